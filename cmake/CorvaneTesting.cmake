@@ -1,0 +1,19 @@
+find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
+
+set(CORVANE_TEST_ENV
+    QT_QPA_PLATFORM=offscreen
+    QT_FONT_DPI=96
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
+    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+# corvane_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# One Qt Test executable, registered with CTest and run offscreen at 96 dpi.
+function(corvane_add_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${CORVANE_TEST_ENV}" TIMEOUT 300)
+endfunction()
