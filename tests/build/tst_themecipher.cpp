@@ -1,0 +1,155 @@
+#include "themecipher.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestThemeCipher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rc4MatchesPublishedVectors_data();
+    void rc4MatchesPublishedVectors();
+    void fixedKeyKeystream();
+    void cipherIsItsOwnInverse();
+    void sharedCopyKeepsItsBytes();
+    void roundTripThroughFile_data();
+    void roundTripThroughFile();
+    void fileStartsWithFirstCipheredByte();
+    void replacesExistingFileEntirely();
+    void failedWriteIsReported();
+    void missingFileLeavesArrayAlone();
+};
+
+void TestThemeCipher::rc4MatchesPublishedVectors_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("cipher");
+    QTest::newRow("Key/Plaintext") << QByteArray("Key") << QByteArray("Plaintext")
+                                   << QByteArray::fromHex("bbf316e8d940af0ad3");
+    QTest::newRow("Wiki/pedia") << QByteArray("Wiki") << QByteArray("pedia")
+                                << QByteArray::fromHex("1021bf0420");
+    QTest::newRow("Secret/Attack at dawn") << QByteArray("Secret") << QByteArray("Attack at dawn")
+                                           << QByteArray::fromHex("45a01f645fc35b383552544b9bf5");
+}
+
+void TestThemeCipher::rc4MatchesPublishedVectors()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, cipher);
+    quint8 state[256];
+    rc4Init(state, reinterpret_cast<const quint8 *>(key.constData()), quint8(key.size()));
+    QByteArray buffer = plain;
+    rc4Crypt(state, reinterpret_cast<quint8 *>(buffer.data()), quint32(buffer.size()));
+    QCOMPARE(buffer.toHex(), cipher.toHex());
+}
+
+void TestThemeCipher::fixedKeyKeystream()
+{
+    QCOMPARE(int(cipherKeyLength), 73);
+    QByteArray zeros(16, '\0');
+    cipherData(zeros);
+    QCOMPARE(zeros.toHex(), QByteArray("9fae0f982cde54f39be32bb70c4ac63d"));
+}
+
+void TestThemeCipher::cipherIsItsOwnInverse()
+{
+    const QByteArray plain = QByteArray("<ui version=\"4.0\"><widgetParent/></ui>");
+    QByteArray data = plain;
+    cipherData(data);
+    QVERIFY(data != plain);
+    QByteArray again = plain;
+    cipherData(again);
+    QCOMPARE(again, data);
+    cipherData(data);
+    QCOMPARE(data, plain);
+}
+
+void TestThemeCipher::sharedCopyKeepsItsBytes()
+{
+    QByteArray original("shared bytes");
+    QByteArray copy = original;
+    cipherData(copy);
+    QCOMPARE(original, QByteArray("shared bytes"));
+}
+
+void TestThemeCipher::roundTripThroughFile_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("xml") << QByteArray("<?xml version=\"1.0\"?>\n<ui/>\n");
+    QByteArray all;
+    for (int i = 0; i < 1000; ++i)
+        all.append(char(i * 7));
+    QTest::newRow("every byte value") << all;
+}
+
+void TestThemeCipher::roundTripThroughFile()
+{
+    QFETCH(QByteArray, plain);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theme.ui");
+    QByteArray data = plain;
+    QString error;
+    QVERIFY(writeCipherFile(path, data, &error));
+    QVERIFY(error.isEmpty());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), qint64(plain.size()));
+    QCOMPARE(file.readAll(), data); // the caller's array holds the ciphertext
+    QByteArray read;
+    QVERIFY(readCipherFile(path, read));
+    QCOMPARE(read, plain);
+}
+
+void TestThemeCipher::fileStartsWithFirstCipheredByte()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theme.ui");
+    QByteArray data("<");
+    QVERIFY(writeCipherFile(path, data));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray(1, char('<' ^ 0x9f)));
+}
+
+void TestThemeCipher::replacesExistingFileEntirely()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("theme.ui");
+    QByteArray longText(500, 'x');
+    QVERIFY(writeCipherFile(path, longText));
+    QByteArray shortText("short");
+    QVERIFY(writeCipherFile(path, shortText));
+    QByteArray read;
+    QVERIFY(readCipherFile(path, read));
+    QCOMPARE(read, QByteArray("short"));
+}
+
+void TestThemeCipher::failedWriteIsReported()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing-folder/theme.ui");
+    QByteArray data("<ui/>");
+    QString error;
+    QVERIFY(!writeCipherFile(path, data, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(data, QByteArray("<ui/>"));
+    QVERIFY(!QFile::exists(path));
+}
+
+void TestThemeCipher::missingFileLeavesArrayAlone()
+{
+    QTemporaryDir dir;
+    QByteArray data("kept");
+    QString error;
+    QVERIFY(!readCipherFile(dir.filePath("absent.ui"), data, &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(data, QByteArray("kept"));
+}
+
+QTEST_GUILESS_MAIN(TestThemeCipher)
+#include "tst_themecipher.moc"
