@@ -1,0 +1,124 @@
+#include "settingsstore.h"
+
+#include <QDebug>
+#include <QSettings>
+#include <QVariant>
+
+namespace {
+
+const QString configFile = QStringLiteral("./config.ini");
+
+// One QSettings per call; its destruction would write silently, so writes
+// sync explicitly and report what the file system said.
+bool writeGroup(const QString &group, std::initializer_list<QPair<QString, QVariant>> values)
+{
+    QSettings settings(configFile, QSettings::IniFormat);
+    settings.beginGroup(group);
+    for (const auto &value : values)
+        settings.setValue(value.first, value.second);
+    settings.endGroup();
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        qWarning() << "cannot write" << configFile << "group" << group;
+        return false;
+    }
+    return true;
+}
+
+QVariant readValue(const QString &group, const QString &key)
+{
+    QSettings settings(configFile, QSettings::IniFormat);
+    settings.beginGroup(group);
+    const QVariant value = settings.value(key);
+    settings.endGroup();
+    return value;
+}
+
+} // namespace
+
+bool setConfigLanguage(const QString &language)
+{
+    return writeGroup(QStringLiteral("setting"), {{QStringLiteral("language"), language}});
+}
+
+QString configLanguage()
+{
+    return readValue(QStringLiteral("setting"), QStringLiteral("language")).toString();
+}
+
+bool setConfigUiPath(const QString &path)
+{
+    return writeGroup(QStringLiteral("targetUi"), {{QStringLiteral("uiPath"), path}});
+}
+
+QString configUiPath()
+{
+    return readValue(QStringLiteral("targetUi"), QStringLiteral("uiPath")).toString();
+}
+
+bool setDefaultDeviceNames(const QString &network, const QString &gpu, const QString &disk,
+                           const QString &audio)
+{
+    return writeGroup(QStringLiteral("defaultDeviceName"),
+                      {{QStringLiteral("networkName"), network},
+                       {QStringLiteral("gpuName"), gpu},
+                       {QStringLiteral("diskName"), disk},
+                       {QStringLiteral("audioName"), audio}});
+}
+
+void defaultDeviceNames(QString &network, QString &gpu, QString &disk, QString &audio)
+{
+    QSettings settings(configFile, QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("defaultDeviceName"));
+    network = settings.value(QStringLiteral("networkName")).toString();
+    gpu = settings.value(QStringLiteral("gpuName")).toString();
+    disk = settings.value(QStringLiteral("diskName")).toString();
+    audio = settings.value(QStringLiteral("audioName")).toString();
+    settings.endGroup();
+}
+
+bool configIsUart()
+{
+    return readValue(QStringLiteral("connectType"), QStringLiteral("isUart")).toBool();
+}
+
+QString configPortName()
+{
+    return readValue(QStringLiteral("port"), QStringLiteral("name")).toString();
+}
+
+bool setConfigBlTurnOffTime(int time)
+{
+    return writeGroup(QStringLiteral("blTurnOffTime"), {{QStringLiteral("time"), time}});
+}
+
+int configBlTurnOffTime()
+{
+    return readValue(QStringLiteral("blTurnOffTime"), QStringLiteral("time")).toInt();
+}
+
+quint8 brightnessByte(int brightness)
+{
+    return static_cast<quint8>(qBound(1, brightness, 255));
+}
+
+bool setConfigBrightness(int brightness)
+{
+    return writeGroup(QStringLiteral("setting"),
+                      {{QStringLiteral("brightness"), int(brightnessByte(brightness))}});
+}
+
+int configBrightness()
+{
+    return readValue(QStringLiteral("setting"), QStringLiteral("brightness")).toInt();
+}
+
+bool setConfigDisplay(int direction)
+{
+    return writeGroup(QStringLiteral("display"), {{QStringLiteral("dir"), direction}});
+}
+
+int configDisplay()
+{
+    return readValue(QStringLiteral("display"), QStringLiteral("dir")).toInt();
+}

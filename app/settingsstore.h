@@ -1,0 +1,41 @@
+#pragma once
+
+// The program's settings in "./config.ini" (relative to the working
+// directory, which main() sets to the program's folder). Nothing is cached:
+// every call opens the file afresh, so a write is seen by the next read
+// anywhere. Missing keys read as "", 0 or false. Setters return false when
+// the file could not be written.
+
+#include <QString>
+
+// "setting"/"language": the interface language name, "" for English.
+bool setConfigLanguage(const QString &language);
+QString configLanguage();
+
+// "targetUi"/"uiPath": full path of the current theme file.
+bool setConfigUiPath(const QString &path);
+QString configUiPath();
+
+// "defaultDeviceName": the chosen network, GPU, disk and audio device names.
+bool setDefaultDeviceNames(const QString &network, const QString &gpu, const QString &disk,
+                           const QString &audio);
+void defaultDeviceNames(QString &network, QString &gpu, QString &disk, QString &audio);
+
+// "connectType"/"isUart" and "port"/"name": set by editing the file only.
+bool configIsUart();
+QString configPortName();
+
+// "blTurnOffTime"/"time": the device's backlight-off time.
+bool setConfigBlTurnOffTime(int time);
+int configBlTurnOffTime();
+
+// "setting"/"brightness": kept within 1..255 when written.
+bool setConfigBrightness(int brightness);
+int configBrightness();
+// A requested brightness as the byte the device gets: below 1 gives 1,
+// above 255 gives 255.
+quint8 brightnessByte(int brightness);
+
+// "display"/"dir": 0, 1, 2 or 3 for 0, 90, 180 and 270 degrees.
+bool setConfigDisplay(int direction);
+int configDisplay();

@@ -1,0 +1,82 @@
+#pragma once
+
+// The sensor subsystem's working core, free of any window: binds the seven
+// library entry points, enumerates every reading once into allSensorItems,
+// adds the built-in system entries (disks, volume, GPU memory, averaged core
+// clock) and refreshes values on each poll. The main window owns one and
+// forwards to it.
+
+#include "gpuinfo.h"
+#include "sensoritem.h"
+#include "sensorlibraryapi.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class SystemVolume;
+
+// Where the built-in entries get their values; replaced in tests.
+struct SystemSensorSources
+{
+    std::function<QList<quint64>()> diskInfo;   // total, used, free GiB, load %
+    std::function<int()> volume;                // 0 to 100
+    std::function<QList<GpuInfo>()> gpuList;
+
+    // The real disks and GPUs, and the given volume control (may be null:
+    // the volume then reads 0).
+    static SystemSensorSources forThisMachine(SystemVolume *volume);
+};
+
+class SensorHub
+{
+public:
+    explicit SensorHub(SystemSensorSources sources);
+
+    // Built-in entries first, then every reading the library offers that
+    // passes the filter, then the averaged "Core Clock" entry. False when
+    // the table is incomplete or initialisation failed; the built-in
+    // entries are listed either way.
+    bool loadSensorLibrary(const SensorLibraryApi &api);
+
+    // One poll: count, update, read every hardware unit, merge the values.
+    // Does nothing while the library is not bound.
+    void poll();
+
+    // libShutdown once, when bound.
+    void shutdown();
+
+    bool isBound() const { return m_bound; }
+
+    void appendSensorRecord(const SensorReading &record);
+    static bool acceptSensorRecord(const SensorReading &record);
+    void mergeSensorRecord(const SensorReading &record);
+
+    void collectBuiltinSensors();
+    void refreshSlowSensors();
+    void refreshCpuClockSensors();
+    void refreshVolumeSensor();
+
+    // Items of the given type whose reading name holds part1 and part2 and
+    // not excluded, ignoring case; nothing when excluded is null. The
+    // averaged "Core Clock" entry is never part of the result.
+    static QList<SensorItem> filterSensorItems(int type, const QString &part1,
+                                               const QString &part2, const QString &excluded);
+
+    // Reads the chosen device names from the settings, replaces those that
+    // name no present device and writes them back when one changed.
+    void initSystemInfoSensors();
+
+    // A built-in record (valid 1, codes 0) with the given texts and value.
+    static SensorReading builtinRecord(const QString &sensorName, const QString &readingName,
+                                       const QString &unit, int type, double value);
+
+private:
+    void readAll(bool enumerating);
+
+    SystemSensorSources m_sources;
+    SensorLibraryApi m_api;
+    bool m_bound = false;
+    bool m_shutDown = false;
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+// The record that crosses the boundary between the program and the sensor
+// library (config.dat). Both sides compile this one header, so the layout
+// below is the only description of it; the asserts keep it honest.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+extern "C" {
+
+struct SensorReading
+{
+    std::uint8_t valid;           // non-zero when the record holds a reading
+    std::uint8_t reserved0[7];
+    double value;
+    char unit[32];                // UTF-8, NUL-terminated when it fits
+    std::int32_t classCode;       // hardware class of the reading
+    std::uint8_t reserved1[8];
+    char sensorName[256];         // the device or group the reading belongs to
+    std::int32_t readingCode;     // code of the reading within its class
+    std::uint8_t reserved2[8];
+    char readingName[128];
+    std::uint32_t type;           // sensor type code, 0 to 8
+    std::uint32_t auxCode;
+};
+
+} // extern "C"
+
+static_assert(sizeof(double) == 8, "the record carries an IEEE double");
+static_assert(sizeof(SensorReading) == 464, "SensorReading is 464 bytes");
+static_assert(offsetof(SensorReading, valid) == 0, "valid at 0");
+static_assert(offsetof(SensorReading, value) == 8, "value at 8");
+static_assert(offsetof(SensorReading, unit) == 16, "unit at 16");
+static_assert(offsetof(SensorReading, classCode) == 48, "classCode at 48");
+static_assert(offsetof(SensorReading, sensorName) == 60, "sensorName at 60");
+static_assert(offsetof(SensorReading, readingCode) == 316, "readingCode at 316");
+static_assert(offsetof(SensorReading, readingName) == 328, "readingName at 328");
+static_assert(offsetof(SensorReading, type) == 456, "type at 456");
+static_assert(offsetof(SensorReading, auxCode) == 460, "auxCode at 460");
+
+namespace SensorReadingText {
+
+// Length of a text field, stopping at the first NUL or at the end of the
+// field: a library that fills a field to the brim must not make us read
+// past it.
+template<std::size_t N>
+inline std::size_t length(const char (&field)[N])
+{
+    const void *nul = std::memchr(field, 0, N);
+    return nul ? static_cast<std::size_t>(static_cast<const char *>(nul) - field) : N;
+}
+
+// Copies text into a field, truncated so that a NUL always follows, and
+// never cutting a UTF-8 sequence in half.
+template<std::size_t N>
+inline void assign(char (&field)[N], const char *text, std::size_t size)
+{
+    static_assert(N > 0, "fields have room for the NUL");
+    if (size > N - 1) {
+        size = N - 1;
+        while (size > 0 && (static_cast<unsigned char>(text[size]) & 0xC0) == 0x80)
+            --size;
+    }
+    std::memcpy(field, text, size);
+    std::memset(field + size, 0, N - size);
+}
+
+template<std::size_t N>
+inline void assign(char (&field)[N], const char *text)
+{
+    assign(field, text, std::strlen(text));
+}
+
+} // namespace SensorReadingText
