@@ -1,0 +1,47 @@
+#include "qtabstractpropertymanager.h"
+
+#include "qtabstractpropertymanager_p.h"
+#include "qtfactoryregistry_p.h"
+#include "qtproperty.h"
+
+QtAbstractPropertyManager::QtAbstractPropertyManager(QObject *parent)
+    : QObject(parent), d_ptr(new QtAbstractPropertyManagerPrivate(this))
+{
+}
+
+QtAbstractPropertyManager::~QtAbstractPropertyManager()
+{
+    clear();
+    // A manager address may be reused; no browser may find a factory under it.
+    QtFactoryRegistry::forgetManager(this);
+    delete d_ptr;
+}
+
+QSet<QtProperty *> QtAbstractPropertyManager::properties() const
+{
+    return d_ptr->properties;
+}
+
+void QtAbstractPropertyManager::clear()
+{
+    // Each deletion takes the property out of the set (see ~QtProperty).
+    while (!d_ptr->properties.isEmpty())
+        delete *d_ptr->properties.cbegin();
+}
+
+QtProperty *QtAbstractPropertyManager::addProperty(const QString &name)
+{
+    QtProperty *property = createProperty();
+    if (!property)
+        return nullptr;
+    property->setPropertyName(name);
+    d_ptr->properties.insert(property);
+    initializeProperty(property);
+    return property;
+}
+
+bool QtAbstractPropertyManager::hasValue(const QtProperty *) const { return true; }
+QIcon QtAbstractPropertyManager::valueIcon(const QtProperty *) const { return QIcon(); }
+QString QtAbstractPropertyManager::valueText(const QtProperty *) const { return QString(); }
+void QtAbstractPropertyManager::uninitializeProperty(QtProperty *) {}
+QtProperty *QtAbstractPropertyManager::createProperty() { return new QtProperty(this); }

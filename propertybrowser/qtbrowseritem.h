@@ -1,0 +1,29 @@
+#ifndef QTBROWSERITEM_H
+#define QTBROWSERITEM_H
+
+#include <QList>
+
+class QtAbstractPropertyBrowser;
+class QtBrowserItemPrivate;
+class QtProperty;
+
+// One shown occurrence of a property in one browser. Only the browser creates
+// and deletes items.
+class QtBrowserItem
+{
+public:
+    QtProperty *property() const;
+    QtBrowserItem *parent() const;
+    QList<QtBrowserItem *> children() const;
+    QtAbstractPropertyBrowser *browser() const;
+
+private:
+    explicit QtBrowserItem(QtAbstractPropertyBrowser *browser, QtProperty *property, QtBrowserItem *parent);
+    ~QtBrowserItem();
+    Q_DISABLE_COPY(QtBrowserItem)
+
+    friend class QtAbstractPropertyBrowserPrivate;
+    QtBrowserItemPrivate *d_ptr;
+};
+
+#endif // QTBROWSERITEM_H

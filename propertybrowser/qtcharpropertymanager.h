@@ -1,0 +1,39 @@
+#ifndef QTCHARPROPERTYMANAGER_H
+#define QTCHARPROPERTYMANAGER_H
+
+#include "qtabstractpropertymanager.h"
+
+#include <QChar>
+
+class QtCharPropertyManagerPrivate;
+
+// A single character per property (the null character at first, shown as
+// an empty text).
+class QtCharPropertyManager : public QtAbstractPropertyManager
+{
+    Q_OBJECT
+public:
+    explicit QtCharPropertyManager(QObject *parent = nullptr);
+    ~QtCharPropertyManager() override;
+
+    // The null character for a property this manager does not hold.
+    QChar value(const QtProperty *property) const;
+
+Q_SIGNALS:
+    void valueChanged(QtProperty *property, const QChar &value);
+
+public Q_SLOTS:
+    void setValue(QtProperty *property, const QChar &value);
+
+protected:
+    QString valueText(const QtProperty *property) const override;
+    void initializeProperty(QtProperty *property) override;
+    void uninitializeProperty(QtProperty *property) override;
+
+private:
+    Q_DECLARE_PRIVATE(QtCharPropertyManager)
+    Q_DISABLE_COPY(QtCharPropertyManager)
+    QtCharPropertyManagerPrivate *d_ptr;
+};
+
+#endif // QTCHARPROPERTYMANAGER_H

@@ -1,0 +1,60 @@
+#ifndef QTPROPERTY_H
+#define QTPROPERTY_H
+
+#include <QIcon>
+#include <QList>
+#include <QString>
+
+class QtAbstractPropertyManager;
+class QtPropertyPrivate;
+
+// One node of a property tree: a name, presentation texts, two flags and an
+// ordered list of sub-properties. The value lives in the manager that made the
+// property; the property only forwards the value questions to it.
+//
+// Only managers construct properties. Deleting a property never deletes its
+// sub-properties: they stay alive, detached from it.
+class QtProperty
+{
+public:
+    virtual ~QtProperty();
+
+    QtAbstractPropertyManager *propertyManager() const;
+
+    QString valueToolTip() const;
+    QString descriptionToolTip() const;
+    QString statusTip() const;
+    QString whatsThis() const;
+    QString propertyName() const;
+    bool isEnabled() const;
+    bool isModified() const;
+
+    QList<QtProperty *> subProperties() const;
+
+    bool hasValue() const;
+    QIcon valueIcon() const;
+    QString valueText() const;
+
+    // Each setter stores a changed text and has the manager announce it;
+    // an equal text (null and empty count as equal) changes nothing.
+    void setValueToolTip(const QString &text);
+    void setStatusTip(const QString &text);
+    void setWhatsThis(const QString &text);
+    void setPropertyName(const QString &text);
+
+    // Refuses null, this property itself, a property already listed here and
+    // one whose sub-tree holds this property. An `after` that is not a
+    // sub-property puts the new one at the front.
+    void insertSubProperty(QtProperty *property, QtProperty *after);
+    void addSubProperty(QtProperty *property);
+
+protected:
+    explicit QtProperty(QtAbstractPropertyManager *manager);
+
+private:
+    friend class QtAbstractPropertyManager;
+    Q_DISABLE_COPY(QtProperty)
+    QtPropertyPrivate *d_ptr;
+};
+
+#endif // QTPROPERTY_H

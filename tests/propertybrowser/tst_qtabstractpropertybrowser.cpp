@@ -1,0 +1,371 @@
+#include "signalrecorder.h"
+
+#include "qtabstracteditorfactorybase.h"
+#include "qtabstractpropertybrowser.h"
+#include "qtbrowseritem.h"
+#include "qtgrouppropertymanager.h"
+#include "qtproperty.h"
+
+#include <QPointer>
+#include <QtTest>
+
+namespace {
+
+// Logs the view notifications as "inserted:<name>/<after name>",
+// "removed:<name>" and "changed:<name>".
+class LoggingBrowser : public QtAbstractPropertyBrowser
+{
+public:
+    using QtAbstractPropertyBrowser::QtAbstractPropertyBrowser;
+    QStringList log;
+
+    QWidget *editorFor(QtProperty *property, QWidget *parent) { return createEditor(property, parent); }
+
+protected:
+    void itemInserted(QtBrowserItem *item, QtBrowserItem *after) override
+    {
+        log << QStringLiteral("inserted:%1/%2")
+                   .arg(item->property()->propertyName(), after ? after->property()->propertyName() : "-");
+    }
+    void itemRemoved(QtBrowserItem *item) override { log << "removed:" + item->property()->propertyName(); }
+    void itemChanged(QtBrowserItem *item) override { log << "changed:" + item->property()->propertyName(); }
+};
+
+class CountingManager : public QtGroupPropertyManager
+{
+public:
+    using QtGroupPropertyManager::QtGroupPropertyManager;
+    int changeListeners() const { return receivers(SIGNAL(propertyChanged(QtProperty*))); }
+};
+
+class FakeFactory : public QtAbstractEditorFactoryBase
+{
+public:
+    explicit FakeFactory(QtAbstractPropertyManager *served, QObject *parent = nullptr)
+        : QtAbstractEditorFactoryBase(parent), served(served)
+    {
+    }
+    QWidget *createEditor(QtProperty *property, QWidget *parent) override
+    {
+        return property->propertyManager() == served ? new QWidget(parent) : nullptr;
+    }
+    void breakConnection(QtAbstractPropertyManager *manager) override { broken.append(manager); }
+    void managerDestroyed(QObject *) override {}
+
+    QtAbstractPropertyManager *served;
+    QList<QtAbstractPropertyManager *> broken;
+};
+
+QStringList names(const QList<QtBrowserItem *> &items)
+{
+    QStringList result;
+    for (QtBrowserItem *item : items)
+        result << item->property()->propertyName();
+    return result;
+}
+
+} // namespace
+
+class tst_QtAbstractPropertyBrowser : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void addPropertyBuildsItemTree();
+    void topLevelPropertyAddedTwiceIsRefused();
+    void insertAfterUnknownPropertyGoesFirst();
+    void sharedSubPropertyHasOneItemPerOccurrence();
+    void insertionUnderPropertyShownTwice();
+    void removalGoesChildrenFirst();
+    void deletingShownSubPropertyRemovesOnlyItsItems();
+    void managerConnectedOnceWhileShown();
+    void currentItem();
+    void createEditor();
+    void registryPairs();
+    void registryRefusesNull();
+    void browserDestroyedBeforeChildManager();
+    void browserDestroyedBeforeOutlivingManager();
+    void factoryDestroyedBeforeBrowser();
+};
+
+void tst_QtAbstractPropertyBrowser::addPropertyBuildsItemTree()
+{
+    QtGroupPropertyManager manager;
+    QtProperty *top = manager.addProperty("top");
+    QtProperty *a = manager.addProperty("a");
+    QtProperty *b = manager.addProperty("b");
+    top->addSubProperty(a);
+    top->addSubProperty(b);
+
+    LoggingBrowser browser;
+    QtBrowserItem *item = browser.addProperty(top);
+    QVERIFY(item);
+    QCOMPARE(item->property(), top);
+    QCOMPARE(item->parent(), nullptr);
+    QCOMPARE(names(item->children()), QStringList({"a", "b"}));
+    QCOMPARE(item->children().first()->parent(), item);
+    QCOMPARE(browser.log, QStringList({"inserted:top/-", "inserted:a/-", "inserted:b/a"}));
+    QCOMPARE(browser.topLevelItem(top), item);
+    QCOMPARE(browser.properties(), QList<QtProperty *>({top}));
+}
+
+void tst_QtAbstractPropertyBrowser::topLevelPropertyAddedTwiceIsRefused()
+{
+    QtGroupPropertyManager manager;
+    QtProperty *top = manager.addProperty("top");
+    LoggingBrowser browser;
+    QVERIFY(browser.addProperty(top));
+    browser.log.clear();
+    QVERIFY(!browser.addProperty(top));
+    QVERIFY(!browser.addProperty(nullptr));
+    QVERIFY(browser.log.isEmpty());
+    QCOMPARE(browser.topLevelItems().size(), 1);
+}
+
+void tst_QtAbstractPropertyBrowser::insertAfterUnknownPropertyGoesFirst()
+{
+    QtGroupPropertyManager manager;
+    QtProperty *first = manager.addProperty("first");
+    QtProperty *stranger = manager.addProperty("stranger");
+    QtProperty *inserted = manager.addProperty("inserted");
+    LoggingBrowser browser;
+    browser.addProperty(first);
+    QVERIFY(browser.insertProperty(inserted, stranger));
+    QCOMPARE(browser.properties(), QList<QtProperty *>({inserted, first}));
+    QCOMPARE(names(browser.topLevelItems()), QStringList({"inserted", "first"}));
+}
+
+void tst_QtAbstractPropertyBrowser::sharedSubPropertyHasOneItemPerOccurrence()
+{
+    QtGroupPropertyManager manager;
+    QtProperty *left = manager.addProperty("left");
+    QtProperty *right = manager.addProperty("right");
+    QtProperty *shared = manager.addProperty("shared");
+    left->addSubProperty(shared);
+    right->addSubProperty(shared);
+
+    LoggingBrowser browser;
+    browser.addProperty(left);
+    browser.addProperty(right);
+    QCOMPARE(browser.items(shared).size(), 2);
+
+    browser.log.clear();
+    shared->setPropertyName("renamed");
+    QCOMPARE(browser.log, QStringList({"changed:renamed", "changed:renamed"}));
+}
+
+void tst_QtAbstractPropertyBrowser::insertionUnderPropertyShownTwice()
+{
+    QtGroupPropertyManager manager;
+    QtProperty *left = manager.addProperty("left");
+    QtProperty *right = manager.addProperty("right");
+    QtProperty *group = manager.addProperty("group");
+    QtProperty *x = manager.addProperty("x");
+    QtProperty *z = manager.addProperty("z");
+    QtProperty *y = manager.addProperty("y");
+    group->addSubProperty(x);
+    group->addSubProperty(z);
+    left->addSubProperty(group);
+    right->addSubProperty(group);
+
+    LoggingBrowser browser;
+    browser.addProperty(left);
+    browser.addProperty(right);
+    browser.log.clear();
+
+    group->insertSubProperty(y, x);
+    QCOMPARE(browser.log, QStringList({"inserted:y/x", "inserted:y/x"}));
+    const QList<QtBrowserItem *> groupItems = browser.items(group);
+    QCOMPARE(groupItems.size(), 2);
+    for (QtBrowserItem *groupItem : groupItems)
+        QCOMPARE(names(groupItem->children()), QStringList({"x", "y", "z"}));
+}
+
+void tst_QtAbstractPropertyBrowser::removalGoesChildrenFirst()
+{
+    QtGroupPropertyManager manager;
+    QtProperty *top = manager.addProperty("top");
+    QtProperty *middle = manager.addProperty("middle");
+    QtProperty *leaf = manager.addProperty("leaf");
+    QtProperty *sibling = manager.addProperty("sibling");
+    middle->addSubProperty(leaf);
+    top->addSubProperty(middle);
+    top->addSubProperty(sibling);
+
+    LoggingBrowser browser;
+    browser.addProperty(top);
+    browser.log.clear();
+    delete top;
+    QCOMPARE(browser.log, QStringList({"removed:sibling", "removed:leaf", "removed:middle", "removed:top"}));
+    QVERIFY(browser.topLevelItems().isEmpty());
+    QVERIFY(browser.properties().isEmpty());
+    QVERIFY(browser.items(leaf).isEmpty());
+}
+
+void tst_QtAbstractPropertyBrowser::deletingShownSubPropertyRemovesOnlyItsItems()
+{
+    QtGroupPropertyManager manager;
+    QtProperty *top = manager.addProperty("top");
+    QtProperty *doomed = manager.addProperty("doomed");
+    QtProperty *kept = manager.addProperty("kept");
+    top->addSubProperty(doomed);
+    top->addSubProperty(kept);
+
+    LoggingBrowser browser;
+    QtBrowserItem *topItem = browser.addProperty(top);
+    browser.log.clear();
+    delete doomed;
+    QCOMPARE(browser.log, QStringList({"removed:doomed"}));
+    QCOMPARE(names(topItem->children()), QStringList({"kept"}));
+}
+
+void tst_QtAbstractPropertyBrowser::managerConnectedOnceWhileShown()
+{
+    CountingManager manager;
+    QtProperty *first = manager.addProperty("first");
+    QtProperty *second = manager.addProperty("second");
+    LoggingBrowser browser;
+    QCOMPARE(manager.changeListeners(), 0);
+
+    browser.addProperty(first);
+    QCOMPARE(manager.changeListeners(), 1);
+    browser.addProperty(second);
+    QCOMPARE(manager.changeListeners(), 1);
+
+    browser.removeProperty(first);
+    QCOMPARE(manager.changeListeners(), 1);
+    browser.removeProperty(second);
+    QCOMPARE(manager.changeListeners(), 0);
+
+    browser.log.clear();
+    browser.removeProperty(second); // no longer shown
+    second->setPropertyName("quiet");
+    QVERIFY(browser.log.isEmpty());
+}
+
+void tst_QtAbstractPropertyBrowser::currentItem()
+{
+    QtGroupPropertyManager manager;
+    LoggingBrowser browser;
+    QtBrowserItem *item = browser.addProperty(manager.addProperty("p"));
+    SignalRecorder recorder(&browser);
+
+    browser.setCurrentItem(item);
+    browser.setCurrentItem(item);
+    browser.setCurrentItem(nullptr);
+    QCOMPARE(recorder.names(), QStringList({"currentItemChanged", "currentItemChanged"}));
+    QCOMPARE(recorder.pointerAt(0, 0), item);
+    QCOMPARE(recorder.pointerAt(1, 0), nullptr);
+
+    // A removed item is never handed out afterwards.
+    browser.setCurrentItem(item);
+    browser.clear();
+    QCOMPARE(browser.currentItem(), nullptr);
+}
+
+void tst_QtAbstractPropertyBrowser::createEditor()
+{
+    QtGroupPropertyManager served;
+    QtGroupPropertyManager unserved;
+    QtProperty *property = served.addProperty("p");
+    LoggingBrowser browser;
+    QVERIFY(!browser.editorFor(property, &browser));
+
+    FakeFactory factory(&served);
+    QVERIFY(browser.registerFactory(&served, &factory));
+    QWidget *editor = browser.editorFor(property, &browser);
+    QVERIFY(editor);
+    QCOMPARE(editor->parentWidget(), &browser);
+    QCOMPARE(editor->focusPolicy(), Qt::WheelFocus);
+    QVERIFY(!browser.editorFor(unserved.addProperty("q"), &browser));
+}
+
+void tst_QtAbstractPropertyBrowser::registryPairs()
+{
+    QtGroupPropertyManager manager;
+    FakeFactory oldFactory(&manager);
+    FakeFactory newFactory(&manager);
+    LoggingBrowser first;
+    LoggingBrowser second;
+
+    QVERIFY(first.registerFactory(&manager, &oldFactory));
+    QVERIFY(!first.registerFactory(&manager, &oldFactory));
+    QVERIFY(!second.registerFactory(&manager, &oldFactory));
+
+    // The first browser moves to a new factory; the old pair still has a user.
+    QVERIFY(first.registerFactory(&manager, &newFactory));
+    QVERIFY(oldFactory.broken.isEmpty());
+
+    // Its last user moves too: the old pair's connection is broken.
+    QVERIFY(!second.registerFactory(&manager, &newFactory));
+    QCOMPARE(oldFactory.broken, QList<QtAbstractPropertyManager *>({&manager}));
+
+    first.unregisterFactory(&manager);
+    QVERIFY(newFactory.broken.isEmpty());
+    second.unregisterFactory(&manager);
+    QCOMPARE(newFactory.broken, QList<QtAbstractPropertyManager *>({&manager}));
+    second.unregisterFactory(&manager); // nothing left to drop
+    QCOMPARE(newFactory.broken.size(), 1);
+}
+
+void tst_QtAbstractPropertyBrowser::registryRefusesNull()
+{
+    QtGroupPropertyManager manager;
+    FakeFactory factory(&manager);
+    LoggingBrowser browser;
+    QVERIFY(!browser.registerFactory(nullptr, &factory));
+    QVERIFY(!browser.registerFactory(&manager, nullptr));
+    // Nothing was recorded: the real pair still needs its connection.
+    QVERIFY(browser.registerFactory(&manager, &factory));
+}
+
+void tst_QtAbstractPropertyBrowser::browserDestroyedBeforeChildManager()
+{
+    auto *browser = new LoggingBrowser;
+    auto *manager = new QtGroupPropertyManager(browser);
+    auto *factory = new FakeFactory(manager, browser);
+    QtProperty *top = manager->addProperty("top");
+    top->addSubProperty(manager->addProperty("child"));
+    browser->addProperty(top);
+    QVERIFY(browser->registerFactory(manager, factory));
+
+    // The manager dies as a child of the browser, after the browser's own
+    // destructor: it must not reach the browser any more.
+    delete browser;
+}
+
+void tst_QtAbstractPropertyBrowser::browserDestroyedBeforeOutlivingManager()
+{
+    QtGroupPropertyManager manager;
+    FakeFactory factory(&manager);
+    QtProperty *top = manager.addProperty("top");
+    {
+        LoggingBrowser browser;
+        browser.addProperty(top);
+        QVERIFY(browser.registerFactory(&manager, &factory));
+    }
+    // The browser dropped its registration on the way out.
+    QCOMPARE(factory.broken, QList<QtAbstractPropertyManager *>({&manager}));
+    top->addSubProperty(manager.addProperty("late"));
+    delete top;
+
+    LoggingBrowser fresh;
+    QVERIFY(fresh.registerFactory(&manager, &factory));
+}
+
+void tst_QtAbstractPropertyBrowser::factoryDestroyedBeforeBrowser()
+{
+    QtGroupPropertyManager manager;
+    QtProperty *property = manager.addProperty("p");
+    LoggingBrowser browser;
+    {
+        FakeFactory factory(&manager);
+        QVERIFY(browser.registerFactory(&manager, &factory));
+    }
+    QVERIFY(!browser.editorFor(property, &browser));
+    FakeFactory replacement(&manager);
+    QVERIFY(browser.registerFactory(&manager, &replacement));
+    QVERIFY(browser.editorFor(property, &browser));
+}
+
+QTEST_MAIN(tst_QtAbstractPropertyBrowser)
+#include "tst_qtabstractpropertybrowser.moc"

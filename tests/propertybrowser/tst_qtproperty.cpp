@@ -1,0 +1,291 @@
+#include "signalrecorder.h"
+
+#include "qtabstractpropertymanager.h"
+#include "qtproperty.h"
+
+#include <QtTest>
+
+namespace {
+
+// A manager that logs its life-cycle calls into the same order as its signals.
+class LoggingManager : public QtAbstractPropertyManager
+{
+public:
+    QStringList calls;
+    bool refuseCreation = false;
+
+    bool isRegistered(QtProperty *property) const { return properties().contains(property); }
+
+protected:
+    void initializeProperty(QtProperty *property) override
+    {
+        calls << QStringLiteral("initialize:%1").arg(property->propertyName());
+    }
+    void uninitializeProperty(QtProperty *property) override
+    {
+        calls << QStringLiteral("uninitialize:%1").arg(property->propertyName());
+    }
+    QtProperty *createProperty() override
+    {
+        return refuseCreation ? nullptr : QtAbstractPropertyManager::createProperty();
+    }
+};
+
+} // namespace
+
+class tst_QtProperty : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void addPropertyAnnouncesNameBeforeRegistration();
+    void addPropertyWithoutNameIsSilent();
+    void addPropertyRefusedByCreateProperty();
+    void textSetters_data();
+    void textSetters();
+    void insertAfterNonChildGoesFirst();
+    void insertAfterChild();
+    void duplicateInsertionIsRefused();
+    void cyclesAreRefused_data();
+    void cyclesAreRefused();
+    void subPropertyUnderTwoParents();
+    void deletingParentKeepsSubProperties();
+    void clearDestroysEveryProperty();
+    void subPropertyOfAnotherManager();
+};
+
+void tst_QtProperty::addPropertyAnnouncesNameBeforeRegistration()
+{
+    LoggingManager manager;
+    bool registeredWhenAnnounced = true;
+    connect(&manager, &QtAbstractPropertyManager::propertyChanged, this, [&](QtProperty *property) {
+        registeredWhenAnnounced = manager.isRegistered(property);
+        manager.calls << QStringLiteral("changed");
+    });
+    QtProperty *property = manager.addProperty(QStringLiteral("Name"));
+    QVERIFY(property);
+    QCOMPARE(property->propertyName(), QStringLiteral("Name"));
+    QCOMPARE(manager.calls, QStringList({"changed", "initialize:Name"}));
+    QVERIFY(!registeredWhenAnnounced);
+    QVERIFY(manager.isRegistered(property));
+    QCOMPARE(property->propertyManager(), &manager);
+}
+
+void tst_QtProperty::addPropertyWithoutNameIsSilent()
+{
+    LoggingManager manager;
+    SignalRecorder recorder(&manager);
+    QtProperty *property = manager.addProperty();
+    QVERIFY(property);
+    QCOMPARE(recorder.count(), 0);
+    QVERIFY(property->isEnabled());
+    QVERIFY(!property->isModified());
+    QVERIFY(property->hasValue());
+    QVERIFY(property->valueText().isEmpty());
+    QVERIFY(property->valueIcon().isNull());
+}
+
+void tst_QtProperty::addPropertyRefusedByCreateProperty()
+{
+    LoggingManager manager;
+    manager.refuseCreation = true;
+    SignalRecorder recorder(&manager);
+    QVERIFY(!manager.addProperty(QStringLiteral("x")));
+    QCOMPARE(recorder.count(), 0);
+    QVERIFY(manager.properties().isEmpty());
+    QVERIFY(manager.calls.isEmpty());
+}
+
+using TextSetter = void (QtProperty::*)(const QString &);
+using TextGetter = QString (QtProperty::*)() const;
+Q_DECLARE_METATYPE(TextSetter)
+Q_DECLARE_METATYPE(TextGetter)
+
+void tst_QtProperty::textSetters_data()
+{
+    QTest::addColumn<TextSetter>("setter");
+    QTest::addColumn<TextGetter>("getter");
+    QTest::newRow("value tool tip") << &QtProperty::setValueToolTip << &QtProperty::valueToolTip;
+    QTest::newRow("status tip") << &QtProperty::setStatusTip << &QtProperty::statusTip;
+    QTest::newRow("what's this") << &QtProperty::setWhatsThis << &QtProperty::whatsThis;
+    QTest::newRow("name") << &QtProperty::setPropertyName << &QtProperty::propertyName;
+}
+
+void tst_QtProperty::textSetters()
+{
+    QFETCH(TextSetter, setter);
+    QFETCH(TextGetter, getter);
+    LoggingManager manager;
+    QtProperty *property = manager.addProperty();
+    SignalRecorder recorder(&manager);
+
+    (property->*setter)(QString(""));
+    QCOMPARE(recorder.count(), 0); // null and empty are equal
+
+    (property->*setter)(QStringLiteral("text"));
+    QCOMPARE((property->*getter)(), QStringLiteral("text"));
+    QCOMPARE(recorder.names(), QStringList({"propertyChanged"}));
+    QCOMPARE(recorder.pointerAt(0, 0), property);
+
+    (property->*setter)(QStringLiteral("text"));
+    QCOMPARE(recorder.count(), 1);
+}
+
+void tst_QtProperty::insertAfterNonChildGoesFirst()
+{
+    LoggingManager manager;
+    QtProperty *parent = manager.addProperty();
+    QtProperty *first = manager.addProperty();
+    QtProperty *stranger = manager.addProperty();
+    QtProperty *inserted = manager.addProperty();
+    parent->addSubProperty(first);
+
+    SignalRecorder recorder(&manager);
+    parent->insertSubProperty(inserted, stranger);
+    QCOMPARE(parent->subProperties(), QList<QtProperty *>({inserted, first}));
+    QCOMPARE(recorder.names(), QStringList({"propertyInserted"}));
+    QCOMPARE(recorder.pointerAt(0, 0), inserted);
+    QCOMPARE(recorder.pointerAt(0, 1), parent);
+    QCOMPARE(recorder.pointerAt(0, 2), nullptr);
+}
+
+void tst_QtProperty::insertAfterChild()
+{
+    LoggingManager manager;
+    QtProperty *parent = manager.addProperty();
+    QtProperty *a = manager.addProperty();
+    QtProperty *b = manager.addProperty();
+    QtProperty *c = manager.addProperty();
+    parent->addSubProperty(a);
+    parent->addSubProperty(b);
+
+    SignalRecorder recorder(&manager);
+    parent->insertSubProperty(c, a);
+    QCOMPARE(parent->subProperties(), QList<QtProperty *>({a, c, b}));
+    QCOMPARE(recorder.pointerAt(0, 2), a);
+}
+
+void tst_QtProperty::duplicateInsertionIsRefused()
+{
+    LoggingManager manager;
+    QtProperty *parent = manager.addProperty();
+    QtProperty *child = manager.addProperty();
+    parent->addSubProperty(child);
+
+    SignalRecorder recorder(&manager);
+    parent->addSubProperty(child);
+    parent->insertSubProperty(child, nullptr);
+    parent->addSubProperty(nullptr);
+    parent->addSubProperty(parent);
+    QCOMPARE(parent->subProperties(), QList<QtProperty *>({child}));
+    QCOMPARE(recorder.count(), 0);
+}
+
+void tst_QtProperty::cyclesAreRefused_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::newRow("direct") << 1;
+    QTest::newRow("two levels") << 2;
+    QTest::newRow("five levels") << 5;
+}
+
+void tst_QtProperty::cyclesAreRefused()
+{
+    QFETCH(int, depth);
+    LoggingManager manager;
+    QList<QtProperty *> chain{manager.addProperty()};
+    for (int i = 0; i < depth; ++i) {
+        chain.append(manager.addProperty());
+        chain.at(i)->addSubProperty(chain.last());
+    }
+
+    SignalRecorder recorder(&manager);
+    chain.last()->addSubProperty(chain.first());
+    QVERIFY(chain.last()->subProperties().isEmpty());
+    QCOMPARE(recorder.count(), 0);
+}
+
+void tst_QtProperty::subPropertyUnderTwoParents()
+{
+    LoggingManager manager;
+    QtProperty *left = manager.addProperty(QStringLiteral("left"));
+    QtProperty *right = manager.addProperty(QStringLiteral("right"));
+    QtProperty *shared = manager.addProperty(QStringLiteral("shared"));
+    left->addSubProperty(shared);
+    right->addSubProperty(shared);
+    QCOMPARE(left->subProperties(), QList<QtProperty *>({shared}));
+    QCOMPARE(right->subProperties(), QList<QtProperty *>({shared}));
+
+    SignalRecorder recorder(&manager);
+    manager.calls.clear();
+    delete shared;
+
+    QCOMPARE(recorder.names(), QStringList({"propertyRemoved", "propertyRemoved", "propertyDestroyed"}));
+    const QSet<void *> parents{recorder.pointerAt(0, 1), recorder.pointerAt(1, 1)};
+    QCOMPARE(parents, QSet<void *>({left, right}));
+    QCOMPARE(recorder.pointerAt(2, 0), shared);
+    QCOMPARE(manager.calls, QStringList({"uninitialize:shared"}));
+    QVERIFY(left->subProperties().isEmpty());
+    QVERIFY(right->subProperties().isEmpty());
+    QVERIFY(!manager.properties().contains(shared));
+}
+
+void tst_QtProperty::deletingParentKeepsSubProperties()
+{
+    LoggingManager manager;
+    QtProperty *parent = manager.addProperty();
+    QtProperty *child = manager.addProperty(QStringLiteral("child"));
+    QtProperty *other = manager.addProperty();
+    parent->addSubProperty(child);
+
+    delete parent;
+    QVERIFY(manager.properties().contains(child));
+    QCOMPARE(child->propertyName(), QStringLiteral("child"));
+
+    // The child no longer knows the deleted parent: deleting it announces
+    // removal from its remaining parents only.
+    other->addSubProperty(child);
+    SignalRecorder recorder(&manager);
+    delete child;
+    QCOMPARE(recorder.names(), QStringList({"propertyRemoved", "propertyDestroyed"}));
+    QCOMPARE(recorder.pointerAt(0, 1), other);
+}
+
+void tst_QtProperty::clearDestroysEveryProperty()
+{
+    LoggingManager manager;
+    SignalRecorder recorder(&manager);
+    manager.clear();
+    QCOMPARE(recorder.count(), 0);
+
+    manager.addProperty(QStringLiteral("a"));
+    manager.addProperty(QStringLiteral("b"));
+    recorder.clear();
+    manager.calls.clear();
+    manager.clear();
+    QCOMPARE(recorder.names(), QStringList({"propertyDestroyed", "propertyDestroyed"}));
+    manager.calls.sort();
+    QCOMPARE(manager.calls, QStringList({"uninitialize:a", "uninitialize:b"}));
+    QVERIFY(manager.properties().isEmpty());
+}
+
+void tst_QtProperty::subPropertyOfAnotherManager()
+{
+    LoggingManager parentManager;
+    QtProperty *parent = parentManager.addProperty();
+    SignalRecorder parentRecorder(&parentManager);
+    QtProperty *child = nullptr;
+    {
+        LoggingManager childManager;
+        child = childManager.addProperty();
+        SignalRecorder childRecorder(&childManager);
+        parent->addSubProperty(child);
+        QCOMPARE(parentRecorder.names(), QStringList({"propertyInserted"}));
+        QCOMPARE(childRecorder.count(), 0);
+    }
+    // The child's manager deleted it: its parent's manager announced the removal.
+    QCOMPARE(parentRecorder.names(), QStringList({"propertyInserted", "propertyRemoved"}));
+    QVERIFY(parent->subProperties().isEmpty());
+}
+
+QTEST_MAIN(tst_QtProperty)
+#include "tst_qtproperty.moc"
