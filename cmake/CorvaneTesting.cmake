@@ -13,6 +13,11 @@ function(corvane_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
+    # No test talks to a real device: whatever reaches hidapi through the
+    # libraries gets the simulated device (tests/common) in its place.
+    if(TARGET corvane_hidsim)
+        target_link_libraries(${name} PRIVATE corvane_hidsim)
+    endif()
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${CORVANE_TEST_ENV}" TIMEOUT 300)

@@ -209,7 +209,10 @@ void takeDataBlock(Device &d, char kind, quint8 number, const QByteArray &data,
                         .arg(remaining);
     file.data.append(data);
     d.expectedBlock = quint8(number + 1);
-    answer(d, QByteArray() + Ack + RequestBlock, sentAt);
+    // The loader knows the size from block 0: after the last block it only
+    // acknowledges and waits for EOT.
+    const bool whole = file.data.size() >= file.declaredSize;
+    answer(d, whole ? QByteArray(1, Ack) : QByteArray() + Ack + RequestBlock, sentAt);
 }
 
 // One whole unit, padding already removed.

@@ -25,7 +25,9 @@
 //    "ymodem" + NUL, block 0, 1K and 128-byte blocks, EOT and the closing
 //    block out of the reports, strips the report padding by block length,
 //    checks every block number, complement and CRC, reassembles each file,
-//    and answers ACK and 'C' the way the display's loader does;
+//    and answers the way the display's loader does: ACK and 'C' to the
+//    start command, to block 0, to every data block but the last and to
+//    EOT; ACK alone to the last data block and to the closing block;
 //  - can pace writes like a USB full-speed link (one report per latency
 //    slot) and delay its YMODEM answers, for the benchmark.
 //

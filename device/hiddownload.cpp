@@ -1,0 +1,274 @@
+#include "hiddownload.h"
+
+#include "hidreports.h"
+#include "steadyclock.h"
+#include "ymodemblocks.h"
+
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <limits>
+
+namespace {
+
+constexpr unsigned short VendorId = 0x0483;
+constexpr unsigned short ProductId = 0x0065;
+constexpr int MaxReadMs = 3000;
+constexpr qint64 RequestTimeoutMs = 30000;   // waiting for 'C'
+constexpr qint64 HeaderTimeoutMs = 30000;    // block 0 sent, waiting for ACK
+constexpr qint64 BlockTimeoutMs = 3000;      // data block, EOT or closing block sent
+constexpr qint64 ExitSettleMs = 100;
+constexpr qint64 IdlePollMs = 1;
+// A file is read whole into memory; refuse what a QByteArray cannot hold.
+constexpr qint64 MaxFileSize = std::numeric_limits<int>::max() - 4096;
+
+enum State : quint8 {
+    AwaitingFile = 0,  // start command or EOT confirmed; the next 'C' asks for block 0
+    SendingData = 1,
+    LastBlockSent = 2,
+    EotSent = 3,
+    ClosingSent = 4,
+};
+
+} // namespace
+
+HidDownload::HidDownload(QObject *parent)
+    : QObject(parent)
+    , file(this)
+{
+}
+
+HidDownload::~HidDownload()
+{
+    closeHandle();
+}
+
+bool HidDownload::open()
+{
+    if (handle)
+        return true;
+    handle = hid_open(VendorId, ProductId, nullptr);
+    return handle != nullptr;
+}
+
+void HidDownload::closeHandle()
+{
+    if (hid_device *open = handle.exchange(nullptr))
+        hid_close(open);
+}
+
+void HidDownload::writeData(const char *data, int length)
+{
+    HidReports::write(handle, data, length);
+}
+
+void HidDownload::startDownload(QString first, QString second)
+{
+    QMutexLocker locker(&senderLock);
+    files.clear();
+    for (const QString &name : {first, second}) {
+        const QFileInfo info(name);
+        if (!name.isEmpty() && info.isFile())
+            files << info.filePath();
+    }
+    if (files.isEmpty()) {
+        fail(tr("file does not exist."));
+        return;
+    }
+    const QByteArray command = YmodemBlocks::startCommand();
+    writeData(command.constData(), command.size());
+    state = AwaitingFile;
+    timer.start(RequestTimeoutMs);
+}
+
+void HidDownload::slotWorkLoop()
+{
+    while (running) {
+        hid_device *device = handle;
+        if (!device) {
+            SteadyClock::sleepMs(IdlePollMs);
+            continue;
+        }
+        int waitMs = MaxReadMs;
+        {
+            QMutexLocker locker(&senderLock);
+            if (timer.isActive())
+                waitMs = int(qBound<qint64>(1, timer.remainingMs(), MaxReadMs));
+        }
+        unsigned char report[HidReports::ReportSize] = {};
+        const int count = hid_read_timeout(device, report, sizeof report, waitMs);
+        bool expired = false;
+        {
+            QMutexLocker locker(&senderLock);
+            for (int i = 0; i < count; ++i)
+                receive(char(report[i]));
+            expired = running && timer.hasExpired();
+        }
+        if (expired)
+            slotTimeOut();
+        // Only an empty or failed read waits: answers arrive while a block
+        // is being written, and a pause there would slow every block.
+        if (count <= 0)
+            SteadyClock::sleepMs(IdlePollMs);
+    }
+    {
+        QMutexLocker locker(&senderLock);
+        timer.stop();
+        file.close();
+    }
+    closeHandle();
+    emit emitExit();
+    SteadyClock::sleepMs(ExitSettleMs);
+}
+
+void HidDownload::slotForceExit()
+{
+    running = false;
+}
+
+void HidDownload::slotTimeOut()
+{
+    QMutexLocker locker(&senderLock);
+    if (!running)
+        return;
+    emit emitSetStatusBar(tr("download timeout"), 3000);
+    emit emitAddConsoleOutput(tr("timeout, download stop."), Qt::red);
+    timer.stop();
+    running = false;
+}
+
+// The sender, one received byte at a time; called with senderLock held.
+void HidDownload::receive(char byte)
+{
+    if (!running || state > ClosingSent)
+        return;
+    const bool ack = byte == YmodemBlocks::Ack;
+    const bool request = byte == YmodemBlocks::RequestBlock;
+    switch (state) {
+    case AwaitingFile:
+        if (ack)
+            startTime = SteadyClock::nowMs();
+        else if (request)
+            requestFile();
+        break;
+    case SendingData:
+        if (ack) {
+            timer.start(RequestTimeoutMs);
+            showProgress(3000);
+        } else if (request) {
+            sendNextBlock();
+        }
+        break;
+    case LastBlockSent:
+        if (ack) {
+            const char eot = YmodemBlocks::Eot;
+            writeData(&eot, 1);
+            timer.start(BlockTimeoutMs);
+            showProgress(5000);
+            const qint64 since = startTime >= 0 ? SteadyClock::nowMs() - startTime : 0;
+            emit emitAddConsoleOutput(
+                QStringLiteral("time : ") + QString::number(since / 1000.0, 'f', 1) + QStringLiteral("s"),
+                Qt::black);
+            state = EotSent;
+        }
+        break;
+    case EotSent:
+        if (ack) {
+            timer.start(RequestTimeoutMs);
+            if (!files.isEmpty())
+                files.removeFirst();
+            if (!files.isEmpty())
+                state = AwaitingFile;
+        } else if (request) {
+            const QByteArray closing = YmodemBlocks::closingBlock();
+            writeData(closing.constData(), closing.size());
+            timer.start(BlockTimeoutMs);
+            state = ClosingSent;
+        }
+        break;
+    case ClosingSent:
+        if (ack) {
+            file.close();
+            timer.stop();
+            running = false;
+            state = AwaitingFile;
+        }
+        break;
+    }
+}
+
+// 'C' while waiting for a file: read it and send block 0.
+void HidDownload::requestFile()
+{
+    if (files.isEmpty()) {
+        fail(tr("no file to send, download stop."));
+        return;
+    }
+    const QString path = files.first();
+    if (file.isOpen())
+        file.close();
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize) {
+        fail(tr("file cannot be read, download stop."));
+        return;
+    }
+    fileData = file.readAll();
+    if (file.error() != QFileDevice::NoError || fileData.size() != file.size()) {
+        fail(tr("file cannot be read, download stop."));
+        return;
+    }
+    if (fileData.isEmpty()) {
+        fail(tr("file is empty, download stop."));
+        return;
+    }
+    const QString name = QFileInfo(path).fileName();
+    const QByteArray header = YmodemBlocks::headerBlock(name, fileData.size());
+    if (header.isEmpty()) {
+        fail(tr("file name too long, download stop."));
+        return;
+    }
+    emit emitAddConsoleOutput(QStringLiteral("programing : ") + name.toLower(), Qt::black);
+    emit emitAddConsoleOutput(QStringLiteral("size : ") + QString::number(fileData.size() / 1024.0, 'f', 1)
+                                  + QStringLiteral("KB"),
+                              Qt::black);
+    totalSize = quint32(fileData.size());
+    emit emitSetStatusBar(tr("download 0%"), 0);
+    timer.start(HeaderTimeoutMs);
+    block = header;
+    writeData(block.constData(), block.size());
+    blockNumber = 1;
+    state = SendingData;
+}
+
+// 'C' during the file: send the next data block.
+void HidDownload::sendNextBlock()
+{
+    int taken = 0;
+    block = YmodemBlocks::dataBlock(blockNumber, fileData, &taken);
+    if (block.isEmpty())
+        return;
+    timer.start(BlockTimeoutMs);
+    fileData.remove(0, taken);
+    if (fileData.isEmpty())
+        state = LastBlockSent;
+    ++blockNumber;
+    writeData(block.constData(), block.size());
+}
+
+// Ends the transfer with a reason the user can read; senderLock held.
+void HidDownload::fail(const QString &text)
+{
+    emit emitSetStatusBar(text, 3000);
+    emit emitAddConsoleOutput(text, Qt::red);
+    timer.stop();
+    file.close();
+    running = false;
+}
+
+void HidDownload::showProgress(int ms)
+{
+    const float done = float(totalSize - quint32(fileData.size())) / float(totalSize) * 100.0f;
+    emit emitSetStatusBar(tr("download ") + QString::number(double(done), 'f', 1) + QStringLiteral("%"), ms);
+}
+
+#include "moc_hiddownload.cpp"

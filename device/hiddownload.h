@@ -1,0 +1,87 @@
+#ifndef HIDDOWNLOAD_H
+#define HIDDOWNLOAD_H
+
+#include "deadline.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QFile>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <hidapi.h>
+
+#include <atomic>
+
+// Sends files to the display's loader by YMODEM-1K over HID, one worker per
+// transfer.
+//
+// Use: move the worker to a new thread whose started() runs slotWorkLoop(),
+// start the thread, then open() its own HID handle and startDownload() from
+// the creating thread. The loop feeds every byte the device sends to the
+// sender: the device asks for each block with 'C' and confirms it with ACK.
+// Progress goes out through emitSetStatusBar; the worker ends the transfer
+// with emitExit() after the closing block is confirmed, after a time-out, a
+// file it cannot send, or slotForceExit(). It closes its own handle before
+// emitExit(). The loop returns after emitExit(); ending the thread is up to
+// its owner (e.g. emitExit() connected to the thread's quit()).
+//
+// Every wait for the device has a deadline on the SteadyClock, checked in the
+// loop (the loop never returns to an event loop while it runs): 30 s for a
+// block request, 30 s for block 0 to be confirmed, 3 s for a data block, EOT
+// or the closing block.
+class HidDownload : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HidDownload(QObject *parent = nullptr);
+    ~HidDownload() override;
+
+    // Opens the worker's own handle; an open handle is kept.
+    bool open();
+    // Writes in 65-byte reports, as the HID link writes frames.
+    void writeData(const char *data, int length);
+    // Queues first and then second, each only if it names an existing
+    // regular file, and sends the start command. With nothing to send the
+    // worker says "file does not exist." and ends.
+    void startDownload(QString first, QString second);
+
+public slots:
+    void slotWorkLoop();
+    void slotForceExit();
+    // The device did not answer in time: stop the transfer.
+    void slotTimeOut();
+
+signals:
+    void emitExit();
+    void emitSetStatusBar(QString text, int ms);
+    void emitAddConsoleOutput(QString text, QColor color);
+
+private:
+    void receive(char byte);
+    void requestFile();
+    void sendNextBlock();
+    void fail(const QString &text);
+    void showProgress(int ms);
+    void closeHandle();
+
+    std::atomic<hid_device *> handle{nullptr};
+    quint8 state = 0;
+    QStringList files;
+    Deadline timer;
+    QFile file;
+    QByteArray fileData;
+    QByteArray block;
+    quint8 blockNumber = 0;
+    qint64 startTime = -1; // SteadyClock ms of the loader's first ACK; -1 until then
+    std::atomic<bool> running{true};
+    quint32 totalSize = 0;
+    // Guards the sender's state: startDownload fills it on the creating
+    // thread while the loop already reads.
+    QMutex senderLock;
+};
+
+#endif // HIDDOWNLOAD_H

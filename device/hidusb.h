@@ -1,0 +1,47 @@
+#ifndef HIDUSB_H
+#define HIDUSB_H
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <hidapi.h>
+
+// The live USB HID link to the display (vendor 0x0483, product 0x0065).
+//
+// Writes every frame as 65-byte reports (see HidReports) and reads one
+// report on request. A link whose hidapi error text is anything but
+// "Success" is broken: a write then emits emitError(), whose receiver is
+// expected to close the link so that it can be opened again later.
+// Lives on the GUI thread; frames from other threads arrive queued.
+class HidUsb : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit HidUsb(QObject *parent = nullptr);
+    ~HidUsb() override;
+
+    // Opens the first matching device; an open link is closed first.
+    bool open();
+    void close();
+    bool isOpen() const;
+    // hidapi's text for the link (for a closed link, for the last open).
+    QString errorString() const;
+    // Open and hidapi reads "Success".
+    bool isConnected() const;
+
+public slots:
+    void slotSendData(QByteArray data);
+    // Reads one report, waiting up to 3000 ms; emits what arrived, if anything.
+    void slotReadData();
+
+signals:
+    void emitReceiveData(QByteArray data);
+    void emitError();
+
+private:
+    hid_device *handle = nullptr;
+};
+
+#endif // HIDUSB_H

@@ -1,0 +1,315 @@
+#include "hiddownload.h"
+#include "hidsimulator.h"
+#include "steadyclock.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+using Unit = HidSimulator::Unit;
+Q_DECLARE_METATYPE(HidSimulator::Unit)
+
+namespace {
+
+QByteArray contentOf(int size)
+{
+    QRandomGenerator random(quint32(size) + 11);
+    QByteArray bytes(size, '\0');
+    for (char &byte : bytes)
+        byte = char(random.bounded(256));
+    return bytes;
+}
+
+// Collects the worker's reports on the test thread, where they arrive queued
+// just as they reach the main window.
+class Observer : public QObject
+{
+public:
+    QList<QPair<QString, int>> status;
+    QList<QPair<QString, QColor>> console;
+    int exits = 0;
+};
+
+// One download worker on its own thread, set up the way the main window does.
+class Transfer
+{
+public:
+    Transfer()
+        : worker(new HidDownload)
+    {
+        worker->moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, worker, &HidDownload::slotWorkLoop);
+        QObject::connect(worker, &HidDownload::emitExit, &thread, &QThread::quit, Qt::DirectConnection);
+        QObject::connect(worker, &HidDownload::emitSetStatusBar, &observer,
+                         [this](const QString &text, int ms) { observer.status << qMakePair(text, ms); });
+        QObject::connect(worker, &HidDownload::emitAddConsoleOutput, &observer,
+                         [this](const QString &text, const QColor &color) { observer.console << qMakePair(text, color); });
+        QObject::connect(worker, &HidDownload::emitExit, &observer, [this] { ++observer.exits; });
+        thread.start();
+    }
+
+    ~Transfer()
+    {
+        worker->slotForceExit();
+        thread.quit();
+        thread.wait();
+        delete worker;
+    }
+
+    bool run(const QString &first, const QString &second = QString())
+    {
+        if (!worker->open())
+            return false;
+        worker->startDownload(first, second);
+        return true;
+    }
+
+    // True once the worker said it ended and its thread is done.
+    bool ended(int timeoutMs = 20000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (observer.exits == 0 && waited.elapsed() < timeoutMs)
+            QTest::qWait(5);
+        return observer.exits == 1 && thread.wait(5000);
+    }
+
+    QStringList statusTexts() const
+    {
+        QStringList texts;
+        for (const auto &entry : observer.status)
+            texts << entry.first;
+        return texts;
+    }
+
+    HidDownload *worker;
+    QThread thread;
+    Observer observer;
+};
+
+} // namespace
+
+class TestHidDownload : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        HidSimulator::instance().reset();
+        HidSimulator::instance().enableYmodem(true);
+        QVERIFY(dir.isValid());
+    }
+
+    void cleanup()
+    {
+        SteadyClock::setSpeed(1.0);
+        QCOMPARE(HidSimulator::instance().openHandleCount(), 0);
+    }
+
+    void fileArrivesIdentical_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("combined");
+        QTest::newRow("100 bytes: one short block") << 100 << false;
+        QTest::newRow("128 bytes: one short block, no filler") << 128 << false;
+        QTest::newRow("200 bytes: one 1K block") << 200 << false;
+        QTest::newRow("1024 bytes") << 1024 << false;
+        QTest::newRow("1025 bytes") << 1025 << false;
+        QTest::newRow("block number wraps past 255") << 300 * 1024 + 77 << false;
+        QTest::newRow("ACK and C in one report") << 5000 << true;
+    }
+
+    void fileArrivesIdentical()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, combined);
+        HidSimulator &device = HidSimulator::instance();
+        device.setYmodemAnswersCombined(combined);
+        const QByteArray content = contentOf(size);
+        const QString path = write(QStringLiteral("img.dat"), content);
+
+        {
+            Transfer transfer;
+            QVERIFY(transfer.run(path));
+            QVERIFY(transfer.ended());
+            QVERIFY(!transfer.statusTexts().contains(QStringLiteral("download timeout")));
+        }
+
+        QCOMPARE(device.errors(), QStringList());
+        const QList<HidSimulator::ReceivedFile> files = device.ymodemFiles();
+        QCOMPARE(files.size(), 1);
+        QCOMPARE(files.first().name, QStringLiteral("img.dat"));
+        QCOMPARE(files.first().declaredSize, qint64(size));
+        QVERIFY(files.first().complete);
+        QVERIFY(files.first().data == content);
+        QVERIFY(device.ymodemBatchClosed());
+        const QList<Unit> units = device.ymodemUnits();
+        QCOMPARE(units.first(), Unit::StartCommand);
+        QCOMPARE(units.at(1), Unit::BlockZero);
+        QCOMPARE(units.mid(units.size() - 2), (QList<Unit>{Unit::Eot, Unit::ClosingBlock}));
+        QCOMPARE(units.count(Unit::DataBlock), units.size() - 4);
+    }
+
+    void reportsProgress()
+    {
+        const QString path = write(QStringLiteral("IMG.DAT"), contentOf(4096));
+        Transfer transfer;
+        QVERIFY(transfer.run(path));
+        QVERIFY(transfer.ended());
+
+        const QList<QPair<QString, int>> expected {
+            {"download 0%", 0},         {"download 0.0%", 3000},  {"download 25.0%", 3000},
+            {"download 50.0%", 3000},   {"download 75.0%", 3000}, {"download 100.0%", 5000},
+        };
+        QCOMPARE(transfer.observer.status, expected);
+        const auto &console = transfer.observer.console;
+        QCOMPARE(console.size(), 3);
+        QCOMPARE(console.at(0), qMakePair(QStringLiteral("programing : img.dat"), QColor(Qt::black)));
+        QCOMPARE(console.at(1), qMakePair(QStringLiteral("size : 4.0KB"), QColor(Qt::black)));
+        QVERIFY(QRegularExpression(QStringLiteral("^time : \\d+\\.\\ds$")).match(console.at(2).first).hasMatch());
+    }
+
+    void sendsABatchOfTwoFiles()
+    {
+        const QByteArray first = contentOf(3000);
+        const QByteArray second = contentOf(77);
+        const QString firstPath = write(QStringLiteral("a.bin"), first);
+        const QString secondPath = write(QStringLiteral("b.bin"), second);
+        {
+            Transfer transfer;
+            QVERIFY(transfer.run(firstPath, secondPath));
+            QVERIFY(transfer.ended());
+        }
+        HidSimulator &device = HidSimulator::instance();
+        QCOMPARE(device.errors(), QStringList());
+        const QList<HidSimulator::ReceivedFile> files = device.ymodemFiles();
+        QCOMPARE(files.size(), 2);
+        QVERIFY(files.at(0).data == first);
+        QVERIFY(files.at(1).data == second);
+        QCOMPARE(files.at(1).name, QStringLiteral("b.bin"));
+        const QList<Unit> units = device.ymodemUnits();
+        QCOMPARE(units.count(Unit::StartCommand), 1);
+        QCOMPARE(units.count(Unit::BlockZero), 2);
+        QCOMPARE(units.count(Unit::Eot), 2);
+        QCOMPARE(units.count(Unit::ClosingBlock), 1);
+        QCOMPARE(units.last(), Unit::ClosingBlock);
+    }
+
+    void silentDeviceTimesOut_data()
+    {
+        QTest::addColumn<Unit>("silentFrom");
+        QTest::newRow("never asks for block 0") << Unit::StartCommand;
+        QTest::newRow("block 0 unconfirmed") << Unit::BlockZero;
+        QTest::newRow("data block unconfirmed") << Unit::DataBlock;
+        QTest::newRow("silent after EOT") << Unit::Eot;
+        QTest::newRow("silent after the closing block") << Unit::ClosingBlock;
+    }
+
+    void silentDeviceTimesOut()
+    {
+        QFETCH(Unit, silentFrom);
+        SteadyClock::setSpeed(100.0); // 30 s of waiting take 0.3 s
+        HidSimulator &device = HidSimulator::instance();
+        device.setYmodemSilentFrom(silentFrom);
+        const QString path = write(QStringLiteral("img.dat"), contentOf(200));
+
+        Transfer transfer;
+        QVERIFY(transfer.run(path));
+        QVERIFY(transfer.ended());
+        QCOMPARE(transfer.observer.status.last(), qMakePair(QStringLiteral("download timeout"), 3000));
+        QCOMPARE(transfer.observer.console.last(),
+                 qMakePair(QStringLiteral("timeout, download stop."), QColor(Qt::red)));
+        // Nothing more was sent once the device fell silent.
+        QCOMPARE(device.ymodemUnits().last(), silentFrom);
+        QCOMPARE(device.errors(), QStringList());
+    }
+
+    void refusesWhatItCannotSend_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("unitsSent");
+        QTest::newRow("missing file") << QString() << 0 << "file does not exist." << 0;
+        QTest::newRow("empty file") << "empty.dat" << 0 << "file is empty, download stop." << 1;
+        // 124 bytes of name, a NUL and three digits fill block 0 exactly
+        QTest::newRow("name and size overflow block 0")
+            << QString(125, QLatin1Char('n')) << 100 << "file name too long, download stop." << 1;
+    }
+
+    void refusesWhatItCannotSend()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, size);
+        QFETCH(QString, text);
+        QFETCH(int, unitsSent);
+        const QString path = fileName.isEmpty() ? dir.filePath(QStringLiteral("absent.dat"))
+                                                : write(fileName, contentOf(size));
+        Transfer transfer;
+        QVERIFY(transfer.run(path));
+        QVERIFY(transfer.ended());
+        QCOMPARE(transfer.observer.status, (QList<QPair<QString, int>>{{text, 3000}}));
+        QCOMPARE(transfer.observer.console.last(), qMakePair(text, QColor(Qt::red)));
+        QCOMPARE(HidSimulator::instance().ymodemUnits().size(), unitsSent);
+    }
+
+    void fileGoneBeforeItIsAskedFor()
+    {
+        HidSimulator &device = HidSimulator::instance();
+        device.enableYmodem(false);
+        const QString path = write(QStringLiteral("img.dat"), contentOf(500));
+        Transfer transfer;
+        QVERIFY(transfer.run(path));
+        QVERIFY(QFile::remove(path));
+        device.queueReport(QByteArray(1, 'C'));
+        QVERIFY(transfer.ended());
+        QCOMPARE(transfer.statusTexts(), QStringList{QStringLiteral("file cannot be read, download stop.")});
+    }
+
+    void requestWithNothingQueued()
+    {
+        Transfer transfer;
+        QVERIFY(transfer.worker->open());
+        HidSimulator::instance().queueReport(QByteArray("C\0\0\0", 4));
+        QVERIFY(transfer.ended());
+        QCOMPARE(transfer.statusTexts(), QStringList{QStringLiteral("no file to send, download stop.")});
+    }
+
+    void forceExitEndsATransfer()
+    {
+        HidSimulator::instance().enableYmodem(false); // the device never answers
+        Transfer transfer;
+        QVERIFY(transfer.run(write(QStringLiteral("img.dat"), contentOf(500))));
+        QVERIFY(HidSimulator::instance().waitForReports(1, 5000));
+        transfer.worker->slotForceExit();
+        QVERIFY(transfer.ended());
+        QVERIFY(transfer.observer.status.isEmpty());
+    }
+
+    void failedOpenSendsNothing()
+    {
+        HidSimulator::instance().setOpenFails(true);
+        Transfer transfer;
+        QVERIFY(!transfer.worker->open());
+        transfer.worker->slotForceExit();
+        QVERIFY(transfer.ended());
+        QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
+    }
+
+private:
+    QString write(const QString &name, const QByteArray &content)
+    {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return QString();
+        return file.fileName();
+    }
+
+    QTemporaryDir dir;
+};
+
+QTEST_GUILESS_MAIN(TestHidDownload)
+#include "tst_hiddownload.moc"

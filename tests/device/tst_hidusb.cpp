@@ -1,0 +1,199 @@
+#include "hidsimulator.h"
+#include "hidusb.h"
+#include "steadyclock.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+QByteArray frameOf(int length)
+{
+    QByteArray frame(length, '\0');
+    for (int i = 0; i < length; ++i)
+        frame[i] = char(i * 7 + 3);
+    return frame;
+}
+
+QByteArray report(const QByteArray &chunk)
+{
+    return QByteArray(1, '\0') + chunk + QByteArray(64 - chunk.size(), '\0');
+}
+
+} // namespace
+
+class TestHidUsb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { HidSimulator::instance().reset(); }
+    void cleanup() { SteadyClock::setSpeed(1.0); }
+
+    void commandFrameIsOneReport()
+    {
+        HidUsb hid;
+        QVERIFY(hid.open());
+        hid.slotSendData(QByteArray("\x01" "reset"));
+        const QByteArray expected = QByteArray(1, '\0') + QByteArray("\x01" "reset") + QByteArray(58, '\0');
+        QCOMPARE(HidSimulator::instance().writtenReports(), QList<QByteArray>{expected});
+    }
+
+    void framesAreSplitIntoReports_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("fullReports");
+        QTest::addColumn<int>("lastChunk"); // bytes in the padded last report, 0 = none
+        QTest::newRow("one byte") << 1 << 0 << 1;
+        QTest::newRow("64 bytes: one full report, no padding report") << 64 << 1 << 0;
+        QTest::newRow("65 bytes: two reports") << 65 << 1 << 1;
+        QTest::newRow("1K block") << 1029 << 16 << 5;
+        QTest::newRow("255 full chunks and 63 bytes") << 16383 << 255 << 63;
+        QTest::newRow("256 full chunks") << 16384 << 256 << 0;
+        QTest::newRow("beyond an 8-bit chunk count") << 20000 << 312 << 32;
+    }
+
+    void framesAreSplitIntoReports()
+    {
+        QFETCH(int, length);
+        QFETCH(int, fullReports);
+        QFETCH(int, lastChunk);
+        const QByteArray frame = frameOf(length);
+        HidUsb hid;
+        QVERIFY(hid.open());
+        hid.slotSendData(frame);
+
+        const QList<QByteArray> reports = HidSimulator::instance().writtenReports();
+        QCOMPARE(reports.size(), fullReports + (lastChunk ? 1 : 0));
+        for (int i = 0; i < fullReports; ++i)
+            QCOMPARE(reports.at(i), report(frame.mid(i * 64, 64)));
+        if (lastChunk)
+            QCOMPARE(reports.last(), report(frame.right(lastChunk)));
+        QVERIFY(HidSimulator::instance().errors().isEmpty());
+    }
+
+    void emptyFrameWritesNothing()
+    {
+        HidUsb hid;
+        QVERIFY(hid.open());
+        hid.slotSendData(QByteArray());
+        QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
+    }
+
+    void closedLinkIsQuiet()
+    {
+        // The failed open leaves hidapi's text at "not found"; a closed link
+        // must neither raise an error nor write for every frame.
+        HidSimulator::instance().setOpenFails(true);
+        HidUsb hid;
+        QVERIFY(!hid.open());
+        QVERIFY(!hid.isOpen());
+        QCOMPARE(hid.errorString(), HidSimulator::notFoundText());
+        QSignalSpy errors(&hid, &HidUsb::emitError);
+        hid.slotSendData(QByteArray("\x01" "model"));
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
+    }
+
+    void brokenLinkRaisesError_data()
+    {
+        QTest::addColumn<bool>("receiverCloses");
+        QTest::addColumn<int>("reportsWritten");
+        QTest::newRow("receiver closes the link") << true << 0;
+        QTest::newRow("link left open still writes") << false << 1;
+    }
+
+    void brokenLinkRaisesError()
+    {
+        QFETCH(bool, receiverCloses);
+        QFETCH(int, reportsWritten);
+        HidUsb hid;
+        QVERIFY(hid.open());
+        HidSimulator::instance().setErrorText(QStringLiteral("Broken pipe"));
+        QSignalSpy errors(&hid, &HidUsb::emitError);
+        if (receiverCloses)
+            connect(&hid, &HidUsb::emitError, &hid, &HidUsb::close);
+        QTest::ignoreMessage(QtDebugMsg, "usb error str \"Broken pipe\"");
+        hid.slotSendData(QByteArray("\x01" "reset"));
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(HidSimulator::instance().writtenReportCount(), reportsWritten);
+    }
+
+    void healthOnlyOnExactSuccess_data()
+    {
+        QTest::addColumn<bool>("open");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("connected");
+        QTest::newRow("open and healthy") << true << "Success" << true;
+        QTest::newRow("other letter case") << true << "success" << false;
+        QTest::newRow("error text") << true << "Input/output error" << false;
+        QTest::newRow("closed") << false << "Success" << false;
+    }
+
+    void healthOnlyOnExactSuccess()
+    {
+        QFETCH(bool, open);
+        QFETCH(QString, text);
+        QFETCH(bool, connected);
+        HidSimulator::instance().setErrorText(text);
+        HidUsb hid;
+        if (open)
+            QVERIFY(hid.open());
+        QCOMPARE(hid.isConnected(), connected);
+    }
+
+    void reopeningKeepsOneHandle()
+    {
+        HidUsb hid;
+        QVERIFY(hid.open());
+        QVERIFY(hid.open());
+        QCOMPARE(HidSimulator::instance().openHandleCount(), 1);
+        hid.close();
+        QVERIFY(!hid.isOpen());
+        QCOMPARE(HidSimulator::instance().openHandleCount(), 0);
+    }
+
+    void destructionClosesTheHandle()
+    {
+        {
+            HidUsb hid;
+            QVERIFY(hid.open());
+        }
+        QCOMPARE(HidSimulator::instance().openHandleCount(), 0);
+    }
+
+    void readPassesOnTheReportAsRead()
+    {
+        HidUsb hid;
+        QVERIFY(hid.open());
+        const QByteArray answer("\x01" "model" "\x00" "TC-480", 13);
+        HidSimulator::instance().queueReport(answer);
+        QSignalSpy received(&hid, &HidUsb::emitReceiveData);
+        hid.slotReadData();
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(received.first().first().toByteArray(), answer);
+    }
+
+    void readTimeOutEmitsNothing()
+    {
+        SteadyClock::setSpeed(1000.0);
+        HidUsb hid;
+        QVERIFY(hid.open());
+        QSignalSpy received(&hid, &HidUsb::emitReceiveData);
+        hid.slotReadData();
+        QCOMPARE(received.count(), 0);
+        QCOMPARE(HidSimulator::instance().readCallCount(), 1);
+    }
+
+    void readOnClosedLinkDoesNothing()
+    {
+        HidUsb hid;
+        QSignalSpy received(&hid, &HidUsb::emitReceiveData);
+        hid.slotReadData();
+        QCOMPARE(received.count(), 0);
+        QCOMPARE(HidSimulator::instance().readCallCount(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHidUsb)
+#include "tst_hidusb.moc"

@@ -1,0 +1,185 @@
+#include "protocol.h"
+#include "steadyclock.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+#include <QtTest>
+
+namespace {
+
+// Collects what the worker emits, from whichever thread it emits on.
+class FrameRecorder
+{
+public:
+    void record(const QByteArray &frame)
+    {
+        QMutexLocker locker(&lock);
+        frames << frame;
+        threads << QThread::currentThread();
+    }
+    QList<QByteArray> sent() const
+    {
+        QMutexLocker locker(&lock);
+        return frames;
+    }
+    QThread *threadOf(int index) const
+    {
+        QMutexLocker locker(&lock);
+        return threads.value(index);
+    }
+
+private:
+    mutable QMutex lock;
+    QList<QByteArray> frames;
+    QList<QThread *> threads;
+};
+
+// A worker on its own thread, as the program runs it.
+class RunningWorker
+{
+public:
+    RunningWorker()
+    {
+        QObject::connect(&worker, &Protocol::emitSendData, &worker,
+                         [this](const QByteArray &frame) { recorder.record(frame); },
+                         Qt::DirectConnection);
+        worker.moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, &worker, &Protocol::slotWorkLoop);
+        thread.start();
+    }
+    ~RunningWorker() { stop(); }
+
+    bool stop()
+    {
+        worker.slotForceExit();
+        thread.quit(); // taken once the loop has returned to the thread
+        return thread.wait(5000);
+    }
+
+    Protocol worker;
+    FrameRecorder recorder;
+    QThread thread;
+};
+
+const QByteArray FrameA("\x00\x01\x02\x03", 4);
+const QByteArray FrameB("\x02\x05\x00\x09", 4);
+
+} // namespace
+
+class TestProtocol : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One loop round (250 ms) takes 10 ms of real time.
+    void init() { SteadyClock::setSpeed(25.0); }
+    void cleanup() { SteadyClock::setSpeed(1.0); }
+
+    void allZero_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<bool>("allZero");
+        QTest::newRow("empty") << QByteArray() << true;
+        QTest::newRow("zeros") << QByteArray(40, '\0') << true;
+        QTest::newRow("one byte set at the end") << QByteArray(39, '\0') + '\x01' << false;
+        QTest::newRow("command") << QByteArray("\x01" "reset") << false;
+    }
+
+    void allZero()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(bool, allZero);
+        QCOMPARE(Protocol::isAllZero(frame), allZero);
+    }
+
+    void startsPausedAndSendsNothing()
+    {
+        RunningWorker run;
+        QVERIFY(run.worker.isPaused());
+        run.worker.setData(FrameA);
+        SteadyClock::sleepMs(1000);
+        QVERIFY(run.recorder.sent().isEmpty());
+    }
+
+    void sendsOnlyTheLatestFrameOnce()
+    {
+        RunningWorker run;
+        run.worker.setData(FrameA);
+        run.worker.setData(FrameB);
+        run.worker.setPause(false);
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 1, 5000);
+        SteadyClock::sleepMs(1000); // four more rounds
+        QCOMPARE(run.recorder.sent(), QList<QByteArray>{FrameB});
+        QCOMPARE(run.recorder.threadOf(0), &run.thread);
+    }
+
+    void neverSendsAnAllZeroFrame()
+    {
+        RunningWorker run;
+        run.worker.setPause(false);
+        run.worker.setData(QByteArray(20, '\0'));
+        SteadyClock::sleepMs(1000);
+        run.worker.setData(FrameA); // proves the loop was running all along
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent(), QList<QByteArray>{FrameA}, 5000);
+    }
+
+    void commandsLeaveAtOnceAndPause_data()
+    {
+        QTest::addColumn<bool>("model");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("model") << true << QByteArray("\x01\x6D\x6F\x64\x65\x6C");
+        QTest::newRow("reset") << false << QByteArray("\x01\x72\x65\x73\x65\x74");
+    }
+
+    void commandsLeaveAtOnceAndPause()
+    {
+        QFETCH(bool, model);
+        QFETCH(QByteArray, command);
+        RunningWorker run;
+        run.worker.setPause(false);
+        if (model)
+            run.worker.sendModel();
+        else
+            run.worker.sendReset();
+        // Written on the caller's thread before the call returned.
+        QCOMPARE(run.recorder.sent(), QList<QByteArray>{command});
+        QCOMPARE(run.recorder.threadOf(0), QThread::currentThread());
+        QVERIFY(run.worker.isPaused());
+
+        run.worker.setData(FrameA);
+        SteadyClock::sleepMs(1000);
+        QCOMPARE(run.recorder.sent().size(), 1);
+        run.worker.setPause(false);
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 2, 5000);
+        QCOMPARE(run.recorder.sent().last(), FrameA);
+    }
+
+    void forceExitEndsAPausedLoop()
+    {
+        RunningWorker run;
+        SteadyClock::sleepMs(200);
+        QVERIFY(run.thread.isRunning());
+        QVERIFY(run.stop());
+    }
+
+    void forceExitEndsASendingLoop()
+    {
+        RunningWorker run;
+        run.worker.setPause(false);
+        run.worker.setData(FrameA);
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 1, 5000);
+        QVERIFY(run.stop());
+    }
+
+    void forceExitBeforeStartReturnsAtOnce()
+    {
+        Protocol worker;
+        worker.slotForceExit();
+        worker.slotWorkLoop(); // would never return if the flag were ignored
+        QVERIFY(worker.isPaused());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProtocol)
+#include "tst_protocol.moc"

@@ -1,0 +1,200 @@
+#include "uart.h"
+
+#include <QSerialPort>
+#include <QSerialPortInfo>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+// A pseudo-terminal pair: the link opens the terminal end, the test plays
+// the device on the master end.
+class PseudoTerminal
+{
+public:
+    PseudoTerminal()
+    {
+        master = posix_openpt(O_RDWR | O_NOCTTY);
+        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+            return;
+        terminalPath = QString::fromLocal8Bit(ptsname(master));
+        // Keeps the terminal end alive between the link's close and reopen.
+        keeper = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
+    }
+    ~PseudoTerminal()
+    {
+        if (keeper >= 0)
+            ::close(keeper);
+        if (master >= 0)
+            ::close(master);
+    }
+    bool isValid() const { return master >= 0 && keeper >= 0; }
+    QString path() const { return terminalPath; }
+
+    termios settings() const
+    {
+        termios mode {};
+        tcgetattr(keeper, &mode);
+        return mode;
+    }
+
+    // Reads what the link wrote, waiting up to timeoutMs for each piece.
+    QByteArray readFromLink(int wanted, int timeoutMs)
+    {
+        QByteArray bytes;
+        while (bytes.size() < wanted) {
+            pollfd ready {master, POLLIN, 0};
+            if (poll(&ready, 1, timeoutMs) <= 0)
+                break;
+            char buffer[4096];
+            const ssize_t count = ::read(master, buffer, sizeof buffer);
+            if (count <= 0)
+                break;
+            bytes.append(buffer, int(count));
+        }
+        return bytes;
+    }
+
+    bool writeToLink(const QByteArray &bytes)
+    {
+        return ::write(master, bytes.constData(), size_t(bytes.size())) == bytes.size();
+    }
+
+private:
+    int master = -1;
+    int keeper = -1;
+    QString terminalPath;
+};
+
+} // namespace
+
+class TestUart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void opensWithTheDeviceSettings()
+    {
+        PseudoTerminal pty;
+        QVERIFY(pty.isValid());
+        uart link;
+        QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
+        QVERIFY(link.isOpen());
+        const termios mode = pty.settings();
+        QCOMPARE(cfgetospeed(&mode), speed_t(B115200));
+        QCOMPARE(cfgetispeed(&mode), speed_t(B115200));
+        QCOMPARE(mode.c_cflag & CSIZE, tcflag_t(CS8));
+        QCOMPARE(mode.c_cflag & PARENB, tcflag_t(0));
+        QCOMPARE(mode.c_cflag & CSTOPB, tcflag_t(0));
+        QCOMPARE(mode.c_cflag & CRTSCTS, tcflag_t(0));
+        QCOMPARE(mode.c_iflag & (IXON | IXOFF), tcflag_t(0));
+    }
+
+    void reopeningAppliesTheNewSettings()
+    {
+        PseudoTerminal pty;
+        QVERIFY(pty.isValid());
+        uart link;
+        QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
+        // A pseudo-terminal takes speed and stop bits but refuses 7 bits and parity.
+        QVERIFY(link.open(pty.path(), 9600, 8, QSerialPort::TwoStop, QSerialPort::NoParity));
+        QVERIFY(link.isOpen());
+        const termios mode = pty.settings();
+        QCOMPARE(cfgetospeed(&mode), speed_t(B9600));
+        QCOMPARE(mode.c_cflag & CSTOPB, tcflag_t(CSTOPB));
+    }
+
+    void refusedOpenAndSettings_data()
+    {
+        QTest::addColumn<bool>("realPort");
+        QTest::addColumn<int>("baudRate");
+        QTest::addColumn<int>("parity");
+        QTest::newRow("no such port") << false << 115200 << 0;
+        QTest::newRow("baud rate refused") << true << -5 << 0;
+        QTest::newRow("parity the terminal refuses") << true << 115200 << int(QSerialPort::EvenParity);
+    }
+
+    void refusedOpenAndSettings()
+    {
+        QFETCH(bool, realPort);
+        QFETCH(int, baudRate);
+        QFETCH(int, parity);
+        PseudoTerminal pty;
+        QVERIFY(pty.isValid());
+        uart link;
+        const QString path = realPort ? pty.path() : QStringLiteral("/dev/corvane-no-such-port");
+        QVERIFY(!link.open(path, baudRate, 8, 1, parity));
+        // Closed again, so that the next connection check tries afresh.
+        QVERIFY(!link.isOpen());
+    }
+
+    void frameIsWrittenWhole()
+    {
+        PseudoTerminal pty;
+        QVERIFY(pty.isValid());
+        uart link;
+        QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
+        QByteArray frame;
+        for (int i = 0; i < 62; ++i)
+            frame.append(char(i * 5)); // includes 0x00, 0x0A and 0x0D, which a cooked line would alter
+        link.slotSendData(frame);
+        QByteArray arrived;
+        QTRY_VERIFY_WITH_TIMEOUT((arrived += pty.readFromLink(frame.size() - arrived.size(), 10)).size()
+                                     >= frame.size(), 5000);
+        QCOMPARE(arrived, frame);
+    }
+
+    void receivedBytesArePassedOn()
+    {
+        PseudoTerminal pty;
+        QVERIFY(pty.isValid());
+        uart link;
+        QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
+        QSignalSpy received(&link, &uart::emitUartReceiveData);
+        const QByteArray answer("\x01model\x00\r\nTC", 12);
+        QVERIFY(pty.writeToLink(answer));
+        QByteArray arrived;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                arrived.clear();
+                for (const QList<QVariant> &call : qAsConst(received))
+                    arrived += call.first().toByteArray();
+                return arrived.size() >= answer.size();
+            }(),
+            5000);
+        QCOMPARE(arrived, answer);
+    }
+
+    void closedPortSendsNothing()
+    {
+        PseudoTerminal pty;
+        QVERIFY(pty.isValid());
+        uart link;
+        link.slotSendData(QByteArray("never opened"));
+        QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
+        link.close();
+        QVERIFY(!link.isOpen());
+        link.slotSendData(QByteArray("after close"));
+        QCoreApplication::processEvents();
+        QVERIFY(pty.readFromLink(1, 50).isEmpty());
+    }
+
+    void listsPortsInOrder()
+    {
+        uart link;
+        QStringList expected;
+        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
+            expected << info.portName();
+        QCOMPARE(link.availablePorts(), expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUart)
+#include "tst_uart.moc"
