@@ -1,0 +1,48 @@
+#ifndef CORVANE_THEMEBUILD_H
+#define CORVANE_THEMEBUILD_H
+
+#include <QByteArray>
+#include <QString>
+
+// Builds a saved theme into the device image file "img.dat": a 4096-byte
+// header of 64-byte records (record 0, the startup picture's, the
+// background's, then one per element in document order), then a data block of
+// images, static-text bitmaps, number glyphs and date-time glyphs, back to
+// back. Header fields address the data block by absolute file offset.
+//
+// Stored "./" picture paths resolve against the folder of the theme being
+// built, whichever theme is open elsewhere.
+
+constexpr int themeImageHeaderSize = 4096;
+constexpr int themeImageMaxRecords = 63; // besides record 0
+
+// The result of building a theme in memory.
+struct ThemeImage
+{
+    QByteArray bytes;   // the whole file; empty when it could not be built
+    QString error;      // why it could not be built (empty when it could)
+
+    bool isValid() const { return error.isEmpty(); }
+};
+
+// Builds the image of the theme document at themeFilePath. A missing theme
+// gives record 0 alone; an unreadable one the startup picture's record at most.
+// A theme whose records do not fit the header cannot be built.
+ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection);
+
+// Builds the theme and writes the image to imageFile atomically. When the
+// image cannot be built or written, no stale image is left behind at
+// imageFile, *error (when given) says why and false is returned.
+bool writeThemeImage(const QString &themeFilePath, const QString &imageFile,
+                     int displayDirection, QString *error = nullptr);
+
+// The image file the program downloads: "img.dat" in the program's folder.
+QString themeImageFile();
+
+// Builds the theme into themeImageFile() with the configured display
+// direction. buildFolder does not change where the image goes; callers pass
+// the folder they work in.
+bool buildTheme(const QString &themeFilePath, const QString &buildFolder,
+                QString *error = nullptr);
+
+#endif

@@ -1,0 +1,498 @@
+#include "devicerecord.h"
+#include "elementsupport.h"
+#include "fontmaker.h"
+#include "imagedata.h"
+#include "themebuild.h"
+#include "themefixture.h"
+#include "themesettings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace fixture;
+
+namespace {
+
+int byteAt(const QByteArray &bytes, int at)
+{
+    return uchar(bytes.at(at));
+}
+
+int be16(const QByteArray &bytes, int at)
+{
+    return byteAt(bytes, at) << 8 | byteAt(bytes, at + 1);
+}
+
+quint32 be32(const QByteArray &bytes, int at)
+{
+    return quint32(be16(bytes, at)) << 16 | quint32(be16(bytes, at + 2));
+}
+
+QByteArray record(const QByteArray &image, int slot)
+{
+    return image.mid(slot * deviceRecordSize, deviceRecordSize);
+}
+
+bool isZero(const QByteArray &bytes)
+{
+    return bytes.count('\0') == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray pixelsOf(const QString &file)
+{
+    quint16 width = 0;
+    quint16 height = 0;
+    return imageToRgb565(file, width, height);
+}
+
+QFont testFont(int pointSize, bool bold = false)
+{
+    QFont font = QGuiApplication::font();
+    font.setFamily(testFamily);
+    font.setPointSize(pointSize);
+    font.setWeight(bold ? 75 : 50);
+    return font;
+}
+
+int glyphSize(const QFont &font, const QString &character)
+{
+    return renderTextGray(font, character).bytes.size();
+}
+
+} // namespace
+
+class TestThemeBuild : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void emptyColourTheme();
+    void missingTheme();
+    void unreadableThemeKeepsStartupPicture();
+    void startupPictureStandsFirst();
+    void elementsFollowDocumentOrder();
+    void sharedPictureIsStoredOnce();
+    void sequenceFramesBackToBack();
+    void glyphRunsNumbersFirst();
+    void glyphsSharedByFontKey();
+    void equalTextsStoredTwice();
+    void zeroWidthTextHasNoBitmap();
+    void picturesResolveAgainstBuiltTheme();
+    void headerDecodedFieldByField();
+    void mostRecordsThatFit();
+    void tooManyRecordsLeaveNoImage();
+    void unwritableOutputIsReported();
+    void buildThemeWritesProgramImage();
+
+private:
+    QString path(const QString &relative) const { return m_folder + relative; }
+
+    QScopedPointer<QTemporaryDir> m_temp;
+    QString m_folder;     // the theme folder, ending in "/"
+    QString m_themeFile;
+};
+
+void TestThemeBuild::initTestCase()
+{
+    QVERIFY(loadTestFont());
+}
+
+void TestThemeBuild::init()
+{
+    m_temp.reset(new QTemporaryDir);
+    m_folder = m_temp->filePath("theme_test") + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(m_folder + "images"));
+    m_themeFile = m_folder + "theme_test.ui";
+}
+
+void TestThemeBuild::cleanup()
+{
+    currentThemeFolder.clear();
+}
+
+void TestThemeBuild::emptyColourTheme()
+{
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(480, 320, 0, "ff336699")}));
+    const ThemeImage image = buildThemeImage(m_themeFile, 2);
+    QVERIFY(image.isValid());
+    QCOMPARE(image.bytes.size(), themeImageHeaderSize);
+    QCOMPARE(byteAt(image.bytes, 0), 0x96);
+    QCOMPARE(byteAt(image.bytes, 1), 2);
+    QVERIFY(isZero(image.bytes.mid(2, 62)));
+    const QByteArray background = record(image.bytes, 1);
+    QCOMPARE(byteAt(background, 0), 0x81);
+    QCOMPARE(be16(background, 7), 480);
+    QCOMPARE(be16(background, 9), 320);
+    QCOMPARE(byteAt(background, 11), 1);
+    QCOMPARE(be16(background, 12), 0x3333);
+    QVERIFY(isZero(image.bytes.mid(2 * deviceRecordSize)));
+}
+
+void TestThemeBuild::missingTheme()
+{
+    const ThemeImage image = buildThemeImage(path("absent.ui"), 1);
+    QVERIFY(image.isValid());
+    QCOMPARE(image.bytes.size(), themeImageHeaderSize);
+    QCOMPARE(byteAt(image.bytes, 0), 0x96);
+    QCOMPARE(byteAt(image.bytes, 1), 1);
+    QVERIFY(isZero(image.bytes.mid(2)));
+}
+
+void TestThemeBuild::unreadableThemeKeepsStartupPicture()
+{
+    QVERIFY(writePicture(path("images/start.png"), QSize(3, 2), Qt::red));
+    QVERIFY(saveStartupPicConfig(m_temp->filePath("theme_test"), "./images/start.png", 1000, 100, Qt::black));
+    QFile file(m_themeFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<ui><widgetParent type=\"1\"/></ui>"); // not enciphered: reads as noise
+    file.close();
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    QVERIFY(image.isValid());
+    QCOMPARE(byteAt(record(image.bytes, 1), 0), 0x94);
+    QVERIFY(isZero(record(image.bytes, 2)));
+    QCOMPARE(image.bytes.mid(themeImageHeaderSize), pixelsOf(path("images/start.png")));
+}
+
+void TestThemeBuild::startupPictureStandsFirst()
+{
+    QVERIFY(writePicture(path("images/start.png"), QSize(3, 2), Qt::red));
+    QVERIFY(saveStartupPicConfig(m_temp->filePath("theme_test"), "./images/start.png", 1000, 100, Qt::black));
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    QCOMPARE(byteAt(record(image.bytes, 1), 0), 0x94);
+    QCOMPARE(be32(record(image.bytes, 1), 11), quint32(themeImageHeaderSize));
+    QCOMPARE(byteAt(record(image.bytes, 2), 0), 0x81);
+}
+
+void TestThemeBuild::elementsFollowDocumentOrder()
+{
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), imageXml(0, 0, 0, 1, 1, "./a.bmp"),
+                                     "<widget type=\"9\" globalID=\"5\"/>", "<other type=\"2\"/>",
+                                     progressBarXml(1, 0, 0, 10, 10, 0), textXml(2, 0, 0, ""),
+                                     "<widgetParent type=\"2\"/>"}));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    QCOMPARE(byteAt(record(image.bytes, 1), 0), 0x81);
+    QCOMPARE(byteAt(record(image.bytes, 2), 0), 0x84);
+    QCOMPARE(byteAt(record(image.bytes, 3), 0), 0x8b);
+    QCOMPARE(byteAt(record(image.bytes, 4), 0), 0x93);
+    QVERIFY(isZero(record(image.bytes, 5)));
+}
+
+void TestThemeBuild::sharedPictureIsStoredOnce()
+{
+    QVERIFY(writePicture(path("images/bg.png"), QSize(4, 3), Qt::blue));
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(4, 3, 1, "ff000000", "./images/bg.png"),
+                                     imageXml(0, 0, 0, 4, 3, "./images/bg.png")}));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    QCOMPARE(image.bytes.size(), themeImageHeaderSize + 3 * 4 * 3);
+    QCOMPARE(be32(record(image.bytes, 1), 14), quint32(themeImageHeaderSize));
+    QCOMPARE(be32(record(image.bytes, 2), 11), quint32(themeImageHeaderSize));
+}
+
+void TestThemeBuild::sequenceFramesBackToBack()
+{
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    QByteArray frames;
+    for (int n = 0; n < 3; ++n) {
+        const QString frame = path(QStringLiteral("images/anim%1.png").arg(n));
+        QVERIFY(writePicture(frame, QSize(2, 2), colours[n]));
+        frames += pixelsOf(frame);
+    }
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"),
+                                     imageXml(0, 10, 10, 2, 2, "./images/anim0.png", 40)}));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    const QByteArray element = record(image.bytes, 2);
+    QCOMPARE(be32(element, 11), quint32(themeImageHeaderSize));
+    QCOMPARE(byteAt(element, 15), 3);
+    QCOMPARE(byteAt(element, 16), 1);
+    QCOMPARE(be16(element, 17), 40);
+    QCOMPARE(image.bytes.mid(themeImageHeaderSize), frames);
+}
+
+void TestThemeBuild::glyphRunsNumbersFirst()
+{
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"),
+                                     dateTimeXml(0, 0, 0, "hh:nn", testFamily, 16),
+                                     numberXml(1, 0, 40, testFamily, 16)}));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    const QByteArray dateTime = record(image.bytes, 2);
+    const QByteArray number = record(image.bytes, 3);
+    const QFont font = testFont(16);
+
+    // The number run starts the data block; glyph i lies behind glyph i - 1.
+    quint32 address = be32(number, 16);
+    QCOMPARE(address, quint32(themeImageHeaderSize));
+    const int height = be16(number, 20);
+    const QStringList numberSet = numberCharacterSet();
+    for (int i = 0; i < numberSet.size(); ++i) {
+        const TextBitmap glyph = renderTextGray(font, numberSet.at(i));
+        QCOMPARE(be16(number, 22 + 2 * i), glyph.width);
+        QCOMPARE(height, glyph.height);
+        QCOMPARE(image.bytes.mid(int(address), glyph.bytes.size()), glyph.bytes);
+        address += quint32(glyph.bytes.size());
+    }
+    // The date-time run follows with all 21 characters.
+    QCOMPARE(be32(dateTime, 15), address);
+    QCOMPARE(be16(dateTime, 19), height);
+    QCOMPARE(be16(dateTime, 21), be16(number, 22));
+    const QStringList dateTimeSet = dateTimeCharacterSet();
+    for (int i = 10; i < dateTimeSet.size(); ++i)
+        QCOMPARE(be16(dateTime, 23 + 2 * (i - 10)), renderTextGray(font, dateTimeSet.at(i)).width);
+    int runSize = 0;
+    for (const QString &character : dateTimeSet)
+        runSize += glyphSize(font, character);
+    QCOMPARE(image.bytes.size(), int(address) + runSize);
+}
+
+void TestThemeBuild::glyphsSharedByFontKey()
+{
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), numberXml(0, 0, 0, testFamily, 14, true),
+                                     numberXml(1, 0, 40, testFamily, 14, false), numberXml(2, 0, 80, testFamily, 18)}));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    const QByteArray first = record(image.bytes, 2);
+    const QByteArray second = record(image.bytes, 3);
+    const QByteArray third = record(image.bytes, 4);
+    QCOMPARE(be32(second, 16), be32(first, 16));
+    QCOMPARE(second.mid(16), first.mid(16));
+    // The first element's style (bold) supplies the shared glyphs.
+    const QFont bold = testFont(14, true);
+    const TextBitmap zero = renderTextGray(bold, "0");
+    QCOMPARE(image.bytes.mid(int(be32(first, 16)), zero.bytes.size()), zero.bytes);
+    int boldRun = 0;
+    for (const QString &character : numberCharacterSet())
+        boldRun += glyphSize(bold, character);
+    QCOMPARE(be32(third, 16), quint32(themeImageHeaderSize + boldRun));
+}
+
+void TestThemeBuild::equalTextsStoredTwice()
+{
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), textXml(0, 0, 0, "CPU"),
+                                     textXml(1, 0, 50, "CPU")}));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    const TextBitmap bitmap = renderTextGray(testFont(12), "CPU");
+    QCOMPARE(image.bytes.size(), themeImageHeaderSize + 2 * bitmap.bytes.size());
+    QCOMPARE(be32(record(image.bytes, 2), 11), quint32(themeImageHeaderSize));
+    QCOMPARE(be32(record(image.bytes, 3), 11), quint32(themeImageHeaderSize));
+    QCOMPARE(be16(record(image.bytes, 3), 7), bitmap.width);
+    QCOMPARE(be16(record(image.bytes, 3), 9), bitmap.height);
+}
+
+void TestThemeBuild::zeroWidthTextHasNoBitmap()
+{
+    const QString zeroWidth = QString(QChar(0x200B));
+    QCOMPARE(renderTextGray(testFont(12), zeroWidth).width, 0);
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), textXml(0, 5, 5, zeroWidth),
+                                     textXml(1, 0, 50, "A")}));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    const QByteArray empty = record(image.bytes, 2);
+    QCOMPARE(be16(empty, 7), 0);
+    QCOMPARE(be32(empty, 11), quint32(0));
+    QCOMPARE(be32(record(image.bytes, 3), 11), quint32(themeImageHeaderSize));
+}
+
+void TestThemeBuild::picturesResolveAgainstBuiltTheme()
+{
+    QTemporaryDir other;
+    currentThemeFolder = other.path() + QLatin1Char('/');
+    QVERIFY(writePicture(other.filePath("images/bg.png"), QSize(5, 5), Qt::green));
+    QVERIFY(writePicture(path("images/bg.png"), QSize(2, 2), Qt::red));
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(2, 2, 1, "ff000000", "./images/bg.png")}));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    QCOMPARE(image.bytes.mid(themeImageHeaderSize), pixelsOf(path("images/bg.png")));
+}
+
+void TestThemeBuild::headerDecodedFieldByField()
+{
+    QVERIFY(writePicture(path("images/start.png"), QSize(24, 16), Qt::white));
+    QVERIFY(saveStartupPicConfig(m_temp->filePath("theme_test"), "./images/start.png", 2500, 0, QColor(0, 0, 255)));
+    QVERIFY(writePicture(path("images/bg.bmp"), QSize(32, 24), Qt::darkGray));
+    QVERIFY(writePicture(path("images/icon.png"), QSize(8, 8), QColor(255, 0, 0, 128)));
+    QVERIFY(writePicture(path("images/bar_bg.png"), QSize(30, 6), Qt::gray));
+    QVERIFY(writePicture(path("images/bar_fg.png"), QSize(28, 4), Qt::green));
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(32, 24, 1, "ff000000", "./images/bg.bmp", 0),
+                                     textXml(4, 2, 3, "Temp", testFamily, 10, "ffff0000"),
+                                     imageXml(6, 20, 1, 8, 8, "./images/icon.png"),
+                                     progressBarXml(7, 1, 18, 30, 6, 1, "./images/bar_bg.png", "./images/bar_fg.png", 3),
+                                     numberXml(8, 2, 10, testFamily, 10, false, 9, "ff00ff00", 2),
+                                     dateTimeXml(9, 0, 0, "hh:nn", testFamily, 10, "ffffffff", 1)}));
+    const QString imageFile = m_temp->filePath("img.dat");
+    QString error;
+    QVERIFY2(writeThemeImage(m_themeFile, imageFile, 3, &error), qPrintable(error));
+    const QByteArray file = readFile(imageFile);
+
+    QCOMPARE(byteAt(file, 0), 0x96);
+    QCOMPARE(byteAt(file, 1), 3);
+
+    // Pictures in order of first mention: startup, background, icon, bar images.
+    const int startupAt = themeImageHeaderSize;
+    const int backgroundAt = startupAt + 3 * 24 * 16;
+    const int iconAt = backgroundAt + 2 * 32 * 24;
+    const int barBgAt = iconAt + 3 * 8 * 8;
+    const int barFgAt = barBgAt + 3 * 30 * 6;
+    const int textAt = barFgAt + 3 * 28 * 4;
+
+    const QByteArray startup = record(file, 1);
+    QCOMPARE(byteAt(startup, 0), 0x94);
+    QCOMPARE(be16(startup, 7), 24);
+    QCOMPARE(be16(startup, 9), 16);
+    QCOMPARE(be32(startup, 11), quint32(startupAt));
+    QCOMPARE(byteAt(startup, 15), 1);
+    QCOMPARE(be16(startup, 16), 2500);
+    QCOMPARE(be16(startup, 18), 0);
+    QCOMPARE(be16(startup, 20), 0x001F);
+    QCOMPARE(file.mid(startupAt, 3 * 24 * 16), pixelsOf(path("images/start.png")));
+
+    const QByteArray background = record(file, 2);
+    QCOMPARE(byteAt(background, 0), 0x81);
+    QCOMPARE(byteAt(background, 1), 0);
+    QCOMPARE(be16(background, 7), 32);
+    QCOMPARE(be16(background, 9), 24);
+    QCOMPARE(byteAt(background, 11), 0);
+    QCOMPARE(be32(background, 14), quint32(backgroundAt));
+    QCOMPARE(byteAt(background, 18), 1);
+    QCOMPARE(byteAt(background, 19), 0);
+    QCOMPARE(file.mid(backgroundAt, 2 * 32 * 24), pixelsOf(path("images/bg.bmp")));
+
+    const TextBitmap text = renderTextGray(testFont(10), "Temp");
+    const QByteArray staticText = record(file, 3);
+    QCOMPARE(byteAt(staticText, 0), 0x93);
+    QCOMPARE(byteAt(staticText, 1), 5);
+    QCOMPARE(be16(staticText, 3), 2);
+    QCOMPARE(be16(staticText, 5), 3);
+    QCOMPARE(be16(staticText, 7), text.width);
+    QCOMPARE(be16(staticText, 9), text.height);
+    QCOMPARE(be32(staticText, 11), quint32(textAt));
+    QCOMPARE(be16(staticText, 15), 0xF800);
+    QCOMPARE(byteAt(staticText, 17), 0xFF);
+    QCOMPARE(file.mid(textAt, text.bytes.size()), text.bytes);
+
+    const QByteArray icon = record(file, 4);
+    QCOMPARE(byteAt(icon, 0), 0x84);
+    QCOMPARE(byteAt(icon, 1), 7);
+    QCOMPARE(be16(icon, 3), 20);
+    QCOMPARE(be16(icon, 5), 1);
+    QCOMPARE(be16(icon, 7), 8);
+    QCOMPARE(be16(icon, 9), 8);
+    QCOMPARE(be32(icon, 11), quint32(iconAt));
+    QCOMPARE(byteAt(icon, 15), 1);
+    QCOMPARE(byteAt(icon, 16), 1);
+    QCOMPARE(file.mid(iconAt, 3 * 8 * 8), pixelsOf(path("images/icon.png")));
+    QCOMPARE(byteAt(file, iconAt), 128); // the alpha plane leads
+
+    const QByteArray bar = record(file, 5);
+    QCOMPARE(byteAt(bar, 0), 0x8b);
+    QCOMPARE(byteAt(bar, 1), 8);
+    QCOMPARE(byteAt(bar, 2), 3);
+    QCOMPARE(be16(bar, 3), 1);
+    QCOMPARE(be16(bar, 5), 18);
+    QCOMPARE(be16(bar, 7), 30);
+    QCOMPARE(be16(bar, 9), 6);
+    QCOMPARE(byteAt(bar, 11), 0);
+    QCOMPARE(be16(bar, 18), 30);
+    QCOMPARE(be16(bar, 20), 6);
+    QCOMPARE(be32(bar, 22), quint32(barBgAt));
+    QCOMPARE(be16(bar, 26), 28);
+    QCOMPARE(be16(bar, 28), 4);
+    QCOMPARE(be32(bar, 30), quint32(barFgAt));
+
+    const QFont font = testFont(10);
+    const quint32 numberAt = quint32(textAt + text.bytes.size());
+    const QByteArray number = record(file, 6);
+    QCOMPARE(byteAt(number, 0), 0x92);
+    QCOMPARE(byteAt(number, 1), 9);
+    QCOMPARE(byteAt(number, 2), 9);
+    QCOMPARE(byteAt(number, 11), 2);
+    QCOMPARE(be16(number, 12), 0x07E0);
+    QCOMPARE(byteAt(number, 14), 0);
+    QCOMPARE(byteAt(number, 15), 0xFF);
+    QCOMPARE(be32(number, 16), numberAt);
+    QCOMPARE(be16(number, 20), renderTextGray(font, "0").height);
+    int numberRun = 0;
+    for (const QString &character : numberCharacterSet())
+        numberRun += glyphSize(font, character);
+
+    const QByteArray dateTime = record(file, 7);
+    QCOMPARE(byteAt(dateTime, 0), 0x8e);
+    QCOMPARE(byteAt(dateTime, 1), 10);
+    QCOMPARE(byteAt(dateTime, 2), 21);
+    QCOMPARE(byteAt(dateTime, 11), 1);
+    QCOMPARE(be16(dateTime, 12), 0xFFFF);
+    QCOMPARE(byteAt(dateTime, 14), 0xFF);
+    QCOMPARE(be32(dateTime, 15), numberAt + quint32(numberRun));
+    QCOMPARE(dateTime.mid(45, 4), QByteArray("4:5\0", 4));
+
+    QVERIFY(isZero(file.mid(8 * deviceRecordSize, themeImageHeaderSize - 8 * deviceRecordSize)));
+    int dateTimeRun = 0;
+    for (const QString &character : dateTimeCharacterSet())
+        dateTimeRun += glyphSize(font, character);
+    QCOMPARE(file.size(), int(numberAt) + numberRun + dateTimeRun);
+}
+
+void TestThemeBuild::mostRecordsThatFit()
+{
+    QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
+    for (int i = 0; i < themeImageMaxRecords - 1; ++i)
+        nodes << imageXml(i, i, 0, 1, 1, "./none.bmp");
+    QVERIFY(writeTheme(m_themeFile, nodes));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    QVERIFY(image.isValid());
+    QCOMPARE(image.bytes.size(), themeImageHeaderSize);
+    QCOMPARE(byteAt(record(image.bytes, themeImageMaxRecords), 0), 0x84);
+}
+
+void TestThemeBuild::tooManyRecordsLeaveNoImage()
+{
+    QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
+    for (int i = 0; i < themeImageMaxRecords; ++i)
+        nodes << imageXml(i, i, 0, 1, 1, "./none.bmp");
+    QVERIFY(writeTheme(m_themeFile, nodes));
+    const ThemeImage image = buildThemeImage(m_themeFile, 0);
+    QVERIFY(!image.isValid());
+    QVERIFY(image.bytes.isEmpty());
+
+    const QString imageFile = m_temp->filePath("img.dat");
+    QFile stale(imageFile);
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("an older image");
+    stale.close();
+    QString error;
+    QVERIFY(!writeThemeImage(m_themeFile, imageFile, 0, &error));
+    QVERIFY(error.contains(QString::number(themeImageMaxRecords + 1)));
+    QVERIFY(!QFile::exists(imageFile));
+}
+
+void TestThemeBuild::unwritableOutputIsReported()
+{
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
+    QString error;
+    QVERIFY(!writeThemeImage(m_themeFile, m_temp->filePath("no-such-folder/img.dat"), 0, &error));
+    QVERIFY(!error.isEmpty());
+}
+
+void TestThemeBuild::buildThemeWritesProgramImage()
+{
+    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
+    const QString programImage = QCoreApplication::applicationDirPath() + "/img.dat";
+    QCOMPARE(themeImageFile(), programImage);
+    QFile::remove(programImage);
+    QString error;
+    QVERIFY2(buildTheme(m_themeFile, "./", &error), qPrintable(error));
+    const QByteArray written = readFile(programImage);
+    QFile::remove(programImage);
+    const QByteArray expected = buildThemeImage(m_themeFile, byteAt(written, 1)).bytes;
+    QCOMPARE(written, expected);
+}
+
+QTEST_MAIN(TestThemeBuild)
+#include "tst_themebuild.moc"

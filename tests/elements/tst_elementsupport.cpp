@@ -1,0 +1,188 @@
+#include "elementsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Stands in for the designer's canvas: the widget named "background" that
+// announces the selected element.
+class FakeCanvas : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(int widgetType READ widgetType)
+
+public:
+    FakeCanvas() { setObjectName(QStringLiteral("background")); }
+    int widgetType() const { return 1; }
+
+signals:
+    void emitSelectedWidget(QWidget *widget);
+};
+
+bool writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestElementSupport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void pathConversions_data();
+    void pathConversions();
+    void copyImageFromElsewhere();
+    void copyImageAlreadyInTheme();
+    void copyNeverReplacesExistingImage();
+    void propertyByName();
+    void canvasOfNestedWidget();
+    void selectWidgetAnnouncesIt();
+    void textElementConvention();
+
+private:
+    QScopedPointer<QTemporaryDir> m_temp;
+    QString m_theme;
+};
+
+void TestElementSupport::init()
+{
+    m_temp.reset(new QTemporaryDir);
+    m_theme = m_temp->filePath(QStringLiteral("theme_a")) + QLatin1Char('/');
+    QDir().mkpath(m_theme);
+    currentThemeFolder = m_theme;
+}
+
+void TestElementSupport::cleanup()
+{
+    currentThemeFolder.clear();
+}
+
+void TestElementSupport::pathConversions_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("absolute");
+    QTest::addColumn<QString>("backToStored");
+    const QString t = QStringLiteral("/home/u/theme_a/");
+    QTest::newRow("stored picture") << t << "./images/a.png" << t + "images/a.png" << "./images/a.png";
+    QTest::newRow("outside the theme") << t << "/tmp/b.png" << "/tmp/b.png" << "/tmp/b.png";
+    // A path holding "./" anywhere (as in "../") is left as it stands.
+    QTest::newRow("parent step stays") << t << "./images/../c.png" << t + "images/../c.png"
+                                       << t + "images/../c.png";
+    QTest::newRow("no theme open") << QString() << "/tmp/b.png" << "/tmp/b.png" << "/tmp/b.png";
+}
+
+void TestElementSupport::pathConversions()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, stored);
+    QFETCH(QString, absolute);
+    QFETCH(QString, backToStored);
+    currentThemeFolder = folder;
+    QCOMPARE(toAbsolutePath(stored), absolute);
+    QCOMPARE(toRelativePath(absolute), backToStored);
+    QCOMPARE(toAbsolutePath(stored, folder), absolute);
+}
+
+void TestElementSupport::copyImageFromElsewhere()
+{
+    const QString source = m_temp->filePath(QStringLiteral("logo.png"));
+    QVERIFY(writeFile(source, "picture"));
+    QString absolutePath;
+    QString relativePath;
+    copyImageToProject(source, absolutePath, relativePath);
+    QCOMPARE(absolutePath, m_theme + "images/logo.png");
+    QCOMPARE(relativePath, QStringLiteral("./images/logo.png"));
+    QCOMPARE(readFile(absolutePath), QByteArray("picture"));
+}
+
+void TestElementSupport::copyImageAlreadyInTheme()
+{
+    QDir().mkpath(m_theme + "images");
+    const QString inside = m_theme + "images/logo.png";
+    QVERIFY(writeFile(inside, "inside"));
+    QString absolutePath;
+    QString relativePath;
+    copyImageToProject(inside, absolutePath, relativePath);
+    QCOMPARE(absolutePath, inside);
+    QCOMPARE(relativePath, QStringLiteral("./images/logo.png"));
+    QCOMPARE(readFile(inside), QByteArray("inside"));
+}
+
+void TestElementSupport::copyNeverReplacesExistingImage()
+{
+    QDir().mkpath(m_temp->filePath("one"));
+    QDir().mkpath(m_temp->filePath("two"));
+    QVERIFY(writeFile(m_temp->filePath("one/logo.png"), "first"));
+    QVERIFY(writeFile(m_temp->filePath("two/logo.png"), "second"));
+    QString absolutePath;
+    QString relativePath;
+    copyImageToProject(m_temp->filePath("one/logo.png"), absolutePath, relativePath);
+    copyImageToProject(m_temp->filePath("two/logo.png"), absolutePath, relativePath);
+    QCOMPARE(readFile(absolutePath), QByteArray("first"));
+}
+
+void TestElementSupport::propertyByName()
+{
+    FakeCanvas canvas;
+    QCOMPARE(widgetPropertyValue(&canvas, QStringLiteral("widgetType")).toInt(), 1);
+    QVERIFY(!widgetPropertyValue(&canvas, QStringLiteral("noSuchProperty")).isValid());
+    QVERIFY(!widgetPropertyValue(nullptr, QStringLiteral("widgetType")).isValid());
+}
+
+void TestElementSupport::canvasOfNestedWidget()
+{
+    FakeCanvas canvas;
+    QWidget *group = new QWidget(&canvas);
+    QLabel *label = new QLabel(group);
+    QCOMPARE(findCanvasOf(label), static_cast<QWidget *>(&canvas));
+    QCOMPARE(findCanvasOf(&canvas), static_cast<QWidget *>(&canvas));
+    QLabel loose;
+    QCOMPARE(findCanvasOf(&loose), static_cast<QWidget *>(nullptr));
+}
+
+void TestElementSupport::selectWidgetAnnouncesIt()
+{
+    FakeCanvas canvas;
+    QLabel *label = new QLabel(&canvas);
+    QSignalSpy spy(&canvas, &FakeCanvas::emitSelectedWidget);
+    selectWidgetOnCanvas(label);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).value<QWidget *>(), static_cast<QWidget *>(label));
+    QLabel loose;
+    selectWidgetOnCanvas(&loose); // off a canvas: nothing to announce, no crash
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestElementSupport::textElementConvention()
+{
+    QDomDocument doc;
+    const QDomElement withText = createTextElement(doc, QStringLiteral("x"), QStringLiteral("12"));
+    QCOMPARE(withText.tagName(), QStringLiteral("x"));
+    QCOMPARE(withText.text(), QStringLiteral("12"));
+    QVERIFY(withText.parentNode().isNull());
+    const QDomElement empty = createTextElement(doc, QStringLiteral("e"), QLatin1String(""));
+    QCOMPARE(empty.childNodes().count(), 1);
+    QVERIFY(empty.firstChild().isText());
+    const QDomElement null = createTextElement(doc, QStringLiteral("n"), QString());
+    QCOMPARE(null.childNodes().count(), 0);
+}
+
+QTEST_MAIN(TestElementSupport)
+#include "tst_elementsupport.moc"
