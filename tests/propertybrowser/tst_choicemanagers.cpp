@@ -1,0 +1,328 @@
+#include "signalrecorder.h"
+
+#include "qtabstractpropertybrowser.h"
+#include "qtboolpropertymanager.h"
+#include "qtbrowseritem.h"
+#include "qtenumpropertymanager.h"
+#include "qtflagpropertymanager.h"
+#include "qtgrouppropertymanager.h"
+#include "qtproperty.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QtTest>
+
+namespace {
+
+QIcon solidIcon(const QColor &color)
+{
+    QPixmap pixmap(8, 8);
+    pixmap.fill(color);
+    return QIcon(pixmap);
+}
+
+QStringList namesOf(const QList<QtProperty *> &properties)
+{
+    QStringList names;
+    for (QtProperty *property : properties)
+        names << (property ? property->propertyName() : QStringLiteral("<null>"));
+    return names;
+}
+
+class NullBrowser : public QtAbstractPropertyBrowser
+{
+protected:
+    void itemInserted(QtBrowserItem *, QtBrowserItem *) override {}
+    void itemRemoved(QtBrowserItem *) override {}
+    void itemChanged(QtBrowserItem *) override {}
+};
+
+} // namespace
+
+class tst_ChoiceManagers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void freshEnum();
+    void enumNamesResetValue();
+    void enumValueBounds_data();
+    void enumValueBounds();
+    void enumIconsAlwaysAnnounced();
+    void flagValueAndSubProperties();
+    void flagValueBeyondBoundIsIgnored_data();
+    void flagValueBeyondBoundIsIgnored();
+    void flagWithoutNames();
+    void flagManyNamesHasNoOverflow_data();
+    void flagManyNamesHasNoOverflow();
+    void flagSignBitIsNotShownAsSet();
+    void flagNamesReplaceSubProperties();
+    void flagSubPropertyDeletedFromOutside();
+    void flagPropertyDeletedWhileShown();
+    void group();
+};
+
+void tst_ChoiceManagers::freshEnum()
+{
+    QtEnumPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    QCOMPARE(manager.value(property), -1);
+    QVERIFY(property->valueText().isEmpty());
+    QVERIFY(property->valueIcon().isNull());
+
+    SignalRecorder recorder(&manager);
+    manager.setValue(property, 0);
+    manager.setValue(property, -5);
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(manager.value(property), -1);
+}
+
+void tst_ChoiceManagers::enumNamesResetValue()
+{
+    QtEnumPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    manager.setEnumNames(property, {"P", "Q", "R"});
+    manager.setValue(property, 2);
+    QCOMPARE(property->valueText(), QStringLiteral("R"));
+
+    SignalRecorder recorder(&manager);
+    manager.setEnumNames(property, {"P", "Q", "R"});
+    QCOMPARE(recorder.count(), 0);
+
+    manager.setEnumNames(property, {"P", "Q", "S"});
+    QCOMPARE(recorder.names(), QStringList({"enumNamesChanged", "propertyChanged", "valueChanged"}));
+    QCOMPARE(recorder.argumentAt(0, 1).toStringList(), QStringList({"P", "Q", "S"}));
+    QCOMPARE(recorder.argumentAt(2, 1).toInt(), 0);
+    QCOMPARE(manager.value(property), 0);
+
+    // The value was already 0: the reset is still announced.
+    recorder.clear();
+    manager.setEnumNames(property, {"X"});
+    QCOMPARE(recorder.names(), QStringList({"enumNamesChanged", "propertyChanged", "valueChanged"}));
+
+    recorder.clear();
+    manager.setEnumNames(property, {});
+    QCOMPARE(manager.value(property), -1);
+    QCOMPARE(recorder.argumentAt(2, 1).toInt(), -1);
+}
+
+void tst_ChoiceManagers::enumValueBounds_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("one past the names") << 3 << false;
+    QTest::newRow("minus one") << -1 << false;
+    QTest::newRow("equal") << 0 << false;
+    QTest::newRow("inside") << 1 << true;
+    QTest::newRow("last") << 2 << true;
+}
+
+void tst_ChoiceManagers::enumValueBounds()
+{
+    QFETCH(int, value);
+    QFETCH(bool, taken);
+    QtEnumPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    manager.setEnumNames(property, {"P", "Q", "R"});
+
+    SignalRecorder recorder(&manager);
+    manager.setValue(property, value);
+    QCOMPARE(manager.value(property), taken ? value : 0);
+    QCOMPARE(recorder.names(), taken ? QStringList({"propertyChanged", "valueChanged"}) : QStringList());
+}
+
+void tst_ChoiceManagers::enumIconsAlwaysAnnounced()
+{
+    QtEnumPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    manager.setEnumNames(property, {"P", "Q"});
+    QMap<int, QIcon> icons;
+    icons.insert(1, solidIcon(Qt::red));
+
+    SignalRecorder recorder(&manager);
+    manager.setEnumIcons(property, icons);
+    manager.setEnumIcons(property, icons);
+    QCOMPARE(recorder.names(),
+             QStringList({"enumIconsChanged", "propertyChanged", "enumIconsChanged", "propertyChanged"}));
+    QVERIFY(property->valueIcon().isNull());
+    manager.setValue(property, 1);
+    QCOMPARE(property->valueIcon().cacheKey(), icons.value(1).cacheKey());
+    QCOMPARE(manager.enumIcons(property).keys(), QList<int>({1}));
+}
+
+void tst_ChoiceManagers::flagValueAndSubProperties()
+{
+    QtFlagPropertyManager manager;
+    QtBoolPropertyManager *bools = manager.subBoolPropertyManager();
+    QVERIFY(bools);
+    QtProperty *property = manager.addProperty();
+    manager.setFlagNames(property, {"P", "Q", "R"});
+    const QList<QtProperty *> flags = property->subProperties();
+    QCOMPARE(namesOf(flags), QStringList({"P", "Q", "R"}));
+
+    SignalRecorder recorder(&manager);
+    manager.setValue(property, 5);
+    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
+    QVERIFY(bools->value(flags.at(0)));
+    QVERIFY(!bools->value(flags.at(1)));
+    QVERIFY(bools->value(flags.at(2)));
+    QCOMPARE(property->valueText(), QStringLiteral("P|R"));
+
+    recorder.clear();
+    bools->setValue(flags.at(1), true);
+    QCOMPARE(manager.value(property), 7);
+    QCOMPARE(property->valueText(), QStringLiteral("P|Q|R"));
+    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
+    QCOMPARE(recorder.argumentAt(1, 1).toInt(), 7);
+
+    bools->setValue(flags.at(0), false);
+    QCOMPARE(manager.value(property), 6);
+}
+
+void tst_ChoiceManagers::flagValueBeyondBoundIsIgnored_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::newRow("one bit past the names") << 8;
+    QTest::newRow("negative") << -1;
+    QTest::newRow("far beyond") << (1 << 20);
+}
+
+void tst_ChoiceManagers::flagValueBeyondBoundIsIgnored()
+{
+    QFETCH(int, value);
+    QtFlagPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    manager.setFlagNames(property, {"P", "Q", "R"});
+    SignalRecorder recorder(&manager);
+    manager.setValue(property, value);
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(manager.value(property), 0);
+}
+
+void tst_ChoiceManagers::flagWithoutNames()
+{
+    QtFlagPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    QCOMPARE(manager.value(property), -1);
+    SignalRecorder recorder(&manager);
+    manager.setValue(property, 1);
+    QCOMPARE(recorder.count(), 0);
+    manager.setValue(property, 0);
+    QCOMPARE(manager.value(property), 0);
+    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
+    QVERIFY(property->valueText().isEmpty());
+}
+
+void tst_ChoiceManagers::flagManyNamesHasNoOverflow_data()
+{
+    QTest::addColumn<int>("nameCount");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("30 names, top bit") << 30 << (1 << 29) << true;
+    QTest::newRow("30 names, one past") << 30 << (1 << 30) << false;
+    QTest::newRow("31 names, bit 30") << 31 << (1 << 30) << true;
+    QTest::newRow("31 names, largest int") << 31 << std::numeric_limits<int>::max() << true;
+    QTest::newRow("32 names, bit 30") << 32 << (1 << 30) << true;
+    QTest::newRow("33 names, bit 5") << 33 << (1 << 5) << true;
+    QTest::newRow("32 names, negative") << 32 << -2 << false;
+}
+
+void tst_ChoiceManagers::flagManyNamesHasNoOverflow()
+{
+    QFETCH(int, nameCount);
+    QFETCH(int, value);
+    QFETCH(bool, taken);
+    QStringList names;
+    for (int i = 0; i < nameCount; ++i)
+        names << QStringLiteral("f%1").arg(i);
+    QtFlagPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    manager.setFlagNames(property, names);
+    manager.setValue(property, value);
+    QCOMPARE(manager.value(property), taken ? value : 0);
+}
+
+void tst_ChoiceManagers::flagSignBitIsNotShownAsSet()
+{
+    QStringList names;
+    for (int i = 0; i < 32; ++i)
+        names << QStringLiteral("f%1").arg(i);
+    QtFlagPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    manager.setFlagNames(property, names);
+    manager.setValue(property, 1);
+    QtProperty *signFlag = property->subProperties().at(31);
+
+    // The 32nd flag would make the mask negative: refused, and its
+    // sub-property goes back to the state the value has.
+    manager.subBoolPropertyManager()->setValue(signFlag, true);
+    QCOMPARE(manager.value(property), 1);
+    QVERIFY(!manager.subBoolPropertyManager()->value(signFlag));
+    QCOMPARE(property->valueText(), QStringLiteral("f0"));
+}
+
+void tst_ChoiceManagers::flagNamesReplaceSubProperties()
+{
+    QtFlagPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    manager.setFlagNames(property, {"P", "Q"});
+    manager.setValue(property, 3);
+
+    SignalRecorder recorder(&manager);
+    SignalRecorder boolRecorder(manager.subBoolPropertyManager());
+    manager.setFlagNames(property, {"X", "Y", "Z"});
+    QCOMPARE(namesOf(property->subProperties()), QStringList({"X", "Y", "Z"}));
+    QCOMPARE(manager.value(property), 0);
+    QCOMPARE(recorder.names().mid(recorder.count() - 3),
+             QStringList({"flagNamesChanged", "propertyChanged", "valueChanged"}));
+    QCOMPARE(boolRecorder.names().count("propertyDestroyed"), 2);
+    QCOMPARE(manager.subBoolPropertyManager()->properties().size(), 3);
+
+    recorder.clear();
+    manager.setFlagNames(property, {"X", "Y", "Z"});
+    QCOMPARE(recorder.count(), 0);
+}
+
+void tst_ChoiceManagers::flagSubPropertyDeletedFromOutside()
+{
+    QtFlagPropertyManager manager;
+    QtBoolPropertyManager *bools = manager.subBoolPropertyManager();
+    QtProperty *property = manager.addProperty();
+    manager.setFlagNames(property, {"P", "Q", "R"});
+    QList<QtProperty *> flags = property->subProperties();
+    delete flags.at(1);
+    QCOMPARE(namesOf(property->subProperties()), QStringList({"P", "R"}));
+
+    // R keeps bit 2; the gap is skipped.
+    manager.setValue(property, 6);
+    QVERIFY(bools->value(flags.at(2)));
+    QVERIFY(!bools->value(flags.at(0)));
+    QCOMPARE(property->valueText(), QStringLiteral("Q|R"));
+    bools->setValue(flags.at(2), false);
+    QCOMPARE(manager.value(property), 2);
+}
+
+void tst_ChoiceManagers::flagPropertyDeletedWhileShown()
+{
+    QtFlagPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    manager.setFlagNames(property, {"P", "Q"});
+    NullBrowser browser;
+    browser.addProperty(property);
+    QCOMPARE(browser.items(property->subProperties().at(0)).size(), 1);
+
+    delete property;
+    QVERIFY(manager.subBoolPropertyManager()->properties().isEmpty());
+    QVERIFY(browser.topLevelItems().isEmpty());
+}
+
+void tst_ChoiceManagers::group()
+{
+    QtGroupPropertyManager manager;
+    QtProperty *property = manager.addProperty(QStringLiteral("Geometry"));
+    QVERIFY(!property->hasValue());
+    QVERIFY(property->valueText().isEmpty());
+    QVERIFY(property->valueIcon().isNull());
+}
+
+QTEST_MAIN(tst_ChoiceManagers)
+#include "tst_choicemanagers.moc"

@@ -1,0 +1,326 @@
+#include "signalrecorder.h"
+
+#include "qtdatepropertymanager.h"
+#include "qtdoublepropertymanager.h"
+#include "qtintpropertymanager.h"
+#include "qtproperty.h"
+
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+// The int, double and date managers share one set of range rules. Each
+// adapter maps small ints onto its own value type, so one table of scenarios
+// runs against all three.
+class RangeAdapter
+{
+public:
+    virtual ~RangeAdapter() = default;
+    virtual QtAbstractPropertyManager *manager() = 0;
+    virtual void setValue(QtProperty *p, int v) = 0;
+    virtual void setMinimum(QtProperty *p, int v) = 0;
+    virtual void setMaximum(QtProperty *p, int v) = 0;
+    virtual void setRange(QtProperty *p, int a, int b) = 0;
+    virtual int value(QtProperty *p) const = 0;
+    virtual int minimum(QtProperty *p) const = 0;
+    virtual int maximum(QtProperty *p) const = 0;
+    virtual int fromVariant(const QVariant &v) const = 0;
+};
+
+class IntAdapter : public RangeAdapter
+{
+public:
+    QtIntPropertyManager m;
+    QtAbstractPropertyManager *manager() override { return &m; }
+    void setValue(QtProperty *p, int v) override { m.setValue(p, v); }
+    void setMinimum(QtProperty *p, int v) override { m.setMinimum(p, v); }
+    void setMaximum(QtProperty *p, int v) override { m.setMaximum(p, v); }
+    void setRange(QtProperty *p, int a, int b) override { m.setRange(p, a, b); }
+    int value(QtProperty *p) const override { return m.value(p); }
+    int minimum(QtProperty *p) const override { return m.minimum(p); }
+    int maximum(QtProperty *p) const override { return m.maximum(p); }
+    int fromVariant(const QVariant &v) const override { return v.toInt(); }
+};
+
+class DoubleAdapter : public RangeAdapter
+{
+public:
+    QtDoublePropertyManager m;
+    QtAbstractPropertyManager *manager() override { return &m; }
+    // Quarter steps, so the values are not all whole numbers.
+    static double d(int v) { return v + 0.25; }
+    void setValue(QtProperty *p, int v) override { m.setValue(p, d(v)); }
+    void setMinimum(QtProperty *p, int v) override { m.setMinimum(p, d(v)); }
+    void setMaximum(QtProperty *p, int v) override { m.setMaximum(p, d(v)); }
+    void setRange(QtProperty *p, int a, int b) override { m.setRange(p, d(a), d(b)); }
+    int value(QtProperty *p) const override { return int(std::floor(m.value(p))); }
+    int minimum(QtProperty *p) const override { return int(std::floor(m.minimum(p))); }
+    int maximum(QtProperty *p) const override { return int(std::floor(m.maximum(p))); }
+    int fromVariant(const QVariant &v) const override { return int(std::floor(v.toDouble())); }
+};
+
+class DateAdapter : public RangeAdapter
+{
+public:
+    QtDatePropertyManager m;
+    const QDate base{2020, 5, 10};
+    QtAbstractPropertyManager *manager() override { return &m; }
+    QDate d(int v) const { return base.addDays(v); }
+    void setValue(QtProperty *p, int v) override { m.setValue(p, d(v)); }
+    void setMinimum(QtProperty *p, int v) override { m.setMinimum(p, d(v)); }
+    void setMaximum(QtProperty *p, int v) override { m.setMaximum(p, d(v)); }
+    void setRange(QtProperty *p, int a, int b) override { m.setRange(p, d(a), d(b)); }
+    int value(QtProperty *p) const override { return int(base.daysTo(m.value(p))); }
+    int minimum(QtProperty *p) const override { return int(base.daysTo(m.minimum(p))); }
+    int maximum(QtProperty *p) const override { return int(base.daysTo(m.maximum(p))); }
+    int fromVariant(const QVariant &v) const override { return int(base.daysTo(v.toDate())); }
+};
+
+std::unique_ptr<RangeAdapter> makeAdapter(const QString &kind)
+{
+    if (kind == QLatin1String("int"))
+        return std::make_unique<IntAdapter>();
+    if (kind == QLatin1String("double"))
+        return std::make_unique<DoubleAdapter>();
+    return std::make_unique<DateAdapter>();
+}
+
+using Triple = QList<int>; // minimum, maximum, value
+
+} // namespace
+
+class tst_RangeManagers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void rangeRules_data();
+    void rangeRules();
+    void intDefaultsAndLowestValue();
+    void singleStep_data();
+    void singleStep();
+    void decimals();
+    void nanBoundsAndStepsAreRefused();
+    void nanValueLandsOnMinimum();
+    void dateDefaultsAndText();
+    void nullDateLandsOnMinimum();
+};
+
+void tst_RangeManagers::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
+
+void tst_RangeManagers::rangeRules_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<Triple>("start");
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QList<int>>("arguments");
+    QTest::addColumn<QStringList>("expectedSignals");
+    QTest::addColumn<Triple>("expected");
+
+    const QStringList value{"propertyChanged", "valueChanged"};
+    const QStringList range{"rangeChanged"};
+    const QStringList rangeAndValue{"rangeChanged", "propertyChanged", "valueChanged"};
+
+    for (const QString kind : {"int", "double", "date"}) {
+        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(kind + ": " + name)) << kind; };
+        row("value beyond range while at bound") << Triple{0, 10, 10} << "setValue" << QList<int>{15}
+                                                 << QStringList() << Triple{0, 10, 10};
+        row("equal value") << Triple{0, 10, 10} << "setValue" << QList<int>{10} << QStringList() << Triple{0, 10, 10};
+        row("value clamped to minimum") << Triple{0, 10, 5} << "setValue" << QList<int>{-3} << value
+                                        << Triple{0, 10, 0};
+        row("value inside range") << Triple{0, 10, 5} << "setValue" << QList<int>{6} << value << Triple{0, 10, 6};
+        row("reversed range is swapped") << Triple{-100, 100, 5} << "setRange" << QList<int>{10, 0} << range
+                                         << Triple{0, 10, 5};
+        row("range moves value") << Triple{0, 10, 5} << "setRange" << QList<int>{7, 9} << rangeAndValue
+                                 << Triple{7, 9, 7};
+        row("equal range") << Triple{0, 10, 5} << "setRange" << QList<int>{10, 0} << QStringList()
+                           << Triple{0, 10, 5};
+        row("maximum below minimum drags both") << Triple{5, 10, 7} << "setMaximum" << QList<int>{3} << rangeAndValue
+                                                << Triple{3, 3, 3};
+        row("minimum above maximum drags both") << Triple{0, 10, 5} << "setMinimum" << QList<int>{12}
+                                                << rangeAndValue << Triple{12, 12, 12};
+        row("minimum below value") << Triple{0, 10, 5} << "setMinimum" << QList<int>{2} << range << Triple{2, 10, 5};
+        row("equal minimum") << Triple{0, 10, 5} << "setMinimum" << QList<int>{0} << QStringList() << Triple{0, 10, 5};
+        row("equal maximum") << Triple{0, 10, 5} << "setMaximum" << QList<int>{10} << QStringList()
+                             << Triple{0, 10, 5};
+    }
+}
+
+void tst_RangeManagers::rangeRules()
+{
+    QFETCH(QString, kind);
+    QFETCH(Triple, start);
+    QFETCH(QString, operation);
+    QFETCH(QList<int>, arguments);
+    QFETCH(QStringList, expectedSignals);
+    QFETCH(Triple, expected);
+
+    std::unique_ptr<RangeAdapter> adapter = makeAdapter(kind);
+    QtProperty *property = adapter->manager()->addProperty(QStringLiteral("p"));
+    adapter->setRange(property, start.at(0), start.at(1));
+    adapter->setValue(property, start.at(2));
+    QCOMPARE((Triple{adapter->minimum(property), adapter->maximum(property), adapter->value(property)}), start);
+
+    SignalRecorder recorder(adapter->manager());
+    if (operation == QLatin1String("setValue"))
+        adapter->setValue(property, arguments.at(0));
+    else if (operation == QLatin1String("setMinimum"))
+        adapter->setMinimum(property, arguments.at(0));
+    else if (operation == QLatin1String("setMaximum"))
+        adapter->setMaximum(property, arguments.at(0));
+    else
+        adapter->setRange(property, arguments.at(0), arguments.at(1));
+
+    QCOMPARE(recorder.names(), expectedSignals);
+    QCOMPARE((Triple{adapter->minimum(property), adapter->maximum(property), adapter->value(property)}), expected);
+    for (int i = 0; i < recorder.count(); ++i) {
+        QCOMPARE(recorder.pointerAt(i, 0), property);
+        const QByteArray name = recorder.emissions().at(i).name;
+        if (name == "rangeChanged") {
+            QCOMPARE(adapter->fromVariant(recorder.argumentAt(i, 1)), expected.at(0));
+            QCOMPARE(adapter->fromVariant(recorder.argumentAt(i, 2)), expected.at(1));
+        } else if (name == "valueChanged") {
+            QCOMPARE(adapter->fromVariant(recorder.argumentAt(i, 1)), expected.at(2));
+        }
+    }
+}
+
+void tst_RangeManagers::intDefaultsAndLowestValue()
+{
+    QtIntPropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    QCOMPARE(manager.value(property), 0);
+    QCOMPARE(manager.minimum(property), -std::numeric_limits<int>::max());
+    QCOMPARE(manager.maximum(property), std::numeric_limits<int>::max());
+    QCOMPARE(manager.singleStep(property), 1);
+    QCOMPARE(property->valueText(), QStringLiteral("0"));
+
+    SignalRecorder recorder(&manager);
+    manager.setValue(property, std::numeric_limits<int>::min());
+    QCOMPARE(manager.value(property), -std::numeric_limits<int>::max());
+    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
+    QCOMPARE(recorder.argumentAt(1, 1).toInt(), -std::numeric_limits<int>::max());
+    QCOMPARE(property->valueText(), QString::number(-std::numeric_limits<int>::max()));
+}
+
+void tst_RangeManagers::singleStep_data()
+{
+    QTest::addColumn<bool>("floating");
+    QTest::newRow("int") << false;
+    QTest::newRow("double") << true;
+}
+
+void tst_RangeManagers::singleStep()
+{
+    QFETCH(bool, floating);
+    QtIntPropertyManager ints;
+    QtDoublePropertyManager doubles;
+    QtAbstractPropertyManager *manager = floating ? static_cast<QtAbstractPropertyManager *>(&doubles) : &ints;
+    QtProperty *property = manager->addProperty();
+    auto set = [&](int step) { floating ? doubles.setSingleStep(property, step) : ints.setSingleStep(property, step); };
+    auto get = [&] { return floating ? doubles.singleStep(property) : double(ints.singleStep(property)); };
+
+    SignalRecorder recorder(manager);
+    set(-4);
+    QCOMPARE(get(), 0.0);
+    QCOMPARE(recorder.names(), QStringList({"singleStepChanged"}));
+    set(0);
+    QCOMPARE(recorder.count(), 1);
+    set(3);
+    QCOMPARE(get(), 3.0);
+    QCOMPARE(recorder.names(), QStringList({"singleStepChanged", "singleStepChanged"}));
+}
+
+void tst_RangeManagers::decimals()
+{
+    QtDoublePropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    QCOMPARE(manager.decimals(property), 2);
+    QCOMPARE(property->valueText(), QStringLiteral("0.00"));
+    manager.setValue(property, 2.5);
+
+    SignalRecorder recorder(&manager);
+    manager.setDecimals(property, 20);
+    QCOMPARE(manager.decimals(property), 13);
+    QCOMPARE(property->valueText(), QStringLiteral("2.5000000000000"));
+    QCOMPARE(recorder.names(), QStringList({"decimalsChanged"}));
+    QCOMPARE(recorder.argumentAt(0, 1).toInt(), 13);
+
+    manager.setDecimals(property, 13);
+    QCOMPARE(recorder.count(), 1);
+    manager.setDecimals(property, -1);
+    QCOMPARE(manager.decimals(property), 0);
+    manager.setDecimals(property, 3);
+    QCOMPARE(property->valueText(), QStringLiteral("2.500"));
+    QCOMPARE(recorder.names(), QStringList({"decimalsChanged", "decimalsChanged", "decimalsChanged"}));
+}
+
+void tst_RangeManagers::nanBoundsAndStepsAreRefused()
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    QtDoublePropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    manager.setRange(property, -1.0, 1.0);
+    manager.setSingleStep(property, 0.5);
+
+    SignalRecorder recorder(&manager);
+    manager.setMinimum(property, nan);
+    manager.setMaximum(property, nan);
+    manager.setRange(property, nan, 0.0);
+    manager.setRange(property, 0.0, nan);
+    manager.setSingleStep(property, nan);
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(manager.minimum(property), -1.0);
+    QCOMPARE(manager.maximum(property), 1.0);
+    QCOMPARE(manager.singleStep(property), 0.5);
+}
+
+void tst_RangeManagers::nanValueLandsOnMinimum()
+{
+    QtDoublePropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    manager.setRange(property, -1.0, 1.0);
+    manager.setValue(property, 0.5);
+
+    SignalRecorder recorder(&manager);
+    manager.setValue(property, std::numeric_limits<double>::quiet_NaN());
+    QCOMPARE(manager.value(property), -1.0);
+    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
+    manager.setValue(property, std::numeric_limits<double>::quiet_NaN());
+    QCOMPARE(recorder.count(), 2);
+}
+
+void tst_RangeManagers::dateDefaultsAndText()
+{
+    QtDatePropertyManager manager;
+    const QDate before = QDate::currentDate();
+    QtProperty *property = manager.addProperty();
+    const QDate after = QDate::currentDate();
+    QVERIFY(manager.value(property) == before || manager.value(property) == after);
+    QCOMPARE(manager.minimum(property), QDate(1752, 9, 14));
+    QCOMPARE(manager.maximum(property), QDate(9999, 12, 31));
+
+    manager.setValue(property, QDate(2021, 3, 4));
+    QCOMPARE(property->valueText(), QDate(2021, 3, 4).toString(QLocale().dateFormat(QLocale::ShortFormat)));
+}
+
+void tst_RangeManagers::nullDateLandsOnMinimum()
+{
+    QtDatePropertyManager manager;
+    QtProperty *property = manager.addProperty();
+    SignalRecorder recorder(&manager);
+    manager.setValue(property, QDate());
+    QCOMPARE(manager.value(property), QDate(1752, 9, 14));
+    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
+    manager.setValue(property, QDate());
+    QCOMPARE(recorder.count(), 2);
+}
+
+QTEST_MAIN(tst_RangeManagers)
+#include "tst_rangemanagers.moc"
