@@ -1,0 +1,227 @@
+#include "autorun.h"
+#include "settingsstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class TestSettingsStore : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void defaultsWithoutFile();
+    void roundTrips();
+    void keysInTheirGroups();
+    void writesAreSeenByTheNextRead();
+    void brightnessKeptInRange_data();
+    void brightnessKeptInRange();
+    void handEditedConnection();
+    void textWhereNumberExpectedReadsZero();
+    void unwritableFileIsReported();
+
+    void autoRunOnOff();
+    void autoRunForAnotherCopyIsOff();
+    void autoRunOffWithoutEntryChangesNothing();
+    void autoRunPathWithSpecialCharacters();
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_previousDir;
+};
+
+void TestSettingsStore::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir->path()));
+    qputenv("XDG_CONFIG_HOME", m_dir->filePath("xdg").toLocal8Bit());
+}
+
+void TestSettingsStore::cleanup()
+{
+    QDir::setCurrent(m_previousDir);
+    qunsetenv("XDG_CONFIG_HOME");
+    m_dir.reset();
+}
+
+void TestSettingsStore::defaultsWithoutFile()
+{
+    QCOMPARE(configLanguage(), QString());
+    QCOMPARE(configUiPath(), QString());
+    QCOMPARE(configBrightness(), 0);
+    QCOMPARE(configBlTurnOffTime(), 0);
+    QCOMPARE(configDisplay(), 0);
+    QCOMPARE(configIsUart(), false);
+    QCOMPARE(configPortName(), QString());
+    QString network = "x", gpu = "x", disk = "x", audio = "x";
+    defaultDeviceNames(network, gpu, disk, audio);
+    QCOMPARE(network, QString());
+    QCOMPARE(gpu, QString());
+    QCOMPARE(disk, QString());
+    QCOMPARE(audio, QString());
+    QVERIFY(!QFile::exists("config.ini"));
+}
+
+void TestSettingsStore::roundTrips()
+{
+    QVERIFY(setConfigLanguage(QString::fromUtf8("zh_CN_Traditional")));
+    QVERIFY(setConfigUiPath(QString::fromUtf8("/home/u/theme_天气/ui.xml")));
+    QVERIFY(setDefaultDeviceNames("eth0", "AMD GPU 73bf", "Fake SSD", "Speakers"));
+    QVERIFY(setConfigBlTurnOffTime(30));
+    QVERIFY(setConfigBrightness(80));
+    QVERIFY(setConfigDisplay(3));
+
+    QCOMPARE(configLanguage(), QStringLiteral("zh_CN_Traditional"));
+    QCOMPARE(configUiPath(), QString::fromUtf8("/home/u/theme_天气/ui.xml"));
+    QString network, gpu, disk, audio;
+    defaultDeviceNames(network, gpu, disk, audio);
+    QCOMPARE(network, QStringLiteral("eth0"));
+    QCOMPARE(gpu, QStringLiteral("AMD GPU 73bf"));
+    QCOMPARE(disk, QStringLiteral("Fake SSD"));
+    QCOMPARE(audio, QStringLiteral("Speakers"));
+    QCOMPARE(configBlTurnOffTime(), 30);
+    QCOMPARE(configBrightness(), 80);
+    QCOMPARE(configDisplay(), 3);
+}
+
+void TestSettingsStore::keysInTheirGroups()
+{
+    setConfigLanguage("Korean");
+    setConfigUiPath("/t/ui.xml");
+    setDefaultDeviceNames("n", "g", "d", "a");
+    setConfigBlTurnOffTime(5);
+    setConfigBrightness(9);
+    setConfigDisplay(1);
+    QSettings file("config.ini", QSettings::IniFormat);
+    QCOMPARE(file.value("setting/language").toString(), QStringLiteral("Korean"));
+    QCOMPARE(file.value("setting/brightness").toInt(), 9);
+    QCOMPARE(file.value("targetUi/uiPath").toString(), QStringLiteral("/t/ui.xml"));
+    QCOMPARE(file.value("defaultDeviceName/networkName").toString(), QStringLiteral("n"));
+    QCOMPARE(file.value("defaultDeviceName/gpuName").toString(), QStringLiteral("g"));
+    QCOMPARE(file.value("defaultDeviceName/diskName").toString(), QStringLiteral("d"));
+    QCOMPARE(file.value("defaultDeviceName/audioName").toString(), QStringLiteral("a"));
+    QCOMPARE(file.value("blTurnOffTime/time").toInt(), 5);
+    QCOMPARE(file.value("display/dir").toInt(), 1);
+}
+
+void TestSettingsStore::writesAreSeenByTheNextRead()
+{
+    setConfigBrightness(10);
+    {
+        QSettings other("config.ini", QSettings::IniFormat);
+        other.setValue("setting/brightness", 200);
+    }
+    QCOMPARE(configBrightness(), 200);
+}
+
+void TestSettingsStore::brightnessKeptInRange_data()
+{
+    QTest::addColumn<int>("requested");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("zero") << 0 << 1;
+    QTest::newRow("negative") << -5 << 1;
+    QTest::newRow("lowest") << 1 << 1;
+    QTest::newRow("highest") << 255 << 255;
+    QTest::newRow("above a byte") << 300 << 255;
+}
+
+void TestSettingsStore::brightnessKeptInRange()
+{
+    QFETCH(int, requested);
+    QFETCH(int, stored);
+    QVERIFY(setConfigBrightness(requested));
+    QCOMPARE(configBrightness(), stored);
+    QCOMPARE(int(brightnessByte(requested)), stored);
+}
+
+void TestSettingsStore::handEditedConnection()
+{
+    QFile file("config.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[connectType]\nisUart=true\n\n[port]\nname=/dev/ttyUSB0\n");
+    file.close();
+    QCOMPARE(configIsUart(), true);
+    QCOMPARE(configPortName(), QStringLiteral("/dev/ttyUSB0"));
+}
+
+void TestSettingsStore::textWhereNumberExpectedReadsZero()
+{
+    QFile file("config.ini");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[display]\ndir=sideways\n[setting]\nbrightness=\n");
+    file.close();
+    QCOMPARE(configDisplay(), 0);
+    QCOMPARE(configBrightness(), 0);
+}
+
+void TestSettingsStore::unwritableFileIsReported()
+{
+    QVERIFY(QDir().mkdir("config.ini")); // a folder where the file should be
+    QVERIFY(!setConfigDisplay(2));
+    QCOMPARE(configDisplay(), 0);
+}
+
+void TestSettingsStore::autoRunOnOff()
+{
+    const QString entry = m_dir->filePath("xdg/autostart/")
+        + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".desktop";
+    QCOMPARE(AutoRun::entryPath(), entry);
+    QVERIFY(!AutoRun::isEnabled());
+
+    QVERIFY(AutoRun::setEnabled(true));
+    QVERIFY(QFile::exists(entry));
+    QVERIFY(AutoRun::isEnabled());
+    QFile file(entry);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    QVERIFY(content.startsWith("[Desktop Entry]\n"));
+    QVERIFY(content.contains("\nType=Application\n"));
+    QVERIFY(content.contains("\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n"));
+
+    QVERIFY(AutoRun::setEnabled(false));
+    QVERIFY(!QFile::exists(entry));
+    QVERIFY(!AutoRun::isEnabled());
+}
+
+void TestSettingsStore::autoRunForAnotherCopyIsOff()
+{
+    QVERIFY(QDir().mkpath(m_dir->filePath("xdg/autostart")));
+    QFile file(AutoRun::entryPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Desktop Entry]\nType=Application\nExec=\"/opt/old/corvane\"\n");
+    file.close();
+    QVERIFY(!AutoRun::isEnabled());
+    QVERIFY(AutoRun::setEnabled(true));
+    QVERIFY(AutoRun::isEnabled());
+}
+
+void TestSettingsStore::autoRunOffWithoutEntryChangesNothing()
+{
+    QVERIFY(AutoRun::setEnabled(false));
+    QVERIFY(!QDir(m_dir->filePath("xdg")).exists());
+}
+
+void TestSettingsStore::autoRunPathWithSpecialCharacters()
+{
+    // An entry written by hand for this executable, unquoted, is read too.
+    QVERIFY(QDir().mkpath(m_dir->filePath("xdg/autostart")));
+    QFile file(AutoRun::entryPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Other Group]\nExec=/elsewhere\n[Desktop Entry]\nExec="
+               + QCoreApplication::applicationFilePath().toUtf8() + " --minimized\n");
+    file.close();
+    QVERIFY(AutoRun::isEnabled());
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStore)
+#include "tst_settingsstore.moc"
