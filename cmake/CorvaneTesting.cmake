@@ -1,9 +1,12 @@
 find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
 
+# Qt's libraries carry no frame pointers, so the fast unwinder stops one frame
+# into Qt and the start-up suppressions in lsan.supp never see the Qt frames
+# they name (QApplication's offscreen screen then shows up as a leak).
 set(CORVANE_TEST_ENV
     QT_QPA_PLATFORM=offscreen
     QT_FONT_DPI=96
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:fast_unwind_on_malloc=0"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 

@@ -1,0 +1,118 @@
+#include "connectdialog.h"
+#include "ui_connectdialog.h"
+
+#include "corvaneresources.h"
+#include "sensorresolution.h"
+#include "settingsstore.h"
+#include "widgettitlebar.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int maxBacklightOffTime = 30;
+constexpr quint8 maxDirectionCode = 3;
+
+} // namespace
+
+ConnectDialog::ConnectDialog(QWidget *parent)
+    : QDialog(parent)
+    , autoRunOn(false)
+    , blOffTime(0)
+    , dirCode(0)
+    , ui(new Ui::ConnectDialog)
+{
+    initCorvaneResources();
+    ui->setupUi(this);
+
+    QStringList networks, gpus, disks, audio;
+    getDeviceNameLists(&networks, &gpus, &disks, &audio);
+    ui->comboBox_network->addItems(networks);
+    ui->comboBox_gpu->addItems(gpus);
+    ui->comboBox_disk->addItems(disks);
+
+    QString network, gpu, disk, audioName;
+    defaultDeviceNames(network, gpu, disk, audioName);
+    ui->comboBox_network->setCurrentText(network);
+    ui->comboBox_gpu->setCurrentText(gpu);
+    ui->comboBox_disk->setCurrentText(disk);
+
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    connect(ui->widget_title, &widgetTitleBar::emitMouseState, this, &ConnectDialog::slotTitleMove);
+}
+
+ConnectDialog::~ConnectDialog()
+{
+    delete ui;
+}
+
+void ConnectDialog::setSettings(const QString &language, bool autoRun, int brightness,
+                                int backlightOffTime, quint8 directionCode)
+{
+    ui->comboBox_Language->setCurrentText(language);
+    ui->checkBox_autoRun->setChecked(autoRun);
+    languageText = language;
+    autoRunOn = autoRun;
+
+    ui->lineEdit_backlightOffTime->setText(QString::number(backlightOffTime));
+    ui->horizontalSlider_brightness->setValue(brightness);
+
+    // A hand-edited config.ini may hold any number; an unknown direction
+    // would otherwise leave the list without a selection and be stored back.
+    dirCode = directionCode <= maxDirectionCode ? directionCode : 0;
+    ui->comboBox_displayDir->setCurrentIndex(dirCode);
+}
+
+int ConnectDialog::backlightOffTimeFromText(const QString &text)
+{
+    bool ok = false;
+    const qlonglong value = text.toLongLong(&ok, 10);
+    if (!ok)
+        return 0;
+    // The device takes the time as one unsigned byte: a negative number
+    // would wrap round to a long time, so it counts as "never off" (0).
+    return int(qBound<qlonglong>(0, value, maxBacklightOffTime));
+}
+
+quint8 ConnectDialog::directionCodeFromText(const QString &text)
+{
+    if (text == QLatin1String("90"))
+        return 1;
+    if (text == QLatin1String("180"))
+        return 2;
+    if (text == QLatin1String("270"))
+        return 3;
+    return 0;
+}
+
+void ConnectDialog::on_pushButton_ok_clicked()
+{
+    autoRunOn = ui->checkBox_autoRun->isChecked();
+    setDefaultDeviceNames(ui->comboBox_network->currentText(), ui->comboBox_gpu->currentText(),
+                          ui->comboBox_disk->currentText(), QString());
+    blOffTime = backlightOffTimeFromText(ui->lineEdit_backlightOffTime->text());
+    accept();
+}
+
+void ConnectDialog::on_comboBox_Language_currentIndexChanged(const QString &text)
+{
+    languageText = text;
+}
+
+void ConnectDialog::on_horizontalSlider_brightness_sliderReleased()
+{
+    emit emitBrightness(ui->horizontalSlider_brightness->value());
+}
+
+void ConnectDialog::slotTitleMove(QEvent::Type type, QPoint delta)
+{
+    if (type == QEvent::MouseButtonPress)
+        dragOrigin = pos();
+    else if (type == QEvent::MouseMove)
+        move(dragOrigin + delta);
+}
+
+void ConnectDialog::on_comboBox_displayDir_currentIndexChanged(const QString &text)
+{
+    dirCode = directionCodeFromText(text);
+}

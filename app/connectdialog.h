@@ -1,0 +1,66 @@
+#pragma once
+
+// The settings dialog: interface language, auto run, brightness,
+// backlight-off time, display direction and the default network, GPU and
+// disk. Brightness goes out at once through emitBrightness() when the slider
+// is released; the default device names are written to the settings when
+// "Ok" is pressed; everything else is read back by the caller after exec()
+// returned Accepted. Frameless, dragged by its "widget_title" strip; created
+// anew for each use.
+
+#include <QDialog>
+#include <QEvent>
+#include <QPoint>
+#include <QString>
+
+namespace Ui {
+class ConnectDialog;
+}
+
+class ConnectDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ConnectDialog(QWidget *parent = nullptr);
+    ~ConnectDialog() override;
+
+    // Shows the current values; call before exec(). A direction code outside
+    // 0..3 is shown and kept as 0.
+    void setSettings(const QString &language, bool autoRun, int brightness,
+                     int backlightOffTime, quint8 directionCode);
+
+    // Results after an accepted exec().
+    QString language() const { return languageText; }
+    bool autoRun() const { return autoRunOn; }
+    int backlightOffTime() const { return blOffTime; }
+    quint8 directionCode() const { return dirCode; }
+
+    // The backlight-off time a typed text stands for: decimal, anything that
+    // is not a number gives 0, and the result is kept within 0..30 seconds.
+    static int backlightOffTimeFromText(const QString &text);
+    // "90" -> 1, "180" -> 2, "270" -> 3, anything else -> 0.
+    static quint8 directionCodeFromText(const QString &text);
+
+signals:
+    void emitBrightness(int brightness);
+
+public slots:
+    // Type 2 (press) keeps the window's position, type 5 (move) moves it to
+    // that position plus the delta.
+    void slotTitleMove(QEvent::Type type, QPoint delta);
+
+private slots:
+    void on_pushButton_ok_clicked();
+    void on_comboBox_Language_currentIndexChanged(const QString &text);
+    void on_horizontalSlider_brightness_sliderReleased();
+    void on_comboBox_displayDir_currentIndexChanged(const QString &text);
+
+private:
+    QString languageText;
+    bool autoRunOn;
+    int blOffTime;
+    quint8 dirCode;
+    Ui::ConnectDialog *ui;
+    QPoint dragOrigin;
+};
