@@ -58,14 +58,20 @@ void Protocol::sendCommand(const char *name)
 void Protocol::slotWorkLoop()
 {
     while (running) {
-        if (paused) {
-            SteadyClock::sleepMs(PausedPollMs);
-            continue;
-        }
+        // The pause is read under the lock that setData takes, so a frame
+        // offered after a command has paused the worker is never taken.
         QByteArray frame;
+        bool taken = false;
         {
             QMutexLocker locker(&pendingLock);
-            frame.swap(pending);
+            if (!paused) {
+                frame.swap(pending);
+                taken = true;
+            }
+        }
+        if (!taken) {
+            SteadyClock::sleepMs(PausedPollMs);
+            continue;
         }
         if (!frame.isEmpty() && !isAllZero(frame))
             emit emitSendData(frame);
