@@ -1,4 +1,597 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
+<context>
+    <name>ConnectDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Auto Run</source>
+        <translation>自動起動</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>明るさ</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;Auto BL Off&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;自動消灯&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;S&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;秒&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0-30</source>
+        <translation>0-30</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;Direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;表示方向&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default Hardware</source>
+        <translation>既定のハードウェア</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>ネットワーク</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>ディスク</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update File:</source>
+        <translation>更新ファイル:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>接続</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>デバイス:</translation>
+    </message>
+    <message>
+        <source>Choose the update file first</source>
+        <translation>先に更新ファイルを選択してください</translation>
+    </message>
+    <message>
+        <source>Connect the device first</source>
+        <translation>先にデバイスを接続してください</translation>
+    </message>
+    <message>
+        <source>Open Update File</source>
+        <translation>更新ファイルを開く</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadControl</name>
+    <message>
+        <source>a download is already running</source>
+        <translation>ダウンロードは既に実行中です</translation>
+    </message>
+    <message>
+        <source>file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>file too large for the device: %1 bytes, at most %2</source>
+        <translation>ファイルがデバイスには大きすぎます: %1 バイト（最大 %2）</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>disconnect</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 未接続</translation>
+    </message>
+    <message>
+        <source>wait format</source>
+        <translation>フォーマット待ち</translation>
+    </message>
+    <message>
+        <source>start download</source>
+        <translation>ダウンロード開始</translation>
+    </message>
+</context>
+<context>
+    <name>HidDownload</name>
+    <message>
+        <source>download timeout</source>
+        <translation>ダウンロードがタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>timeout, download stop.</source>
+        <translation>タイムアウトのため、ダウンロードを中止しました。</translation>
+    </message>
+    <message>
+        <source>no file to send, download stop.</source>
+        <translation>送信するファイルがないため、ダウンロードを中止しました。</translation>
+    </message>
+    <message>
+        <source>file cannot be read, download stop.</source>
+        <translation>ファイルを読み込めないため、ダウンロードを中止しました。</translation>
+    </message>
+    <message>
+        <source>file is empty, download stop.</source>
+        <translation>ファイルが空のため、ダウンロードを中止しました。</translation>
+    </message>
+    <message>
+        <source>file name too long, download stop.</source>
+        <translation>ファイル名が長すぎるため、ダウンロードを中止しました。</translation>
+    </message>
+    <message>
+        <source>download 0%</source>
+        <translation>ダウンロード 0%</translation>
+    </message>
+    <message>
+        <source>download </source>
+        <translation>ダウンロード </translation>
+    </message>
+</context>
+<context>
+    <name>MainLoop</name>
+    <message>
+        <source>disconnect</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>接続済み</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Theme Editor</source>
+        <translation>テーマエディター</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>UI Name</source>
+        <translation>UI 名</translation>
+    </message>
+    <message>
+        <source>Theme List:</source>
+        <translation>テーマ一覧:</translation>
+    </message>
+    <message>
+        <source>Current Theme:</source>
+        <translation>現在のテーマ:</translation>
+    </message>
+    <message>
+        <source>disconnect</source>
+        <translation>未接続</translation>
+    </message>
+    <message>
+        <source>Corvane Basic</source>
+        <translation>Corvane Basic</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>接続済み</translation>
+    </message>
+    <message>
+        <source>theme file cannot be read: %1</source>
+        <translation>テーマファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>settings cannot be saved</source>
+        <translation>設定を保存できません</translation>
+    </message>
+    <message>
+        <source>The theme editor is not part of this version yet.</source>
+        <translation>このバージョンにはまだテーマエディターがありません。</translation>
+    </message>
+    <message>
+        <source>auto run cannot be changed</source>
+        <translation>自動起動を変更できません</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoolEdit</name>
+    <message>
+        <source>True</source>
+        <translation>真</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>偽</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoolPropertyManager</name>
+    <message>
+        <source>True</source>
+        <translation>真</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>偽</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPropertyManager</name>
+    <message>
+        <source>Red</source>
+        <translation>赤</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>緑</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>青</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>アルファ</translation>
+    </message>
+</context>
+<context>
+    <name>QtCursorDatabase</name>
+    <message>
+        <source>Arrow</source>
+        <translation>矢印</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>上矢印</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>待機</translation>
+    </message>
+    <message>
+        <source>IBeam</source>
+        <translation>I ビーム</translation>
+    </message>
+    <message>
+        <source>Size Vertical</source>
+        <translation>垂直方向にサイズ変更</translation>
+    </message>
+    <message>
+        <source>Size Horizontal</source>
+        <translation>水平方向にサイズ変更</translation>
+    </message>
+    <message>
+        <source>Size Backslash</source>
+        <translation>斜め（\）にサイズ変更</translation>
+    </message>
+    <message>
+        <source>Size Slash</source>
+        <translation>斜め（/）にサイズ変更</translation>
+    </message>
+    <message>
+        <source>Size All</source>
+        <translation>全方向にサイズ変更</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Split Vertical</source>
+        <translation>垂直分割</translation>
+    </message>
+    <message>
+        <source>Split Horizontal</source>
+        <translation>水平分割</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>指差し</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>禁止</translation>
+    </message>
+    <message>
+        <source>Open Hand</source>
+        <translation>開いた手</translation>
+    </message>
+    <message>
+        <source>Closed Hand</source>
+        <translation>握った手</translation>
+    </message>
+    <message>
+        <source>What&apos;s This</source>
+        <translation>ヘルプ</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>ビジー</translation>
+    </message>
+</context>
+<context>
+    <name>QtFontPropertyManager</name>
+    <message>
+        <source>Family</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Point Size</source>
+        <translation>ポイントサイズ</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>取り消し線</translation>
+    </message>
+    <message>
+        <source>Kerning</source>
+        <translation>カーニング</translation>
+    </message>
+</context>
+<context>
+    <name>QtLocalePropertyManager</name>
+    <message>
+        <source>&lt;Invalid&gt;</source>
+        <translation>&lt;無効&gt;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国/地域</translation>
+    </message>
+</context>
+<context>
+    <name>QtPointFPropertyManager</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>QtPointPropertyManager</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>QtPropertyBrowserUtils</name>
+    <message>
+        <source>[%1, %2, %3] (%4)</source>
+        <translation>[%1, %2, %3] (%4)</translation>
+    </message>
+    <message>
+        <source>[%1, %2]</source>
+        <translation>[%1, %2]</translation>
+    </message>
+</context>
+<context>
+    <name>QtRectFPropertyManager</name>
+    <message>
+        <source>[(%1, %2), %3 x %4]</source>
+        <translation>[(%1, %2), %3 x %4]</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>QtRectPropertyManager</name>
+    <message>
+        <source>[(%1, %2), %3 x %4]</source>
+        <translation>[(%1, %2), %3 x %4]</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizeFPropertyManager</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizePolicyPropertyManager</name>
+    <message>
+        <source>&lt;Invalid&gt;</source>
+        <translation>&lt;無効&gt;</translation>
+    </message>
+    <message>
+        <source>[%1, %2, %3, %4]</source>
+        <translation>[%1, %2, %3, %4]</translation>
+    </message>
+    <message>
+        <source>Horizontal Policy</source>
+        <translation>水平ポリシー</translation>
+    </message>
+    <message>
+        <source>Vertical Policy</source>
+        <translation>垂直ポリシー</translation>
+    </message>
+    <message>
+        <source>Horizontal Stretch</source>
+        <translation>水平ストレッチ</translation>
+    </message>
+    <message>
+        <source>Vertical Stretch</source>
+        <translation>垂直ストレッチ</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizePropertyManager</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>幅</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>SensorExport</name>
+    <message>
+        <source>save info</source>
+        <translation>情報を保存</translation>
+    </message>
+    <message>
+        <source>info(*.txt)</source>
+        <translation>情報(*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeCipher</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1 を開けません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Program already running.</source>
+        <translation>プログラムは既に実行中です。</translation>
+    </message>
+</context>
 </TS>

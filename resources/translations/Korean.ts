@@ -1,4 +1,597 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
+<context>
+    <name>ConnectDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Auto Run</source>
+        <translation>자동 실행</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>밝기</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;Auto BL Off&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;자동 끄기&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;S&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;초&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0-30</source>
+        <translation>0-30</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;Direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;화면 방향&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default Hardware</source>
+        <translation>기본 하드웨어</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>네트워크</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>디스크</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>GPU</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>업데이트</translation>
+    </message>
+    <message>
+        <source>Update File:</source>
+        <translation>업데이트 파일:</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>연결</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>장치:</translation>
+    </message>
+    <message>
+        <source>Choose the update file first</source>
+        <translation>먼저 업데이트 파일을 선택하세요</translation>
+    </message>
+    <message>
+        <source>Connect the device first</source>
+        <translation>먼저 장치를 연결하세요</translation>
+    </message>
+    <message>
+        <source>Open Update File</source>
+        <translation>업데이트 파일 열기</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadControl</name>
+    <message>
+        <source>a download is already running</source>
+        <translation>이미 다운로드가 진행 중입니다</translation>
+    </message>
+    <message>
+        <source>file does not exist.</source>
+        <translation>파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>file too large for the device: %1 bytes, at most %2</source>
+        <translation>파일이 장치에 비해 너무 큽니다: %1바이트, 최대 %2</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>연결됨</translation>
+    </message>
+    <message>
+        <source>disconnect</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 연결 끊김</translation>
+    </message>
+    <message>
+        <source>wait format</source>
+        <translation>포맷 대기 중</translation>
+    </message>
+    <message>
+        <source>start download</source>
+        <translation>다운로드 시작</translation>
+    </message>
+</context>
+<context>
+    <name>HidDownload</name>
+    <message>
+        <source>download timeout</source>
+        <translation>다운로드 시간 초과</translation>
+    </message>
+    <message>
+        <source>timeout, download stop.</source>
+        <translation>시간 초과, 다운로드를 중지합니다.</translation>
+    </message>
+    <message>
+        <source>no file to send, download stop.</source>
+        <translation>보낼 파일이 없어 다운로드를 중지합니다.</translation>
+    </message>
+    <message>
+        <source>file cannot be read, download stop.</source>
+        <translation>파일을 읽을 수 없어 다운로드를 중지합니다.</translation>
+    </message>
+    <message>
+        <source>file is empty, download stop.</source>
+        <translation>파일이 비어 있어 다운로드를 중지합니다.</translation>
+    </message>
+    <message>
+        <source>file name too long, download stop.</source>
+        <translation>파일 이름이 너무 길어 다운로드를 중지합니다.</translation>
+    </message>
+    <message>
+        <source>download 0%</source>
+        <translation>다운로드 0%</translation>
+    </message>
+    <message>
+        <source>download </source>
+        <translation>다운로드 </translation>
+    </message>
+</context>
+<context>
+    <name>MainLoop</name>
+    <message>
+        <source>disconnect</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>연결됨</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Theme Editor</source>
+        <translation>테마 편집기</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>설정</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>정보</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>UI Name</source>
+        <translation>UI 이름</translation>
+    </message>
+    <message>
+        <source>Theme List:</source>
+        <translation>테마 목록:</translation>
+    </message>
+    <message>
+        <source>Current Theme:</source>
+        <translation>현재 테마:</translation>
+    </message>
+    <message>
+        <source>disconnect</source>
+        <translation>연결 끊김</translation>
+    </message>
+    <message>
+        <source>Corvane Basic</source>
+        <translation>Corvane Basic</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>종료</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>연결됨</translation>
+    </message>
+    <message>
+        <source>theme file cannot be read: %1</source>
+        <translation>테마 파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>settings cannot be saved</source>
+        <translation>설정을 저장할 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The theme editor is not part of this version yet.</source>
+        <translation>이 버전에는 아직 테마 편집기가 없습니다.</translation>
+    </message>
+    <message>
+        <source>auto run cannot be changed</source>
+        <translation>자동 실행을 변경할 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoolEdit</name>
+    <message>
+        <source>True</source>
+        <translation>참</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>거짓</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoolPropertyManager</name>
+    <message>
+        <source>True</source>
+        <translation>참</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>거짓</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPropertyManager</name>
+    <message>
+        <source>Red</source>
+        <translation>빨강</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>초록</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>파랑</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>알파</translation>
+    </message>
+</context>
+<context>
+    <name>QtCursorDatabase</name>
+    <message>
+        <source>Arrow</source>
+        <translation>화살표</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>위쪽 화살표</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>십자</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>대기</translation>
+    </message>
+    <message>
+        <source>IBeam</source>
+        <translation>I 빔</translation>
+    </message>
+    <message>
+        <source>Size Vertical</source>
+        <translation>세로 크기 조절</translation>
+    </message>
+    <message>
+        <source>Size Horizontal</source>
+        <translation>가로 크기 조절</translation>
+    </message>
+    <message>
+        <source>Size Backslash</source>
+        <translation>역사선 크기 조절</translation>
+    </message>
+    <message>
+        <source>Size Slash</source>
+        <translation>사선 크기 조절</translation>
+    </message>
+    <message>
+        <source>Size All</source>
+        <translation>전체 크기 조절</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>빈 커서</translation>
+    </message>
+    <message>
+        <source>Split Vertical</source>
+        <translation>세로 분할</translation>
+    </message>
+    <message>
+        <source>Split Horizontal</source>
+        <translation>가로 분할</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>가리키는 손</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>금지</translation>
+    </message>
+    <message>
+        <source>Open Hand</source>
+        <translation>펼친 손</translation>
+    </message>
+    <message>
+        <source>Closed Hand</source>
+        <translation>쥔 손</translation>
+    </message>
+    <message>
+        <source>What&apos;s This</source>
+        <translation>이것은 무엇입니까?</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>사용 중</translation>
+    </message>
+</context>
+<context>
+    <name>QtFontPropertyManager</name>
+    <message>
+        <source>Family</source>
+        <translation>글꼴</translation>
+    </message>
+    <message>
+        <source>Point Size</source>
+        <translation>포인트 크기</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>굵게</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>기울임꼴</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>밑줄</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>취소선</translation>
+    </message>
+    <message>
+        <source>Kerning</source>
+        <translation>커닝</translation>
+    </message>
+</context>
+<context>
+    <name>QtLocalePropertyManager</name>
+    <message>
+        <source>&lt;Invalid&gt;</source>
+        <translation>&lt;잘못됨&gt;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>언어</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>국가</translation>
+    </message>
+</context>
+<context>
+    <name>QtPointFPropertyManager</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>QtPointPropertyManager</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>QtPropertyBrowserUtils</name>
+    <message>
+        <source>[%1, %2, %3] (%4)</source>
+        <translation>[%1, %2, %3] (%4)</translation>
+    </message>
+    <message>
+        <source>[%1, %2]</source>
+        <translation>[%1, %2]</translation>
+    </message>
+</context>
+<context>
+    <name>QtRectFPropertyManager</name>
+    <message>
+        <source>[(%1, %2), %3 x %4]</source>
+        <translation>[(%1, %2), %3 x %4]</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+</context>
+<context>
+    <name>QtRectPropertyManager</name>
+    <message>
+        <source>[(%1, %2), %3 x %4]</source>
+        <translation>[(%1, %2), %3 x %4]</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizeFPropertyManager</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizePolicyPropertyManager</name>
+    <message>
+        <source>&lt;Invalid&gt;</source>
+        <translation>&lt;잘못됨&gt;</translation>
+    </message>
+    <message>
+        <source>[%1, %2, %3, %4]</source>
+        <translation>[%1, %2, %3, %4]</translation>
+    </message>
+    <message>
+        <source>Horizontal Policy</source>
+        <translation>가로 정책</translation>
+    </message>
+    <message>
+        <source>Vertical Policy</source>
+        <translation>세로 정책</translation>
+    </message>
+    <message>
+        <source>Horizontal Stretch</source>
+        <translation>가로 늘이기</translation>
+    </message>
+    <message>
+        <source>Vertical Stretch</source>
+        <translation>세로 늘이기</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizePropertyManager</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>너비</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>높이</translation>
+    </message>
+</context>
+<context>
+    <name>SensorExport</name>
+    <message>
+        <source>save info</source>
+        <translation>정보 저장</translation>
+    </message>
+    <message>
+        <source>info(*.txt)</source>
+        <translation>정보(*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeCipher</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>%1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Program already running.</source>
+        <translation>프로그램이 이미 실행 중입니다.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,597 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
+<context>
+    <name>ConnectDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Auto Run</source>
+        <translation>开机启动</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;Auto BL Off&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;自动熄屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;S&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;秒&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0-30</source>
+        <translation>0-30</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;Direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;显示方向&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default Hardware</source>
+        <translation>默认硬件</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>网络</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁盘</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>显卡</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>升级</translation>
+    </message>
+    <message>
+        <source>Update File:</source>
+        <translation>升级文件：</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>设备：</translation>
+    </message>
+    <message>
+        <source>Choose the update file first</source>
+        <translation>请先选择升级文件</translation>
+    </message>
+    <message>
+        <source>Connect the device first</source>
+        <translation>请先连接设备</translation>
+    </message>
+    <message>
+        <source>Open Update File</source>
+        <translation>打开升级文件</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadControl</name>
+    <message>
+        <source>a download is already running</source>
+        <translation>已有下载正在进行</translation>
+    </message>
+    <message>
+        <source>file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
+    <message>
+        <source>file too large for the device: %1 bytes, at most %2</source>
+        <translation>文件太大，设备无法容纳：%1 字节，最多 %2</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>disconnect</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 未连接</translation>
+    </message>
+    <message>
+        <source>wait format</source>
+        <translation>等待格式化</translation>
+    </message>
+    <message>
+        <source>start download</source>
+        <translation>开始下载</translation>
+    </message>
+</context>
+<context>
+    <name>HidDownload</name>
+    <message>
+        <source>download timeout</source>
+        <translation>下载超时</translation>
+    </message>
+    <message>
+        <source>timeout, download stop.</source>
+        <translation>超时，下载停止。</translation>
+    </message>
+    <message>
+        <source>no file to send, download stop.</source>
+        <translation>没有要发送的文件，下载停止。</translation>
+    </message>
+    <message>
+        <source>file cannot be read, download stop.</source>
+        <translation>无法读取文件，下载停止。</translation>
+    </message>
+    <message>
+        <source>file is empty, download stop.</source>
+        <translation>文件为空，下载停止。</translation>
+    </message>
+    <message>
+        <source>file name too long, download stop.</source>
+        <translation>文件名过长，下载停止。</translation>
+    </message>
+    <message>
+        <source>download 0%</source>
+        <translation>下载 0%</translation>
+    </message>
+    <message>
+        <source>download </source>
+        <translation>下载 </translation>
+    </message>
+</context>
+<context>
+    <name>MainLoop</name>
+    <message>
+        <source>disconnect</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>已连接</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Theme Editor</source>
+        <translation>主题编辑器</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>UI Name</source>
+        <translation>界面名称</translation>
+    </message>
+    <message>
+        <source>Theme List:</source>
+        <translation>主题列表：</translation>
+    </message>
+    <message>
+        <source>Current Theme:</source>
+        <translation>当前主题：</translation>
+    </message>
+    <message>
+        <source>disconnect</source>
+        <translation>未连接</translation>
+    </message>
+    <message>
+        <source>Corvane Basic</source>
+        <translation>Corvane Basic</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>已连接</translation>
+    </message>
+    <message>
+        <source>theme file cannot be read: %1</source>
+        <translation>无法读取主题文件：%1</translation>
+    </message>
+    <message>
+        <source>settings cannot be saved</source>
+        <translation>无法保存设置</translation>
+    </message>
+    <message>
+        <source>The theme editor is not part of this version yet.</source>
+        <translation>此版本尚未包含主题编辑器。</translation>
+    </message>
+    <message>
+        <source>auto run cannot be changed</source>
+        <translation>无法更改开机启动</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoolEdit</name>
+    <message>
+        <source>True</source>
+        <translation>真</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>假</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoolPropertyManager</name>
+    <message>
+        <source>True</source>
+        <translation>真</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>假</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPropertyManager</name>
+    <message>
+        <source>Red</source>
+        <translation>红</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>透明度</translation>
+    </message>
+</context>
+<context>
+    <name>QtCursorDatabase</name>
+    <message>
+        <source>Arrow</source>
+        <translation>箭头</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>向上箭头</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>IBeam</source>
+        <translation>I 形</translation>
+    </message>
+    <message>
+        <source>Size Vertical</source>
+        <translation>垂直调整大小</translation>
+    </message>
+    <message>
+        <source>Size Horizontal</source>
+        <translation>水平调整大小</translation>
+    </message>
+    <message>
+        <source>Size Backslash</source>
+        <translation>反斜线调整大小</translation>
+    </message>
+    <message>
+        <source>Size Slash</source>
+        <translation>斜线调整大小</translation>
+    </message>
+    <message>
+        <source>Size All</source>
+        <translation>全方向调整大小</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Split Vertical</source>
+        <translation>垂直拆分</translation>
+    </message>
+    <message>
+        <source>Split Horizontal</source>
+        <translation>水平拆分</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>指向手形</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>禁止</translation>
+    </message>
+    <message>
+        <source>Open Hand</source>
+        <translation>张开的手</translation>
+    </message>
+    <message>
+        <source>Closed Hand</source>
+        <translation>握紧的手</translation>
+    </message>
+    <message>
+        <source>What&apos;s This</source>
+        <translation>这是什么</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>忙碌</translation>
+    </message>
+</context>
+<context>
+    <name>QtFontPropertyManager</name>
+    <message>
+        <source>Family</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>Point Size</source>
+        <translation>字号</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>删除线</translation>
+    </message>
+    <message>
+        <source>Kerning</source>
+        <translation>字距调整</translation>
+    </message>
+</context>
+<context>
+    <name>QtLocalePropertyManager</name>
+    <message>
+        <source>&lt;Invalid&gt;</source>
+        <translation>&lt;无效&gt;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国家/地区</translation>
+    </message>
+</context>
+<context>
+    <name>QtPointFPropertyManager</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>QtPointPropertyManager</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>QtPropertyBrowserUtils</name>
+    <message>
+        <source>[%1, %2, %3] (%4)</source>
+        <translation>[%1, %2, %3] (%4)</translation>
+    </message>
+    <message>
+        <source>[%1, %2]</source>
+        <translation>[%1, %2]</translation>
+    </message>
+</context>
+<context>
+    <name>QtRectFPropertyManager</name>
+    <message>
+        <source>[(%1, %2), %3 x %4]</source>
+        <translation>[(%1, %2), %3 x %4]</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>QtRectPropertyManager</name>
+    <message>
+        <source>[(%1, %2), %3 x %4]</source>
+        <translation>[(%1, %2), %3 x %4]</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizeFPropertyManager</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizePolicyPropertyManager</name>
+    <message>
+        <source>&lt;Invalid&gt;</source>
+        <translation>&lt;无效&gt;</translation>
+    </message>
+    <message>
+        <source>[%1, %2, %3, %4]</source>
+        <translation>[%1, %2, %3, %4]</translation>
+    </message>
+    <message>
+        <source>Horizontal Policy</source>
+        <translation>水平策略</translation>
+    </message>
+    <message>
+        <source>Vertical Policy</source>
+        <translation>垂直策略</translation>
+    </message>
+    <message>
+        <source>Horizontal Stretch</source>
+        <translation>水平伸展</translation>
+    </message>
+    <message>
+        <source>Vertical Stretch</source>
+        <translation>垂直伸展</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizePropertyManager</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>SensorExport</name>
+    <message>
+        <source>save info</source>
+        <translation>保存信息</translation>
+    </message>
+    <message>
+        <source>info(*.txt)</source>
+        <translation>信息(*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeCipher</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>无法打开 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Program already running.</source>
+        <translation>程序已在运行。</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,597 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
+<context>
+    <name>ConnectDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Auto Run</source>
+        <translation>開機啟動</translation>
+    </message>
+    <message>
+        <source>Brightness</source>
+        <translation>亮度</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;Auto BL Off&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;自動熄屏&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;S&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;秒&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>0-30</source>
+        <translation>0-30</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;Direction&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;span style=&quot; color:#000000;&quot;&gt;顯示方向&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Default Hardware</source>
+        <translation>預設硬體</translation>
+    </message>
+    <message>
+        <source>Network</source>
+        <translation>網路</translation>
+    </message>
+    <message>
+        <source>Disk</source>
+        <translation>磁碟</translation>
+    </message>
+    <message>
+        <source>GPU</source>
+        <translation>顯示卡</translation>
+    </message>
+</context>
+<context>
+    <name>DialogAbout</name>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Update File:</source>
+        <translation>更新檔案：</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>連接</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>裝置：</translation>
+    </message>
+    <message>
+        <source>Choose the update file first</source>
+        <translation>請先選擇更新檔案</translation>
+    </message>
+    <message>
+        <source>Connect the device first</source>
+        <translation>請先連接裝置</translation>
+    </message>
+    <message>
+        <source>Open Update File</source>
+        <translation>開啟更新檔案</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadControl</name>
+    <message>
+        <source>a download is already running</source>
+        <translation>已有下載正在進行</translation>
+    </message>
+    <message>
+        <source>file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
+    <message>
+        <source>file too large for the device: %1 bytes, at most %2</source>
+        <translation>檔案太大，裝置無法容納：%1 位元組，最多 %2</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>已連接</translation>
+    </message>
+    <message>
+        <source>disconnect</source>
+        <translation>未連接</translation>
+    </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 未連接</translation>
+    </message>
+    <message>
+        <source>wait format</source>
+        <translation>等待格式化</translation>
+    </message>
+    <message>
+        <source>start download</source>
+        <translation>開始下載</translation>
+    </message>
+</context>
+<context>
+    <name>HidDownload</name>
+    <message>
+        <source>download timeout</source>
+        <translation>下載逾時</translation>
+    </message>
+    <message>
+        <source>timeout, download stop.</source>
+        <translation>逾時，下載停止。</translation>
+    </message>
+    <message>
+        <source>no file to send, download stop.</source>
+        <translation>沒有要傳送的檔案，下載停止。</translation>
+    </message>
+    <message>
+        <source>file cannot be read, download stop.</source>
+        <translation>無法讀取檔案，下載停止。</translation>
+    </message>
+    <message>
+        <source>file is empty, download stop.</source>
+        <translation>檔案為空，下載停止。</translation>
+    </message>
+    <message>
+        <source>file name too long, download stop.</source>
+        <translation>檔名過長，下載停止。</translation>
+    </message>
+    <message>
+        <source>download 0%</source>
+        <translation>下載 0%</translation>
+    </message>
+    <message>
+        <source>download </source>
+        <translation>下載 </translation>
+    </message>
+</context>
+<context>
+    <name>MainLoop</name>
+    <message>
+        <source>disconnect</source>
+        <translation>未連接</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>已連接</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Theme Editor</source>
+        <translation>主題編輯器</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>UI Name</source>
+        <translation>介面名稱</translation>
+    </message>
+    <message>
+        <source>Theme List:</source>
+        <translation>主題列表：</translation>
+    </message>
+    <message>
+        <source>Current Theme:</source>
+        <translation>目前主題：</translation>
+    </message>
+    <message>
+        <source>disconnect</source>
+        <translation>未連接</translation>
+    </message>
+    <message>
+        <source>Corvane Basic</source>
+        <translation>Corvane Basic</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>connect</source>
+        <translation>已連接</translation>
+    </message>
+    <message>
+        <source>theme file cannot be read: %1</source>
+        <translation>無法讀取主題檔案：%1</translation>
+    </message>
+    <message>
+        <source>settings cannot be saved</source>
+        <translation>無法儲存設定</translation>
+    </message>
+    <message>
+        <source>The theme editor is not part of this version yet.</source>
+        <translation>此版本尚未包含主題編輯器。</translation>
+    </message>
+    <message>
+        <source>auto run cannot be changed</source>
+        <translation>無法變更開機啟動</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoolEdit</name>
+    <message>
+        <source>True</source>
+        <translation>真</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>假</translation>
+    </message>
+</context>
+<context>
+    <name>QtBoolPropertyManager</name>
+    <message>
+        <source>True</source>
+        <translation>真</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>假</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorPropertyManager</name>
+    <message>
+        <source>Red</source>
+        <translation>紅</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>綠</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>藍</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>透明度</translation>
+    </message>
+</context>
+<context>
+    <name>QtCursorDatabase</name>
+    <message>
+        <source>Arrow</source>
+        <translation>箭頭</translation>
+    </message>
+    <message>
+        <source>Up Arrow</source>
+        <translation>向上箭頭</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>十字</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>IBeam</source>
+        <translation>I 形</translation>
+    </message>
+    <message>
+        <source>Size Vertical</source>
+        <translation>垂直調整大小</translation>
+    </message>
+    <message>
+        <source>Size Horizontal</source>
+        <translation>水平調整大小</translation>
+    </message>
+    <message>
+        <source>Size Backslash</source>
+        <translation>反斜線調整大小</translation>
+    </message>
+    <message>
+        <source>Size Slash</source>
+        <translation>斜線調整大小</translation>
+    </message>
+    <message>
+        <source>Size All</source>
+        <translation>全方向調整大小</translation>
+    </message>
+    <message>
+        <source>Blank</source>
+        <translation>空白</translation>
+    </message>
+    <message>
+        <source>Split Vertical</source>
+        <translation>垂直分割</translation>
+    </message>
+    <message>
+        <source>Split Horizontal</source>
+        <translation>水平分割</translation>
+    </message>
+    <message>
+        <source>Pointing Hand</source>
+        <translation>指向手形</translation>
+    </message>
+    <message>
+        <source>Forbidden</source>
+        <translation>禁止</translation>
+    </message>
+    <message>
+        <source>Open Hand</source>
+        <translation>張開的手</translation>
+    </message>
+    <message>
+        <source>Closed Hand</source>
+        <translation>握緊的手</translation>
+    </message>
+    <message>
+        <source>What&apos;s This</source>
+        <translation>這是什麼</translation>
+    </message>
+    <message>
+        <source>Busy</source>
+        <translation>忙碌</translation>
+    </message>
+</context>
+<context>
+    <name>QtFontPropertyManager</name>
+    <message>
+        <source>Family</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>Point Size</source>
+        <translation>字級</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜體</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>底線</translation>
+    </message>
+    <message>
+        <source>Strikeout</source>
+        <translation>刪除線</translation>
+    </message>
+    <message>
+        <source>Kerning</source>
+        <translation>字距調整</translation>
+    </message>
+</context>
+<context>
+    <name>QtLocalePropertyManager</name>
+    <message>
+        <source>&lt;Invalid&gt;</source>
+        <translation>&lt;無效&gt;</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>國家/地區</translation>
+    </message>
+</context>
+<context>
+    <name>QtPointFPropertyManager</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>QtPointPropertyManager</name>
+    <message>
+        <source>(%1, %2)</source>
+        <translation>(%1, %2)</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+</context>
+<context>
+    <name>QtPropertyBrowserUtils</name>
+    <message>
+        <source>[%1, %2, %3] (%4)</source>
+        <translation>[%1, %2, %3] (%4)</translation>
+    </message>
+    <message>
+        <source>[%1, %2]</source>
+        <translation>[%1, %2]</translation>
+    </message>
+</context>
+<context>
+    <name>QtRectFPropertyManager</name>
+    <message>
+        <source>[(%1, %2), %3 x %4]</source>
+        <translation>[(%1, %2), %3 x %4]</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>QtRectPropertyManager</name>
+    <message>
+        <source>[(%1, %2), %3 x %4]</source>
+        <translation>[(%1, %2), %3 x %4]</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizeFPropertyManager</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizePolicyPropertyManager</name>
+    <message>
+        <source>&lt;Invalid&gt;</source>
+        <translation>&lt;無效&gt;</translation>
+    </message>
+    <message>
+        <source>[%1, %2, %3, %4]</source>
+        <translation>[%1, %2, %3, %4]</translation>
+    </message>
+    <message>
+        <source>Horizontal Policy</source>
+        <translation>水平策略</translation>
+    </message>
+    <message>
+        <source>Vertical Policy</source>
+        <translation>垂直策略</translation>
+    </message>
+    <message>
+        <source>Horizontal Stretch</source>
+        <translation>水平伸展</translation>
+    </message>
+    <message>
+        <source>Vertical Stretch</source>
+        <translation>垂直伸展</translation>
+    </message>
+</context>
+<context>
+    <name>QtSizePropertyManager</name>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>寬度</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>SensorExport</name>
+    <message>
+        <source>save info</source>
+        <translation>儲存資訊</translation>
+    </message>
+    <message>
+        <source>info(*.txt)</source>
+        <translation>資訊(*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeCipher</name>
+    <message>
+        <source>Cannot open %1: %2</source>
+        <translation>無法開啟 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>無法讀取 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Program already running.</source>
+        <translation>程式已在執行。</translation>
+    </message>
+</context>
 </TS>
