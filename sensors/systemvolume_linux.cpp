@@ -37,9 +37,20 @@ SystemVolume::~SystemVolume()
     snd_config_update_free_global();
 }
 
+namespace {
+
+// ALSA reports a machine without a sound card on stderr; for us that is
+// simply a volume of 0.
+void ignoreAlsaMessage(const char *, int, const char *, int, const char *, ...)
+{
+}
+
+} // namespace
+
 bool SystemVolume::init()
 {
     d->close();
+    snd_lib_error_set_handler(ignoreAlsaMessage);
     if (snd_mixer_open(&d->mixer, 0) < 0) {
         d->mixer = nullptr;
         return false;

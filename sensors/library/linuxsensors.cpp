@@ -43,7 +43,9 @@ public:
     bool isOpen() const { return m_fd >= 0; }
 
     // The whole text into buffer (which keeps its capacity between calls).
-    bool read(std::string &buffer) const
+    // /proc tables come in several short reads, so those read until the end;
+    // a sysfs attribute arrives whole in the first read.
+    bool read(std::string &buffer, bool wholeInFirstRead = false) const
     {
         if (m_fd < 0)
             return false;
@@ -60,9 +62,10 @@ public:
                 return false;
             }
             used += std::size_t(got);
-            if (got == 0 || used < buffer.size())
+            if (got == 0 || (wholeInFirstRead && used < buffer.size()))
                 break;
-            buffer.resize(buffer.size() * 2);
+            if (used == buffer.size())
+                buffer.resize(buffer.size() * 2);
         }
         buffer.resize(used);
         return true;
@@ -71,7 +74,7 @@ public:
     // The text as a number; false for an unreadable or non-numeric text.
     bool readNumber(std::string &buffer, double *value) const
     {
-        if (!read(buffer) || buffer.empty())
+        if (!read(buffer, true) || buffer.empty())
             return false;
         char *end = nullptr;
         const double number = std::strtod(buffer.c_str(), &end);

@@ -51,6 +51,7 @@ private slots:
 
     void fakeTreeEnumeratesAndResolves();
     void ratesComeFromDeltasBetweenUpdates();
+    void clocksFromCpuinfoWithoutCpufreq();
     void hardwareNamesAreBounded();
     void readsOutsideTheSnapshotFail();
     void missingProcFailsInitialisation();
@@ -261,6 +262,37 @@ void TestLinuxSensorLibrary::ratesComeFromDeltasBetweenUpdates()
     QVERIFY2(down >= 1000 / longest && down <= 1000 / shortest, qPrintable(QString::number(down)));
     QVERIFY2(up >= 50 / longest && up <= 50 / shortest, qPrintable(QString::number(up)));
     QCOMPARE(findSensor("network download").unit, QStringLiteral("KB/s"));
+}
+
+void TestLinuxSensorLibrary::clocksFromCpuinfoWithoutCpufreq()
+{
+    // Eight processors with long flag lines: more text than one read buffer.
+    QByteArray stat = "cpu  8 0 8 80 0 0 0 0 0 0\n";
+    QByteArray cpuinfo;
+    for (int cpu = 0; cpu < 8; ++cpu) {
+        stat += "cpu" + QByteArray::number(cpu) + " 1 0 1 10 0 0 0 0 0 0\n";
+        cpuinfo += "processor\t: " + QByteArray::number(cpu) + "\nmodel name\t: Fake CPU\n"
+            + "flags\t\t: " + QByteArray(1000, 'f') + "\ncpu MHz\t\t: "
+            + QByteArray::number(1000 + 100 * cpu) + ".500\n\n";
+    }
+    QVERIFY(cpuinfo.size() > 8192);
+    writeFile("proc/stat", stat);
+    writeFile("proc/cpuinfo", cpuinfo);
+    qputenv("CORVANE_SYSROOT", m_root->path().toLocal8Bit());
+    SensorHub hub(noSystemSources());
+    QVERIFY(hub.loadSensorLibrary(m_api));
+
+    const QList<SensorItem> clocks =
+        SensorHub::filterSensorItems(6, "Core", "Clock", "Effective");
+    QCOMPARE(clocks.size(), 8);
+    for (int cpu = 0; cpu < 8; ++cpu) {
+        QCOMPARE(clocks.at(cpu).readingName, QStringLiteral("Core #%1 Clock").arg(cpu));
+        QCOMPARE(clocks.at(cpu).value, 1000.5 + 100 * cpu);
+    }
+    QCOMPARE(findSensor("cpu clock").value, 1350.5);
+    // No memory, hwmon or network files: only what the tree offers is listed.
+    QCOMPARE(findSensor("ram used").type, 0);
+    QCOMPARE(findSensor("network download").type, 0);
 }
 
 void TestLinuxSensorLibrary::hardwareNamesAreBounded()
