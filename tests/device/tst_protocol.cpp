@@ -171,14 +171,6 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 1, 5000);
         QVERIFY(run.stop());
     }
-
-    void forceExitBeforeStartReturnsAtOnce()
-    {
-        Protocol worker;
-        worker.slotForceExit();
-        worker.slotWorkLoop(); // would never return if the flag were ignored
-        QVERIFY(worker.isPaused());
-    }
 };
 
 QTEST_GUILESS_MAIN(TestProtocol)

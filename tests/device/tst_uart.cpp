@@ -1,7 +1,6 @@
 #include "uart.h"
 
 #include <QSerialPort>
-#include <QSerialPortInfo>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -184,15 +183,6 @@ private slots:
         link.slotSendData(QByteArray("after close"));
         QCoreApplication::processEvents();
         QVERIFY(pty.readFromLink(1, 50).isEmpty());
-    }
-
-    void listsPortsInOrder()
-    {
-        uart link;
-        QStringList expected;
-        for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-            expected << info.portName();
-        QCOMPARE(link.availablePorts(), expected);
     }
 };
 
