@@ -13,6 +13,8 @@
 namespace {
 
 constexpr qreal referenceDpi = 96.0;
+// Over a hundred times the pixels of the largest display.
+constexpr qint64 maxBitmapPixels = 16 * 1024 * 1024;
 
 // An image whose resolution is dpi, so that fonts measure and draw at it.
 QImage imageAt(int width, int height, qreal dpi)
@@ -70,7 +72,13 @@ void FontMaker::renderTextLattice(const QString &text, const QFont &font, TextBi
         return; // nothing to paint on an empty image
     }
 
-    QImage image = imageAt(out.width, out.height, logicalDpi);
+    QImage image;
+    if (qint64(out.width) * out.height <= maxBitmapPixels)
+        image = imageAt(out.width, out.height, logicalDpi);
+    if (image.isNull()) {
+        out.width = 0; // far beyond any display, or no memory for it: nothing is drawn
+        return;
+    }
     image.fill(Qt::white);
     QFont drawingFont = font;
     const qreal pointSize = std::max(1.0, font.pointSizeF() / (logicalDpi / referenceDpi));

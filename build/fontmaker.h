@@ -20,7 +20,8 @@ struct TextBitmap
 // widest line's advance by the lines' height. The text itself is drawn at the
 // point size that gives it its 96-dpi pixel size, so glyphs look the same on
 // the display whatever the PC's screen resolution. A line break ("\n", or the
-// stored two characters backslash and "n") starts a new line.
+// stored two characters backslash and "n") starts a new line. A bitmap of more
+// than 16 Mi pixels is not drawn: it comes back with width 0 and no bytes.
 class FontMaker
 {
 public:

@@ -17,9 +17,15 @@ quint16 rgb565(quint32 rgb)
     return quint16((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
 }
 
-static quint16 saturated16(int value)
+// Over a hundred times the pixels of the largest display.
+static constexpr qint64 maxImagePixels = 16 * 1024 * 1024;
+
+static bool fitsDevice(const QSize &size)
 {
-    return quint16(std::clamp(value, 0, 0xFFFF));
+    if (!size.isValid()) // not known before reading: judged on the image
+        return true;
+    return size.width() <= 0xFFFF && size.height() <= 0xFFFF
+        && qint64(size.width()) * size.height() <= maxImagePixels;
 }
 
 QByteArray imageToRgb565(const QString &path, quint16 &width, quint16 &height)
@@ -29,12 +35,17 @@ QByteArray imageToRgb565(const QString &path, quint16 &width, quint16 &height)
     const QFileInfo info(path);
     if (!info.isFile())
         return QByteArray();
-    QImage image(path);
-    if (image.isNull())
+    // A damaged or absurd file must neither exhaust memory nor be described
+    // by a size the 16-bit record fields cannot hold.
+    QImageReader reader(path);
+    if (!fitsDevice(reader.size()))
+        return QByteArray();
+    QImage image = reader.read();
+    if (image.isNull() || !fitsDevice(image.size()))
         return QByteArray();
     image = image.convertToFormat(QImage::Format_ARGB32);
-    width = saturated16(image.width());
-    height = saturated16(image.height());
+    width = quint16(image.width());
+    height = quint16(image.height());
 
     const int w = image.width();
     const int h = image.height();

@@ -114,15 +114,28 @@ QStringList imagePaths(const QList<DeviceRecord> &records, const QString &themeF
     return paths;
 }
 
+// The data block, bounded far above anything a display holds so that a
+// damaged theme cannot exhaust memory or overflow the 32-bit addresses.
 class DataBlock
 {
 public:
+    static constexpr int maxSize = 256 * 1024 * 1024;
+
     quint32 nextAddress() const { return quint32(themeImageHeaderSize + m_bytes.size()); }
-    void append(const QByteArray &bytes) { m_bytes.append(bytes); }
+    void append(const QByteArray &bytes)
+    {
+        if (m_overflow || bytes.size() > maxSize - m_bytes.size()) {
+            m_overflow = true;
+            return;
+        }
+        m_bytes.append(bytes);
+    }
+    bool overflowed() const { return m_overflow; }
     const QByteArray &bytes() const { return m_bytes; }
 
 private:
     QByteArray m_bytes;
+    bool m_overflow = false;
 };
 
 void renderGlyphs(const QList<DeviceRecord> &records, int code, const QStringList &characters,
@@ -242,6 +255,12 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
         else
             assets.append(glyphSetAsset(key + QStringLiteral("Number"), key, numberSet,
                                         placedNumbers));
+    }
+
+    if (data.overflowed()) {
+        image.error = tr("The theme's pictures and texts need more than %1 MiB.")
+                          .arg(DataBlock::maxSize / (1024 * 1024));
+        return image;
     }
 
     QByteArray header(deviceRecordSize, '\0');

@@ -56,6 +56,7 @@ private slots:
     void highDpiDrawsAtReferenceSize();
     void pixelSizedFontDrawsAtOnePoint();
     void screenDpiIsPinned();
+    void bitmapTooLargeToHoldIsEmpty();
 };
 
 void TestFontMaker::initTestCase()
@@ -164,6 +165,14 @@ void TestFontMaker::pixelSizedFontDrawsAtOnePoint()
 void TestFontMaker::screenDpiIsPinned()
 {
     QCOMPARE(FontMaker::screenLogicalDpi(), 96.0);
+}
+
+void TestFontMaker::bitmapTooLargeToHoldIsEmpty()
+{
+    // A damaged theme's font size must not take the build down.
+    const TextBitmap bitmap = renderTextGray(testFont(30000), QStringLiteral("WWW"));
+    QCOMPARE(bitmap.width, 0);
+    QVERIFY(bitmap.bytes.isEmpty());
 }
 
 QTEST_MAIN(TestFontMaker)

@@ -122,6 +122,7 @@ void TestImageData::unusableFilesGiveNothing_data()
     QTest::newRow("folder") << "";
     QTest::newRow("missing") << "missing.png";
     QTest::newRow("not a picture") << "garbage.png";
+    QTest::newRow("wider than a record holds") << "wide.png";
 }
 
 void TestImageData::unusableFilesGiveNothing()
@@ -131,6 +132,8 @@ void TestImageData::unusableFilesGiveNothing()
     QVERIFY(garbage.open(QIODevice::WriteOnly));
     garbage.write("this is no picture");
     garbage.close();
+    if (name == QLatin1String("wide.png"))
+        QVERIFY(fixture::writePicture(m_dir.filePath(name), QSize(70000, 1), Qt::red));
     quint16 width = 7;
     quint16 height = 7;
     QVERIFY(imageToRgb565(name.isEmpty() ? m_dir.path() : m_dir.filePath(name), width, height).isEmpty());
