@@ -1,8 +1,14 @@
 #include "qtcursordatabase.h"
 
+// The icons live in this static library's resources, which the linker does
+// not register on its own.
 static void initCursorResources()
 {
-    Q_INIT_RESOURCE(qtpropertybrowser);
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(qtpropertybrowser);
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 namespace {
@@ -17,8 +23,6 @@ Q_GLOBAL_STATIC(QtCursorDatabase, editorCursorDatabase)
 
 QtCursorDatabase::QtCursorDatabase()
 {
-    // The icons live in this static library's resources, which are not
-    // registered on their own.
     initCursorResources();
 
     appendCursor(Qt::ArrowCursor, tr("Arrow"), cursorIcon("cursor-arrow.png"));
