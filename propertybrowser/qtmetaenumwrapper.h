@@ -1,0 +1,20 @@
+#ifndef QTMETAENUMWRAPPER_H
+#define QTMETAENUMWRAPPER_H
+
+#include <QObject>
+#include <QSizePolicy>
+
+// Carries QSizePolicy::Policy as a property so that its names and values can
+// be read from the meta-object. Never instantiated.
+class QtMetaEnumWrapper : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QSizePolicy::Policy policy READ policy)
+public:
+    QSizePolicy::Policy policy() const { return QSizePolicy::Ignored; }
+
+private:
+    QtMetaEnumWrapper() = delete;
+};
+
+#endif // QTMETAENUMWRAPPER_H

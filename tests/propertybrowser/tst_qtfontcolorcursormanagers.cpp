@@ -1,0 +1,335 @@
+#include "compoundtestsupport.h"
+#include "signalrecorder.h"
+
+#include "qtboolpropertymanager.h"
+#include "qtcolorpropertymanager.h"
+#include "qtcursorpropertymanager.h"
+#include "qtenumpropertymanager.h"
+#include "qtfontpropertymanager.h"
+#include "qtintpropertymanager.h"
+
+#include <QBitmap>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QtTest>
+
+using CompoundTest::subProperty;
+using CompoundTest::subPropertyNames;
+
+namespace {
+const char *const missingFamily = "Corvane No Such Family";
+}
+
+class tst_QtFontColorCursorManagers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void fontSubPropertiesFollowTheFont();
+    void uninstalledFamilyIsKept();
+    void boldFollowsWeight_data();
+    void boldFollowsWeight();
+    void boldEditSetsWeight();
+    void pointSizeHasMinimumOne();
+    void pixelSizedFontIsKept();
+    void resolveMaskCountsInEquality();
+    void familyIndexOutsideTheListIsIgnored();
+    void databaseChangesAreCoalesced();
+    void databaseRefreshKeepsFamilies();
+    void freshColour();
+    void colourComponentEdits_data();
+    void colourComponentEdits();
+    void equalColourIsSilent();
+    void cursorShapes();
+    void bitmapCursorsAlwaysChange();
+
+private:
+    QStringList m_families;
+};
+
+void tst_QtFontColorCursorManagers::initTestCase()
+{
+    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    m_families = QFontDatabase().families();
+    QVERIFY(m_families.contains(QStringLiteral("DejaVu Sans")));
+    QVERIFY(!m_families.contains(QLatin1String(missingFamily)));
+}
+
+void tst_QtFontColorCursorManagers::fontSubPropertiesFollowTheFont()
+{
+    QtFontPropertyManager manager;
+    QtProperty *font = manager.addProperty();
+    QCOMPARE(subPropertyNames(font),
+             (QStringList{"Family", "Point Size", "Bold", "Italic", "Underline", "Strikeout", "Kerning"}));
+    QtProperty *family = subProperty(font, "Family");
+    QCOMPARE(manager.subEnumPropertyManager()->enumNames(family), m_families);
+
+    QFont dejavu(QStringLiteral("DejaVu Sans"), 17);
+    dejavu.setItalic(true);
+    dejavu.setStrikeOut(true);
+    dejavu.setKerning(false);
+    SignalRecorder recorder(&manager);
+    manager.setValue(font, dejavu);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    QCOMPARE(manager.subEnumPropertyManager()->value(family), m_families.indexOf("DejaVu Sans"));
+    QCOMPARE(manager.subIntPropertyManager()->value(subProperty(font, "Point Size")), 17);
+    QtBoolPropertyManager *flags = manager.subBoolPropertyManager();
+    QCOMPARE(flags->value(subProperty(font, "Italic")), true);
+    QCOMPARE(flags->value(subProperty(font, "Underline")), false);
+    QCOMPARE(flags->value(subProperty(font, "Strikeout")), true);
+    QCOMPARE(flags->value(subProperty(font, "Kerning")), false);
+    QCOMPARE(font->valueText(), QStringLiteral("[DejaVu Sans, 17]"));
+    QVERIFY(!font->valueIcon().isNull());
+
+    recorder.clear();
+    flags->setValue(subProperty(font, "Underline"), true);
+    QVERIFY(manager.value(font).underline());
+    manager.subIntPropertyManager()->setValue(subProperty(font, "Point Size"), 9);
+    QCOMPARE(manager.value(font).pointSize(), 9);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+}
+
+void tst_QtFontColorCursorManagers::uninstalledFamilyIsKept()
+{
+    QtFontPropertyManager manager;
+    QtProperty *font = manager.addProperty();
+    SignalRecorder recorder(&manager);
+    manager.setValue(font, QFont(QLatin1String(missingFamily), 11));
+    QCOMPARE(manager.value(font).family(), QLatin1String(missingFamily));
+    QCOMPARE(manager.subEnumPropertyManager()->value(subProperty(font, "Family")), 0);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+
+    // Picking a family in the list replaces it.
+    manager.subEnumPropertyManager()->setValue(subProperty(font, "Family"), m_families.indexOf("DejaVu Sans"));
+    QCOMPARE(manager.value(font).family(), QStringLiteral("DejaVu Sans"));
+}
+
+void tst_QtFontColorCursorManagers::boldFollowsWeight_data()
+{
+    QTest::addColumn<int>("weight");
+    QTest::addColumn<bool>("bold");
+    QTest::newRow("normal") << 50 << false;
+    QTest::newRow("medium") << 57 << false;
+    QTest::newRow("just above medium") << 58 << true;
+    QTest::newRow("black") << 87 << true;
+}
+
+void tst_QtFontColorCursorManagers::boldFollowsWeight()
+{
+    QFETCH(int, weight);
+    QFETCH(bool, bold);
+    QtFontPropertyManager manager;
+    QtProperty *font = manager.addProperty();
+    QFont value = manager.value(font);
+    value.setWeight(weight);
+    manager.setValue(font, value);
+    QCOMPARE(manager.subBoolPropertyManager()->value(subProperty(font, "Bold")), bold);
+}
+
+void tst_QtFontColorCursorManagers::boldEditSetsWeight()
+{
+    QtFontPropertyManager manager;
+    QtProperty *font = manager.addProperty();
+    QFont value = manager.value(font);
+    value.setWeight(63);
+    manager.setValue(font, value);
+    QtProperty *bold = subProperty(font, "Bold");
+    manager.subBoolPropertyManager()->setValue(bold, false);
+    QCOMPARE(manager.value(font).weight(), 50);
+    manager.subBoolPropertyManager()->setValue(bold, true);
+    QCOMPARE(manager.value(font).weight(), 75);
+}
+
+void tst_QtFontColorCursorManagers::pointSizeHasMinimumOne()
+{
+    QtFontPropertyManager manager;
+    QtProperty *font = manager.addProperty();
+    QtProperty *pointSize = subProperty(font, "Point Size");
+    QCOMPARE(manager.subIntPropertyManager()->minimum(pointSize), 1);
+    manager.subIntPropertyManager()->setValue(pointSize, -4);
+    QCOMPARE(manager.value(font).pointSize(), 1);
+}
+
+// A pixel-sized font has no point size; the sub-property shows its minimum
+// while the font keeps its pixel size.
+void tst_QtFontColorCursorManagers::pixelSizedFontIsKept()
+{
+    QtFontPropertyManager manager;
+    QtProperty *font = manager.addProperty();
+    QFont pixelSized(QStringLiteral("DejaVu Sans"));
+    pixelSized.setPixelSize(20);
+    SignalRecorder recorder(&manager);
+    manager.setValue(font, pixelSized);
+    QCOMPARE(manager.value(font).pixelSize(), 20);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+}
+
+void tst_QtFontColorCursorManagers::resolveMaskCountsInEquality()
+{
+    QtFontPropertyManager manager;
+    QtProperty *font = manager.addProperty();
+    QFont plain(QStringLiteral("DejaVu Sans"), 10);
+    manager.setValue(font, plain);
+    QFont explicitNormal = plain;
+    explicitNormal.setBold(false);
+    QCOMPARE(explicitNormal, plain);
+    QVERIFY(explicitNormal.resolve() != plain.resolve());
+
+    SignalRecorder recorder(&manager);
+    manager.setValue(font, plain);
+    QCOMPARE(recorder.count(), 0);
+    manager.setValue(font, explicitNormal);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+}
+
+// A choice list longer than the manager's family list (changed from outside)
+// cannot name a family beyond the list.
+void tst_QtFontColorCursorManagers::familyIndexOutsideTheListIsIgnored()
+{
+    QtFontPropertyManager manager;
+    QtProperty *font = manager.addProperty();
+    QtProperty *family = subProperty(font, "Family");
+    QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
+    choices->setEnumNames(family, m_families + QStringList{"Extra"});
+    const QFont before = manager.value(font);
+    SignalRecorder recorder(&manager);
+    choices->setValue(family, m_families.size());
+    QCOMPARE(choices->value(family), m_families.size());
+    QCOMPARE(recorder.count(), 0);
+    QCOMPARE(manager.value(font), before);
+}
+
+void tst_QtFontColorCursorManagers::databaseChangesAreCoalesced()
+{
+    QtFontPropertyManager manager;
+    manager.addProperty();
+    emit qGuiApp->fontDatabaseChanged();
+    auto *timer = manager.findChild<QTimer *>();
+    QVERIFY(timer);
+    QSignalSpy refreshes(timer, &QTimer::timeout);
+    emit qGuiApp->fontDatabaseChanged();
+    QCOMPARE(manager.findChildren<QTimer *>().size(), 1);
+    QTRY_COMPARE(refreshes.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(refreshes.count(), 1);
+}
+
+void tst_QtFontColorCursorManagers::databaseRefreshKeepsFamilies()
+{
+    QtFontPropertyManager manager;
+    QtProperty *kept = manager.addProperty();
+    QtProperty *installed = manager.addProperty();
+    manager.setValue(kept, QFont(QLatin1String(missingFamily), 12));
+    manager.setValue(installed, QFont(QStringLiteral("DejaVu Sans"), 12));
+    QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
+    // Stale lists, as if the families had changed since they were filled.
+    choices->setEnumNames(subProperty(kept, "Family"), QStringList{"Stale"});
+    choices->setEnumNames(subProperty(installed, "Family"), QStringList{"Stale"});
+    manager.setValue(kept, QFont(QLatin1String(missingFamily), 12));
+    manager.setValue(installed, QFont(QStringLiteral("DejaVu Sans"), 12));
+
+    SignalRecorder recorder(&manager);
+    emit qGuiApp->fontDatabaseChanged();
+    QTRY_COMPARE(choices->enumNames(subProperty(kept, "Family")), m_families);
+    QCOMPARE(choices->enumNames(subProperty(installed, "Family")), m_families);
+    QCOMPARE(choices->value(subProperty(installed, "Family")), m_families.indexOf("DejaVu Sans"));
+    QCOMPARE(choices->value(subProperty(kept, "Family")), 0);
+    QCOMPARE(manager.value(kept).family(), QLatin1String(missingFamily));
+    QCOMPARE(manager.value(installed).family(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(recorder.count(), 0);
+}
+
+void tst_QtFontColorCursorManagers::freshColour()
+{
+    QtColorPropertyManager manager;
+    QtProperty *colour = manager.addProperty();
+    QCOMPARE(subPropertyNames(colour), (QStringList{"Red", "Green", "Blue", "Alpha"}));
+    QtIntPropertyManager *channels = manager.subIntPropertyManager();
+    const QList<QtProperty *> subs = colour->subProperties();
+    QCOMPARE(channels->value(subs.at(0)), 0);
+    QCOMPARE(channels->value(subs.at(1)), 0);
+    QCOMPARE(channels->value(subs.at(2)), 0);
+    QCOMPARE(channels->value(subs.at(3)), 255);
+    for (QtProperty *sub : subs) {
+        QCOMPARE(channels->minimum(sub), 0);
+        QCOMPARE(channels->maximum(sub), 255);
+    }
+    QVERIFY(!manager.value(colour).isValid());
+    QCOMPARE(colour->valueText(), QStringLiteral("[0, 0, 0] (255)"));
+}
+
+void tst_QtFontColorCursorManagers::colourComponentEdits_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QColor>("result");
+    QTest::newRow("red") << "Red" << 10 << QColor(10, 0, 0, 255);
+    QTest::newRow("green") << "Green" << 20 << QColor(0, 20, 0, 255);
+    QTest::newRow("blue") << "Blue" << 30 << QColor(0, 0, 30, 255);
+    QTest::newRow("alpha") << "Alpha" << 128 << QColor(0, 0, 0, 128);
+}
+
+// The first edit of a fresh (invalid) colour makes it a valid one.
+void tst_QtFontColorCursorManagers::colourComponentEdits()
+{
+    QFETCH(QString, component);
+    QFETCH(int, value);
+    QFETCH(QColor, result);
+    QtColorPropertyManager manager;
+    QtProperty *colour = manager.addProperty();
+    SignalRecorder recorder(&manager);
+    manager.subIntPropertyManager()->setValue(subProperty(colour, component), value);
+    QVERIFY(manager.value(colour).isValid());
+    QCOMPARE(manager.value(colour), result);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+}
+
+void tst_QtFontColorCursorManagers::equalColourIsSilent()
+{
+    QtColorPropertyManager manager;
+    QtProperty *colour = manager.addProperty();
+    manager.setValue(colour, QColor(1, 2, 3, 4));
+    QCOMPARE(manager.subIntPropertyManager()->value(subProperty(colour, "Alpha")), 4);
+    SignalRecorder recorder(&manager);
+    manager.setValue(colour, QColor(1, 2, 3, 4));
+    QCOMPARE(recorder.count(), 0);
+    QVERIFY(!colour->valueIcon().isNull());
+}
+
+void tst_QtFontColorCursorManagers::cursorShapes()
+{
+    QtCursorPropertyManager manager;
+    QtProperty *cursor = manager.addProperty();
+    QCOMPARE(manager.value(cursor).shape(), Qt::ArrowCursor);
+    QCOMPARE(cursor->valueText(), QStringLiteral("Arrow"));
+    QVERIFY(!cursor->valueIcon().isNull());
+
+    SignalRecorder recorder(&manager);
+    manager.setValue(cursor, QCursor(Qt::ArrowCursor));
+    QCOMPARE(recorder.count(), 0);
+    manager.setValue(cursor, QCursor(Qt::SizeFDiagCursor));
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    QCOMPARE(cursor->valueText(), QStringLiteral("Size Backslash"));
+
+    // A shape outside the cursor table has no name and no icon.
+    manager.setValue(cursor, QCursor(Qt::DragCopyCursor));
+    QCOMPARE(cursor->valueText(), QString());
+    QVERIFY(cursor->valueIcon().isNull());
+}
+
+void tst_QtFontColorCursorManagers::bitmapCursorsAlwaysChange()
+{
+    QtCursorPropertyManager manager;
+    QtProperty *cursor = manager.addProperty();
+    QBitmap bitmap(16, 16);
+    bitmap.clear();
+    manager.setValue(cursor, QCursor(bitmap, bitmap));
+    SignalRecorder recorder(&manager);
+    manager.setValue(cursor, QCursor(bitmap, bitmap));
+    QCOMPARE(manager.value(cursor).shape(), Qt::BitmapCursor);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+}
+
+QTEST_MAIN(tst_QtFontColorCursorManagers)
+#include "tst_qtfontcolorcursormanagers.moc"

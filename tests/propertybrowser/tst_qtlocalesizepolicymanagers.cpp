@@ -1,0 +1,275 @@
+#include "compoundtestsupport.h"
+#include "signalrecorder.h"
+
+#include "qtenumpropertymanager.h"
+#include "qtintpropertymanager.h"
+#include "qtlocalepropertymanager.h"
+#include "qtmetaenumprovider.h"
+#include "qtsizepolicypropertymanager.h"
+
+#include <QMetaEnum>
+#include <QtTest>
+
+using CompoundTest::subProperty;
+using CompoundTest::subPropertyNames;
+
+class tst_QtLocaleSizePolicyManagers : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void languagesAreSortedAndHaveCountries();
+    void fallbackLanguagesAreNotListed();
+    void countriesAreSortedPerLanguage();
+    void indexConversions();
+    void policyTable();
+    void freshLocaleShowsDefaultLocale();
+    void setLocaleUpdatesChoices();
+    void languageEditKeepsStoredCountry();
+    void countryEditUsesShownLanguage();
+    void localeTexts();
+    void freshSizePolicy();
+    void sizePolicyEdits();
+    void stretchIsBounded();
+    void invalidPolicyText();
+
+private:
+    QLocale m_previousDefault;
+};
+
+void tst_QtLocaleSizePolicyManagers::initTestCase()
+{
+    m_previousDefault = QLocale();
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+}
+
+void tst_QtLocaleSizePolicyManagers::cleanupTestCase()
+{
+    QLocale::setDefault(m_previousDefault);
+}
+
+void tst_QtLocaleSizePolicyManagers::languagesAreSortedAndHaveCountries()
+{
+    const QtMetaEnumProvider *provider = metaEnumProvider();
+    QVERIFY(provider);
+    const QStringList names = provider->languageNames();
+    QVERIFY(names.size() > 100);
+    for (int i = 1; i < names.size(); ++i)
+        QVERIFY2(names.at(i - 1) <= names.at(i), qPrintable(names.at(i)));
+    for (int i = 0; i < names.size(); ++i) {
+        QLocale::Language language;
+        provider->localeFromIndexes(i, 0, &language, nullptr);
+        QCOMPARE(QLocale::languageToString(language), names.at(i));
+        QVERIFY2(!provider->countryNames(language).isEmpty(), qPrintable(names.at(i)));
+    }
+}
+
+void tst_QtLocaleSizePolicyManagers::fallbackLanguagesAreNotListed()
+{
+    const QtMetaEnumProvider *provider = metaEnumProvider();
+    int unlisted = 0;
+    for (int number = QLocale::C; number <= QLocale::LastLanguage; ++number) {
+        const auto language = QLocale::Language(number);
+        int languageIndex = 0;
+        provider->indexesFromLocale(language, QLocale::AnyCountry, &languageIndex, nullptr);
+        const bool ownData = QLocale(language, QLocale::AnyCountry).language() == language;
+        if (!ownData && language != QLocale::system().language()) {
+            QCOMPARE(languageIndex, -1);
+            ++unlisted;
+        }
+    }
+    QVERIFY(unlisted > 0);
+}
+
+void tst_QtLocaleSizePolicyManagers::countriesAreSortedPerLanguage()
+{
+    const QtMetaEnumProvider *provider = metaEnumProvider();
+    const QStringList english = provider->countryNames(QLocale::English);
+    QVERIFY(english.size() > 10);
+    for (int i = 1; i < english.size(); ++i)
+        QVERIFY(english.at(i - 1) <= english.at(i));
+    int languageIndex = -1;
+    provider->indexesFromLocale(QLocale::English, QLocale::AnyCountry, &languageIndex, nullptr);
+    QLocale::Country first;
+    provider->localeFromIndexes(languageIndex, 0, nullptr, &first);
+    QCOMPARE(QLocale::countryToString(first), english.first());
+}
+
+void tst_QtLocaleSizePolicyManagers::indexConversions()
+{
+    const QtMetaEnumProvider *provider = metaEnumProvider();
+    int languageIndex = -2;
+    int countryIndex = -2;
+    provider->indexesFromLocale(QLocale::French, QLocale::Canada, &languageIndex, &countryIndex);
+    QCOMPARE(provider->languageNames().at(languageIndex), QLocale::languageToString(QLocale::French));
+    QCOMPARE(provider->countryNames(QLocale::French).at(countryIndex), QLocale::countryToString(QLocale::Canada));
+    QLocale::Language language;
+    QLocale::Country country;
+    provider->localeFromIndexes(languageIndex, countryIndex, &language, &country);
+    QCOMPARE(language, QLocale::French);
+    QCOMPARE(country, QLocale::Canada);
+
+    // Unknown indexes give the neutral locale and any country.
+    provider->localeFromIndexes(-1, 0, &language, &country);
+    QCOMPARE(language, QLocale::C);
+    QCOMPARE(country, QLocale::AnyCountry);
+    provider->localeFromIndexes(languageIndex, 100000, &language, &country);
+    QCOMPARE(language, QLocale::French);
+    QCOMPARE(country, QLocale::AnyCountry);
+    provider->indexesFromLocale(QLocale::French, QLocale::Antarctica, &languageIndex, &countryIndex);
+    QCOMPARE(countryIndex, -1);
+    for (int number = QLocale::C; number <= QLocale::LastLanguage; ++number) {
+        provider->indexesFromLocale(QLocale::Language(number), QLocale::AnyCountry, &languageIndex, &countryIndex);
+        if (languageIndex < 0) {
+            QCOMPARE(countryIndex, -1);
+            QVERIFY(provider->countryNames(QLocale::Language(number)).isEmpty());
+        }
+    }
+}
+
+void tst_QtLocaleSizePolicyManagers::policyTable()
+{
+    const QtMetaEnumProvider *provider = metaEnumProvider();
+    const QMetaEnum policies = QMetaEnum::fromType<QSizePolicy::Policy>();
+    QCOMPARE(provider->policyNames().size(), policies.keyCount());
+    for (int i = 0; i < policies.keyCount(); ++i) {
+        QCOMPARE(provider->policyNames().at(i), QLatin1String(policies.key(i)));
+        const auto policy = QSizePolicy::Policy(policies.value(i));
+        QCOMPARE(provider->indexOfPolicy(policy), i);
+        QCOMPARE(provider->policyAtIndex(i), policy);
+    }
+    QCOMPARE(provider->indexOfPolicy(QSizePolicy::Policy(QSizePolicy::ExpandFlag)), -1);
+}
+
+void tst_QtLocaleSizePolicyManagers::freshLocaleShowsDefaultLocale()
+{
+    QtLocalePropertyManager manager;
+    QtProperty *locale = manager.addProperty();
+    QCOMPARE(subPropertyNames(locale), (QStringList{"Language", "Country"}));
+    QCOMPARE(manager.value(locale), QLocale(QLocale::German, QLocale::Austria));
+    const QtMetaEnumProvider *provider = metaEnumProvider();
+    QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
+    QtProperty *language = subProperty(locale, "Language");
+    QtProperty *country = subProperty(locale, "Country");
+    QCOMPARE(choices->enumNames(language), provider->languageNames());
+    QCOMPARE(choices->enumNames(country), provider->countryNames(QLocale::German));
+    QCOMPARE(language->valueText(), QLocale::languageToString(QLocale::German));
+    QCOMPARE(country->valueText(), QLocale::countryToString(QLocale::Austria));
+}
+
+void tst_QtLocaleSizePolicyManagers::setLocaleUpdatesChoices()
+{
+    QtLocalePropertyManager manager;
+    QtProperty *locale = manager.addProperty();
+    QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
+    SignalRecorder recorder(&manager);
+    manager.setValue(locale, QLocale(QLocale::French, QLocale::Canada));
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    QCOMPARE(choices->enumNames(subProperty(locale, "Country")), metaEnumProvider()->countryNames(QLocale::French));
+    QCOMPARE(subProperty(locale, "Language")->valueText(), QLocale::languageToString(QLocale::French));
+    QCOMPARE(subProperty(locale, "Country")->valueText(), QLocale::countryToString(QLocale::Canada));
+    QCOMPARE(manager.value(locale), QLocale(QLocale::French, QLocale::Canada));
+
+    recorder.clear();
+    manager.setValue(locale, QLocale(QLocale::French, QLocale::Canada));
+    QCOMPARE(recorder.count(), 0);
+}
+
+void tst_QtLocaleSizePolicyManagers::languageEditKeepsStoredCountry()
+{
+    QtLocalePropertyManager manager;
+    QtProperty *locale = manager.addProperty();
+    manager.setValue(locale, QLocale(QLocale::French, QLocale::Switzerland));
+    int germanIndex = -1;
+    metaEnumProvider()->indexesFromLocale(QLocale::German, QLocale::AnyCountry, &germanIndex, nullptr);
+    SignalRecorder recorder(&manager);
+    manager.subEnumPropertyManager()->setValue(subProperty(locale, "Language"), germanIndex);
+    QCOMPARE(manager.value(locale), QLocale(QLocale::German, QLocale::Switzerland));
+    QCOMPARE(manager.value(locale).country(), QLocale::Switzerland);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    QCOMPARE(subProperty(locale, "Country")->valueText(),
+             QLocale::countryToString(QLocale::Switzerland));
+}
+
+void tst_QtLocaleSizePolicyManagers::countryEditUsesShownLanguage()
+{
+    QtLocalePropertyManager manager;
+    QtProperty *locale = manager.addProperty();
+    manager.setValue(locale, QLocale(QLocale::Spanish, QLocale::Spain));
+    const QStringList countries = metaEnumProvider()->countryNames(QLocale::Spanish);
+    const int mexico = countries.indexOf(QLocale::countryToString(QLocale::Mexico));
+    QVERIFY(mexico >= 0);
+    manager.subEnumPropertyManager()->setValue(subProperty(locale, "Country"), mexico);
+    QCOMPARE(manager.value(locale), QLocale(QLocale::Spanish, QLocale::Mexico));
+    manager.subEnumPropertyManager()->setValue(subProperty(locale, "Country"), 0);
+    QCOMPARE(manager.value(locale).language(), QLocale::Spanish);
+    QCOMPARE(QLocale::countryToString(manager.value(locale).country()), countries.first());
+}
+
+void tst_QtLocaleSizePolicyManagers::localeTexts()
+{
+    QtLocalePropertyManager manager;
+    QtProperty *locale = manager.addProperty();
+    manager.setValue(locale, QLocale(QLocale::Japanese, QLocale::Japan));
+    QCOMPARE(locale->valueText(), QLocale::languageToString(QLocale::Japanese) + QStringLiteral(", ")
+                                      + QLocale::countryToString(QLocale::Japan));
+}
+
+void tst_QtLocaleSizePolicyManagers::freshSizePolicy()
+{
+    QtSizePolicyPropertyManager manager;
+    QtProperty *policy = manager.addProperty();
+    QCOMPARE(subPropertyNames(policy),
+             (QStringList{"Horizontal Policy", "Vertical Policy", "Horizontal Stretch", "Vertical Stretch"}));
+    QCOMPARE(manager.value(policy), QSizePolicy());
+    const int fixed = metaEnumProvider()->indexOfPolicy(QSizePolicy::Fixed);
+    QCOMPARE(manager.subEnumPropertyManager()->value(subProperty(policy, "Horizontal Policy")), fixed);
+    QCOMPARE(manager.subEnumPropertyManager()->value(subProperty(policy, "Vertical Policy")), fixed);
+    QtProperty *stretch = subProperty(policy, "Vertical Stretch");
+    QCOMPARE(manager.subIntPropertyManager()->value(stretch), 0);
+    QCOMPARE(manager.subIntPropertyManager()->maximum(stretch), 255);
+    QCOMPARE(policy->valueText(), QStringLiteral("[Fixed, Fixed, 0, 0]"));
+}
+
+void tst_QtLocaleSizePolicyManagers::sizePolicyEdits()
+{
+    QtSizePolicyPropertyManager manager;
+    QtProperty *policy = manager.addProperty();
+    SignalRecorder recorder(&manager);
+    manager.subEnumPropertyManager()->setValue(subProperty(policy, "Vertical Policy"),
+                                               metaEnumProvider()->indexOfPolicy(QSizePolicy::Expanding));
+    manager.subIntPropertyManager()->setValue(subProperty(policy, "Horizontal Stretch"), 3);
+    QCOMPARE(manager.value(policy).verticalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(manager.value(policy).horizontalStretch(), 3);
+    QCOMPARE(policy->valueText(), QStringLiteral("[Fixed, Expanding, 3, 0]"));
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+
+    QSizePolicy value(QSizePolicy::Preferred, QSizePolicy::Ignored);
+    value.setVerticalStretch(7);
+    manager.setValue(policy, value);
+    QCOMPARE(subProperty(policy, "Vertical Policy")->valueText(),
+             QStringLiteral("Ignored"));
+    QCOMPARE(manager.subIntPropertyManager()->value(subProperty(policy, "Vertical Stretch")), 7);
+}
+
+void tst_QtLocaleSizePolicyManagers::stretchIsBounded()
+{
+    QtSizePolicyPropertyManager manager;
+    QtProperty *policy = manager.addProperty();
+    manager.subIntPropertyManager()->setValue(subProperty(policy, "Horizontal Stretch"), 300);
+    QCOMPARE(manager.value(policy).horizontalStretch(), 255);
+    manager.subIntPropertyManager()->setValue(subProperty(policy, "Vertical Stretch"), -3);
+    QCOMPARE(manager.value(policy).verticalStretch(), 0);
+}
+
+void tst_QtLocaleSizePolicyManagers::invalidPolicyText()
+{
+    QtSizePolicyPropertyManager manager;
+    QtProperty *policy = manager.addProperty();
+    manager.setValue(policy, QSizePolicy(QSizePolicy::Policy(QSizePolicy::ExpandFlag), QSizePolicy::Minimum));
+    QCOMPARE(policy->valueText(), QStringLiteral("[<Invalid>, Minimum, 0, 0]"));
+}
+
+QTEST_MAIN(tst_QtLocaleSizePolicyManagers)
+#include "tst_qtlocalesizepolicymanagers.moc"
