@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
 #include <QImageReader>
 
 #include <algorithm>
@@ -310,7 +311,9 @@ DeviceRecord startupPictureParams(const QString &themeFolder)
     const QString expanded = toAbsolutePath(path, folderWithSlash);
     if (path.isEmpty() || !QFileInfo(expanded).isFile())
         return DeviceRecord();
-    const QSize size = QImageReader(expanded).size();
+    QSize size = QImageReader(expanded).size();
+    if (!size.isValid()) // a format that tells its size only by decoding
+        size = QImage(expanded).size();
     DeviceRecord record;
     record << uint(StartupPictureRecord) << 0u << 0u << 0u
            << size16(std::max(size.width(), 0)) << size16(std::max(size.height(), 0)) << path
