@@ -88,8 +88,12 @@ quint8 ConnectDialog::directionCodeFromText(const QString &text)
 void ConnectDialog::on_pushButton_ok_clicked()
 {
     autoRunOn = ui->checkBox_autoRun->isChecked();
-    setDefaultDeviceNames(ui->comboBox_network->currentText(), ui->comboBox_gpu->currentText(),
-                          ui->comboBox_disk->currentText(), QString());
+    // config.ini is the same file the caller writes next; a failure there is
+    // reported to the user by the caller's own writes.
+    if (!setDefaultDeviceNames(ui->comboBox_network->currentText(),
+                               ui->comboBox_gpu->currentText(), ui->comboBox_disk->currentText(),
+                               QString()))
+        qWarning("default device names cannot be saved");
     blOffTime = backlightOffTimeFromText(ui->lineEdit_backlightOffTime->text());
     accept();
 }

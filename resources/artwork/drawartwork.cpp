@@ -115,6 +115,20 @@ void mainBackground(QPainter &p, const QSizeF &s)
     line.setColorAt(0.5, QColor(0x1f, 0xb6, 0xd6, 150));
     line.setColorAt(1.0, QColor(0x1f, 0xb6, 0xd6, 0));
     p.fillRect(QRectF(120, 86, s.width() - 240, 1.5), line);
+
+    // corner marks around the 480 x 480 theme preview of the main window
+    const QRectF preview(361, 89, 488, 488);
+    const qreal arm = 22;
+    p.setPen(roundPen(QColor(0x1f, 0xb6, 0xd6, 150), 2));
+    p.setBrush(Qt::NoBrush);
+    const QPointF corners[4] = {preview.topLeft(), preview.topRight(), preview.bottomRight(),
+                                preview.bottomLeft()};
+    for (int i = 0; i < 4; ++i) {
+        const QPointF c = corners[i];
+        const qreal sx = (i == 0 || i == 3) ? 1 : -1;
+        const qreal sy = (i < 2) ? 1 : -1;
+        p.drawPolyline(QPolygonF({c + QPointF(0, sy * arm), c, c + QPointF(sx * arm, 0)}));
+    }
 }
 
 void titleStrip(QPainter &p, const QSizeF &s)
@@ -132,10 +146,15 @@ Painting menuButton(bool pressed)
 {
     return [pressed](QPainter &p, const QSizeF &s) {
         tile(p, QRectF(QPointF(0, 0), s), 10, pressed);
-        // a small marker at the left end
-        p.setPen(Qt::NoPen);
-        p.setBrush(pressed ? QColor(Qt::white) : cyan);
-        p.drawRoundedRect(QRectF(10, s.height() / 2 - 9, 4, 18), 2, 2);
+        // a short lit edge under the text, fading out to both sides
+        QLinearGradient line(16, 0, s.width() - 16, 0);
+        const QColor lit = pressed ? QColor(Qt::white) : cyan;
+        QColor clear = lit;
+        clear.setAlpha(0);
+        line.setColorAt(0, clear);
+        line.setColorAt(0.5, lit);
+        line.setColorAt(1, clear);
+        p.fillRect(QRectF(16, s.height() - 5, s.width() - 32, 1.5), line);
     };
 }
 
@@ -184,7 +203,7 @@ Painting arrowButton(bool pressed, bool pointsLeft)
         tile(p, QRectF(QPointF(0, 0), s), 8, pressed);
         const qreal cx = s.width() / 2;
         const qreal cy = s.height() / 2;
-        const qreal dx = pointsLeft ? 4 : -4;
+        const qreal dx = pointsLeft ? -4 : 4;
         p.setPen(roundPen(glyphColor(pressed), 3));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(QPolygonF({QPointF(cx - dx, cy - 9), QPointF(cx + dx, cy),
