@@ -77,6 +77,7 @@ private slots:
     void gpuEntriesInOrderWithoutZeroSizes();
     void volumeRounding_data();
     void volumeRounding();
+    void volumeOfThisMachine();
 
     void chosenDevicesWrittenBackOnlyWhenChanged();
     void missingDevicesAreReplacedByTheFirstPresent();
@@ -431,6 +432,18 @@ void TestSensorHub::volumeRounding()
     QFETCH(double, level);
     QFETCH(int, percent);
     QCOMPARE(SystemVolume::levelToPercent(level), percent);
+}
+
+void TestSensorHub::volumeOfThisMachine()
+{
+    SystemVolume volume;
+    const bool found = volume.init();
+    const int level = volume.volume();
+    QVERIFY(level >= 0 && level <= 100);
+    if (!found)
+        QCOMPARE(level, 0);
+    // Opening again replaces the first control rather than leaking it.
+    QCOMPARE(volume.init(), found);
 }
 
 void TestSensorHub::chosenDevicesWrittenBackOnlyWhenChanged()
