@@ -224,8 +224,10 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
             continue;
         const QFont font = record.value(6).value<QFont>();
         const TextBitmap bitmap = renderTextGray(font, text);
-        if (bitmap.bytes.isEmpty())
-            continue; // nothing to show: no address into someone else's bytes
+        // Nothing to show, or a size the record cannot describe: no address
+        // into someone else's bytes.
+        if (bitmap.bytes.isEmpty() || bitmap.width > 0xFFFF || bitmap.height > 0xFFFF)
+            continue;
         assets.append({text + font.family() + QString::number(font.pointSize()),
                        {data.nextAddress()},
                        {saturated16(bitmap.width)},
