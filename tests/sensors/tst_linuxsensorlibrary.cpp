@@ -370,6 +370,22 @@ void TestLinuxSensorLibrary::thisMachine()
     QVERIFY(available.value > 0);
     QVERIFY(load.value > 0 && load.value < 100);
 
+    // Every interface but the loopback is offered by name.
+    QFile netdev("/proc/net/dev");
+    QVERIFY(netdev.open(QIODevice::ReadOnly));
+    QStringList interfaces;
+    for (const QByteArray &line : netdev.readAll().split('\n')) {
+        const int colon = line.indexOf(':');
+        const QString name = QString::fromLatin1(line.left(colon).trimmed());
+        if (colon > 0 && name != QLatin1String("lo"))
+            interfaces << name;
+    }
+    QStringList networks, gpus, disks, audio;
+    getDeviceNameLists(&networks, &gpus, &disks, &audio);
+    std::sort(interfaces.begin(), interfaces.end());
+    std::sort(networks.begin(), networks.end());
+    QCOMPARE(networks, interfaces);
+
     QFile meminfo("/proc/meminfo");
     QVERIFY(meminfo.open(QIODevice::ReadOnly));
     const QByteArray total = meminfo.readLine().simplified().split(' ').value(1);
