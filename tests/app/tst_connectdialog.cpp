@@ -4,6 +4,7 @@
 #include "widgettitlebar.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -64,6 +66,8 @@ private slots:
     void okWritesDeviceNames();
     void cancelWritesNothing();
     void titleBarDragsTheDialog();
+    void translatedFormKeepsStoredTexts_data();
+    void translatedFormKeepsStoredTexts();
 
 private:
     QTemporaryDir dir;
@@ -288,6 +292,42 @@ void TestConnectDialog::titleBarDragsTheDialog()
     sendMouse(bar, QEvent::MouseButtonRelease, {430, 290}, Qt::NoButton);
     sendMouse(bar, QEvent::MouseMove, {500, 500}, Qt::LeftButton);
     QCOMPARE(dialog.pos(), QPoint(230, 140));
+}
+
+void TestConnectDialog::translatedFormKeepsStoredTexts_data()
+{
+    QTest::addColumn<QString>("qmFile");
+    QTest::newRow("Simplified Chinese") << "zh_CN.qm";
+    QTest::newRow("Traditional Chinese") << "zh_CN_Traditional.qm";
+    QTest::newRow("Korean") << "Korean.qm";
+    QTest::newRow("Japanese") << "Japanese.qm";
+}
+
+void TestConnectDialog::translatedFormKeepsStoredTexts()
+{
+    QFETCH(QString, qmFile);
+
+    // the build puts the translations beside the program, as it runs them
+    QTranslator translator;
+    QVERIFY(translator.load(QCoreApplication::applicationDirPath() + QLatin1Char('/') + qmFile));
+    QCoreApplication::installTranslator(&translator);
+    ConnectDialog dialog;
+    dialog.setSettings(QStringLiteral("Japanese"), false, 50, 0, 3);
+    const QString language = QCoreApplication::translate("ConnectDialog", "Language");
+    QCoreApplication::removeTranslator(&translator);
+
+    QVERIFY(language != QLatin1String("Language"));
+    QCOMPARE(child<QLabel>(dialog, "label")->text(), language);
+
+    // what is stored and compared elsewhere stays the same in every language
+    auto *languages = child<QComboBox>(dialog, "comboBox_Language");
+    QCOMPARE(languages->itemText(0), QStringLiteral("English"));
+    QCOMPARE(languages->currentText(), QStringLiteral("Japanese"));
+    QCOMPARE(child<QComboBox>(dialog, "comboBox_displayDir")->currentText(),
+             QStringLiteral("270"));
+    child<QPushButton>(dialog, "pushButton_ok")->click();
+    QCOMPARE(dialog.language(), QStringLiteral("Japanese"));
+    QCOMPARE(int(dialog.directionCode()), 3);
 }
 
 QTEST_MAIN(TestConnectDialog)
