@@ -1,15 +1,44 @@
-#include <QApplication>
-#include <QLabel>
+#include "mainwindow.h"
+#include "singleapp.h"
+#include "unixsignalwatcher.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
 
 #include <hidapi.h>
 
 int main(int argc, char *argv[])
 {
+    // Before any thread exists: hidapi's own start-up is not thread-safe.
     hid_init();
-    QApplication app(argc, argv);
-    QLabel label(QObject::tr("Corvane Basic"));
-    label.show();
-    const int code = app.exec();
+
+    SingleApp app(argc, argv);
+    if (app.isRunning()) {
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("main", "Warning"),
+                        QCoreApplication::translate("main", "Program already running."),
+                        QMessageBox::Close);
+        box.exec();
+        hid_exit();
+        return 0;
+    }
+
+    // Every relative path of the program ("./config.ini", "img.dat", the
+    // theme folders) lies beside the executable.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    // A session end or Ctrl+C leaves the event loop like the tray's exit;
+    // the window stops its threads on the way out.
+    UnixSignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &UnixSignalWatcher::received, &app,
+                     &QCoreApplication::quit);
+
+    int code = 0;
+    {
+        MainWindow window;
+        window.show();
+        code = app.exec();
+    }
     hid_exit();
     return code;
 }

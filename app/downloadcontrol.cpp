@@ -1,0 +1,171 @@
+#include "downloadcontrol.h"
+
+#include "hiddownload.h"
+#include "hidusb.h"
+#include "protocol.h"
+#include "steadyclock.h"
+
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QMutex>
+#include <QThread>
+#include <QTimer>
+
+struct DownloadControl::WorkerSlot
+{
+    QMutex mutex;
+    HidDownload *worker = nullptr;
+};
+
+namespace {
+constexpr int pauseSettleMs = 500;
+constexpr int resetSettleMs = 500;
+constexpr int loaderStartMs = 2000;
+constexpr int disconnectMessageMs = 3000;
+constexpr int waitFormatMessageMs = 30000;
+constexpr int startMessageMs = 3000;
+constexpr int refusalMessageMs = 5000;
+}
+
+DownloadControl::DownloadControl(HidUsb *hid, Protocol *protocol, QObject *parent)
+    : QObject(parent), hid(hid), protocol(protocol), wait(&DownloadControl::delay)
+{
+}
+
+DownloadControl::~DownloadControl()
+{
+    shutdown();
+}
+
+void DownloadControl::delay(int ms)
+{
+    if (ms <= 0)
+        return;
+    QEventLoop loop;
+    QTimer::singleShot(SteadyClock::realMs(ms), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void DownloadControl::download(const QString &path)
+{
+    if (stopped)
+        return;
+    if (busy) {
+        emit statusMessage(tr("a download is already running"), refusalMessageMs);
+        return;
+    }
+
+    // Check the file before the device is touched: a reset with nothing to
+    // send would leave the display in its loader.
+    const QFileInfo file(path);
+    if (!file.isFile()) {
+        endWithoutTransfer(tr("file does not exist."));
+        return;
+    }
+    if (file.size() > maxFileSize) {
+        endWithoutTransfer(tr("file too large for the device: %1 bytes, at most %2")
+                               .arg(file.size())
+                               .arg(maxFileSize));
+        return;
+    }
+
+    busy = true;
+    if (protocol)
+        protocol->setPause(true);
+    wait(pauseSettleMs);
+    if (stopped)
+        return;
+
+    if (!hid->isOpen())
+        emit connectionTextChanged(hid->open() ? tr("connect") : tr("disconnect"));
+    if (!hid->isConnected()) {
+        busy = false;
+        emit statusMessage(tr("usb disconnect"), disconnectMessageMs);
+        emit finished();
+        return;
+    }
+
+    emit statusMessage(tr("wait format"), waitFormatMessageMs);
+    if (protocol)
+        protocol->sendReset();
+    wait(resetSettleMs);
+    if (stopped)
+        return;
+    hid->close();
+    wait(loaderStartMs);
+    if (stopped)
+        return;
+    emit statusMessage(tr("start download"), startMessageMs);
+
+    auto *thread = new QThread(this);
+    auto *downloader = new HidDownload(nullptr);
+    downloader->moveToThread(thread);
+    worker = QSharedPointer<WorkerSlot>::create();
+    worker->worker = downloader;
+    downloadThread = thread;
+
+    const QSharedPointer<WorkerSlot> slot = worker;
+    connect(thread, &QThread::started, downloader, &HidDownload::slotWorkLoop);
+    // The loop has returned once it says so: from then on the worker is not
+    // touched from here, and its thread ends so that both are deleted.
+    connect(downloader, &HidDownload::emitExit, thread, [slot, thread]() {
+        {
+            QMutexLocker lock(&slot->mutex);
+            slot->worker = nullptr;
+        }
+        thread->quit();
+    }, Qt::DirectConnection);
+    connect(thread, &QThread::finished, downloader, &QObject::deleteLater);
+    connect(thread, &QThread::finished, this, &DownloadControl::threadFinished);
+    connect(downloader, &HidDownload::emitSetStatusBar, this, &DownloadControl::statusMessage);
+    thread->start(QThread::InheritPriority);
+
+    if (!downloader->open()) {
+        stopWorker();
+        emit statusMessage(tr("usb disconnect"), disconnectMessageMs);
+        return;
+    }
+    // A file that went away during the waits ends the transfer in the worker.
+    downloader->startDownload(QString(), path);
+}
+
+void DownloadControl::endWithoutTransfer(const QString &reason)
+{
+    emit statusMessage(reason, refusalMessageMs);
+    emit finished();
+}
+
+void DownloadControl::stopWorker()
+{
+    if (!worker)
+        return;
+    QMutexLocker lock(&worker->mutex);
+    if (worker->worker)
+        worker->worker->slotForceExit();
+}
+
+void DownloadControl::threadFinished()
+{
+    if (downloadThread) {
+        // finished() is emitted while the thread is still winding down.
+        downloadThread->wait();
+        downloadThread->deleteLater();
+        downloadThread = nullptr;
+    }
+    worker.reset();
+    if (!busy)
+        return;
+    busy = false;
+    if (!stopped)
+        emit finished();
+}
+
+void DownloadControl::shutdown()
+{
+    stopped = true;
+    stopWorker();
+    if (downloadThread) {
+        downloadThread->quit();
+        downloadThread->wait();
+    }
+}

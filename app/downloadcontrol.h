@@ -1,0 +1,74 @@
+#ifndef CORVANE_DOWNLOADCONTROL_H
+#define CORVANE_DOWNLOADCONTROL_H
+
+#include <QObject>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+
+#include <functional>
+
+class HidDownload;
+class HidUsb;
+class Protocol;
+class QThread;
+
+// Runs one file transfer to the device at a time: quiets the protocol
+// worker, resets the device into its loader over the live HID link, closes
+// that link and hands the file to a download worker on a thread of its own,
+// which ends with the transfer. Every transfer, whether it ran, failed or
+// could not start, ends with finished(); the caller then reopens the link.
+class DownloadControl : public QObject
+{
+    Q_OBJECT
+public:
+    // The largest file the device's image area holds.
+    static constexpr qint64 maxFileSize = 0x3FF000;
+
+    DownloadControl(HidUsb *hid, Protocol *protocol, QObject *parent = nullptr);
+    ~DownloadControl() override;
+
+    // How the control waits between steps; by default it keeps the event
+    // loop running for that long on the program's steady clock.
+    using Wait = std::function<void(int ms)>;
+    void setWait(Wait wait) { this->wait = std::move(wait); }
+
+    bool isBusy() const { return busy; }
+
+    // Sends one file. Returns at once when the file cannot be sent, and
+    // otherwise once the download worker has the file; the transfer then
+    // goes on in the background.
+    void download(const QString &path);
+
+    // Stops a running transfer and waits for its thread; afterwards nothing
+    // more is started.
+    void shutdown();
+
+    // Keeps the event loop running for ms of steady-clock time.
+    static void delay(int ms);
+
+signals:
+    void statusMessage(const QString &text, int ms);
+    // "connect" or "disconnect" after the control opened the HID link itself.
+    void connectionTextChanged(const QString &text);
+    void finished();
+
+private:
+    struct WorkerSlot;
+
+    void endWithoutTransfer(const QString &reason);
+    void stopWorker();
+    void threadFinished();
+
+    HidUsb *hid;
+    QPointer<Protocol> protocol;
+    Wait wait;
+    bool busy = false;
+    bool stopped = false;
+    QPointer<QThread> downloadThread;
+    // The worker is deleted on its own thread once its loop has ended; the
+    // slot is cleared, under its lock, before that can happen.
+    QSharedPointer<WorkerSlot> worker;
+};
+
+#endif

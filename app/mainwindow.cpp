@@ -1,0 +1,519 @@
+#include "mainwindow.h"
+#include "ui_mainwindow.h"
+
+#include "autorun.h"
+#include "connectdialog.h"
+#include "corvaneresources.h"
+#include "dialogabout.h"
+#include "downloadcontrol.h"
+#include "elementsupport.h"
+#include "hidusb.h"
+#include "mainloop.h"
+#include "protocol.h"
+#include "sensorcatalogue.h"
+#include "sensorexport.h"
+#include "sensorhub.h"
+#include "sensorlibraryloader.h"
+#include "settingsstore.h"
+#include "systemvolume.h"
+#include "themebuild.h"
+#include "themelist.h"
+#include "themesensorlist.h"
+#include "uart.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QMenu>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+constexpr int loopIntervalMs = 100;
+constexpr int settleMs = 500;
+constexpr int reconnectSettleMs = 1000;
+constexpr int errorMessageMs = 5000;
+constexpr int maxBacklightOffTime = 30;
+constexpr int maxDisplayDirection = 3;
+
+const char *const programTitle = QT_TRANSLATE_NOOP("MainWindow", "Corvane Basic");
+const QString programVersion = QStringLiteral("1.7");
+
+QString programDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+// config.ini may be edited by hand; the device only knows these ranges.
+quint8 boundedBacklightOffTime(int seconds)
+{
+    return quint8(qBound(0, seconds, maxBacklightOffTime));
+}
+
+int boundedDisplayDirection(int direction)
+{
+    return direction < 0 || direction > maxDisplayDirection ? 0 : direction;
+}
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QMainWindow(parent), ui(new Ui::MainWindow)
+{
+    initCorvaneResources();
+    ui->setupUi(this);
+    setWindowTitle(tr(programTitle) + QStringLiteral(" V") + programVersion);
+
+    setLanguage(configLanguage());
+
+    systemVolume = new SystemVolume(this);
+    systemVolume->init();
+    sensors = std::make_unique<SensorHub>(SystemSensorSources::forThisMachine(systemVolume));
+    QString libraryError;
+    const SensorLibraryApi api =
+        SensorLibraryLoader::load(SensorLibraryLoader::defaultPath(), &libraryError);
+    if (!api.isComplete())
+        qDebug() << "sensor library:" << libraryError;
+    sensors->loadSensorLibrary(api);
+
+    loopTimer = new QTimer(this);
+    connect(loopTimer, &QTimer::timeout, this, &MainWindow::slotLoop);
+    loopTimer->start(loopIntervalMs);
+
+    trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/logo.png")), this);
+    exitAction = new QAction(tr("exit"), this);
+    connect(exitAction, &QAction::triggered, this, &MainWindow::slotExit);
+    auto *trayMenu = new QMenu(this);
+    trayMenu->addAction(exitAction);
+    trayIcon->setContextMenu(trayMenu);
+    trayIcon->setVisible(true);
+    connect(trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::slotIconActived);
+
+    serial = new uart(this);
+    hid = new HidUsb(this);
+    protocol = new Protocol(nullptr);
+
+    connect(serial, &uart::emitUartReceiveData, protocol.data(), &Protocol::slotReceiveData);
+    connect(hid, &HidUsb::emitReceiveData, protocol.data(), &Protocol::slotReceiveData);
+    connect(protocol.data(), &Protocol::emitSendData, serial, &uart::slotSendData);
+    connect(protocol.data(), &Protocol::emitSendData, hid, &HidUsb::slotSendData);
+    connect(hid, &HidUsb::emitError, this, &MainWindow::slotReconnect);
+
+    auto *thread = new QThread(this);
+    protocolThread = thread;
+    protocol->moveToThread(thread);
+    connect(thread, &QThread::started, protocol.data(), &Protocol::slotWorkLoop);
+    connect(thread, &QThread::finished, protocol.data(), &QObject::deleteLater);
+    connect(protocol.data(), &QObject::destroyed, thread, &QThread::quit);
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+
+    loop = new MainLoop(hid, serial, protocol, this);
+    connect(loop, &MainLoop::frameDue, this, &MainWindow::doUpdate);
+    connect(loop, &MainLoop::fastSensorsDue, this, [this] {
+        sensors->refreshCpuClockSensors();
+        sensors->refreshVolumeSensor();
+    });
+    connect(loop, &MainLoop::slowSensorsDue, this, [this] { sensors->refreshSlowSensors(); });
+    connect(loop, &MainLoop::connectionTextChanged, this, &MainWindow::setConnectionText);
+    connect(loop, &MainLoop::deviceConnected, this, [this] {
+        slotRefreshSensorList();
+        loadTheme(configUiPath());
+    });
+
+    downloads = new DownloadControl(hid, protocol, this);
+    downloads->setWait(&MainWindow::delay);
+    connect(downloads, &DownloadControl::statusMessage, this, &MainWindow::slotSetStatusBar);
+    connect(downloads, &DownloadControl::connectionTextChanged, this,
+            &MainWindow::setConnectionText);
+    connect(downloads, &DownloadControl::finished, this, [this] {
+        emit emitDownloadEnd();
+        slotDownloadEnd();
+    });
+
+    slotRefreshSensorList();
+    loadTheme(configUiPath());
+    loadThemeList();
+    sensors->initSystemInfoSensors();
+
+    backlightOffTime = boundedBacklightOffTime(configBlTurnOffTime());
+    brightness = quint8(qBound(0, configBrightness(), 255));
+
+    statusTimer = new QTimer(this);
+    statusTimer->setSingleShot(true);
+    connect(statusTimer, &QTimer::timeout, ui->label_msg, &QLabel::clear);
+
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint);
+    connect(ui->widget_title, &widgetTitleBar::emitMouseState, this, &MainWindow::slotTitleMove);
+
+    ui->label_version->setText(windowTitle());
+    ui->label_version->setWordWrap(true);
+
+    displayDirection = boundedDisplayDirection(configDisplay());
+
+    // A session end or a signal ends the event loop without the tray's exit.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::stopWorkers);
+}
+
+MainWindow::~MainWindow()
+{
+    stopWorkers();
+    delete ui;
+}
+
+void MainWindow::setLanguage(const QString &name)
+{
+    if (name == QLatin1String("English")) {
+        if (translator) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+            translator = nullptr;
+        }
+        ui->retranslateUi(this);
+    } else {
+        QString file;
+        if (name == QStringLiteral("简体中文"))
+            file = QStringLiteral("/zh_CN.qm");
+        else if (name == QStringLiteral("繁体中文"))
+            file = QStringLiteral("/zh_CN_Traditional.qm");
+        else if (name == QLatin1String("Korean"))
+            file = QStringLiteral("/Korean.qm");
+        else if (name == QLatin1String("Japanese"))
+            file = QStringLiteral("/Japanese.qm");
+        const QString path = file.isEmpty() ? QString() : programDir() + file;
+        if (!path.isEmpty() && QFileInfo::exists(path)) {
+            auto *loaded = new QTranslator(this);
+            if (loaded->load(path)) {
+                if (translator) {
+                    QCoreApplication::removeTranslator(translator);
+                    delete translator;
+                }
+                QCoreApplication::installTranslator(loaded);
+                translator = loaded;
+                ui->retranslateUi(this);
+            } else {
+                delete loaded;
+            }
+        }
+    }
+
+    setWindowTitle(tr(programTitle) + QStringLiteral(" V") + programVersion);
+    ui->label_version->setText(windowTitle());
+    if (exitAction)
+        exitAction->setText(tr("exit"));
+    if (loop && loop->isConnected())
+        ui->label_usb_status->setText(tr("connect"));
+    showConfiguredThemeName();
+}
+
+void MainWindow::delay(int ms)
+{
+    DownloadControl::delay(ms);
+}
+
+void MainWindow::doUpdate()
+{
+    if (workersStopped)
+        return;
+    sensors->poll();
+    FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
+    const QByteArray frame = frameBuilder.nextFrame(sensorList, backlightOffTime, brightness);
+    if (protocol && !frame.isEmpty())
+        protocol->setData(frame);
+}
+
+void MainWindow::slotLoop()
+{
+    if (workersStopped)
+        return;
+    loop->tick();
+}
+
+void MainWindow::slotRefreshSensorList()
+{
+    const QString path = configUiPath();
+    if (!QFileInfo(path).isFile())
+        return;
+    ui->label_uiName->setText(QFileInfo(path).fileName());
+    if (!ThemeSensorList::load(path, &sensorList))
+        slotSetStatusBar(tr("theme file cannot be read: %1").arg(path), errorMessageMs);
+}
+
+void MainWindow::slotIconActived(QSystemTrayIcon::ActivationReason reason)
+{
+    if (reason != QSystemTrayIcon::DoubleClick)
+        return;
+    if (isHidden()) {
+        showNormal();
+        raise();
+        activateWindow();
+    } else {
+        hide();
+    }
+}
+
+void MainWindow::slotDownload(const QString &path)
+{
+    // The connection check must not reopen the link or resume the worker
+    // while the transfer has the device.
+    loop->setSuspended(true);
+    downloads->download(path);
+}
+
+void MainWindow::slotReconnect()
+{
+    loop->reconnect();
+}
+
+void MainWindow::slotSetStatusBar(const QString &text, int ms)
+{
+    ui->label_msg->setText(text);
+    statusTimer->start(ms);
+    emit emitSetStatusBar(text, ms);
+}
+
+void MainWindow::slotGetDeviceModel()
+{
+    if (workersStopped)
+        return;
+    loop->setSuspended(true);
+    if (protocol)
+        protocol->setPause(true);
+    delay(settleMs);
+    if (!hid->isConnected()) {
+        slotReconnect();
+        delay(reconnectSettleMs);
+    }
+    if (!hid->isOpen()) {
+        setConnectionText(hid->open() ? tr("connect") : tr("disconnect"));
+        delay(settleMs);
+    }
+    if (workersStopped)
+        return;
+    if (protocol)
+        protocol->sendModel();
+    delay(settleMs);
+    if (workersStopped)
+        return;
+    hid->slotReadData();
+
+    // Data frames go on once the link is known to be healthy again.
+    if (hid->isConnected()) {
+        loop->setConnected(true);
+        if (protocol)
+            protocol->setPause(false);
+    } else {
+        slotReconnect();
+    }
+    loop->setSuspended(downloads->isBusy());
+}
+
+void MainWindow::slotDownloadEnd()
+{
+    slotReconnect();
+    loop->setSuspended(false);
+    ui->pushButton_download->setText(tr("Download"));
+    ui->pushButton_download->setEnabled(true);
+}
+
+void MainWindow::addItem(const QString &path)
+{
+    ui->comboBox_defaultThemes->addItem(QIcon(), ThemeList::entryForSavedFile(path));
+}
+
+void MainWindow::slotExit()
+{
+    stopWorkers();
+    QCoreApplication::exit(0);
+}
+
+void MainWindow::stopWorkers()
+{
+    if (workersStopped)
+        return;
+    workersStopped = true;
+    loopTimer->stop();
+    sensors->shutdown();
+    if (protocol)
+        protocol->slotForceExit();
+    if (protocolThread && protocolThread->isRunning()) {
+        protocolThread->quit();
+        protocolThread->wait();
+    }
+    downloads->shutdown();
+}
+
+void MainWindow::slotSetBrightness(int value)
+{
+    brightness = brightnessByte(value);
+    if (!setConfigBrightness(brightness))
+        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
+    qDebug() << "brightness" << value;
+}
+
+void MainWindow::slotTitleMove(QEvent::Type type, QPoint delta)
+{
+    if (type == QEvent::MouseButtonPress)
+        dragOrigin = pos();
+    else if (type == QEvent::MouseMove)
+        move(dragOrigin + delta);
+}
+
+void MainWindow::on_pushButton_infoOutput_clicked()
+{
+    QString error;
+    if (SensorExport::save(this, &error) == SensorExport::Result::WriteFailed)
+        slotSetStatusBar(error, errorMessageMs);
+}
+
+void MainWindow::on_pushButton_setStyle_clicked()
+{
+    slotSetStatusBar(tr("The theme editor is not part of this version yet."), errorMessageMs);
+}
+
+void MainWindow::on_pushButton_setConnect_clicked()
+{
+    ConnectDialog dialog(this);
+    QString language = configLanguage();
+    if (language.isEmpty())
+        language = QStringLiteral("English");
+    backlightOffTime = boundedBacklightOffTime(configBlTurnOffTime());
+    connect(&dialog, &ConnectDialog::emitBrightness, this, &MainWindow::slotSetBrightness);
+    dialog.setSettings(language, AutoRun::isEnabled(), brightness, backlightOffTime,
+                       quint8(displayDirection));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    bool saved = setConfigLanguage(dialog.language());
+    setLanguage(dialog.language());
+    if (!AutoRun::setEnabled(dialog.autoRun()))
+        slotSetStatusBar(tr("auto run cannot be changed"), errorMessageMs);
+    defaultDeviceNames(selectedNetworkName, selectedGpuName, selectedDiskName, selectedAudioName);
+    backlightOffTime = boundedBacklightOffTime(dialog.backlightOffTime());
+    saved = setConfigBlTurnOffTime(backlightOffTime) && saved;
+    displayDirection = boundedDisplayDirection(dialog.directionCode());
+    saved = setConfigDisplay(displayDirection) && saved;
+    if (!saved)
+        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
+}
+
+void MainWindow::on_pushButton_About_clicked()
+{
+    DialogAbout dialog(this);
+    connect(&dialog, &DialogAbout::emitDownload, this, &MainWindow::slotDownload);
+    connect(&dialog, &DialogAbout::emitGetDeviceModel, this, &MainWindow::slotGetDeviceModel);
+    connect(hid, &HidUsb::emitReceiveData, &dialog, &DialogAbout::slotReceiveData);
+    connect(this, &MainWindow::emitSetStatusBar, &dialog, &DialogAbout::slotSetStatusBar);
+    dialog.exec();
+}
+
+void MainWindow::on_pushButton_download_clicked()
+{
+    const QString name = ui->comboBox_defaultThemes->currentText();
+    const QString themePath = name != ThemeList::otherEntry()
+                                  ? ThemeList::themeFilePath(programDir(), name)
+                                  : configUiPath();
+    ui->pushButton_download->setEnabled(false);
+
+    // A theme that cannot be built leaves no image behind, so nothing stale
+    // is ever sent.
+    QString error;
+    if (!buildTheme(themePath, programDir() + QLatin1Char('/'), &error)) {
+        slotSetStatusBar(error, errorMessageMs);
+        emit emitDownloadEnd();
+        slotDownloadEnd();
+        return;
+    }
+    slotDownload(themeImageFile());
+    if (QFileInfo(themePath).isFile())
+        setConfigUiPath(themePath);
+}
+
+void MainWindow::on_comboBox_defaultThemes_currentIndexChanged(const QString &name)
+{
+    if (name.isEmpty())  // the list is being cleared
+        return;
+    if (name != ThemeList::otherEntry()) {
+        loadTheme(ThemeList::themeFilePath(programDir(), name));
+    } else {
+        loadTheme(configUiPath());
+        selectCurrentTheme();
+    }
+}
+
+void MainWindow::on_pushButton_exit_clicked()
+{
+    hide();
+}
+
+void MainWindow::on_pushButton_left_clicked()
+{
+    QComboBox *themes = ui->comboBox_defaultThemes;
+    const int index = ThemeList::previousIndex(themes->currentIndex(), themes->count());
+    if (index < 0)
+        return;
+    themes->setCurrentIndex(index);
+    showConfiguredThemeName();
+}
+
+void MainWindow::on_pushButton_right_clicked()
+{
+    QComboBox *themes = ui->comboBox_defaultThemes;
+    const int index = ThemeList::nextIndex(themes->currentIndex(), themes->count());
+    if (index < 0)
+        return;
+    themes->setCurrentIndex(index);
+    showConfiguredThemeName();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    hide();
+}
+
+void MainWindow::loadThemeList()
+{
+    QComboBox *themes = ui->comboBox_defaultThemes;
+    themes->clear();
+    // The first entry becomes current and loads the configured theme.
+    themes->addItem(QIcon(), ThemeList::otherEntry());
+    for (const QString &name : ThemeList::themeNames(programDir()))
+        themes->addItem(QIcon(), name);
+    selectCurrentTheme();
+}
+
+void MainWindow::selectCurrentTheme()
+{
+    ui->comboBox_defaultThemes->setCurrentText(
+        ThemeList::entryForPath(programDir(), configUiPath()));
+}
+
+void MainWindow::loadTheme(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.isFile()) {
+        setConfigUiPath(file.absoluteFilePath());
+        currentThemeFolder = file.absolutePath() + QLatin1Char('/');
+        showConfiguredThemeName();
+    }
+    // The picture of the theme is drawn by the design canvas, which this
+    // version does not have yet; until then the preview stays empty.
+    ui->label_preview->clear();
+}
+
+void MainWindow::showConfiguredThemeName()
+{
+    const QString path = configUiPath();
+    if (QFileInfo(path).isFile())
+        ui->label_uiName->setText(QFileInfo(path).fileName());
+}
+
+void MainWindow::setConnectionText(const QString &text)
+{
+    ui->label_usb_status->setText(text);
+}

@@ -1,0 +1,118 @@
+#ifndef CORVANE_MAINWINDOW_H
+#define CORVANE_MAINWINDOW_H
+
+#include "framebuilder.h"
+#include "sensoritem.h"
+
+#include <QEvent>
+#include <QList>
+#include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
+#include <QSystemTrayIcon>
+
+#include <memory>
+
+class DownloadControl;
+class QAction;
+class HidUsb;
+class MainLoop;
+class Protocol;
+class QThread;
+class QTimer;
+class QTranslator;
+class SensorHub;
+class SystemVolume;
+class uart;
+
+namespace Ui {
+class MainWindow;
+}
+
+// The program's one top-level window and the owner of everything that runs
+// for the program's life: the device links, the protocol worker on its own
+// thread, the 100 ms loop, the sensors, the tray icon and the interface
+// language. It hides instead of closing; the tray's "exit" ends the program.
+// The work itself is done by MainLoop, FrameBuilder, DownloadControl and the
+// sensor hub; the window schedules it and shows the results.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
+
+    void setLanguage(const QString &name);
+    static void delay(int ms);
+
+    const QList<SensorItem> &boundSensors() const { return sensorList; }
+    MainLoop *mainLoop() const { return loop; }
+    DownloadControl *downloadControl() const { return downloads; }
+
+signals:
+    void emitSetStatusBar(const QString &text, int ms);
+    void emitDownloadEnd();
+
+public slots:
+    void doUpdate();
+    void slotLoop();
+    void slotRefreshSensorList();
+    void slotIconActived(QSystemTrayIcon::ActivationReason reason);
+    void slotDownload(const QString &path);
+    void slotReconnect();
+    void slotSetStatusBar(const QString &text, int ms);
+    void slotGetDeviceModel();
+    void slotDownloadEnd();
+    void addItem(const QString &path);
+    void slotExit();
+    void slotSetBrightness(int value);
+    void slotTitleMove(QEvent::Type type, QPoint delta);
+
+private slots:
+    void on_pushButton_infoOutput_clicked();
+    void on_pushButton_setStyle_clicked();
+    void on_pushButton_setConnect_clicked();
+    void on_pushButton_About_clicked();
+    void on_pushButton_download_clicked();
+    void on_comboBox_defaultThemes_currentIndexChanged(const QString &name);
+    void on_pushButton_exit_clicked();
+    void on_pushButton_left_clicked();
+    void on_pushButton_right_clicked();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void loadThemeList();
+    void selectCurrentTheme();
+    void loadTheme(const QString &path);
+    void showConfiguredThemeName();
+    void setConnectionText(const QString &text);
+    // Stops the loop, the sensor library, the protocol worker and any
+    // download, in that order, waiting for their threads. Runs once.
+    void stopWorkers();
+
+    Ui::MainWindow *ui;
+    QTimer *loopTimer = nullptr;
+    uart *serial = nullptr;
+    HidUsb *hid = nullptr;
+    QPointer<Protocol> protocol;
+    QPointer<QThread> protocolThread;
+    MainLoop *loop = nullptr;
+    DownloadControl *downloads = nullptr;
+    QTimer *statusTimer = nullptr;
+    SystemVolume *systemVolume = nullptr;
+    std::unique_ptr<SensorHub> sensors;
+    QList<SensorItem> sensorList;
+    FrameBuilder frameBuilder;
+    QTranslator *translator = nullptr;
+    quint8 brightness = 0;
+    quint8 backlightOffTime = 0;
+    int displayDirection = 0;
+    QSystemTrayIcon *trayIcon = nullptr;
+    QAction *exitAction = nullptr;
+    QPoint dragOrigin;
+    bool workersStopped = false;
+};
+
+#endif

@@ -1,0 +1,21 @@
+#include "singleapp.h"
+
+#include "instanceguard.h"
+
+#include <QStringList>
+
+SingleApp::SingleApp(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("localserver"));
+    guard = new InstanceGuard(applicationName(), this);
+    const QStringList args = arguments();
+    guard->probe(args.size() < 2 ? QString() : args.last());
+}
+
+SingleApp::~SingleApp() = default;
+
+bool SingleApp::isRunning() const
+{
+    return guard->isRunning();
+}

@@ -1,0 +1,25 @@
+#ifndef CORVANE_SINGLEAPP_H
+#define CORVANE_SINGLEAPP_H
+
+#include <QApplication>
+
+class InstanceGuard;
+
+// The program's application object. Its name, "localserver", is also the name
+// of the local socket through which a second start finds the first: the
+// second start hands over its last command-line argument (an empty text when
+// there is none) and isRunning() tells it to stop.
+class SingleApp : public QApplication
+{
+    Q_OBJECT
+public:
+    SingleApp(int &argc, char **argv);
+    ~SingleApp() override;
+
+    bool isRunning() const;
+
+private:
+    InstanceGuard *guard;
+};
+
+#endif

@@ -1,0 +1,255 @@
+#include "downloadcontrol.h"
+
+#include "hidsimulator.h"
+#include "hidusb.h"
+#include "protocol.h"
+#include "steadyclock.h"
+
+#include <QtTest>
+
+namespace {
+const QByteArray resetReport = QByteArray("\x00\x01reset", 7) + QByteArray(58, '\0');
+
+QByteArray pattern(int size)
+{
+    QByteArray bytes(size, '\0');
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char((i * 7 + i / 251) & 0xFF);
+    return bytes;
+}
+
+QStringList texts(const QSignalSpy &spy)
+{
+    QStringList result;
+    for (const QList<QVariant> &arguments : spy)
+        result.append(arguments.first().toString());
+    return result;
+}
+}
+
+class tst_DownloadControl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void absentDeviceEndsAtOnce();
+    void transfersFile();
+    void silentDeviceTimesOut();
+    void refusals_data();
+    void refusals();
+    void workerWithoutHandleEndsTransfer();
+    void secondDownloadWhileBusyIsRefused();
+    void shutdownStopsRunningTransfer();
+
+private:
+    QString makeFile(const QString &name, int size);
+
+    QTemporaryDir dir;
+    HidUsb *hid = nullptr;
+    Protocol *protocol = nullptr;
+    DownloadControl *control = nullptr;
+    int waits = 0;
+    std::function<void()> duringWait;
+};
+
+void tst_DownloadControl::init()
+{
+    QVERIFY(dir.isValid());
+    HidSimulator::instance().reset();
+    hid = new HidUsb;
+    protocol = new Protocol;
+    connect(protocol, &Protocol::emitSendData, hid, &HidUsb::slotSendData);
+    control = new DownloadControl(hid, protocol);
+    waits = 0;
+    duringWait = nullptr;
+    control->setWait([this](int) {
+        ++waits;
+        if (duringWait)
+            duringWait();
+        QCoreApplication::processEvents();
+    });
+}
+
+void tst_DownloadControl::cleanup()
+{
+    delete control;
+    delete protocol;
+    delete hid;
+    SteadyClock::setSpeed(1.0);
+}
+
+QString tst_DownloadControl::makeFile(const QString &name, int size)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(pattern(size));
+    return path;
+}
+
+void tst_DownloadControl::absentDeviceEndsAtOnce()
+{
+    HidSimulator::instance().setOpenFails(true);
+    protocol->setPause(false);
+    QSignalSpy status(control, &DownloadControl::statusMessage);
+    QSignalSpy link(control, &DownloadControl::connectionTextChanged);
+    QSignalSpy finished(control, &DownloadControl::finished);
+
+    control->download(makeFile("img.dat", 100));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(texts(status), QStringList{"usb disconnect"});
+    QCOMPARE(status.first().at(1).toInt(), 3000);
+    QCOMPARE(texts(link), QStringList{"disconnect"});
+    QCOMPARE(waits, 1);  // the first settle wait only
+    QVERIFY(protocol->isPaused());
+    QVERIFY(!control->isBusy());
+    QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
+}
+
+void tst_DownloadControl::transfersFile()
+{
+    HidSimulator &device = HidSimulator::instance();
+    QSignalSpy status(control, &DownloadControl::statusMessage);
+    QSignalSpy finished(control, &DownloadControl::finished);
+    int closesBeforeLoader = -1;
+    duringWait = [&] {
+        if (waits == 3) {  // after the reset and the close of the live link
+            closesBeforeLoader = device.closeCount();
+            device.enableYmodem(true);
+        }
+    };
+
+    const QByteArray content = pattern(3000);
+    control->download(makeFile("img.dat", content.size()));
+    QVERIFY(control->isBusy());
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!control->isBusy());
+
+    // "reset" went out over the live link before it was closed for the loader.
+    const QList<QByteArray> reports = device.writtenReports();
+    QVERIFY(!reports.isEmpty());
+    QCOMPARE(reports.first(), resetReport);
+    QCOMPARE(closesBeforeLoader, 1);
+
+    QCOMPARE(device.ymodemFiles().size(), 1);
+    QCOMPARE(device.ymodemFiles().first().name, QString("img.dat"));
+    QCOMPARE(device.ymodemFiles().first().data, content);
+    QVERIFY(device.ymodemBatchClosed());
+    QVERIFY(device.errors().isEmpty());
+
+    const QStringList shown = texts(status);
+    QCOMPARE(shown.mid(0, 3), (QStringList{"wait format", "start download", "download 0%"}));
+    QCOMPARE(status.at(0).at(1).toInt(), 30000);
+    QCOMPARE(status.at(1).at(1).toInt(), 3000);
+    QCOMPARE(shown.last(), QString("download 100.0%"));
+    QVERIFY(protocol->isPaused());
+    QTRY_COMPARE(device.openHandleCount(), 0);
+}
+
+void tst_DownloadControl::silentDeviceTimesOut()
+{
+    SteadyClock::setSpeed(200.0);
+    HidSimulator &device = HidSimulator::instance();
+    device.setYmodemSilentFrom(HidSimulator::Unit::BlockZero);
+    duringWait = [&] { device.enableYmodem(waits >= 3); };
+    QSignalSpy status(control, &DownloadControl::statusMessage);
+    QSignalSpy finished(control, &DownloadControl::finished);
+
+    control->download(makeFile("img.dat", 500));
+    QVERIFY(finished.wait(10000));
+    QVERIFY(texts(status).contains("download timeout"));
+    QVERIFY(!control->isBusy());
+}
+
+void tst_DownloadControl::refusals_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("missing file") << 0 << false << "file does not exist.";
+    QTest::newRow("one byte over the image area")
+        << int(DownloadControl::maxFileSize + 1) << true
+        << "file too large for the device: 4190209 bytes, at most 4190208";
+    // At the limit the file is accepted and the device is asked for (absent here).
+    QTest::newRow("exactly the image area") << int(DownloadControl::maxFileSize) << true
+                                            << "usb disconnect";
+}
+
+void tst_DownloadControl::refusals()
+{
+    QFETCH(int, size);
+    QFETCH(bool, exists);
+    QFETCH(QString, message);
+    HidSimulator::instance().setOpenFails(true);
+    QSignalSpy status(control, &DownloadControl::statusMessage);
+    QSignalSpy finished(control, &DownloadControl::finished);
+
+    const QString path = exists ? makeFile("big.dat", size) : dir.filePath("missing.dat");
+    control->download(path);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(texts(status), QStringList{message});
+    QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
+    QVERIFY(!control->isBusy());
+}
+
+void tst_DownloadControl::workerWithoutHandleEndsTransfer()
+{
+    HidSimulator &device = HidSimulator::instance();
+    QVERIFY(hid->open());
+    duringWait = [&] {
+        if (waits == 3)  // the live link is closed: the loader will not answer
+            device.setOpenFails(true);
+    };
+    QSignalSpy status(control, &DownloadControl::statusMessage);
+    QSignalSpy finished(control, &DownloadControl::finished);
+
+    control->download(makeFile("img.dat", 100));
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(texts(status).last(), QString("usb disconnect"));
+    QVERIFY(!control->isBusy());
+}
+
+void tst_DownloadControl::secondDownloadWhileBusyIsRefused()
+{
+    QSignalSpy status(control, &DownloadControl::statusMessage);
+    QSignalSpy finished(control, &DownloadControl::finished);
+    const QString path = makeFile("img.dat", 100);
+    duringWait = [&] {
+        if (waits == 1)
+            control->download(path);
+        HidSimulator::instance().enableYmodem(waits >= 3);
+    };
+
+    control->download(path);
+    QVERIFY(finished.wait(10000));
+    QVERIFY(texts(status).contains("a download is already running"));
+    QTest::qWait(100);
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(HidSimulator::instance().ymodemFiles().size(), 1);
+}
+
+void tst_DownloadControl::shutdownStopsRunningTransfer()
+{
+    HidSimulator &device = HidSimulator::instance();
+    device.setYmodemSilentFrom(HidSimulator::Unit::BlockZero);
+    duringWait = [&] { device.enableYmodem(waits >= 3); };
+    QSignalSpy finished(control, &DownloadControl::finished);
+
+    control->download(makeFile("img.dat", 100));
+    QVERIFY(control->isBusy());
+    control->shutdown();
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 0);
+    QTRY_COMPARE(device.openHandleCount(), 0);
+
+    control->download(makeFile("other.dat", 100));  // nothing starts any more
+    QCOMPARE(device.ymodemFiles().size(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_DownloadControl)
+#include "tst_downloadcontrol.moc"

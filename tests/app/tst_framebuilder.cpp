@@ -1,0 +1,205 @@
+#include "framebuilder.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+SensorItem boundItem(quint8 globalID, double value)
+{
+    SensorItem item;
+    item.globalID = globalID;
+    item.value = value;
+    return item;
+}
+
+QByteArray bytes(std::initializer_list<int> values)
+{
+    QByteArray result;
+    for (int v : values)
+        result.append(char(v));
+    return result;
+}
+}
+
+class tst_FrameBuilder : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void encodeValue_data();
+    void encodeValue();
+    void sensorValueFrame_data();
+    void sensorValueFrame();
+    void sensorValueFrameLongListKeepsFullCount();
+    void fastSensorFrame();
+    void dateTimeFrame_data();
+    void dateTimeFrame();
+    void phaseRotation();
+    void refreshBoundValues();
+};
+
+void tst_FrameBuilder::encodeValue_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("encoded");
+
+    QTest::newRow("37.9 truncates") << 37.9 << 0x0025;
+    QTest::newRow("-5.5 toward zero") << -5.5 << 0xFFFB;
+    QTest::newRow("70000 keeps low 16 bits") << 70000.0 << 0x1170;
+    QTest::newRow("-1") << -1.0 << 0xFFFF;
+    QTest::newRow("0.99") << 0.99 << 0x0000;
+    QTest::newRow("int max") << 2147483647.0 << 0xFFFF;
+    QTest::newRow("int min") << -2147483648.0 << 0x0000;
+    QTest::newRow("just below int min truncates into range") << -2147483648.5 << 0x0000;
+    QTest::newRow("2^31 is out of range") << 2147483648.0 << 0x0000;
+    QTest::newRow("2^31 + 5 is out of range") << 2147483653.0 << 0x0000;
+    QTest::newRow("-2^40") << -1099511627776.0 << 0x0000;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0x0000;
+    QTest::newRow("+inf") << std::numeric_limits<double>::infinity() << 0x0000;
+    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 0x0000;
+}
+
+void tst_FrameBuilder::encodeValue()
+{
+    QFETCH(double, value);
+    QFETCH(int, encoded);
+    QCOMPARE(int(FrameBuilder::encodeValue(value)), encoded);
+}
+
+void tst_FrameBuilder::sensorValueFrame_data()
+{
+    QTest::addColumn<QList<SensorItem>>("items");
+    QTest::addColumn<QByteArray>("frame");
+
+    QTest::newRow("empty list") << QList<SensorItem>() << bytes({0x00, 0x00});
+    QTest::newRow("three items")
+        << QList<SensorItem>{boundItem(1, 37.9), boundItem(4, -5.5), boundItem(0, 70000)}
+        << bytes({0x00, 0x03, 0x01, 0x00, 0x25, 0x04, 0xFF, 0xFB, 0x00, 0x11, 0x70});
+}
+
+void tst_FrameBuilder::sensorValueFrame()
+{
+    QFETCH(QList<SensorItem>, items);
+    QFETCH(QByteArray, frame);
+    QCOMPARE(FrameBuilder::sensorValueFrame(items).toHex(' '), frame.toHex(' '));
+}
+
+void tst_FrameBuilder::sensorValueFrameLongListKeepsFullCount()
+{
+    QList<SensorItem> items;
+    for (int k = 0; k < 25; ++k)
+        items.append(boundItem(quint8(k + 1), 256.0 * k + k));
+
+    const QByteArray frame = FrameBuilder::sensorValueFrame(items);
+    QCOMPARE(frame.size(), 62);
+    QCOMPARE(quint8(frame.at(0)), quint8(0x00));
+    QCOMPARE(quint8(frame.at(1)), quint8(25));
+    for (int k = 0; k < 20; ++k) {
+        QCOMPARE(quint8(frame.at(2 + 3 * k)), quint8(k + 1));
+        QCOMPARE(quint8(frame.at(3 + 3 * k)), quint8(k));
+        QCOMPARE(quint8(frame.at(4 + 3 * k)), quint8(k));
+    }
+
+    // 300 items: the count byte is the low eight bits of the size.
+    for (int k = 25; k < 300; ++k)
+        items.append(boundItem(1, 1));
+    QCOMPARE(quint8(FrameBuilder::sensorValueFrame(items).at(1)), quint8(300 & 0xFF));
+}
+
+void tst_FrameBuilder::fastSensorFrame()
+{
+    const QStringList keys{"none", "a", "b", "c"};
+    QStringList asked;
+    auto resolve = [&asked](const QString &key) {
+        asked.append(key);
+        SensorItem item;
+        if (key == QLatin1String("a")) {
+            item.type = 1;
+            item.value = 45.6;
+        } else if (key == QLatin1String("c")) {
+            item.type = 8;
+            item.value = 513;
+        } else {
+            item.value = 99;  // no match (type 0): the value is not sent
+        }
+        return item;
+    };
+
+    const QByteArray frame = FrameBuilder::fastSensorFrame(keys, resolve);
+    QCOMPARE(frame.toHex(' '),
+             bytes({0x02, 0x03, 0x01, 0x00, 0x2D, 0x02, 0x00, 0x00, 0x03, 0x02, 0x01}).toHex(' '));
+    QCOMPARE(asked, (QStringList{"a", "b", "c"}));
+}
+
+void tst_FrameBuilder::dateTimeFrame_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<int>("backlight");
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<QByteArray>("frame");
+
+    QTest::newRow("friday afternoon")
+        << QDateTime(QDate(2026, 12, 4), QTime(14, 5, 9)) << 5 << 80
+        << bytes({0x03, 0x01, 0x15, 0x1A, 0x0C, 0x04, 0x0E, 0x05, 0x09, 0x2D, 0x50});
+    QTest::newRow("sunday midnight, backlight 30")
+        << QDateTime(QDate(2000, 1, 2), QTime(0, 0, 0)) << 30 << 255
+        << bytes({0x03, 0x01, 0x15, 0x00, 0x01, 0x02, 0x00, 0x00, 0x00, 0xF7, 0xFF});
+    QTest::newRow("backlight beyond five bits is held at 31")
+        << QDateTime(QDate(2025, 3, 3), QTime(23, 59, 59)) << 200 << 1
+        << bytes({0x03, 0x01, 0x15, 0x19, 0x03, 0x03, 0x17, 0x3B, 0x3B, 0xF9, 0x01});
+}
+
+void tst_FrameBuilder::dateTimeFrame()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(int, backlight);
+    QFETCH(int, brightness);
+    QFETCH(QByteArray, frame);
+    QCOMPARE(FrameBuilder::dateTimeFrame(now, quint8(backlight), quint8(brightness)).toHex(' '),
+             frame.toHex(' '));
+}
+
+void tst_FrameBuilder::phaseRotation()
+{
+    FrameBuilder builder;
+    builder.setClock([] { return QDateTime(QDate(2026, 12, 4), QTime(14, 5, 9)); });
+    builder.setKeys({"none", "x"});
+    builder.setResolver([](const QString &) { return SensorItem(); });
+    const QList<SensorItem> bound{boundItem(7, 2)};
+
+    QList<char> kinds;
+    for (int i = 0; i < 7; ++i)
+        kinds.append(builder.nextFrame(bound, 5, 80).at(0));
+    QCOMPARE(kinds, (QList<char>{0x00, 0x02, 0x03, 0x00, 0x02, 0x03, 0x00}));
+    QCOMPARE(builder.phase(), 1);
+}
+
+void tst_FrameBuilder::refreshBoundValues()
+{
+    SensorItem bound;
+    bound.sensorName = "CPU";
+    bound.readingName = "Load";
+    bound.type = 7;
+    bound.value = 1;
+    SensorItem unmatched = bound;
+    unmatched.type = 1;
+    unmatched.value = 42;
+    QList<SensorItem> list{bound, unmatched};
+
+    SensorItem otherType = bound;
+    otherType.type = 6;
+    otherType.value = 10;
+    SensorItem first = bound;
+    first.value = 55.5;
+    SensorItem second = bound;
+    second.value = 66.6;
+
+    FrameBuilder::refreshBoundValues(list, {otherType, first, second});
+    QCOMPARE(list.at(0).value, 55.5);
+    QCOMPARE(list.at(1).value, 42.0);
+}
+
+QTEST_APPLESS_MAIN(tst_FrameBuilder)
+#include "tst_framebuilder.moc"
