@@ -130,7 +130,7 @@ bool AutoRun::setEnabled(bool on)
     out.setCodec("UTF-8");
     out << "[Desktop Entry]\n"
         << "Type=Application\n"
-        << "Name=" << QCoreApplication::applicationName() << '\n'
+        << "Name=Corvane\n"
         << "Exec=" << execValue(program) << '\n'
         << "Terminal=false\n"
         << "X-GNOME-Autostart-enabled=true\n";
