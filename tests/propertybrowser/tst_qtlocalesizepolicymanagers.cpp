@@ -10,8 +10,40 @@
 #include <QMetaEnum>
 #include <QtTest>
 
+#include <cstdlib>
+
 using CompoundTest::subProperty;
 using CompoundTest::subPropertyNames;
+
+namespace {
+// Made before the enum provider, so destroyed after it at exit: managers used
+// then must cope without the provider. A failure aborts the test process.
+struct ProviderGoneAtExit
+{
+    ~ProviderGoneAtExit()
+    {
+        if (metaEnumProvider())
+            std::abort();
+        QtSizePolicyPropertyManager policies;
+        QtProperty *policy = policies.addProperty();
+        policies.setValue(policy, QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
+        if (policy->valueText() != QLatin1String("[<Invalid>, <Invalid>, 0, 0]"))
+            std::abort();
+        QtLocalePropertyManager locales;
+        QtProperty *locale = locales.addProperty();
+        locales.setValue(locale, QLocale(QLocale::French, QLocale::France));
+        locales.subEnumPropertyManager()->setValue(locale->subProperties().first(), 0);
+        if (locale->valueText() != QLatin1String("<Invalid>"))
+            std::abort();
+    }
+};
+
+void probeExitWithoutProvider()
+{
+    static ProviderGoneAtExit probe;
+    Q_UNUSED(probe);
+}
+} // namespace
 
 class tst_QtLocaleSizePolicyManagers : public QObject
 {
@@ -40,6 +72,7 @@ private:
 
 void tst_QtLocaleSizePolicyManagers::initTestCase()
 {
+    probeExitWithoutProvider();
     m_previousDefault = QLocale();
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
 }
