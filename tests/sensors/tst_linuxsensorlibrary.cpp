@@ -49,6 +49,7 @@ private slots:
     void init();
     void cleanup();
 
+    void loaderNeedsAllSevenEntryPoints();
     void fakeTreeEnumeratesAndResolves();
     void ratesComeFromDeltasBetweenUpdates();
     void clocksFromCpuinfoWithoutCpufreq();
@@ -170,6 +171,17 @@ void TestLinuxSensorLibrary::loadHub(SensorHub &hub)
     buildTree();
     qputenv("CORVANE_SYSROOT", m_root->path().toLocal8Bit());
     QVERIFY(hub.loadSensorLibrary(m_api));
+}
+
+void TestLinuxSensorLibrary::loaderNeedsAllSevenEntryPoints()
+{
+    QString error;
+    QVERIFY(!SensorLibraryLoader::load(m_root->filePath("config.dat"), &error).isComplete());
+    QVERIFY(!error.isEmpty());
+    // A real library that lacks the entry points counts as missing.
+    error.clear();
+    QVERIFY(!SensorLibraryLoader::load(QStringLiteral("libasound.so.2"), &error).isComplete());
+    QVERIFY2(error.contains(QLatin1String("libInitialize")), qPrintable(error));
 }
 
 void TestLinuxSensorLibrary::fakeTreeEnumeratesAndResolves()
