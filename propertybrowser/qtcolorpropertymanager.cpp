@@ -38,7 +38,7 @@ public:
 
     void showValue(const QtProperty *property, const QColor &color)
     {
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         for (int which = 0; which < ComponentCount; ++which)
             intManager->setValue(store.subProperty(property, which), component(color, which));
     }

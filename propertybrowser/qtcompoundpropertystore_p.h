@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 #include "qtproperty.h"
 
+#include <QHash>
 #include <QMap>
 #include <QVector>
 
@@ -14,11 +15,11 @@
 // `Record` must have a `value` member: the compound value that a component edit
 // changes and writes back through the manager's public setValue().
 //
-// While the manager writes its own value into the sub-properties it holds a
-// SyncGuard; edits that come back from those writes are not written back. So a
-// sub-manager that bounds a component differently from the parent (a point at
-// the smallest int, a pixel-sized font's point size) never makes the parent
-// report a value it was not given.
+// While the manager writes a property's own value into its sub-properties it
+// holds a SyncGuard for that property; edits that come back from those writes
+// are not written back. So a sub-manager that bounds a component differently
+// from the parent (a point at the smallest int, a pixel-sized font's point
+// size) never makes the parent report a value it was not given.
 template <class Record>
 class QtCompoundPropertyStore
 {
@@ -31,20 +32,22 @@ public:
     class SyncGuard
     {
     public:
-        explicit SyncGuard(QtCompoundPropertyStore &store)
-            : m_store(store), m_previous(store.m_syncing)
+        SyncGuard(QtCompoundPropertyStore &store, const QtProperty *parent)
+            : m_store(store), m_parent(parent)
         {
-            m_store.m_syncing = true;
+            ++m_store.m_syncing[m_parent];
         }
-        ~SyncGuard() { m_store.m_syncing = m_previous; }
+        ~SyncGuard()
+        {
+            if (--m_store.m_syncing[m_parent] == 0)
+                m_store.m_syncing.remove(m_parent);
+        }
 
     private:
         Q_DISABLE_COPY(SyncGuard)
         QtCompoundPropertyStore &m_store;
-        const bool m_previous;
+        const QtProperty *const m_parent;
     };
-
-    bool isSyncing() const { return m_syncing; }
 
     bool contains(const QtProperty *property) const { return m_records.contains(property); }
     Record *record(const QtProperty *property)
@@ -154,11 +157,9 @@ public:
     template <class Edit, class SetValue>
     bool writeBack(const QtProperty *sub, Edit edit, SetValue setValue)
     {
-        if (m_syncing)
-            return false;
         int kind = -1;
         QtProperty *parent = parentOf(sub, &kind);
-        if (!parent)
+        if (!parent || m_syncing.contains(parent))
             return false;
         auto value = m_records.value(parent).value;
         if (!edit(kind, value))
@@ -171,7 +172,8 @@ private:
     QMap<const QtProperty *, Record> m_records;
     QVector<QMap<const QtProperty *, QtProperty *>> m_forward;
     QVector<QMap<const QtProperty *, QtProperty *>> m_reverse;
-    bool m_syncing = false;
+    // Parents whose sub-properties are being written, with the nesting depth.
+    QHash<const QtProperty *, int> m_syncing;
 };
 
 #endif // QTCOMPOUNDPROPERTYSTORE_P_H

@@ -64,7 +64,7 @@ public:
 
     void showValue(const QtProperty *property, const QFont &font)
     {
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         enumManager->setValue(store.subProperty(property, Family), familyIndex(font));
         intManager->setValue(store.subProperty(property, PointSize), font.pointSize());
         for (int which = Bold; which < ComponentCount; ++which)
@@ -261,8 +261,8 @@ void QtFontPropertyManager::slotFontDatabaseDelayedChange()
     Q_D(QtFontPropertyManager);
     d->familyNames = installedFamilies();
     const QList<const QtProperty *> parents = d->store.parentsWithSubProperty(Family);
-    QtCompoundPropertyStore<QtFontPropertyManagerPrivate::Record>::SyncGuard guard(d->store);
     for (const QtProperty *parent : parents) {
+        QtCompoundPropertyStore<QtFontPropertyManagerPrivate::Record>::SyncGuard guard(d->store, parent);
         QtProperty *family = d->store.subProperty(parent, Family);
         d->enumManager->setEnumNames(family, d->familyNames);
         d->enumManager->setValue(family, d->familyIndex(d->store.record(parent)->value));

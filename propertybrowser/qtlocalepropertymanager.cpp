@@ -91,7 +91,7 @@ void QtLocalePropertyManager::setValue(QtProperty *property, const QLocale &valu
 
     const Indexes indexes = indexesOf(value);
     {
-        QtCompoundPropertyStore<QtLocalePropertyManagerPrivate::Record>::SyncGuard guard(d->store);
+        QtCompoundPropertyStore<QtLocalePropertyManagerPrivate::Record>::SyncGuard guard(d->store, property);
         QtProperty *country = d->store.subProperty(property, Country);
         if (value.language() != old.language()) {
             d->enumManager->setValue(d->store.subProperty(property, Language), indexes.language);

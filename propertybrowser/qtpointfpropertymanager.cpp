@@ -27,7 +27,7 @@ public:
         const Record *record = store.record(property);
         if (!record)
             return;
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         doubleManager->setValue(store.subProperty(property, X), record->value.x());
         doubleManager->setValue(store.subProperty(property, Y), record->value.y());
     }

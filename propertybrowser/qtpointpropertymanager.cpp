@@ -26,7 +26,7 @@ public:
         const Record *record = store.record(property);
         if (!record)
             return;
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         intManager->setValue(store.subProperty(property, X), record->value.x());
         intManager->setValue(store.subProperty(property, Y), record->value.y());
     }

@@ -49,7 +49,7 @@ public:
 
     void showValue(const QtProperty *property, const QRectF &value)
     {
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         doubleManager->setValue(store.subProperty(property, X), value.x());
         doubleManager->setValue(store.subProperty(property, Y), value.y());
         doubleManager->setValue(store.subProperty(property, Width), value.width());
@@ -61,7 +61,7 @@ public:
     void showRanges(const QtProperty *property, const Record &record)
     {
         {
-            QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+            QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
             const QRectF &c = record.constraint;
             if (c.isNull()) {
                 doubleManager->setRange(store.subProperty(property, X), -largestFloat, largestFloat);

@@ -74,7 +74,7 @@ public:
 
     void showValue(const QtProperty *property, const QRect &value)
     {
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         const Edges edges = Edges::of(value);
         intManager->setValue(store.subProperty(property, X), value.left());
         intManager->setValue(store.subProperty(property, Y), value.top());
@@ -87,7 +87,7 @@ public:
     void showRanges(const QtProperty *property, const Record &record)
     {
         {
-            QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+            QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
             const Edges c = Edges::of(record.constraint);
             if (c.isNull()) {
                 intManager->setRange(store.subProperty(property, X), toInt(smallestInt), toInt(largestInt));

@@ -27,14 +27,14 @@ public:
 
     void showValue(const QtProperty *property, const Record &record)
     {
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         doubleManager->setValue(store.subProperty(property, Width), record.value.width());
         doubleManager->setValue(store.subProperty(property, Height), record.value.height());
     }
 
     void showRange(const QtProperty *property, const Record &record)
     {
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         QtProperty *width = store.subProperty(property, Width);
         doubleManager->setRange(width, record.minimum.width(), record.maximum.width());
         doubleManager->setValue(width, record.value.width());

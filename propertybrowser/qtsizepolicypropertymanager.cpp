@@ -40,7 +40,7 @@ public:
 
     void showValue(const QtProperty *property, const QSizePolicy &policy)
     {
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         enumManager->setValue(store.subProperty(property, HorizontalPolicy), indexOfPolicy(policy.horizontalPolicy()));
         enumManager->setValue(store.subProperty(property, VerticalPolicy), indexOfPolicy(policy.verticalPolicy()));
         intManager->setValue(store.subProperty(property, HorizontalStretch), policy.horizontalStretch());

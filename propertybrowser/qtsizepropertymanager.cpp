@@ -23,14 +23,14 @@ public:
 
     void showValue(const QtProperty *property, const Record &record)
     {
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         intManager->setValue(store.subProperty(property, Width), record.value.width());
         intManager->setValue(store.subProperty(property, Height), record.value.height());
     }
 
     void showRange(const QtProperty *property, const Record &record)
     {
-        QtCompoundPropertyStore<Record>::SyncGuard guard(store);
+        QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
         QtProperty *width = store.subProperty(property, Width);
         intManager->setRange(width, record.minimum.width(), record.maximum.width());
         intManager->setValue(width, record.value.width());
