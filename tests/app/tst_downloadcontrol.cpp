@@ -135,6 +135,7 @@ void tst_DownloadControl::transfersFile()
     QCOMPARE(reports.first(), resetReport);
     QCOMPARE(closesBeforeLoader, 1);
 
+    QCOMPARE(device.ymodemUnits().first(), HidSimulator::Unit::StartCommand);
     QCOMPARE(device.ymodemFiles().size(), 1);
     QCOMPARE(device.ymodemFiles().first().name, QString("img.dat"));
     QCOMPARE(device.ymodemFiles().first().data, content);

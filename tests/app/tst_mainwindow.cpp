@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "downloadcontrol.h"
 #include "hidsimulator.h"
 #include "mainloop.h"
 #include "sensorcatalogue.h"
@@ -27,6 +28,7 @@ private slots:
     void closeHidesAndKeepsRunning();
     void connectsToDevice();
     void statusLineClearsItself();
+    void refusedDownloadRestoresButton();
     void brightnessIsKeptInRange_data();
     void brightnessIsKeptInRange();
     void languageSwitch();
@@ -175,6 +177,22 @@ void tst_MainWindow::statusLineClearsItself()
     QCOMPARE(forwarded.count(), 1);
     QCOMPARE(forwarded.first().at(1).toInt(), 50);
     QTRY_VERIFY_WITH_TIMEOUT(widget<QLabel>(window, "label_msg")->text().isEmpty(), 2000);
+}
+
+void tst_MainWindow::refusedDownloadRestoresButton()
+{
+    MainWindow window;
+    QPushButton *download = widget<QPushButton>(window, "pushButton_download");
+    download->setEnabled(false);
+    download->setText("busy");
+    QSignalSpy ended(&window, &MainWindow::emitDownloadEnd);
+
+    window.slotDownload(workDir.filePath("missing.dat"));
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(download->isEnabled());
+    QCOMPARE(download->text(), QString("Download"));
+    QCOMPARE(widget<QLabel>(window, "label_msg")->text(), QString("file does not exist."));
+    QVERIFY(!window.downloadControl()->isBusy());
 }
 
 void tst_MainWindow::brightnessIsKeptInRange_data()
