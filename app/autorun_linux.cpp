@@ -15,7 +15,7 @@ namespace {
 
 QString configHome()
 {
-    // The base directory specification ignores relative values.
+    // XDG base directory rules ignore relative values.
     const QString fromEnvironment = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
     if (!fromEnvironment.isEmpty() && QDir::isAbsolutePath(fromEnvironment))
         return fromEnvironment;
