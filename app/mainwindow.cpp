@@ -153,7 +153,16 @@ MainWindow::MainWindow(QWidget *parent)
     ui->label_version->setText(windowTitle());
     ui->label_version->setWordWrap(true);
 
-    displayDirection = boundedDisplayDirection(configDisplay());
+    // The theme build reads the direction from config.ini as well, so a
+    // hand-edited value outside 0..3 is corrected there too.
+    const int configuredDirection = configDisplay();
+    displayDirection = boundedDisplayDirection(configuredDirection);
+    if (displayDirection != configuredDirection) {
+        setConfigDisplay(displayDirection);
+        slotSetStatusBar(tr("display direction %1 in config.ini is not 0 to 3; 0 is used")
+                             .arg(configuredDirection),
+                         errorMessageMs);
+    }
 
     // A session end or a signal ends the event loop without the tray's exit.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::stopWorkers);

@@ -86,12 +86,35 @@ void tst_MainWindow::startsWithHandEditedSettings()
         settings.setValue("setting/brightness", 80);
         settings.setValue("targetUi/uiPath", "/nonexistent/theme_x/x.ui");
     }
+    HidSimulator &device = HidSimulator::instance();
+    device.setOpenFails(false);
     MainWindow window;
+
     // A configured theme that does not exist is neither loaded nor rewritten.
     QCOMPARE(configUiPath(), QString("/nonexistent/theme_x/x.ui"));
     QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->currentText(),
              QString("Other"));
     QVERIFY(window.boundSensors().isEmpty());
+
+    // The direction is put back in range where the theme build reads it too.
+    QCOMPARE(configDisplay(), 0);
+    QVERIFY(widget<QLabel>(window, "label_msg")->text().contains("7"));
+
+    // The backlight-off time goes out held at 30, beside the day of week.
+    QByteArray date;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QByteArray &report : device.writtenReports()) {
+                if (report.at(1) == 0x03)
+                    date = report.mid(1, 11);
+            }
+            return !date.isEmpty();
+        }(),
+        8000);
+    QCOMPARE(quint8(date.at(9)) >> 3, 30);
+    QCOMPARE(quint8(date.at(9)) & 7, QDate::currentDate().dayOfWeek());
+    QCOMPARE(int(quint8(date.at(10))), 80);
+    QCOMPARE(configBlTurnOffTime(), 99);  // the file itself is left as written
 }
 
 void tst_MainWindow::closeHidesAndKeepsRunning()
