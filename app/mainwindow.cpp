@@ -67,6 +67,11 @@ MainWindow::MainWindow(QWidget *parent)
     ui->setupUi(this);
     setWindowTitle(tr(programTitle) + QStringLiteral(" V") + programVersion);
 
+    // Messages may come from any step below.
+    statusTimer = new QTimer(this);
+    statusTimer->setSingleShot(true);
+    connect(statusTimer, &QTimer::timeout, ui->label_msg, &QLabel::clear);
+
     setLanguage(configLanguage());
 
     systemVolume = new SystemVolume(this);
@@ -141,10 +146,6 @@ MainWindow::MainWindow(QWidget *parent)
 
     backlightOffTime = boundedBacklightOffTime(configBlTurnOffTime());
     brightness = quint8(qBound(0, configBrightness(), 255));
-
-    statusTimer = new QTimer(this);
-    statusTimer->setSingleShot(true);
-    connect(statusTimer, &QTimer::timeout, ui->label_msg, &QLabel::clear);
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);
