@@ -2,6 +2,8 @@
 
 #include "downloadcontrol.h"
 #include "hidsimulator.h"
+#include "hidusb.h"
+#include "steadyclock.h"
 #include "mainloop.h"
 #include "sensorcatalogue.h"
 #include "settingsstore.h"
@@ -29,6 +31,7 @@ private slots:
     void connectsToDevice();
     void statusLineClearsItself();
     void refusedDownloadRestoresButton();
+    void deviceModelRequestResumesFrames();
     void brightnessIsKeptInRange_data();
     void brightnessIsKeptInRange();
     void languageSwitch();
@@ -216,6 +219,32 @@ void tst_MainWindow::refusedDownloadRestoresButton()
     QCOMPARE(download->text(), QString("Download"));
     QCOMPARE(widget<QLabel>(window, "label_msg")->text(), QString("file does not exist."));
     QVERIFY(!window.downloadControl()->isBusy());
+}
+
+void tst_MainWindow::deviceModelRequestResumesFrames()
+{
+    SteadyClock::setSpeed(20.0);
+    HidSimulator &device = HidSimulator::instance();
+    device.setOpenFails(false);
+    MainWindow window;
+    QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), 3000);
+    HidUsb *hid = window.findChild<HidUsb *>();
+    QVERIFY(hid);
+    QSignalSpy answers(hid, &HidUsb::emitReceiveData);
+    device.queueReport(QByteArray("CV-480\0\0", 8));
+
+    window.slotGetDeviceModel();
+    SteadyClock::setSpeed(1.0);
+    QCOMPARE(answers.count(), 1);
+    QVERIFY(answers.first().first().toByteArray().startsWith("CV-480"));
+    const QList<QByteArray> reports = device.writtenReports();
+    const QByteArray model = QByteArray("\x00\x01model", 7) + QByteArray(58, '\0');
+    const int asked = reports.indexOf(model);
+    QVERIFY(asked >= 0);
+
+    // Data frames follow again without waiting for a link error.
+    QVERIFY(window.mainLoop()->isConnected());
+    QTRY_VERIFY_WITH_TIMEOUT(device.writtenReportCount() > asked + 1, 3000);
 }
 
 void tst_MainWindow::brightnessIsKeptInRange_data()
