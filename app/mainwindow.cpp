@@ -429,10 +429,13 @@ void MainWindow::on_pushButton_download_clicked()
                                   : configUiPath();
     ui->pushButton_download->setEnabled(false);
 
+    // A missing theme would build into an empty image and blank the display.
     // A theme that cannot be built leaves no image behind, so nothing stale
     // is ever sent.
     QString error;
-    if (!buildTheme(themePath, programDir() + QLatin1Char('/'), &error)) {
+    if (!QFileInfo(themePath).isFile())
+        error = tr("theme file does not exist: %1").arg(themePath);
+    if (!error.isEmpty() || !buildTheme(themePath, programDir() + QLatin1Char('/'), &error)) {
         slotSetStatusBar(error, errorMessageMs);
         emit emitDownloadEnd();
         slotDownloadEnd();

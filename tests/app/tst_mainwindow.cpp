@@ -32,6 +32,7 @@ private slots:
     void statusLineClearsItself();
     void refusedDownloadRestoresButton();
     void deviceModelRequestResumesFrames();
+    void downloadWithoutThemeIsRefused();
     void brightnessIsKeptInRange_data();
     void brightnessIsKeptInRange();
     void languageSwitch();
@@ -245,6 +246,21 @@ void tst_MainWindow::deviceModelRequestResumesFrames()
     // Data frames follow again without waiting for a link error.
     QVERIFY(window.mainLoop()->isConnected());
     QTRY_VERIFY_WITH_TIMEOUT(device.writtenReportCount() > asked + 1, 3000);
+}
+
+void tst_MainWindow::downloadWithoutThemeIsRefused()
+{
+    MainWindow window;  // no configured theme: "Other" names nothing
+    QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->currentText(), QString("Other"));
+    QSignalSpy ended(&window, &MainWindow::emitDownloadEnd);
+    QPushButton *download = widget<QPushButton>(window, "pushButton_download");
+
+    QTest::mouseClick(download, Qt::LeftButton);
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(download->isEnabled());
+    QVERIFY(widget<QLabel>(window, "label_msg")->text().startsWith("theme file does not exist"));
+    QVERIFY(configUiPath().isEmpty());
+    QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
 }
 
 void tst_MainWindow::brightnessIsKeptInRange_data()
