@@ -242,6 +242,14 @@
         <source>auto run cannot be changed</source>
         <translation>自動起動を変更できません</translation>
     </message>
+    <message>
+        <source>display direction %1 in config.ini is not 0 to 3; 0 is used</source>
+        <translation>config.ini の表示方向 %1 が 0～3 の範囲外のため、0 を使用します</translation>
+    </message>
+    <message>
+        <source>theme file does not exist: %1</source>
+        <translation>テーマファイルが存在しません: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtBoolEdit</name>

@@ -242,6 +242,14 @@
         <source>auto run cannot be changed</source>
         <translation>자동 실행을 변경할 수 없습니다</translation>
     </message>
+    <message>
+        <source>display direction %1 in config.ini is not 0 to 3; 0 is used</source>
+        <translation>config.ini의 화면 방향 %1이(가) 0~3 범위를 벗어나 0을 사용합니다</translation>
+    </message>
+    <message>
+        <source>theme file does not exist: %1</source>
+        <translation>테마 파일이 없습니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>QtBoolEdit</name>

@@ -242,6 +242,14 @@
         <source>auto run cannot be changed</source>
         <translation>无法更改开机启动</translation>
     </message>
+    <message>
+        <source>display direction %1 in config.ini is not 0 to 3; 0 is used</source>
+        <translation>config.ini 中的显示方向 %1 不在 0 到 3 之间，已改用 0</translation>
+    </message>
+    <message>
+        <source>theme file does not exist: %1</source>
+        <translation>主题文件不存在：%1</translation>
+    </message>
 </context>
 <context>
     <name>QtBoolEdit</name>

@@ -242,6 +242,14 @@
         <source>auto run cannot be changed</source>
         <translation>無法變更開機啟動</translation>
     </message>
+    <message>
+        <source>display direction %1 in config.ini is not 0 to 3; 0 is used</source>
+        <translation>config.ini 中的顯示方向 %1 不在 0 到 3 之間，已改用 0</translation>
+    </message>
+    <message>
+        <source>theme file does not exist: %1</source>
+        <translation>主題檔案不存在：%1</translation>
+    </message>
 </context>
 <context>
     <name>QtBoolEdit</name>
