@@ -18,11 +18,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ThemeBuild", text);
-}
-
 struct GlyphRecord
 {
     QString fontKey;
@@ -194,7 +189,7 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
 
     const QList<DeviceRecord> records = readRecords(themeFilePath, themeFolder);
     if (records.size() > themeImageMaxRecords) {
-        image.error = tr("The theme has %1 device records; at most %2 fit the image header.")
+        image.error = QCoreApplication::translate("ThemeBuild", "The theme has %1 device records; at most %2 fit the image header.")
                           .arg(records.size())
                           .arg(themeImageMaxRecords);
         return image;
@@ -260,7 +255,7 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
     }
 
     if (data.overflowed()) {
-        image.error = tr("The theme's pictures and texts need more than %1 MiB.")
+        image.error = QCoreApplication::translate("ThemeBuild", "The theme's pictures and texts need more than %1 MiB.")
                           .arg(DataBlock::maxSize / (1024 * 1024));
         return image;
     }
@@ -287,12 +282,12 @@ bool writeThemeImage(const QString &themeFilePath, const QString &imageFile,
         if (file.open(QIODevice::WriteOnly) && file.write(image.bytes) == image.bytes.size()
             && file.commit())
             return true;
-        reason = tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(imageFile), file.errorString());
+        reason = QCoreApplication::translate("ThemeBuild", "Cannot write %1: %2").arg(QDir::toNativeSeparators(imageFile), file.errorString());
         file.cancelWriting();
     }
     // Never leave an older image behind for a download to pick up.
     if (QFileInfo::exists(imageFile) && !QFile::remove(imageFile))
-        reason += QLatin1Char(' ') + tr("The old %1 could not be removed.").arg(QDir::toNativeSeparators(imageFile));
+        reason += QLatin1Char(' ') + QCoreApplication::translate("ThemeBuild", "The old %1 could not be removed.").arg(QDir::toNativeSeparators(imageFile));
     if (error)
         *error = reason;
     return false;

@@ -66,7 +66,8 @@ void HidDownload::startDownload(QString first, QString second)
 {
     QMutexLocker locker(&senderLock);
     files.clear();
-    for (const QString &name : {first, second}) {
+    const QStringList candidates{first, second};
+    for (const QString &name : candidates) {
         const QFileInfo info(name);
         if (!name.isEmpty() && info.isFile())
             files << info.filePath();
