@@ -577,6 +577,25 @@
     </message>
 </context>
 <context>
+    <name>ThemeBuild</name>
+    <message>
+        <source>The theme has %1 device records; at most %2 fit the image header.</source>
+        <translation>テーマのデバイスレコードは %1 件ですが、イメージヘッダーには最大 %2 件までしか入りません。</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and texts need more than %1 MiB.</source>
+        <translation>テーマの画像とテキストには %1 MiB を超える容量が必要です。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>The old %1 could not be removed.</source>
+        <translation>古い %1 を削除できませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>ThemeCipher</name>
     <message>
         <source>Cannot open %1: %2</source>

@@ -577,6 +577,25 @@
     </message>
 </context>
 <context>
+    <name>ThemeBuild</name>
+    <message>
+        <source>The theme has %1 device records; at most %2 fit the image header.</source>
+        <translation>테마에 장치 레코드가 %1개 있습니다. 이미지 헤더에는 최대 %2개까지 들어갑니다.</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and texts need more than %1 MiB.</source>
+        <translation>테마의 그림과 텍스트에 %1MiB보다 많은 공간이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The old %1 could not be removed.</source>
+        <translation>이전 %1을(를) 삭제할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ThemeCipher</name>
     <message>
         <source>Cannot open %1: %2</source>

@@ -577,6 +577,25 @@
     </message>
 </context>
 <context>
+    <name>ThemeBuild</name>
+    <message>
+        <source>The theme has %1 device records; at most %2 fit the image header.</source>
+        <translation>主题有 %1 条设备记录；图像文件头最多容纳 %2 条。</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and texts need more than %1 MiB.</source>
+        <translation>主题的图片和文字需要超过 %1 MiB 的空间。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The old %1 could not be removed.</source>
+        <translation>无法删除旧的 %1。</translation>
+    </message>
+</context>
+<context>
     <name>ThemeCipher</name>
     <message>
         <source>Cannot open %1: %2</source>

@@ -577,6 +577,25 @@
     </message>
 </context>
 <context>
+    <name>ThemeBuild</name>
+    <message>
+        <source>The theme has %1 device records; at most %2 fit the image header.</source>
+        <translation>主題有 %1 筆裝置記錄；影像檔頭最多容納 %2 筆。</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and texts need more than %1 MiB.</source>
+        <translation>主題的圖片和文字需要超過 %1 MiB 的空間。</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>The old %1 could not be removed.</source>
+        <translation>無法刪除舊的 %1。</translation>
+    </message>
+</context>
+<context>
     <name>ThemeCipher</name>
     <message>
         <source>Cannot open %1: %2</source>
