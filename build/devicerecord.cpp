@@ -339,6 +339,19 @@ QByteArray encodeDateTimeFormat(const QString &format)
     return bytes;
 }
 
+// Numbers and date-times open their records alike: ids, geometry, then the
+// text's size, colour and alignment.
+static void putGlyphTextHead(RecordWriter &out, const DeviceRecord &record)
+{
+    out.put8(1, item(record, 1));
+    out.put8(2, item(record, 2));
+    for (int i = 0; i < 4; ++i)
+        out.put16(3 + 2 * i, item(record, 3 + i));
+    out.put8(11, item(record, 8));
+    out.putColour(12, item(record, 9));
+    out.put8(14, item(record, 10));
+}
+
 QByteArray encodeDeviceRecord(const DeviceRecord &record, const AssetList &assets)
 {
     const int code = int(item(record, 0));
@@ -388,13 +401,7 @@ QByteArray encodeDeviceRecord(const DeviceRecord &record, const AssetList &asset
         break;
     }
     case DateTimeRecord: {
-        out.put8(1, item(record, 1));
-        out.put8(2, item(record, 2));
-        for (int i = 0; i < 4; ++i)
-            out.put16(3 + 2 * i, item(record, 3 + i));
-        out.put8(11, item(record, 8));
-        out.putColour(12, item(record, 9));
-        out.put8(14, item(record, 10));
+        putGlyphTextHead(out, record);
         const AssetEntry *glyphs =
             findAsset(assets, fontKey(fontItem(record, 7)) + QStringLiteral("DateTime"));
         out.put32(15, firstAddress(glyphs));
@@ -408,13 +415,7 @@ QByteArray encodeDeviceRecord(const DeviceRecord &record, const AssetList &asset
         break;
     }
     case NumberRecord: {
-        out.put8(1, item(record, 1));
-        out.put8(2, item(record, 2));
-        for (int i = 0; i < 4; ++i)
-            out.put16(3 + 2 * i, item(record, 3 + i));
-        out.put8(11, item(record, 8));
-        out.putColour(12, item(record, 9));
-        out.put8(14, item(record, 10));
+        putGlyphTextHead(out, record);
         out.put8(15, item(record, 11));
         const AssetEntry *glyphs =
             findAsset(assets, fontKey(fontItem(record, 7)) + QStringLiteral("Number"));
