@@ -3,7 +3,13 @@ find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
 # Qt's libraries carry no frame pointers, so the fast unwinder stops one frame
 # into Qt and the start-up suppressions in lsan.supp never see the Qt frames
 # they name (QApplication's offscreen screen then shows up as a leak).
+#
+# The locale is pinned as well, so that texts and number formats do not depend
+# on the machine (and LeakSanitizer's exit scan of the widget tests stays
+# stable: in the bare "C" locale it crashed in its own tracer thread).
 set(CORVANE_TEST_ENV
+    LANG=C.UTF-8
+    LC_ALL=C.UTF-8
     QT_QPA_PLATFORM=offscreen
     QT_FONT_DPI=96
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:fast_unwind_on_malloc=0"
