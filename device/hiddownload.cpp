@@ -22,7 +22,7 @@ constexpr qint64 IdlePollMs = 1;
 // A file is read whole into memory; refuse what a QByteArray cannot hold.
 constexpr qint64 MaxFileSize = std::numeric_limits<int>::max() - 4096;
 
-enum State : quint8 {
+enum State {  // the values of the one-byte state member
     AwaitingFile = 0,  // start command or EOT confirmed; the next 'C' asks for block 0
     SendingData = 1,
     LastBlockSent = 2,

@@ -164,6 +164,10 @@
         <source>download </source>
         <translation>ダウンロード </translation>
     </message>
+    <message>
+        <source>file does not exist.</source>
+        <translation>ファイルが存在しません。</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>

@@ -164,6 +164,10 @@
         <source>download </source>
         <translation>다운로드 </translation>
     </message>
+    <message>
+        <source>file does not exist.</source>
+        <translation>파일이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>

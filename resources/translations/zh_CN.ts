@@ -164,6 +164,10 @@
         <source>download </source>
         <translation>下载 </translation>
     </message>
+    <message>
+        <source>file does not exist.</source>
+        <translation>文件不存在。</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>

@@ -164,6 +164,10 @@
         <source>download </source>
         <translation>下載 </translation>
     </message>
+    <message>
+        <source>file does not exist.</source>
+        <translation>檔案不存在。</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
