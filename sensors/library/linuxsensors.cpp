@@ -498,9 +498,10 @@ void LinuxSensors::discoverHwmon()
         });
         if (card != s.cards.end()) {
             const int gpu = card->hardware;
-            for (const int n : inputs("temp")) {
+            const std::vector<int> temps = inputs("temp");
+            for (const int n : temps) {
                 const std::string text = label("temp", n);
-                const bool main = n == inputs("temp").front();
+                const bool main = n == temps.front();
                 s.scalars.push_back({input("temp", n), 0.001,
                                      addReading(gpu, Temperature, GpuClass, main ? 10 : 0,
                                                 main ? "GPU Temperature"
@@ -533,9 +534,10 @@ void LinuxSensors::discoverHwmon()
         if (name == "nvme" || name == "drivetemp") {
             std::string model = readText(chip + "device/model");
             const int disk = addHardware(model.empty() ? "Disk (" + name + ")" : model);
-            for (const int n : inputs("temp")) {
+            const std::vector<int> temps = inputs("temp");
+            for (const int n : temps) {
                 const std::string text = label("temp", n);
-                const bool first = n == inputs("temp").front();
+                const bool first = n == temps.front();
                 s.scalars.push_back({input("temp", n), 0.001,
                                      addReading(disk, Temperature, DiskClass, 0,
                                                 first || text.empty()
