@@ -110,10 +110,7 @@ void ConnectDialog::on_horizontalSlider_brightness_sliderReleased()
 
 void ConnectDialog::slotTitleMove(QEvent::Type type, QPoint delta)
 {
-    if (type == QEvent::MouseButtonPress)
-        dragOrigin = pos();
-    else if (type == QEvent::MouseMove)
-        move(dragOrigin + delta);
+    widgetTitleBar::followDrag(this, &dragOrigin, type, delta);
 }
 
 void ConnectDialog::on_comboBox_displayDir_currentIndexChanged(const QString &text)

@@ -119,8 +119,5 @@ void DialogAbout::slotConnectBtnReset()
 
 void DialogAbout::slotTitleMove(QEvent::Type type, QPoint delta)
 {
-    if (type == QEvent::MouseButtonPress)
-        dragOrigin = pos();
-    else if (type == QEvent::MouseMove)
-        move(dragOrigin + delta);
+    widgetTitleBar::followDrag(this, &dragOrigin, type, delta);
 }

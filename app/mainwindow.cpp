@@ -20,6 +20,7 @@
 #include "themelist.h"
 #include "themesensorlist.h"
 #include "uart.h"
+#include "widgettitlebar.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -367,10 +368,7 @@ void MainWindow::slotSetBrightness(int value)
 
 void MainWindow::slotTitleMove(QEvent::Type type, QPoint delta)
 {
-    if (type == QEvent::MouseButtonPress)
-        dragOrigin = pos();
-    else if (type == QEvent::MouseMove)
-        move(dragOrigin + delta);
+    widgetTitleBar::followDrag(this, &dragOrigin, type, delta);
 }
 
 void MainWindow::on_pushButton_infoOutput_clicked()

@@ -57,3 +57,11 @@ bool widgetTitleBar::eventFilter(QObject *watched, QEvent *event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+void widgetTitleBar::followDrag(QWidget *window, QPoint *origin, QEvent::Type type, QPoint delta)
+{
+    if (type == QEvent::MouseButtonPress)
+        *origin = window->pos();
+    else if (type == QEvent::MouseMove)
+        window->move(*origin + delta);
+}

@@ -21,6 +21,10 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    // What a dragged window does with a report: a press keeps the window's
+    // position in *origin, a move puts the window at *origin plus the delta.
+    static void followDrag(QWidget *window, QPoint *origin, QEvent::Type type, QPoint delta);
+
 signals:
     void emitMouseState(QEvent::Type type, QPoint delta);
 
