@@ -59,13 +59,14 @@ void DownloadControl::download(const QString &path)
     // send would leave the display in its loader.
     const QFileInfo file(path);
     if (!file.isFile()) {
-        endWithoutTransfer(tr("file does not exist."));
+        endWithoutTransfer(tr("file does not exist."), refusalMessageMs);
         return;
     }
     if (file.size() > maxFileSize) {
         endWithoutTransfer(tr("file too large for the device: %1 bytes, at most %2")
                                .arg(file.size())
-                               .arg(maxFileSize));
+                               .arg(maxFileSize),
+                           refusalMessageMs);
         return;
     }
 
@@ -79,9 +80,7 @@ void DownloadControl::download(const QString &path)
     if (!hid->isOpen())
         emit connectionTextChanged(hid->open() ? tr("connect") : tr("disconnect"));
     if (!hid->isConnected()) {
-        busy = false;
-        emit statusMessage(tr("usb disconnect"), disconnectMessageMs);
-        emit finished();
+        endWithoutTransfer(tr("usb disconnect"), disconnectMessageMs);
         return;
     }
 
@@ -129,9 +128,10 @@ void DownloadControl::download(const QString &path)
     downloader->startDownload(QString(), path);
 }
 
-void DownloadControl::endWithoutTransfer(const QString &reason)
+void DownloadControl::endWithoutTransfer(const QString &reason, int ms)
 {
-    emit statusMessage(reason, refusalMessageMs);
+    busy = false;
+    emit statusMessage(reason, ms);
     emit finished();
 }
 

@@ -56,7 +56,7 @@ signals:
 private:
     struct WorkerSlot;
 
-    void endWithoutTransfer(const QString &reason);
+    void endWithoutTransfer(const QString &reason, int ms);
     void stopWorker();
     void threadFinished();
 

@@ -131,14 +131,10 @@ MainWindow::MainWindow(QWidget *parent)
     });
 
     downloads = new DownloadControl(hid, protocol, this);
-    downloads->setWait(&MainWindow::delay);
     connect(downloads, &DownloadControl::statusMessage, this, &MainWindow::slotSetStatusBar);
     connect(downloads, &DownloadControl::connectionTextChanged, this,
             &MainWindow::setConnectionText);
-    connect(downloads, &DownloadControl::finished, this, [this] {
-        emit emitDownloadEnd();
-        slotDownloadEnd();
-    });
+    connect(downloads, &DownloadControl::finished, this, &MainWindow::slotDownloadEnd);
 
     slotRefreshSensorList();
     loadTheme(configUiPath());
@@ -325,6 +321,7 @@ void MainWindow::slotGetDeviceModel()
 
 void MainWindow::slotDownloadEnd()
 {
+    emit emitDownloadEnd();
     slotReconnect();
     loop->setSuspended(false);
     ui->pushButton_download->setText(tr("Download"));
@@ -435,7 +432,6 @@ void MainWindow::on_pushButton_download_clicked()
         error = tr("theme file does not exist: %1").arg(themePath);
     if (!error.isEmpty() || !buildTheme(themePath, programDir() + QLatin1Char('/'), &error)) {
         slotSetStatusBar(error, errorMessageMs);
-        emit emitDownloadEnd();
         slotDownloadEnd();
         return;
     }
