@@ -3,7 +3,6 @@
 #include "sensorcatalogue.h"
 #include "sensorresolution.h"
 
-
 #include <limits>
 
 namespace {
@@ -11,6 +10,7 @@ constexpr char sensorValueKind = 0x00;
 constexpr char fastSensorKind = 0x02;
 constexpr char dateTimeKind = 0x03;
 constexpr quint8 maxBacklightOffTime = 31;  // five bits beside the day of week
+constexpr int phaseCount = 3;
 
 void appendValue(QByteArray &frame, double value)
 {
@@ -34,20 +34,15 @@ QByteArray FrameBuilder::nextFrame(const QList<SensorItem> &boundSensors,
     switch (framePhase) {
     case 0:
         frame = sensorValueFrame(boundSensors);
-        framePhase = 1;
         break;
     case 1:
         frame = fastSensorFrame(keys, resolver);
-        framePhase = 2;
-        break;
-    case 2:
-        frame = dateTimeFrame(clock(), backlightOffTime, brightness);
-        framePhase = 0;
         break;
     default:
-        framePhase = 0;
+        frame = dateTimeFrame(clock(), backlightOffTime, brightness);
         break;
     }
+    framePhase = quint8((framePhase + 1) % phaseCount);
     return frame;
 }
 

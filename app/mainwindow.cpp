@@ -229,7 +229,7 @@ void MainWindow::doUpdate()
     sensors->poll();
     FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
     const QByteArray frame = frameBuilder.nextFrame(sensorList, backlightOffTime, brightness);
-    if (protocol && !frame.isEmpty())
+    if (protocol)
         protocol->setData(frame);
 }
 
