@@ -1,4 +1,5 @@
 #include "compoundtestsupport.h"
+#include "managercontractsupport.h"
 #include "signalrecorder.h"
 
 #include "qtboolpropertymanager.h"
@@ -27,28 +28,16 @@ using CompoundTest::DestructionCounter;
 
 namespace {
 
-using Manager = QtAbstractPropertyManager;
+using ManagerContract::as;
+using ManagerContract::Manager;
 
-// What the sweep needs to know of one manager: how to make it, which
-// sub-managers it exposes, how to give a property a value other than its
-// current one, how to set the current value again, how to call every other
-// setter, and whether its getters answer the defaults for a property it does
-// not hold.
-struct ManagerCase
+// Beyond the shared members: which sub-managers the manager exposes, and how
+// to call every other setter.
+struct ManagerCase : ManagerContract::ManagerCase
 {
-    std::function<Manager *()> create;
     std::function<QList<Manager *>(Manager *)> subManagers;
-    std::function<void(Manager *, QtProperty *)> change;
-    std::function<void(Manager *, QtProperty *)> repeat;
     std::function<void(Manager *, QtProperty *)> setAttributes;
-    std::function<bool(Manager *, QtProperty *)> answersDefaults;
 };
-
-template <class M>
-M *as(Manager *manager)
-{
-    return static_cast<M *>(manager);
-}
 
 template <class M, class V>
 ManagerCase makeCase(V changed, std::function<bool(M *, QtProperty *)> defaults,
@@ -56,12 +45,9 @@ ManagerCase makeCase(V changed, std::function<bool(M *, QtProperty *)> defaults,
                      std::function<void(M *, QtProperty *)> setAttributes = [](M *, QtProperty *) {})
 {
     ManagerCase c;
-    c.create = [] { return new M; };
+    ManagerContract::fillCase<M>(c, changed, defaults);
     c.subManagers = [subManagers](Manager *m) { return subManagers(as<M>(m)); };
-    c.change = [changed](Manager *m, QtProperty *p) { as<M>(m)->setValue(p, changed); };
-    c.repeat = [](Manager *m, QtProperty *p) { as<M>(m)->setValue(p, as<M>(m)->value(p)); };
     c.setAttributes = [setAttributes](Manager *m, QtProperty *p) { setAttributes(as<M>(m), p); };
-    c.answersDefaults = [defaults](Manager *m, QtProperty *p) { return defaults(as<M>(m), p); };
     return c;
 }
 
@@ -216,10 +202,7 @@ void tst_CompoundManagerContract::initTestCase()
 
 void tst_CompoundManagerContract::sweep_data()
 {
-    QTest::addColumn<QString>("kind");
-    const QStringList kinds = cases().keys();
-    for (const QString &kind : kinds)
-        QTest::newRow(qPrintable(kind)) << kind;
+    ManagerContract::addKindRows(cases());
 }
 
 void tst_CompoundManagerContract::unknownPropertyGetsDefaultsAndNoSignal()
@@ -267,19 +250,7 @@ void tst_CompoundManagerContract::changeEmitsPropertyChangedThenValueChanged()
     const ManagerCase &c = cases().value(kind);
     std::unique_ptr<Manager> manager(c.create());
     QtProperty *property = manager->addProperty(QStringLiteral("p"));
-    const QString textBefore = property->valueText();
-
-    SignalRecorder recorder(manager.get());
-    QString textWhenAnnounced;
-    connect(manager.get(), &Manager::propertyChanged, this,
-            [&](QtProperty *changed) { textWhenAnnounced = changed->valueText(); });
-    c.change(manager.get(), property);
-    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
-    QCOMPARE(recorder.pointerAt(0, 0), property);
-    QCOMPARE(recorder.pointerAt(1, 0), property);
-    // Stored before it is announced.
-    QCOMPARE(textWhenAnnounced, property->valueText());
-    QVERIFY(property->valueText() != textBefore);
+    ManagerContract::verifyChangeIsAnnounced(manager.get(), property, [&] { c.change(manager.get(), property); });
 }
 
 // The variant layer tells sub-properties apart by the class of their manager.

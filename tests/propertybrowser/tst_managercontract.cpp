@@ -1,3 +1,4 @@
+#include "managercontractsupport.h"
 #include "signalrecorder.h"
 
 #include "qtboolpropertymanager.h"
@@ -22,34 +23,21 @@
 
 namespace {
 
-// What the sweep needs to know of one manager: how to make it, how to give a
-// property a valid value other than its current one (`change`), how to set the
-// current value again (`repeat`), and whether its getters answer the defaults
-// for a property it does not hold.
-struct ManagerCase
-{
-    std::function<QtAbstractPropertyManager *()> create;
-    std::function<void(QtAbstractPropertyManager *, QtProperty *)> prepare;
-    std::function<void(QtAbstractPropertyManager *, QtProperty *)> change;
-    std::function<void(QtAbstractPropertyManager *, QtProperty *)> repeat;
-    std::function<bool(QtAbstractPropertyManager *, QtProperty *)> answersDefaults;
-};
+using ManagerContract::as;
 
-template <class M>
-M *as(QtAbstractPropertyManager *manager)
+// Beyond the shared members: `prepare` readies a property before the sweep
+// gives it a value.
+struct ManagerCase : ManagerContract::ManagerCase
 {
-    return static_cast<M *>(manager);
-}
+    std::function<void(QtAbstractPropertyManager *, QtProperty *)> prepare;
+};
 
 template <class M, class V>
 ManagerCase simpleCase(V changed, std::function<bool(M *, QtProperty *)> defaults)
 {
     ManagerCase c;
-    c.create = [] { return new M; };
+    ManagerContract::fillCase<M>(c, changed, defaults);
     c.prepare = [](QtAbstractPropertyManager *, QtProperty *) {};
-    c.change = [changed](QtAbstractPropertyManager *m, QtProperty *p) { as<M>(m)->setValue(p, changed); };
-    c.repeat = [](QtAbstractPropertyManager *m, QtProperty *p) { as<M>(m)->setValue(p, as<M>(m)->value(p)); };
-    c.answersDefaults = [defaults](QtAbstractPropertyManager *m, QtProperty *p) { return defaults(as<M>(m), p); };
     return c;
 }
 
@@ -134,10 +122,7 @@ void tst_ManagerContract::initTestCase()
 
 void tst_ManagerContract::sweep_data()
 {
-    QTest::addColumn<QString>("kind");
-    const QStringList kinds = cases().keys();
-    for (const QString &kind : kinds)
-        QTest::newRow(qPrintable(kind)) << kind;
+    ManagerContract::addKindRows(cases());
 }
 
 void tst_ManagerContract::unknownPropertyGetsDefaultsAndNoSignal()
@@ -184,19 +169,7 @@ void tst_ManagerContract::changeEmitsPropertyChangedThenValueChanged()
     std::unique_ptr<QtAbstractPropertyManager> manager(c.create());
     QtProperty *property = manager->addProperty(QStringLiteral("p"));
     c.prepare(manager.get(), property);
-    const QString textBefore = property->valueText();
-
-    SignalRecorder recorder(manager.get());
-    QString textWhenAnnounced;
-    connect(manager.get(), &QtAbstractPropertyManager::propertyChanged, this,
-            [&](QtProperty *changed) { textWhenAnnounced = changed->valueText(); });
-    c.change(manager.get(), property);
-    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
-    QCOMPARE(recorder.pointerAt(0, 0), property);
-    QCOMPARE(recorder.pointerAt(1, 0), property);
-    // Stored before it is announced.
-    QCOMPARE(textWhenAnnounced, property->valueText());
-    QVERIFY(property->valueText() != textBefore);
+    ManagerContract::verifyChangeIsAnnounced(manager.get(), property, [&] { c.change(manager.get(), property); });
 }
 
 void tst_ManagerContract::deletionEmitsOnlyDestroyed()
