@@ -69,8 +69,7 @@ QtIntPropertyManager *QtColorPropertyManager::subIntPropertyManager() const
 
 QColor QtColorPropertyManager::value(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->value : QColor();
+    return d_ptr->store.field(property, &QtColorPropertyManagerPrivate::Record::value, QColor());
 }
 
 void QtColorPropertyManager::setValue(QtProperty *property, const QColor &value)

@@ -3,6 +3,7 @@
 
 #include "qtabstractpropertymanager.h"
 #include "qtproperty.h"
+#include "qtpropertymanagerhelpers_p.h"
 
 #include <QHash>
 #include <QMap>
@@ -50,15 +51,17 @@ public:
     };
 
     bool contains(const QtProperty *property) const { return m_records.contains(property); }
-    Record *record(const QtProperty *property)
-    {
-        const auto it = m_records.find(property);
-        return it == m_records.end() ? nullptr : &it.value();
-    }
+    Record *record(const QtProperty *property) { return QtPropertyManagerHelpers::findRecord(m_records, property); }
     const Record *record(const QtProperty *property) const
     {
-        const auto it = m_records.constFind(property);
-        return it == m_records.constEnd() ? nullptr : &it.value();
+        return QtPropertyManagerHelpers::findRecord(m_records, property);
+    }
+    // A field of the property's record, or `fallback` for a property the
+    // manager does not hold.
+    template <class Owner, class Field, class Fallback>
+    Field field(const QtProperty *property, Field Owner::*member, const Fallback &fallback) const
+    {
+        return QtPropertyManagerHelpers::fieldOr(m_records, property, member, fallback);
     }
     void insertRecord(const QtProperty *property, const Record &record)
     {
@@ -169,7 +172,7 @@ public:
     }
 
 private:
-    QMap<const QtProperty *, Record> m_records;
+    QtPropertyManagerHelpers::RecordMap<Record> m_records;
     QVector<QMap<const QtProperty *, QtProperty *>> m_forward;
     QVector<QMap<const QtProperty *, QtProperty *>> m_reverse;
     // Parents whose sub-properties are being written, with the nesting depth.

@@ -122,8 +122,7 @@ QtBoolPropertyManager *QtFontPropertyManager::subBoolPropertyManager() const
 
 QFont QtFontPropertyManager::value(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->value : QFont();
+    return d_ptr->store.field(property, &QtFontPropertyManagerPrivate::Record::value, QFont());
 }
 
 void QtFontPropertyManager::setValue(QtProperty *property, const QFont &value)

@@ -76,8 +76,7 @@ QtEnumPropertyManager *QtLocalePropertyManager::subEnumPropertyManager() const
 
 QLocale QtLocalePropertyManager::value(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->value : QLocale();
+    return d_ptr->store.field(property, &QtLocalePropertyManagerPrivate::Record::value, QLocale());
 }
 
 void QtLocalePropertyManager::setValue(QtProperty *property, const QLocale &value)

@@ -59,14 +59,12 @@ QtDoublePropertyManager *QtPointFPropertyManager::subDoublePropertyManager() con
 
 QPointF QtPointFPropertyManager::value(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->value : QPointF();
+    return d_ptr->store.field(property, &QtPointFPropertyManagerPrivate::Record::value, QPointF());
 }
 
 int QtPointFPropertyManager::decimals(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->decimals : 0;
+    return d_ptr->store.field(property, &QtPointFPropertyManagerPrivate::Record::decimals, 0);
 }
 
 void QtPointFPropertyManager::setValue(QtProperty *property, const QPointF &value)

@@ -57,8 +57,7 @@ QtIntPropertyManager *QtPointPropertyManager::subIntPropertyManager() const
 
 QPoint QtPointPropertyManager::value(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->value : QPoint();
+    return d_ptr->store.field(property, &QtPointPropertyManagerPrivate::Record::value, QPoint());
 }
 
 void QtPointPropertyManager::setValue(QtProperty *property, const QPoint &value)

@@ -113,20 +113,17 @@ QtDoublePropertyManager *QtRectFPropertyManager::subDoublePropertyManager() cons
 
 QRectF QtRectFPropertyManager::value(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->value : QRectF();
+    return d_ptr->store.field(property, &QtRectFPropertyManagerPrivate::Record::value, QRectF());
 }
 
 QRectF QtRectFPropertyManager::constraint(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->constraint : QRectF();
+    return d_ptr->store.field(property, &QtRectFPropertyManagerPrivate::Record::constraint, QRectF());
 }
 
 int QtRectFPropertyManager::decimals(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->decimals : 0;
+    return d_ptr->store.field(property, &QtRectFPropertyManagerPrivate::Record::decimals, 0);
 }
 
 void QtRectFPropertyManager::setValue(QtProperty *property, const QRectF &value)

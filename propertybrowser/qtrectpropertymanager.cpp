@@ -130,14 +130,12 @@ QtIntPropertyManager *QtRectPropertyManager::subIntPropertyManager() const
 
 QRect QtRectPropertyManager::value(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->value : QRect();
+    return d_ptr->store.field(property, &QtRectPropertyManagerPrivate::Record::value, QRect());
 }
 
 QRect QtRectPropertyManager::constraint(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->constraint : QRect();
+    return d_ptr->store.field(property, &QtRectPropertyManagerPrivate::Record::constraint, QRect());
 }
 
 void QtRectPropertyManager::setValue(QtProperty *property, const QRect &value)

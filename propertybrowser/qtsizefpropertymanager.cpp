@@ -81,26 +81,22 @@ QtDoublePropertyManager *QtSizeFPropertyManager::subDoublePropertyManager() cons
 
 QSizeF QtSizeFPropertyManager::value(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->value : QSizeF();
+    return d_ptr->store.field(property, &QtSizeFPropertyManagerPrivate::Record::value, QSizeF());
 }
 
 QSizeF QtSizeFPropertyManager::minimum(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->minimum : QSizeF();
+    return d_ptr->store.field(property, &QtSizeFPropertyManagerPrivate::Record::minimum, QSizeF());
 }
 
 QSizeF QtSizeFPropertyManager::maximum(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->maximum : QSizeF();
+    return d_ptr->store.field(property, &QtSizeFPropertyManagerPrivate::Record::maximum, QSizeF());
 }
 
 int QtSizeFPropertyManager::decimals(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->decimals : 0;
+    return d_ptr->store.field(property, &QtSizeFPropertyManagerPrivate::Record::decimals, 0);
 }
 
 void QtSizeFPropertyManager::setValue(QtProperty *property, const QSizeF &value)

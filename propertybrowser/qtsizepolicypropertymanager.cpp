@@ -84,8 +84,7 @@ QtEnumPropertyManager *QtSizePolicyPropertyManager::subEnumPropertyManager() con
 
 QSizePolicy QtSizePolicyPropertyManager::value(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->value : QSizePolicy();
+    return d_ptr->store.field(property, &QtSizePolicyPropertyManagerPrivate::Record::value, QSizePolicy());
 }
 
 void QtSizePolicyPropertyManager::setValue(QtProperty *property, const QSizePolicy &value)

@@ -76,20 +76,17 @@ QtIntPropertyManager *QtSizePropertyManager::subIntPropertyManager() const
 
 QSize QtSizePropertyManager::value(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->value : QSize();
+    return d_ptr->store.field(property, &QtSizePropertyManagerPrivate::Record::value, QSize());
 }
 
 QSize QtSizePropertyManager::minimum(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->minimum : QSize();
+    return d_ptr->store.field(property, &QtSizePropertyManagerPrivate::Record::minimum, QSize());
 }
 
 QSize QtSizePropertyManager::maximum(const QtProperty *property) const
 {
-    const auto *record = d_ptr->store.record(property);
-    return record ? record->maximum : QSize();
+    return d_ptr->store.field(property, &QtSizePropertyManagerPrivate::Record::maximum, QSize());
 }
 
 void QtSizePropertyManager::setValue(QtProperty *property, const QSize &value)
