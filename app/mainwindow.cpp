@@ -137,7 +137,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(downloads, &DownloadControl::finished, this, &MainWindow::slotDownloadEnd);
 
     slotRefreshSensorList();
-    loadTheme(configUiPath());
+    // Listing the themes selects "Other", which loads the configured theme.
     loadThemeList();
     sensors->initSystemInfoSensors();
 
