@@ -9,6 +9,12 @@ namespace {
 const QString folderPrefix = QStringLiteral("theme_");
 // Entry 0 is "Other"; the arrows only make sense with two themes to choose.
 constexpr int minimumArrowCount = 3;
+
+// Only the leading prefix is the folder's mark: "theme_theme_x" names the theme "theme_x".
+QString withoutFolderPrefix(const QString &name)
+{
+    return name.startsWith(folderPrefix) ? name.mid(folderPrefix.size()) : name;
+}
 }
 
 QString otherEntry()
@@ -23,10 +29,10 @@ QStringList themeNames(const QString &programDir)
         QDir(programDir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                                        QDir::Unsorted);
     for (const QFileInfo &entry : entries) {
-        if (!entry.isDir() || !entry.baseName().startsWith(folderPrefix))
+        // A folder's whole name counts: "theme_a.b" holds the theme "a.b".
+        if (!entry.isDir() || !entry.fileName().startsWith(folderPrefix))
             continue;
-        QString name = entry.baseName();
-        name.remove(folderPrefix);
+        const QString name = withoutFolderPrefix(entry.fileName());
         if (QFileInfo(QDir(entry.absoluteFilePath()).filePath(name + QStringLiteral(".ui"))).exists())
             names.append(name);
     }
@@ -42,15 +48,13 @@ QString themeFilePath(const QString &programDir, const QString &name)
 QString entryForPath(const QString &programDir, const QString &configuredPath)
 {
     if (configuredPath.startsWith(programDir + QLatin1Char('/') + folderPrefix))
-        return QFileInfo(configuredPath).baseName();
+        return QFileInfo(configuredPath).completeBaseName();
     return otherEntry();
 }
 
 QString entryForSavedFile(const QString &path)
 {
-    QString name = QFileInfo(path).baseName();
-    name.remove(folderPrefix);
-    return name;
+    return withoutFolderPrefix(QFileInfo(path).completeBaseName());
 }
 
 int previousIndex(int current, int count)

@@ -28,17 +28,20 @@ void tst_ThemeList::listsFoldersWithTheirThemeFile()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QDir root(dir.path());
-    for (const char *folder : {"theme_alpha", "theme_beta", "theme_empty", "Theme_upper", "other"})
+    for (const char *folder : {"theme_alpha", "theme_beta", "theme_empty", "Theme_upper", "other",
+                               "theme_v1.2", "theme_theme_x"})
         QVERIFY(root.mkdir(folder));
     touch(root.filePath("theme_alpha/alpha.ui"));
     touch(root.filePath("theme_beta/beta.ui"));
+    touch(root.filePath("theme_v1.2/v1.2.ui"));
+    touch(root.filePath("theme_theme_x/theme_x.ui"));
     touch(root.filePath("Theme_upper/upper.ui"));
     touch(root.filePath("other/other.ui"));
     touch(root.filePath("theme_file.ui"));  // a file, not a folder
 
     QStringList names = ThemeList::themeNames(dir.path());
     names.sort();
-    QCOMPARE(names, (QStringList{"alpha", "beta"}));
+    QCOMPARE(names, (QStringList{"alpha", "beta", "theme_x", "v1.2"}));
     QCOMPARE(ThemeList::themeFilePath(dir.path(), "beta"), dir.path() + "/theme_beta/beta.ui");
     QVERIFY(ThemeList::themeNames(dir.path() + "/missing").isEmpty());
 }
@@ -52,6 +55,7 @@ void tst_ThemeList::entryForPath_data()
     QTest::newRow("elsewhere") << "/home/u/themes/blue.ui" << "Other";
     QTest::newRow("prefix is case-sensitive") << "/opt/corvane/Theme_blue/blue.ui" << "Other";
     QTest::newRow("no configured theme") << "" << "Other";
+    QTest::newRow("name with a dot") << "/opt/corvane/theme_v1.2/v1.2.ui" << "v1.2";
     QTest::newRow("sibling folder with same prefix") << "/opt/corvane2/theme_x/x.ui" << "Other";
 }
 
