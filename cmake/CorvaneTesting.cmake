@@ -22,9 +22,9 @@ function(corvane_add_test name)
     cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE Qt5::Test ${ARG_LIBS})
-    # No test talks to a real device: whatever reaches hidapi through the
-    # libraries gets the simulated device (tests/common) in its place.
-    if(TARGET corvane_hidsim)
+    # No test talks to a real device: a test of the libraries that reach
+    # hidapi gets the simulated device (tests/common) in its place.
+    if(TARGET corvane_hidsim AND ("corvane_device" IN_LIST ARG_LIBS OR "corvane_app" IN_LIST ARG_LIBS))
         target_link_libraries(${name} PRIVATE corvane_hidsim)
     endif()
     target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/common)
