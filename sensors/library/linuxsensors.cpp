@@ -191,21 +191,23 @@ struct LinuxSensors::Sources
     KernelFile cpuinfo;                   // "cpu MHz" per processor when cpufreq is absent
     std::vector<Slot> coreClocks;
 
+    // One attribute read per update; a second slot, when set, receives the
+    // same number under its own scale (e.g. a share of a fixed total).
     struct Scalar
     {
+        Scalar(KernelFile source, double factor, Slot target, double secondFactor = 0,
+               Slot secondTarget = {})
+            : file(std::move(source)), scale(factor), slot(target), secondScale(secondFactor),
+              second(secondTarget)
+        {
+        }
         KernelFile file;
         double scale;
         Slot slot;
+        double secondScale;
+        Slot second;
     };
     std::vector<Scalar> scalars;
-
-    struct Ratio
-    {
-        KernelFile part;
-        KernelFile whole;
-        Slot slot;
-    };
-    std::vector<Ratio> ratios;
 
     struct Energy
     {
@@ -435,11 +437,14 @@ void LinuxSensors::discoverGpus()
             s.scalars.push_back({KernelFile(device + "gpu_busy_percent"), 1.0,
                                  addReading(gpu, Usage, GpuClass, 101, "GPU Core Load", "%")});
         if (fileExists(device + "mem_info_vram_used") && fileExists(device + "mem_info_vram_total")) {
-            s.ratios.push_back({KernelFile(device + "mem_info_vram_used"),
-                                KernelFile(device + "mem_info_vram_total"),
-                                addReading(gpu, Usage, GpuClass, 32, "GPU Memory Usage", "%")});
+            // The card's memory size is fixed: read it once, so each update
+            // reads only the amount in use.
+            double total = 0;
+            KernelFile(device + "mem_info_vram_total").readNumber(s.buffer, &total);
+            const Slot usage = addReading(gpu, Usage, GpuClass, 32, "GPU Memory Usage", "%");
             s.scalars.push_back({KernelFile(device + "mem_info_vram_used"), 1.0 / 1048576.0,
-                                 addReading(gpu, Other, GpuClass, 0, "GPU Memory Used", "MB")});
+                                 addReading(gpu, Other, GpuClass, 0, "GPU Memory Used", "MB"),
+                                 total > 0 ? 100.0 / total : 0.0, usage});
         }
         // Intel reports its current graphics clock beside the card.
         const std::string intelClock = drm + card + "/gt_cur_freq_mhz";
@@ -660,14 +665,10 @@ void LinuxSensors::update()
 
     for (Sources::Scalar &scalar : s.scalars) {
         double value = 0;
-        if (scalar.file.readNumber(s.buffer, &value))
-            setValue(scalar.slot, value * scalar.scale);
-    }
-    for (Sources::Ratio &ratio : s.ratios) {
-        double part = 0;
-        double whole = 0;
-        if (ratio.part.readNumber(s.buffer, &part) && ratio.whole.readNumber(s.buffer, &whole))
-            setValue(ratio.slot, whole > 0 ? part * 100.0 / whole : 0.0);
+        if (!scalar.file.readNumber(s.buffer, &value))
+            continue;
+        setValue(scalar.slot, value * scalar.scale);
+        setValue(scalar.second, value * scalar.secondScale);
     }
     for (Sources::Energy &energy : s.energies) {
         double counter = 0;
