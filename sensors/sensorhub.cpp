@@ -9,6 +9,7 @@
 #include <QDebug>
 
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -16,6 +17,18 @@ namespace {
 constexpr int polledTypes[] = {1, 3, 5, 6, 7, 8};
 
 const QString coreClockName = QStringLiteral("Core Clock");
+
+// The built-in disk entries, in the order of the disk source's values.
+const struct
+{
+    const char *readingName;
+    const char *unit;
+} diskReadings[] = {
+    {"Disk Total", "GB"},
+    {"Disk Used", "GB"},
+    {"Disk Available", "GB"},
+    {"Disk Load", "%"},
+};
 
 template<std::size_t N>
 QString fieldText(const char (&field)[N])
@@ -214,11 +227,9 @@ void SensorHub::mergeSensorRecord(const SensorReading &record)
 void SensorHub::collectBuiltinSensors()
 {
     const QString system = QStringLiteral("System");
-    const QString gb = QStringLiteral("GB");
-    appendSensorRecord(builtinRecord(system, QStringLiteral("Disk Total"), gb, 8, 0));
-    appendSensorRecord(builtinRecord(system, QStringLiteral("Disk Used"), gb, 8, 0));
-    appendSensorRecord(builtinRecord(system, QStringLiteral("Disk Available"), gb, 8, 0));
-    appendSensorRecord(builtinRecord(system, QStringLiteral("Disk Load"), QStringLiteral("%"), 8, 0));
+    for (const auto &disk : diskReadings)
+        appendSensorRecord(builtinRecord(system, QLatin1String(disk.readingName),
+                                         QLatin1String(disk.unit), 8, 0));
     refreshSlowSensors();
 
     appendSensorRecord(builtinRecord(system, QStringLiteral("Sound Volume"), QStringLiteral("%"), 8, 0));
@@ -243,16 +254,12 @@ void SensorHub::collectBuiltinSensors()
 
 void SensorHub::refreshSlowSensors()
 {
-    QList<quint64> totals = m_sources.diskInfo ? m_sources.diskInfo() : QList<quint64>();
-    while (totals.size() < 4)
-        totals.append(0);
+    const QList<quint64> totals = m_sources.diskInfo ? m_sources.diskInfo() : QList<quint64>();
     const QString system = QStringLiteral("System");
-    const QString gb = QStringLiteral("GB");
-    mergeSensorRecord(builtinRecord(system, QStringLiteral("Disk Total"), gb, 8, double(totals.at(0))));
-    mergeSensorRecord(builtinRecord(system, QStringLiteral("Disk Used"), gb, 8, double(totals.at(1))));
-    mergeSensorRecord(builtinRecord(system, QStringLiteral("Disk Available"), gb, 8, double(totals.at(2))));
-    mergeSensorRecord(builtinRecord(system, QStringLiteral("Disk Load"), QStringLiteral("%"), 8,
-                                    double(totals.at(3))));
+    for (int i = 0; i < int(std::size(diskReadings)); ++i)
+        mergeSensorRecord(builtinRecord(system, QLatin1String(diskReadings[i].readingName),
+                                        QLatin1String(diskReadings[i].unit), 8,
+                                        double(totals.value(i, 0))));
 }
 
 void SensorHub::refreshVolumeSensor()
