@@ -237,7 +237,7 @@ struct LinuxSensors::Sources
     };
     std::vector<Card> cards;
 
-    void readStat(double elapsed, LinuxSensors &owner);
+    void readStat(LinuxSensors &owner);
     void readMemory(LinuxSensors &owner);
     void readClocks(LinuxSensors &owner);
     void readNetworks(double elapsed, LinuxSensors &owner);
@@ -659,7 +659,7 @@ void LinuxSensors::update()
     const double elapsed = s.lastUpdate < 0 ? 0 : now - s.lastUpdate;
     s.lastUpdate = now;
 
-    s.readStat(elapsed, *this);
+    s.readStat(*this);
     s.readMemory(*this);
     s.readClocks(*this);
 
@@ -689,7 +689,7 @@ void LinuxSensors::update()
     s.readNetworks(elapsed, *this);
 }
 
-void LinuxSensors::Sources::readStat(double, LinuxSensors &owner)
+void LinuxSensors::Sources::readStat(LinuxSensors &owner)
 {
     if (!stat.read(buffer))
         return;
