@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr unsigned short VendorId = 0x0483;
-constexpr unsigned short ProductId = 0x0065;
 constexpr int MaxReadMs = 3000;
 constexpr qint64 RequestTimeoutMs = 30000;   // waiting for 'C'
 constexpr qint64 HeaderTimeoutMs = 30000;    // block 0 sent, waiting for ACK
@@ -47,7 +45,7 @@ bool HidDownload::open()
 {
     if (handle)
         return true;
-    handle = hid_open(VendorId, ProductId, nullptr);
+    handle = hid_open(HidReports::VendorId, HidReports::ProductId, nullptr);
     return handle != nullptr;
 }
 

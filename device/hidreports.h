@@ -1,9 +1,6 @@
 #ifndef HIDREPORTS_H
 #define HIDREPORTS_H
 
-#include <QByteArray>
-#include <QList>
-
 #include <hidapi.h>
 
 // How a frame of any length travels to the display over HID: in 65-byte
@@ -12,10 +9,12 @@
 // reports; an empty frame needs none.
 namespace HidReports {
 
+// The display's USB identity.
+constexpr unsigned short VendorId = 0x0483;
+constexpr unsigned short ProductId = 0x0065;
+
 constexpr int ReportSize = 65;
 constexpr int ChunkSize = 64;
-
-QList<QByteArray> split(const char *data, int length);
 
 // Writes the frame report by report. hid_write's results are not looked at:
 // a broken link shows in hid_error and in the device falling silent.

@@ -5,8 +5,6 @@
 #include <QDebug>
 
 namespace {
-constexpr unsigned short VendorId = 0x0483;
-constexpr unsigned short ProductId = 0x0065;
 constexpr int ReadTimeoutMs = 3000;
 const QString HealthyText = QStringLiteral("Success");
 } // namespace
@@ -24,7 +22,7 @@ HidUsb::~HidUsb()
 bool HidUsb::open()
 {
     close();
-    handle = hid_open(VendorId, ProductId, nullptr);
+    handle = hid_open(HidReports::VendorId, HidReports::ProductId, nullptr);
     return handle != nullptr;
 }
 
