@@ -4,6 +4,7 @@
 #include "steadyclock.h"
 #include "ymodemblocks.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -32,7 +33,6 @@ enum State {  // the values of the one-byte state member
 
 HidDownload::HidDownload(QObject *parent)
     : QObject(parent)
-    , file(this)
 {
 }
 
@@ -113,7 +113,6 @@ void HidDownload::slotWorkLoop()
     {
         QMutexLocker locker(&senderLock);
         timer.stop();
-        file.close();
     }
     closeHandle();
     emit emitExit();
@@ -139,7 +138,7 @@ void HidDownload::slotTimeOut()
 // The sender, one received byte at a time; called with senderLock held.
 void HidDownload::receive(char byte)
 {
-    if (!running || state > ClosingSent)
+    if (!running)
         return;
     const bool ack = byte == YmodemBlocks::Ack;
     const bool request = byte == YmodemBlocks::RequestBlock;
@@ -187,7 +186,6 @@ void HidDownload::receive(char byte)
         break;
     case ClosingSent:
         if (ack) {
-            file.close();
             timer.stop();
             running = false;
             state = AwaitingFile;
@@ -204,9 +202,7 @@ void HidDownload::requestFile()
         return;
     }
     const QString path = files.first();
-    if (file.isOpen())
-        file.close();
-    file.setFileName(path);
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > MaxFileSize) {
         fail(tr("file cannot be read, download stop."));
         return;
@@ -233,8 +229,7 @@ void HidDownload::requestFile()
     totalSize = quint32(fileData.size());
     emit emitSetStatusBar(tr("download 0%"), 0);
     timer.start(HeaderTimeoutMs);
-    block = header;
-    writeData(block.constData(), block.size());
+    writeData(header.constData(), header.size());
     blockNumber = 1;
     state = SendingData;
 }
@@ -243,7 +238,7 @@ void HidDownload::requestFile()
 void HidDownload::sendNextBlock()
 {
     int taken = 0;
-    block = YmodemBlocks::dataBlock(blockNumber, fileData, &taken);
+    const QByteArray block = YmodemBlocks::dataBlock(blockNumber, fileData, &taken);
     if (block.isEmpty())
         return;
     timer.start(BlockTimeoutMs);
@@ -260,7 +255,6 @@ void HidDownload::fail(const QString &text)
     emit emitSetStatusBar(text, 3000);
     emit emitAddConsoleOutput(text, Qt::red);
     timer.stop();
-    file.close();
     running = false;
 }
 

@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QFile>
 #include <QMutex>
 #include <QObject>
 #include <QString>
@@ -72,9 +71,7 @@ private:
     quint8 state = 0;
     QStringList files;
     Deadline timer;
-    QFile file;
     QByteArray fileData;
-    QByteArray block;
     quint8 blockNumber = 0;
     qint64 startTime = -1; // SteadyClock ms of the loader's first ACK; -1 until then
     std::atomic<bool> running{true};
