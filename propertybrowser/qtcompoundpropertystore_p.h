@@ -26,7 +26,7 @@ class QtCompoundPropertyStore
 {
 public:
     explicit QtCompoundPropertyStore(int kindCount)
-        : m_forward(kindCount), m_reverse(kindCount)
+        : m_forward(kindCount)
     {
     }
 
@@ -82,7 +82,7 @@ public:
         sub->setPropertyName(name);
         setup(sub);
         m_forward[kind].insert(parent, sub);
-        m_reverse[kind].insert(sub, parent);
+        m_reverse.insert(sub, {parent, kind});
         parent->addSubProperty(sub);
         return sub;
     }
@@ -113,15 +113,12 @@ public:
     // a property that is not one of our sub-properties.
     QtProperty *parentOf(const QtProperty *sub, int *kind = nullptr) const
     {
-        for (int k = 0; k < m_reverse.size(); ++k) {
-            const auto it = m_reverse.at(k).constFind(sub);
-            if (it != m_reverse.at(k).constEnd()) {
-                if (kind)
-                    *kind = k;
-                return it.value();
-            }
-        }
-        return nullptr;
+        const auto it = m_reverse.constFind(sub);
+        if (it == m_reverse.constEnd())
+            return nullptr;
+        if (kind)
+            *kind = it->kind;
+        return it->parent;
     }
 
     // Deletes the parent's sub-properties in kind order and drops its record.
@@ -132,7 +129,7 @@ public:
         for (int k = 0; k < m_forward.size(); ++k) {
             QtProperty *sub = m_forward[k].take(parent);
             if (sub) {
-                m_reverse[k].remove(sub);
+                m_reverse.remove(sub);
                 delete sub;
             }
         }
@@ -142,14 +139,11 @@ public:
     // A sub-property deleted from outside: its parent keeps working without it.
     void forget(const QtProperty *sub)
     {
-        for (int k = 0; k < m_reverse.size(); ++k) {
-            const auto it = m_reverse[k].find(sub);
-            if (it != m_reverse[k].end()) {
-                m_forward[k][it.value()] = nullptr;
-                m_reverse[k].erase(it);
-                return;
-            }
-        }
+        const auto it = m_reverse.find(sub);
+        if (it == m_reverse.end())
+            return;
+        m_forward[it->kind][it->parent] = nullptr;
+        m_reverse.erase(it);
     }
 
     // A component edit of `sub`: `edit(kind, value)` changes one component of
@@ -174,7 +168,13 @@ public:
 private:
     QtPropertyManagerHelpers::RecordMap<Record> m_records;
     QVector<QMap<const QtProperty *, QtProperty *>> m_forward;
-    QVector<QMap<const QtProperty *, QtProperty *>> m_reverse;
+    // Each sub-property's parent and which component it is.
+    struct Place
+    {
+        QtProperty *parent;
+        int kind;
+    };
+    QMap<const QtProperty *, Place> m_reverse;
     // Parents whose sub-properties are being written, with the nesting depth.
     QHash<const QtProperty *, int> m_syncing;
 };
