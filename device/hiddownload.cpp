@@ -226,7 +226,7 @@ void HidDownload::requestFile()
     emit emitAddConsoleOutput(QStringLiteral("size : ") + QString::number(fileData.size() / 1024.0, 'f', 1)
                                   + QStringLiteral("KB"),
                               Qt::black);
-    totalSize = quint32(fileData.size());
+    sentBytes = 0;
     emit emitSetStatusBar(tr("download 0%"), 0);
     timer.start(HeaderTimeoutMs);
     writeData(header.constData(), header.size());
@@ -238,12 +238,15 @@ void HidDownload::requestFile()
 void HidDownload::sendNextBlock()
 {
     int taken = 0;
-    const QByteArray block = YmodemBlocks::dataBlock(blockNumber, fileData, &taken);
+    // A view of what is left, so no block moves the rest of the file.
+    const QByteArray remaining =
+        QByteArray::fromRawData(fileData.constData() + sentBytes, fileData.size() - sentBytes);
+    const QByteArray block = YmodemBlocks::dataBlock(blockNumber, remaining, &taken);
     if (block.isEmpty())
         return;
     timer.start(BlockTimeoutMs);
-    fileData.remove(0, taken);
-    if (fileData.isEmpty())
+    sentBytes += taken;
+    if (sentBytes == fileData.size())
         state = LastBlockSent;
     ++blockNumber;
     writeData(block.constData(), block.size());
@@ -260,7 +263,7 @@ void HidDownload::fail(const QString &text)
 
 void HidDownload::showProgress(int ms)
 {
-    const float done = float(totalSize - quint32(fileData.size())) / float(totalSize) * 100.0f;
+    const float done = float(sentBytes) / float(fileData.size()) * 100.0f;
     emit emitSetStatusBar(tr("download ") + QString::number(double(done), 'f', 1) + QStringLiteral("%"), ms);
 }
 

@@ -71,11 +71,11 @@ private:
     quint8 state = 0;
     QStringList files;
     Deadline timer;
-    QByteArray fileData;
+    QByteArray fileData;   // the whole file being sent
+    int sentBytes = 0;     // of fileData, in blocks already written
     quint8 blockNumber = 0;
     qint64 startTime = -1; // SteadyClock ms of the loader's first ACK; -1 until then
     std::atomic<bool> running{true};
-    quint32 totalSize = 0;
     // Guards the sender's state: startDownload fills it on the creating
     // thread while the loop already reads.
     QMutex senderLock;
