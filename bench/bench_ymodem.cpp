@@ -47,8 +47,12 @@ double timeOneTransfer(const QString &path, const QByteArray &content)
         thread.quit();
     }, Qt::DirectConnection);
     thread.start();
-    if (!worker->open())
+    if (!worker->open()) {
+        worker->slotForceExit();
+        thread.wait();
+        delete worker;
         return -1;
+    }
     clock.start();
     worker->startDownload(path, QString());
     thread.wait();
