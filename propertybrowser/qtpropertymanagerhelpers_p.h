@@ -143,6 +143,18 @@ void setBoundedValue(Manager *manager, QtProperty *property, Record &record,
     announceValue(manager, property, record.value, valueChanged);
 }
 
+// After the bounds moved: rangeChanged, then `afterRange(record)`, then the
+// value pair only when the value moved from `old`.
+template <class Manager, class Record, class RangeSignal, class ValueSignal, class AfterRange>
+void announceRange(Manager *manager, QtProperty *property, Record &record, const typename Record::ValueType &old,
+                   RangeSignal rangeChanged, ValueSignal valueChanged, AfterRange afterRange)
+{
+    emit (manager->*rangeChanged)(property, record.minimum, record.maximum);
+    afterRange(record);
+    if (!Record::Order::equal(record.value, old))
+        announceValue(manager, property, record.value, valueChanged);
+}
+
 // `afterRange(record)` runs after rangeChanged and before the value signals.
 template <class Manager, class Record, class RangeSignal, class ValueSignal, class AfterRange = NoStep>
 void setBoundedRange(Manager *manager, QtProperty *property, Record &record, const typename Record::ValueType &a,
@@ -159,10 +171,7 @@ void setBoundedRange(Manager *manager, QtProperty *property, Record &record, con
     const auto old = record.value;
     record.applyMinimum(from);
     record.applyMaximum(to);
-    emit (manager->*rangeChanged)(property, record.minimum, record.maximum);
-    afterRange(record);
-    if (!Order::equal(record.value, old))
-        announceValue(manager, property, record.value, valueChanged);
+    announceRange(manager, property, record, old, rangeChanged, valueChanged, afterRange);
 }
 
 enum class Bound { Minimum, Maximum };
@@ -183,10 +192,7 @@ void setBound(Manager *manager, QtProperty *property, Record &record, Bound whic
         record.applyMinimum(bound);
     else
         record.applyMaximum(bound);
-    emit (manager->*rangeChanged)(property, record.minimum, record.maximum);
-    afterRange(record);
-    if (!Order::equal(record.value, old))
-        announceValue(manager, property, record.value, valueChanged);
+    announceRange(manager, property, record, old, rangeChanged, valueChanged, afterRange);
 }
 
 // A single step below zero becomes zero; a NaN step is refused. Emits only
