@@ -2,12 +2,9 @@
 
 #include "elementsupport.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-
-#include <algorithm>
 
 quint16 rgb565(quint32 rgb)
 {
@@ -103,11 +100,9 @@ Sequence findSequence(const QString &path, const QString &themeFolder)
     const int lastDot = fileName.lastIndexOf(QLatin1Char('.'));
     const QString suffix = lastDot < 0 ? QString() : fileName.mid(lastDot + 1);
     const QString folder = info.path();
-    const int filesInFolder = int(QDir(folder).entryList(QDir::Files | QDir::NoSymLinks).size());
-    const int limit = std::min(filesInFolder, maxSequenceFrames);
 
     QSize firstSize;
-    for (int n = 0; n < limit; ++n) {
+    for (int n = 0; n < maxSequenceFrames; ++n) {
         QString frame = folder + QLatin1Char('/') + stem + QString::number(n);
         if (lastDot >= 0)
             frame += QLatin1Char('.') + suffix;
