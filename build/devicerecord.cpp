@@ -429,9 +429,8 @@ QByteArray encodeDeviceRecord(const DeviceRecord &record, const AssetList &asset
         out.put8(1, item(record, 1));
         out.put16(3, item(record, 2));
         out.put16(5, item(record, 3));
-        const QFont font = fontItem(record, 6);
-        const AssetEntry *bitmap = findAsset(
-            assets, textItem(record, 8) + font.family() + QString::number(font.pointSize()));
+        const AssetEntry *bitmap =
+            findAsset(assets, textItem(record, 8) + fontKey(fontItem(record, 6)));
         out.put16(7, firstWidth(bitmap));
         out.put16(9, firstHeight(bitmap));
         out.put32(11, firstAddress(bitmap));

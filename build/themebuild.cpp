@@ -223,7 +223,7 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
         // into someone else's bytes.
         if (bitmap.bytes.isEmpty() || bitmap.width > 0xFFFF || bitmap.height > 0xFFFF)
             continue;
-        assets.append({text + font.family() + QString::number(font.pointSize()),
+        assets.append({text + fontKey(font),
                        {data.nextAddress()},
                        {saturated16(bitmap.width)},
                        {saturated16(bitmap.height)}});
