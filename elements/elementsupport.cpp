@@ -43,8 +43,6 @@ void selectWidgetOnCanvas(QWidget *widget)
 
 void copyImageToProject(const QString &source, QString &absolutePath, QString &relativePath)
 {
-    absolutePath.clear();
-    relativePath.clear();
     absolutePath = currentThemeFolder + QStringLiteral("images/") + QFileInfo(source).fileName();
     relativePath = toRelativePath(absolutePath);
     if (!currentThemeFolder.isEmpty()
