@@ -7,7 +7,10 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 lupdate=$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)
 cd "$root"
 
-folders=(app device sensors build elements designer propertybrowser)
+folders=()
+for f in app settings device sensors themebuild elements designer propertybrowser; do
+  [ -d "$f" ] && folders+=("$f")
+done
 ts_files=(resources/translations/zh_CN.ts resources/translations/zh_CN_Traditional.ts
           resources/translations/Korean.ts resources/translations/Japanese.ts)
 
