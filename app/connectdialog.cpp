@@ -1,4 +1,5 @@
 #include "connectdialog.h"
+#include "applogging.h"
 #include "ui_connectdialog.h"
 
 #include "corvaneresources.h"
@@ -93,7 +94,7 @@ void ConnectDialog::on_pushButton_ok_clicked()
     if (!setDefaultDeviceNames(ui->comboBox_network->currentText(),
                                ui->comboBox_gpu->currentText(), ui->comboBox_disk->currentText(),
                                QString()))
-        qWarning("default device names cannot be saved");
+        qCWarning(lcApp, "default device names cannot be saved");
     blOffTime = backlightOffTimeFromText(ui->lineEdit_backlightOffTime->text());
     accept();
 }

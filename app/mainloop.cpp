@@ -1,4 +1,5 @@
 #include "mainloop.h"
+#include "applogging.h"
 
 #include "hidusb.h"
 #include "protocol.h"
@@ -80,7 +81,7 @@ void MainLoop::checkHid()
         emit connectionTextChanged(tr("disconnect"));
         return;
     }
-    qDebug() << "hid open success";
+    qCDebug(lcApp) << "hid open success";
     linkOpened();
 }
 
@@ -112,7 +113,7 @@ void MainLoop::linkOpened()
 
 void MainLoop::reconnect()
 {
-    qDebug() << "reconnect";
+    qCDebug(lcApp) << "reconnect";
     if (hid->isOpen()) {
         hid->close();
         emit connectionTextChanged(tr("disconnect"));

@@ -1,4 +1,5 @@
 #include "mainwindow.h"
+#include "applogging.h"
 #include "ui_mainwindow.h"
 
 #include "autorun.h"
@@ -82,7 +83,7 @@ MainWindow::MainWindow(QWidget *parent)
     const SensorLibraryApi api =
         SensorLibraryLoader::load(SensorLibraryLoader::defaultPath(), &libraryError);
     if (!api.isComplete())
-        qDebug() << "sensor library:" << libraryError;
+        qCDebug(lcApp) << "sensor library:" << libraryError;
     sensors->loadSensorLibrary(api);
 
     loopTimer = new QTimer(this);
@@ -360,7 +361,7 @@ void MainWindow::slotSetBrightness(int value)
     brightness = brightnessByte(value);
     if (!setConfigBrightness(brightness))
         slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
-    qDebug() << "brightness" << value;
+    qCDebug(lcApp) << "brightness" << value;
 }
 
 void MainWindow::slotTitleMove(QEvent::Type type, QPoint delta)

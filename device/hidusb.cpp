@@ -1,4 +1,5 @@
 #include "hidusb.h"
+#include "devicelogging.h"
 
 #include "hidreports.h"
 
@@ -58,7 +59,7 @@ void HidUsb::slotSendData(QByteArray data)
         return;
     const QString error = errorString();
     if (error != HealthyText) {
-        qDebug() << "usb error str" << error;
+        qCDebug(lcDevice) << "usb error str" << error;
         emit emitError();
         if (!handle)
             return;

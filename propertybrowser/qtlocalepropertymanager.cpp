@@ -1,4 +1,5 @@
 #include "qtlocalepropertymanager.h"
+#include "propertybrowserlogging.h"
 
 #include "qtcompoundpropertystore_p.h"
 #include "qtenumpropertymanager.h"
@@ -109,12 +110,12 @@ QString QtLocalePropertyManager::valueText(const QtProperty *property) const
     const QLocale &locale = record->value;
     const Indexes indexes = indexesOf(locale);
     if (indexes.language < 0) {
-        qWarning("QtLocalePropertyManager::valueText: Unknown language %d", int(locale.language()));
+        qCWarning(lcPropertyBrowser, "QtLocalePropertyManager::valueText: Unknown language %d", int(locale.language()));
         return tr("<Invalid>");
     }
     const QString language = languageNames().value(indexes.language);
     if (indexes.country < 0) {
-        qWarning("QtLocalePropertyManager::valueText: Unknown country %d for %s", int(locale.country()),
+        qCWarning(lcPropertyBrowser, "QtLocalePropertyManager::valueText: Unknown country %d for %s", int(locale.country()),
                  language.toLocal8Bit().constData());
         return language;
     }

@@ -1,4 +1,5 @@
 #include "sensorexport.h"
+#include "sensorslogging.h"
 
 #include "sensorcatalogue.h"
 
@@ -64,7 +65,7 @@ SensorExport::Result SensorExport::save(QWidget *parent, QString *errorString)
     if (!file.open(QIODevice::WriteOnly)) {
         if (errorString)
             *errorString = file.errorString();
-        qWarning() << "cannot write" << fileName << file.errorString();
+        qCWarning(lcSensors) << "cannot write" << fileName << file.errorString();
         return Result::WriteFailed;
     }
     QTextStream out(&file);
@@ -74,7 +75,7 @@ SensorExport::Result SensorExport::save(QWidget *parent, QString *errorString)
     if (out.status() != QTextStream::Ok || !file.commit()) {
         if (errorString)
             *errorString = file.errorString();
-        qWarning() << "cannot write" << fileName << file.errorString();
+        qCWarning(lcSensors) << "cannot write" << fileName << file.errorString();
         return Result::WriteFailed;
     }
     return Result::Saved;

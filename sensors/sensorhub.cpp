@@ -1,4 +1,5 @@
 #include "sensorhub.h"
+#include "sensorslogging.h"
 
 #include "diskinfo.h"
 #include "sensorcatalogue.h"
@@ -84,20 +85,20 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
     collectBuiltinSensors();
 
     if (!api.isComplete()) {
-        qDebug("CANNOT LOAD DLL\n");
+        qCDebug(lcSensors, "CANNOT LOAD DLL");
         return false;
     }
     m_api = api;
     m_bound = true;
     m_shutDown = false;
 
-    qDebug("INIT START\n");
+    qCDebug(lcSensors, "INIT START");
     const int result = m_api.libInitialize(sensorLibraryInitArgument);
     if (result != 0) {
-        qDebug("INIT FAILED %d\n", result);
+        qCDebug(lcSensors, "INIT FAILED %d", result);
         return false;
     }
-    qDebug("INIT OK\n");
+    qCDebug(lcSensors, "INIT OK");
     readAll(true);
 
     const QList<SensorItem> coreClocks =
@@ -116,7 +117,7 @@ void SensorHub::readAll(bool enumerating)
     const int hardwareCount = m_api.libHardwareCount();
     m_api.libUpdate();
     if (enumerating)
-        qDebug("init buf\n");
+        qCDebug(lcSensors, "init buf");
 
     SensorReading record;
     for (int hardware = 0; hardware < hardwareCount; ++hardware) {

@@ -2,6 +2,7 @@
 // $XDG_CONFIG_HOME/autostart/<program>.desktop, Exec= the quoted executable.
 
 #include "autorun.h"
+#include "settingslogging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -106,7 +107,7 @@ bool AutoRun::setEnabled(bool on)
         if (!QFile::exists(path))
             return true;
         if (!QFile::remove(path)) {
-            qWarning() << "cannot remove autostart entry" << path;
+            qCWarning(lcSettings) << "cannot remove autostart entry" << path;
             return false;
         }
         return true;
@@ -114,16 +115,16 @@ bool AutoRun::setEnabled(bool on)
 
     const QString program = executablePath();
     if (program.contains(QLatin1Char('\n')) || program.contains(QLatin1Char('\r'))) {
-        qWarning() << "executable path cannot be written into an autostart entry" << program;
+        qCWarning(lcSettings) << "executable path cannot be written into an autostart entry" << program;
         return false;
     }
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
-        qWarning() << "cannot create" << QFileInfo(path).absolutePath();
+        qCWarning(lcSettings) << "cannot create" << QFileInfo(path).absolutePath();
         return false;
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qWarning() << "cannot write autostart entry" << path << file.errorString();
+        qCWarning(lcSettings) << "cannot write autostart entry" << path << file.errorString();
         return false;
     }
     QTextStream out(&file);
@@ -136,7 +137,7 @@ bool AutoRun::setEnabled(bool on)
         << "X-GNOME-Autostart-enabled=true\n";
     out.flush();
     if (!file.commit()) {
-        qWarning() << "cannot write autostart entry" << path << file.errorString();
+        qCWarning(lcSettings) << "cannot write autostart entry" << path << file.errorString();
         return false;
     }
     return true;

@@ -1,4 +1,5 @@
 #include "settingsstore.h"
+#include "settingslogging.h"
 
 #include <QDebug>
 #include <QSettings>
@@ -19,7 +20,7 @@ bool writeGroup(const QString &group, std::initializer_list<QPair<QString, QVari
     settings.endGroup();
     settings.sync();
     if (settings.status() != QSettings::NoError) {
-        qWarning() << "cannot write" << configFile << "group" << group;
+        qCWarning(lcSettings) << "cannot write" << configFile << "group" << group;
         return false;
     }
     return true;

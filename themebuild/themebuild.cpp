@@ -1,4 +1,5 @@
 #include "themebuild.h"
+#include "themebuildlogging.h"
 
 #include "devicerecord.h"
 #include "elementsupport.h"
@@ -263,7 +264,7 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
     QByteArray header(deviceRecordSize, '\0');
     header[0] = char(0x96);
     header[1] = char(displayDirection & 0xFF);
-    qDebug() << "build dir:" << displayDirection;
+    qCDebug(lcThemeBuild) << "build dir:" << displayDirection;
     for (const DeviceRecord &record : records)
         header.append(encodeDeviceRecord(record, assets));
     header.append(QByteArray(themeImageHeaderSize - header.size(), '\0'));

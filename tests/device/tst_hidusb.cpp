@@ -113,7 +113,6 @@ private slots:
         QSignalSpy errors(&hid, &HidUsb::emitError);
         if (receiverCloses)
             connect(&hid, &HidUsb::emitError, &hid, &HidUsb::close);
-        QTest::ignoreMessage(QtDebugMsg, "usb error str \"Broken pipe\"");
         hid.slotSendData(QByteArray("\x01" "reset"));
         QCOMPARE(errors.count(), 1);
         QCOMPARE(HidSimulator::instance().writtenReportCount(), reportsWritten);

@@ -1,0 +1,3 @@
+#include "sensorslogging.h"
+
+Q_LOGGING_CATEGORY(lcSensors, "corvane.sensors", QtInfoMsg)

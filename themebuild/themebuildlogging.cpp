@@ -1,0 +1,3 @@
+#include "themebuildlogging.h"
+
+Q_LOGGING_CATEGORY(lcThemeBuild, "corvane.themebuild", QtInfoMsg)
