@@ -104,16 +104,21 @@ int measure(const char *title, const SensorLibraryApi &api, SystemVolume *volume
         out.flush();
     }
 
-    // Polls 200 ms apart, as the program makes them, so that what is read
+    // Reads 200 ms apart, as the program makes them, so that what is read
     // at most once a second weighs in as it does there.
     const int polls = 100;
     std::vector<double> pollMicros;
+    std::vector<double> updateMicros;
     QElapsedTimer timer;
     for (int i = 0; i < polls; ++i) {
-        QThread::msleep(200);
+        QThread::msleep(100);
         timer.start();
         hub.poll();
         pollMicros.push_back(timer.nsecsElapsed() / 1000.0);
+        QThread::msleep(100);
+        timer.start();
+        api.libUpdate();
+        updateMicros.push_back(timer.nsecsElapsed() / 1000.0);
     }
     const int hardwareCount = api.libHardwareCount();
     hub.shutdown();
@@ -127,6 +132,7 @@ int measure(const char *title, const SensorLibraryApi &api, SystemVolume *volume
                 median(pollMicros), sum / polls,
                 *std::min_element(pollMicros.begin(), pollMicros.end()),
                 *std::max_element(pollMicros.begin(), pollMicros.end()));
+    std::printf("  of which the library's update alone: median %.1f us\n", median(updateMicros));
     std::printf("  at five polls a second: %.3f %% of one core\n", sum / polls * 5 / 1e4);
     return 0;
 }

@@ -12,6 +12,6 @@ struct GpuInfo
     quint64 dedicatedSystemMiB = 0;
 };
 
-// The machine's graphics adapters, in card order. sysRoot replaces "/" (tests
-// point it at a fake tree); an empty text means the real root.
-QList<GpuInfo> getGpuList(const QString &sysRoot = QString());
+// The machine's graphics adapters, in card order, under the same root folder
+// as the sensor library (CORVANE_SYSROOT, else "/").
+QList<GpuInfo> getGpuList();

@@ -82,6 +82,7 @@ SensorReading SensorHub::builtinRecord(const QString &sensorName, const QString 
 bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
 {
     allSensorItems.clear();
+    m_index = SensorItemIndex();
     collectBuiltinSensors();
 
     if (!api.isComplete()) {
@@ -212,17 +213,13 @@ void SensorHub::mergeSensorRecord(const SensorReading &record)
 {
     if (!isValidType(record.type))
         return;
-    const int type = int(record.type);
-    const QString sensorName = fieldText(record.sensorName);
-    const QString readingName = fieldText(record.readingName);
-    for (SensorItem &item : allSensorItems) {
-        if (item.type == type && item.sensorName == sensorName
-            && item.readingName == readingName) {
-            item.value = record.value;
-            item.unit = fieldText(record.unit);
-            return;
-        }
-    }
+    const int at = m_index.find(allSensorItems, fieldText(record.sensorName),
+                                fieldText(record.readingName), int(record.type));
+    if (at < 0)
+        return;
+    SensorItem &item = allSensorItems[at];
+    item.value = record.value;
+    item.unit = fieldText(record.unit);
 }
 
 void SensorHub::collectBuiltinSensors()

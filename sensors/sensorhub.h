@@ -8,6 +8,7 @@
 
 #include "gpuinfo.h"
 #include "sensoritem.h"
+#include "sensoritemindex.h"
 #include "sensorlibraryapi.h"
 
 #include <QList>
@@ -51,6 +52,8 @@ public:
 
     void appendSensorRecord(const SensorReading &record);
     static bool acceptSensorRecord(const SensorReading &record);
+    // Value and unit into the first item with the record's sensor name,
+    // reading name and type; a record no item has is dropped.
     void mergeSensorRecord(const SensorReading &record);
 
     void collectBuiltinSensors();
@@ -77,6 +80,7 @@ private:
 
     SystemSensorSources m_sources;
     SensorLibraryApi m_api;
+    SensorItemIndex m_index;
     bool m_bound = false;
     bool m_shutDown = false;
 };

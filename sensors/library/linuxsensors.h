@@ -1,22 +1,27 @@
 #pragma once
 
 // The readings of this machine, taken from /proc and /sys. discover() finds
-// the sources once; update() reads every source once and refreshes the
-// values in prebuilt records, so that answering a read is a bounds check and
-// a copy. Rates (CPU usage, network, power) are deltas between two updates
-// on the monotonic clock; the first update gives 0.
+// the sources once; update() reads each source at most once and refreshes
+// the values in the snapshot, so that answering a read is a bounds check and
+// a copy. Rates (CPU usage, network, power) are deltas between two updates;
+// the first update gives 0.
 
-#include "sensorreading.h"
+#include "sensorsnapshot.h"
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+
+class CpuSource;
+class MemorySource;
+class GpuSource;
+class HwmonSource;
+class PowerSource;
+class NetworkSource;
 
 class LinuxSensors
 {
 public:
-    // root replaces "/" in every path (a fake tree in tests); it ends in "/".
+    // root replaces "/" in every path (a fake tree in tests).
     explicit LinuxSensors(std::string root);
     ~LinuxSensors();
 
@@ -25,40 +30,18 @@ public:
 
     // False when not even /proc/stat can be read.
     bool discover();
-    void update();
+    // now: seconds on a monotonic clock.
+    void update(double now);
 
-    int hardwareCount() const { return int(m_hardware.size()); }
-    // Null for an index, type or sensor index out of range.
-    const char *hardwareName(int hardware) const;
-    const SensorReading *reading(int type, int hardware, int index) const;
-
-    struct Slot
-    {
-        int hardware = -1;
-        int type = 0;
-        int index = 0;
-    };
+    const SensorSnapshot &snapshot() const { return m_snapshot; }
 
 private:
-    struct Hardware
-    {
-        std::string name;
-        std::vector<SensorReading> readings[9];
-    };
-    struct Sources;
-
-    int addHardware(const std::string &name);
-    Slot addReading(int hardware, int type, int classCode, int readingCode,
-                    const std::string &readingName, const std::string &unit);
-    void setValue(const Slot &slot, double value);
-
-    void discoverCpu();
-    void discoverMemory();
-    void discoverGpus();
-    void discoverHwmon();
-    void discoverNetworks();
-
     std::string m_root;
-    std::vector<Hardware> m_hardware;
-    std::unique_ptr<Sources> m_sources;
+    SensorSnapshot m_snapshot;
+    std::unique_ptr<CpuSource> m_cpu;
+    std::unique_ptr<MemorySource> m_memory;
+    std::unique_ptr<GpuSource> m_gpu;
+    std::unique_ptr<HwmonSource> m_hwmon;
+    std::unique_ptr<PowerSource> m_power;
+    std::unique_ptr<NetworkSource> m_network;
 };

@@ -3,9 +3,10 @@
 
 #include "linuxsensors.h"
 #include "sensorreading.h"
+#include "systemroot.h"
 
-#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 
 #define CORVANE_SENSOR_EXPORT extern "C" __attribute__((visibility("default")))
@@ -14,12 +15,11 @@ namespace {
 
 std::unique_ptr<LinuxSensors> sensors;
 
-// CORVANE_SYSROOT points the library at another root folder (tests use a
-// fake /proc and /sys).
-std::string systemRoot()
+double monotonicSeconds()
 {
-    const char *root = std::getenv("CORVANE_SYSROOT");
-    return root && *root ? std::string(root) : std::string("/");
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
 } // namespace
@@ -42,13 +42,13 @@ CORVANE_SENSOR_EXPORT void libShutdown()
 
 CORVANE_SENSOR_EXPORT int libHardwareCount()
 {
-    return sensors ? sensors->hardwareCount() : 0;
+    return sensors ? sensors->snapshot().hardwareCount() : 0;
 }
 
 CORVANE_SENSOR_EXPORT void libUpdate()
 {
     if (sensors)
-        sensors->update();
+        sensors->update(monotonicSeconds());
 }
 
 // Reads take the hardware index themselves; selecting is kept for the
@@ -61,7 +61,7 @@ CORVANE_SENSOR_EXPORT void libHardwareName(int hardware, char *buffer, int size)
 {
     if (!buffer || size <= 0)
         return;
-    const char *name = sensors ? sensors->hardwareName(hardware) : nullptr;
+    const char *name = sensors ? sensors->snapshot().hardwareName(hardware) : nullptr;
     const std::size_t length = name ? std::strlen(name) : 0;
     const std::size_t copied = length < std::size_t(size) ? length : std::size_t(size) - 1;
     if (copied)
@@ -73,7 +73,7 @@ CORVANE_SENSOR_EXPORT bool libReadSensor(int type, int hardware, int index, Sens
 {
     if (!sensors || !record)
         return false;
-    const SensorReading *reading = sensors->reading(type, hardware, index);
+    const SensorReading *reading = sensors->snapshot().reading(type, hardware, index);
     if (!reading)
         return false;
     std::memcpy(record, reading, sizeof *record);

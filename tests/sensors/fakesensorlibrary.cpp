@@ -2,57 +2,6 @@
 
 #include <cstring>
 
-namespace {
-
-int fakeInitialize(int argument)
-{
-    FakeSensorLibrary::instance().initArgument = argument;
-    return FakeSensorLibrary::instance().initResult;
-}
-
-void fakeShutdown()
-{
-    ++FakeSensorLibrary::instance().shutdowns;
-}
-
-int fakeHardwareCount()
-{
-    return FakeSensorLibrary::instance().hardwareCount;
-}
-
-void fakeUpdate()
-{
-    ++FakeSensorLibrary::instance().updates;
-}
-
-void fakeSelectHardware(int)
-{
-}
-
-void fakeHardwareName(int, char *buffer, int size)
-{
-    ++FakeSensorLibrary::instance().nameCalls;
-    if (size > 0)
-        buffer[0] = '\0';
-}
-
-bool fakeReadSensor(int type, int hardware, int index, SensorReading *record)
-{
-    FakeSensorLibrary &fake = FakeSensorLibrary::instance();
-    ++fake.reads;
-    fake.typesAsked.insert(type);
-    fake.highestIndexAsked = qMax(fake.highestIndexAsked, index);
-    for (const FakeReading &reading : fake.readings) {
-        if (reading.hardware == hardware && reading.type == type && reading.index == index) {
-            std::memcpy(record, &reading.record, sizeof *record);
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 FakeSensorLibrary &FakeSensorLibrary::instance()
 {
     static FakeSensorLibrary fake;
@@ -67,13 +16,32 @@ void FakeSensorLibrary::reset()
 SensorLibraryApi FakeSensorLibrary::api()
 {
     SensorLibraryApi api;
-    api.libInitialize = fakeInitialize;
-    api.libShutdown = fakeShutdown;
-    api.libHardwareCount = fakeHardwareCount;
-    api.libUpdate = fakeUpdate;
-    api.libSelectHardware = fakeSelectHardware;
-    api.libHardwareName = fakeHardwareName;
-    api.libReadSensor = fakeReadSensor;
+    api.libInitialize = [](int argument) {
+        instance().initArgument = argument;
+        return instance().initResult;
+    };
+    api.libShutdown = [] { ++instance().shutdowns; };
+    api.libHardwareCount = [] { return instance().hardwareCount; };
+    api.libUpdate = [] { ++instance().updates; };
+    api.libSelectHardware = [](int) {};
+    api.libHardwareName = [](int, char *buffer, int size) {
+        ++instance().nameCalls;
+        if (size > 0)
+            buffer[0] = '\0';
+    };
+    api.libReadSensor = [](int type, int hardware, int index, SensorReading *record) {
+        FakeSensorLibrary &fake = instance();
+        ++fake.reads;
+        fake.typesAsked.insert(type);
+        fake.highestIndexAsked = qMax(fake.highestIndexAsked, index);
+        for (const FakeReading &reading : fake.readings) {
+            if (reading.hardware == hardware && reading.type == type && reading.index == index) {
+                std::memcpy(record, &reading.record, sizeof *record);
+                return true;
+            }
+        }
+        return false;
+    };
     return api;
 }
 
@@ -101,13 +69,4 @@ void FakeSensorLibrary::add(int hardware, int index, const SensorReading &record
 {
     readings.append(FakeReading{hardware, int(record.type), index, record});
     hardwareCount = qMax(hardwareCount, hardware + 1);
-}
-
-void FakeSensorLibrary::setValue(const QString &readingName, double value)
-{
-    const QByteArray name = readingName.toUtf8();
-    for (FakeReading &reading : readings) {
-        if (name == reading.record.readingName)
-            reading.record.value = value;
-    }
 }

@@ -40,5 +40,4 @@ struct FakeSensorLibrary
                                 int classCode, int readingCode, int type, double value,
                                 const QString &unit = QString());
     void add(int hardware, int index, const SensorReading &record);
-    void setValue(const QString &readingName, double value);
 };

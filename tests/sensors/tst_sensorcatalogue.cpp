@@ -10,45 +10,32 @@ class TestSensorCatalogue : public QObject
     Q_OBJECT
 
 private slots:
-    void listSizes();
-    void labelsAsWritten();
-    void typeNames();
+    void tables();
     void recordLayoutByteForByte();
     void textFieldsAreBounded_data();
     void textFieldsAreBounded();
 };
 
-void TestSensorCatalogue::listSizes()
+void TestSensorCatalogue::tables()
 {
-    QCOMPARE(sensorItemNamesEn.size(), 21);
-    QCOMPARE(sensorItemNamesZhCn.size(), 21);
-    QCOMPARE(sensorItemNamesZhTw.size(), 22);
-    QCOMPARE(sensorItemNamesKo.size(), 22);
-    QCOMPARE(sensorItemNamesJa.size(), 22);
-    QCOMPARE(sensorItemNamesEn.first(), QStringLiteral("none"));
-    QCOMPARE(sensorItemNamesEn.last(), QStringLiteral("sound volume"));
-    QCOMPARE(sensorSkipList.size(), 6);
-}
-
-void TestSensorCatalogue::labelsAsWritten()
-{
+    QCOMPARE((QList<int>{sensorItemNamesEn.size(), sensorItemNamesZhCn.size(), sensorItemNamesZhTw.size(),
+                         sensorItemNamesKo.size(), sensorItemNamesJa.size(), sensorSkipList.size()}),
+             (QList<int>{21, 21, 22, 22, 22, 6}));
+    QCOMPARE(sensorItemNamesEn.first() + "," + sensorItemNamesEn.last(), QStringLiteral("none,sound volume"));
+    // Labels as written, also where their wording strays from the key.
     QCOMPARE(sensorItemNamesKo.at(15), QString::fromUtf8("하드 디스크에 이미 공간이 있습니다"));
     QCOMPARE(sensorItemNamesJa.at(15), QString::fromUtf8("ハードディスク(HDD)の空き容量"));
     QCOMPARE(sensorItemNamesZhTw.at(21), QString::fromUtf8("氣溫"));
     QCOMPARE(sensorTypeNamesJa.at(1), QString::fromUtf8("おんど"));
-}
 
-void TestSensorCatalogue::typeNames()
-{
     QCOMPARE(sensorTypeNames, (QStringList{"None", "Temperature", "Voltage", "Fan", "Current",
                                            "Power", "Frequency", "Usage", "Other"}));
     QCOMPARE(&sensorTypeNamesEn, &sensorTypeNames);
     QCOMPARE(sensorTypeNameMap.size(), 9);
     QCOMPARE(sensorTypeNameMap.value("Usage"), QString::fromUtf8("使用率"));
     QCOMPARE(sensorTypeNameMap.firstKey(), QStringLiteral("Current"));
-    QCOMPARE(sensorTypeNamesZhTw.size(), 9);
-    QCOMPARE(sensorTypeNamesKo.size(), 9);
-    QCOMPARE(sensorTypeNamesJa.size(), 9);
+    QCOMPARE((QList<int>{sensorTypeNamesZhTw.size(), sensorTypeNamesKo.size(), sensorTypeNamesJa.size()}),
+             (QList<int>{9, 9, 9}));
 }
 
 void TestSensorCatalogue::recordLayoutByteForByte()

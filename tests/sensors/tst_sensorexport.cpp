@@ -32,10 +32,8 @@ private slots:
     void text();
     void itemsFollowEachOther();
     void proposedFileName();
-    void saveWritesTheText();
-    void saveReplacesAnExistingFile();
-    void cancelWritesNothing();
-    void unwritableFileIsReported();
+    void save_data();
+    void save();
 };
 
 void TestSensorExport::cleanup()
@@ -87,11 +85,25 @@ void TestSensorExport::proposedFileName()
              QStringLiteral("./viVuzaDave 2025-03-05 14-07"));
 }
 
-void TestSensorExport::saveWritesTheText()
+void TestSensorExport::save_data()
 {
+    QTest::addColumn<QString>("chosen"); // relative to a fresh folder; empty: cancelled
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("content"); // of the chosen file afterwards
+    const QByteArray volume = "type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n";
+    QTest::newRow("writes the text") << "info.txt" << int(SensorExport::Result::Saved) << volume;
+    QTest::newRow("replaces a longer file") << "old.txt" << int(SensorExport::Result::Saved) << volume;
+    QTest::newRow("cancelled") << "" << int(SensorExport::Result::Cancelled) << QByteArray();
+    QTest::newRow("unwritable") << "missing/info.txt" << int(SensorExport::Result::WriteFailed) << QByteArray();
+}
+
+void TestSensorExport::save()
+{
+    QFETCH(QString, chosen);
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("info.txt"));
+    QFile old(dir.filePath(QStringLiteral("old.txt")));
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(4096, 'x')) == 4096);
+    old.close();
     allSensorItems = {item(8, 0, "System", 0, "Sound Volume", 35, "%")};
     QString caption, proposed, filter;
     SensorExport::setSaveFileNameHook(
@@ -99,52 +111,17 @@ void TestSensorExport::saveWritesTheText()
             caption = c;
             proposed = d;
             filter = f;
-            return path;
+            return chosen.isEmpty() ? QString() : dir.filePath(chosen);
         });
-    QCOMPARE(SensorExport::save(nullptr), SensorExport::Result::Saved);
+    QString error;
+    QTEST(int(SensorExport::save(nullptr, &error)), "result");
     QCOMPARE(caption, QStringLiteral("save info"));
     QCOMPARE(filter, QStringLiteral("info(*.txt)"));
     QVERIFY(proposed.startsWith(QStringLiteral("./viVuzaDave ")));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(),
-             QByteArray("type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n"));
-}
-
-void TestSensorExport::saveReplacesAnExistingFile()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("info.txt"));
-    QFile old(path);
-    QVERIFY(old.open(QIODevice::WriteOnly));
-    old.write(QByteArray(4096, 'x'));
-    old.close();
-    SensorExport::setSaveFileNameHook([&](QWidget *, const QString &, const QString &,
-                                          const QString &) { return path; });
-    QCOMPARE(SensorExport::save(nullptr), SensorExport::Result::Saved);
-    QCOMPARE(QFileInfo(path).size(), qint64(0));
-}
-
-void TestSensorExport::cancelWritesNothing()
-{
-    QTemporaryDir dir;
-    allSensorItems = {item(8, 0, "System", 0, "Sound Volume", 35, "%")};
-    SensorExport::setSaveFileNameHook([](QWidget *, const QString &, const QString &,
-                                         const QString &) { return QString(); });
-    QCOMPARE(SensorExport::save(nullptr), SensorExport::Result::Cancelled);
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
-}
-
-void TestSensorExport::unwritableFileIsReported()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("missing/folder/info.txt"));
-    SensorExport::setSaveFileNameHook([&](QWidget *, const QString &, const QString &,
-                                          const QString &) { return path; });
-    QString error;
-    QCOMPARE(SensorExport::save(nullptr, &error), SensorExport::Result::WriteFailed);
-    QVERIFY(!error.isEmpty());
-    QVERIFY(!QFile::exists(path));
+    QFile file(dir.filePath(chosen));
+    QTEST(!chosen.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), "content");
+    QCOMPARE(error.isEmpty(), chosen != QLatin1String("missing/info.txt"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), chosen == QLatin1String("info.txt") ? 2 : 1);
 }
 
 QTEST_MAIN(TestSensorExport)

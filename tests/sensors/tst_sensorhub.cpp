@@ -27,21 +27,14 @@ SystemSensorSources fixedSources(QList<quint64> disks = {0, 0, 0, 0}, int volume
     return sources;
 }
 
-const SensorItem *itemNamed(const QString &readingName)
+// "sensor|reading|value|unit" of each listed item from the given one on.
+QStringList listed(int from = 0)
 {
-    for (const SensorItem &item : allSensorItems) {
-        if (item.readingName == readingName)
-            return &item;
-    }
-    return nullptr;
-}
-
-QStringList readingNames()
-{
-    QStringList names;
-    for (const SensorItem &item : allSensorItems)
-        names << item.readingName;
-    return names;
+    QStringList items;
+    for (const SensorItem &item : allSensorItems.mid(from))
+        items << QStringLiteral("%1|%2|%3|%4").arg(item.sensorName, item.readingName)
+                     .arg(item.value).arg(item.unit);
+    return items;
 }
 
 const int builtinCount = 5; // four disk entries and the volume
@@ -58,14 +51,9 @@ private slots:
     void acceptFilter_data();
     void acceptFilter();
     void enumerationAsksOnlyPolledTypesAndIndexes();
-    void appendCopiesEveryField();
-    void unterminatedTextsStayInsideTheirFields();
-    void onlyFirstOfEqualItemsReceivesValues();
-    void lateReadingNeverEntersTheList();
-    void zeroHardwareGivesBuiltinsOnly();
-    void failedInitialisationStaysBoundButListsNothing();
-    void incompleteTableIsNotBound();
-    void shutdownOnceAndNoPollAfterwards();
+    void appendCopiesEveryFieldWithinItsBounds();
+    void pollUpdatesOnlyTheFirstOfEqualItems();
+    void failedOrIncompleteLibrary();
 
     void coreClockAveragesPerCoreClocksOnly();
     void filterIgnoresCaseAndExcludesEffective_data();
@@ -73,14 +61,13 @@ private slots:
 
     void diskTotalsArithmetic_data();
     void diskTotalsArithmetic();
-    void builtinEntriesTakeSourceValues();
-    void gpuEntriesInOrderWithoutZeroSizes();
+    void builtinEntriesInOrderWithoutZeroSizes();
     void volumeRounding_data();
     void volumeRounding();
     void volumeOfThisMachine();
 
-    void chosenDevicesWrittenBackOnlyWhenChanged();
-    void missingDevicesAreReplacedByTheFirstPresent();
+    void chosenDevices_data();
+    void chosenDevices();
 
 private:
     QTemporaryDir m_workDir;
@@ -160,7 +147,7 @@ void TestSensorHub::enumerationAsksOnlyPolledTypesAndIndexes()
     QCOMPARE(fake.highestIndexAsked, 511);
     QCOMPARE(fake.nameCalls, 2);
     QCOMPARE(fake.updates, 1);
-    QCOMPARE(readingNames().mid(builtinCount), QStringList{"Last"});
+    QCOMPARE(listed(builtinCount), QStringList{"Board|Last|5|"});
 
     fake.reads = 0;
     hub.poll();
@@ -169,128 +156,83 @@ void TestSensorHub::enumerationAsksOnlyPolledTypesAndIndexes()
     QCOMPARE(fake.updates, 2);
 }
 
-void TestSensorHub::appendCopiesEveryField()
+void TestSensorHub::appendCopiesEveryFieldWithinItsBounds()
 {
     SensorReading record = FakeSensorLibrary::record(QString::fromUtf8("Nüvo GPU"), "GPU Clock",
                                                      13, 101, 6, 1234.5, "MHz");
     record.auxCode = 77;
     SensorHub hub(fixedSources());
     hub.appendSensorRecord(record);
-    QCOMPARE(allSensorItems.size(), 1);
     const SensorItem &item = allSensorItems.first();
-    QCOMPARE(item.sensorName, QString::fromUtf8("Nüvo GPU"));
-    QCOMPARE(item.classCode, 13);
-    QCOMPARE(item.readingName, QStringLiteral("GPU Clock"));
-    QCOMPARE(item.readingCode, 101);
-    QCOMPARE(item.type, 6);
-    QCOMPARE(item.auxCode, 77);
-    QCOMPARE(item.value, 1234.5);
-    QCOMPARE(item.unit, QStringLiteral("MHz"));
-    QCOMPARE(item.globalID, quint8(0));
-    QCOMPARE(item.valid, 0);
-}
+    QCOMPARE(listed(), QStringList{QString::fromUtf8("Nüvo GPU|GPU Clock|1234.5|MHz")});
+    QCOMPARE(QList<int>({item.classCode, item.readingCode, item.type, item.auxCode, item.globalID, item.valid}),
+             QList<int>({13, 101, 6, 77, 0, 0}));
 
-void TestSensorHub::unterminatedTextsStayInsideTheirFields()
-{
-    SensorReading record = FakeSensorLibrary::record("x", "y", 10, 0, 8, 1.0, "z");
+    // Texts that fill their fields without a NUL end at the field.
     std::memset(record.unit, 'U', sizeof record.unit);
     std::memset(record.sensorName, 'S', sizeof record.sensorName);
     std::memset(record.readingName, 'R', sizeof record.readingName);
-    SensorHub hub(fixedSources());
+    allSensorItems.clear();
     hub.appendSensorRecord(record);
-    QCOMPARE(allSensorItems.size(), 1);
-    QCOMPARE(allSensorItems.first().unit, QString(32, QLatin1Char('U')));
-    QCOMPARE(allSensorItems.first().sensorName, QString(256, QLatin1Char('S')));
-    QCOMPARE(allSensorItems.first().readingName, QString(128, QLatin1Char('R')));
-
     record.value = 2.0;
     hub.mergeSensorRecord(record);
-    QCOMPARE(allSensorItems.first().value, 2.0);
+    QCOMPARE(listed(), QStringList{QString(256, 'S') + "|" + QString(128, 'R') + "|2|" + QString(32, 'U')});
 }
 
-void TestSensorHub::onlyFirstOfEqualItemsReceivesValues()
+void TestSensorHub::pollUpdatesOnlyTheFirstOfEqualItems()
 {
     FakeSensorLibrary &fake = FakeSensorLibrary::instance();
     fake.add(0, 0, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 100, "RPM"));
     fake.add(0, 1, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 200, "RPM"));
     SensorHub hub(fixedSources());
     QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-    QCOMPARE(allSensorItems.size(), builtinCount + 2);
 
     fake.readings[0].record.value = 300;
     fake.readings[1].record.value = 400;
+    // A reading first offered after loading never enters the list.
+    fake.add(0, 2, FakeSensorLibrary::record("Board", "Pump", 10, 0, 3, 900, "RPM"));
     hub.poll();
     // The second reading's merge also lands on the first item.
-    QCOMPARE(allSensorItems.at(builtinCount).value, 400.0);
-    QCOMPARE(allSensorItems.at(builtinCount + 1).value, 200.0);
+    QCOMPARE(listed(builtinCount), (QStringList{"Board|Fan|400|RPM", "Board|Fan|200|RPM"}));
+
+    // The list reordered behind the hub's back: merges follow the items.
+    std::reverse(allSensorItems.begin(), allSensorItems.end());
+    hub.mergeSensorRecord(FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 500, "RPM"));
+    hub.mergeSensorRecord(FakeSensorLibrary::record("System", "Sound Volume", 0, 0, 8, 7, "%"));
+    QCOMPARE(listed().mid(0, 3), (QStringList{"Board|Fan|500|RPM", "Board|Fan|400|RPM", "System|Sound Volume|7|%"}));
 }
 
-void TestSensorHub::lateReadingNeverEntersTheList()
+void TestSensorHub::failedOrIncompleteLibrary()
 {
-    FakeSensorLibrary &fake = FakeSensorLibrary::instance();
-    fake.add(0, 0, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 100, "RPM"));
-    SensorHub hub(fixedSources());
-    QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-    const int listed = allSensorItems.size();
-
-    fake.add(0, 1, FakeSensorLibrary::record("Board", "Pump", 10, 0, 3, 900, "RPM"));
-    hub.poll();
-    hub.poll();
-    QCOMPARE(allSensorItems.size(), listed);
-    QVERIFY(!itemNamed(QStringLiteral("Pump")));
-}
-
-void TestSensorHub::zeroHardwareGivesBuiltinsOnly()
-{
-    SensorHub hub(fixedSources());
-    QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-    QCOMPARE(readingNames(), (QStringList{"Disk Total", "Disk Used", "Disk Available", "Disk Load",
-                                          "Sound Volume"}));
-    QCOMPARE(FakeSensorLibrary::instance().reads, 0);
-}
-
-void TestSensorHub::failedInitialisationStaysBoundButListsNothing()
-{
+    // A failed initialisation lists nothing, yet stays bound: polled, and
+    // shut down once, after which nothing is polled.
     FakeSensorLibrary &fake = FakeSensorLibrary::instance();
     fake.initResult = 7;
     fake.add(0, 0, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 100, "RPM"));
-    SensorHub hub(fixedSources());
-    QVERIFY(!hub.loadSensorLibrary(FakeSensorLibrary::api()));
-    QVERIFY(hub.isBound());
-    QCOMPARE(allSensorItems.size(), builtinCount);
+    SensorHub failed(fixedSources());
+    QVERIFY(!failed.loadSensorLibrary(FakeSensorLibrary::api()));
+    QVERIFY(failed.isBound());
     QCOMPARE(fake.updates, 0);
-
-    hub.poll();
-    QCOMPARE(fake.updates, 1);
+    failed.poll();
     QCOMPARE(allSensorItems.size(), builtinCount);
-    hub.shutdown();
+    failed.shutdown();
+    failed.shutdown();
+    failed.poll();
+    QCOMPARE(fake.updates, 1);
     QCOMPARE(fake.shutdowns, 1);
-}
 
-void TestSensorHub::incompleteTableIsNotBound()
-{
+    // A table that lacks an entry point is never called.
+    FakeSensorLibrary::reset();
     SensorLibraryApi api = FakeSensorLibrary::api();
     api.libHardwareName = nullptr;
-    SensorHub hub(fixedSources());
-    QVERIFY(!hub.loadSensorLibrary(api));
-    QVERIFY(!hub.isBound());
+    SensorHub unbound(fixedSources());
+    QVERIFY(!unbound.loadSensorLibrary(api));
+    QVERIFY(!unbound.isBound());
+    unbound.poll();
+    unbound.shutdown();
     QCOMPARE(allSensorItems.size(), builtinCount);
-    hub.poll();
-    hub.shutdown();
     QCOMPARE(FakeSensorLibrary::instance().initArgument, -1);
-    QCOMPARE(FakeSensorLibrary::instance().updates, 0);
-    QCOMPARE(FakeSensorLibrary::instance().shutdowns, 0);
-}
-
-void TestSensorHub::shutdownOnceAndNoPollAfterwards()
-{
-    SensorHub hub(fixedSources());
-    QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-    hub.shutdown();
-    hub.shutdown();
-    hub.poll();
-    QCOMPARE(FakeSensorLibrary::instance().shutdowns, 1);
-    QCOMPARE(FakeSensorLibrary::instance().updates, 1);
+    QCOMPARE(FakeSensorLibrary::instance().updates + FakeSensorLibrary::instance().shutdowns, 0);
 }
 
 void TestSensorHub::coreClockAveragesPerCoreClocksOnly()
@@ -302,16 +244,11 @@ void TestSensorHub::coreClockAveragesPerCoreClocksOnly()
     fake.add(0, 3, FakeSensorLibrary::record("CPU [#0]", "Bus Clock", 11, 0, 6, 100, "MHz"));
     SensorHub hub(fixedSources());
     QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
+    QCOMPARE(listed().last(), QStringLiteral("CPU [#0]|Core Clock|2000|MHz"));
+    QCOMPARE(allSensorItems.last().type, 6);
 
-    const SensorItem &average = allSensorItems.last();
-    QCOMPARE(average.readingName, QStringLiteral("Core Clock"));
-    QCOMPARE(average.sensorName, QStringLiteral("CPU [#0]"));
-    QCOMPARE(average.type, 6);
-    QCOMPARE(average.unit, QStringLiteral("MHz"));
-    QCOMPARE(average.value, 2000.0);
-
-    fake.setValue(QStringLiteral("Core 0 Clock"), 2000);
-    fake.setValue(QStringLiteral("Core 1 Clock"), 4000);
+    fake.readings[0].record.value = 2000;
+    fake.readings[1].record.value = 4000;
     hub.poll();
     hub.refreshCpuClockSensors();
     hub.refreshCpuClockSensors();
@@ -367,51 +304,26 @@ void TestSensorHub::diskTotalsArithmetic()
     QCOMPARE(diskTotals(totalBytes, availableBytes), expected);
 }
 
-void TestSensorHub::builtinEntriesTakeSourceValues()
-{
-    SensorHub hub(fixedSources({1536, 820, 716, 53}, 35));
-    hub.collectBuiltinSensors();
-    QCOMPARE(readingNames(), (QStringList{"Disk Total", "Disk Used", "Disk Available", "Disk Load",
-                                          "Sound Volume"}));
-    const QList<double> values = {1536, 820, 716, 53, 35};
-    for (int i = 0; i < values.size(); ++i) {
-        const SensorItem &item = allSensorItems.at(i);
-        QCOMPARE(item.value, values.at(i));
-        QCOMPARE(item.sensorName, QStringLiteral("System"));
-        QCOMPARE(item.type, 8);
-        QCOMPARE(item.classCode, 0);
-        QCOMPARE(item.readingCode, 0);
-        QCOMPARE(item.unit, i == 3 || i == 4 ? QStringLiteral("%") : QStringLiteral("GB"));
-    }
-}
-
-void TestSensorHub::gpuEntriesInOrderWithoutZeroSizes()
+void TestSensorHub::builtinEntriesInOrderWithoutZeroSizes()
 {
     GpuInfo first;
     first.name = QStringLiteral("AMD Navi 21");
-    first.dedicatedVideoMiB = 0;
     first.sharedSystemMiB = 81920; // 80 GiB does not fit 16 bits and is kept whole
     first.dedicatedSystemMiB = 512;
     GpuInfo second;
     second.name = QStringLiteral("Intel GPU 9bc4");
     second.dedicatedVideoMiB = 128;
-    SensorHub hub(fixedSources({0, 0, 0, 0}, 0, {first, second}));
-    hub.collectBuiltinSensors();
-
-    const QList<SensorItem> gpuItems = allSensorItems.mid(builtinCount);
-    QCOMPARE(gpuItems.size(), 3);
-    QCOMPARE(gpuItems.at(0).sensorName, first.name);
-    QCOMPARE(gpuItems.at(0).readingName, QStringLiteral("SharedSystemMemory"));
-    QCOMPARE(gpuItems.at(0).value, 81920.0);
-    QCOMPARE(gpuItems.at(1).readingName, QStringLiteral("DedicatedSystemMemory"));
-    QCOMPARE(gpuItems.at(1).value, 512.0);
-    QCOMPARE(gpuItems.at(2).sensorName, second.name);
-    QCOMPARE(gpuItems.at(2).readingName, QStringLiteral("DedicatedVideoMemory"));
-    QCOMPARE(gpuItems.at(2).value, 128.0);
-    for (const SensorItem &item : gpuItems) {
-        QCOMPARE(item.unit, QStringLiteral("MB"));
-        QCOMPARE(item.type, 8);
-    }
+    SensorHub hub(fixedSources({1536, 820, 716, 53}, 35, {first, second}));
+    // A library without hardware units lists only these.
+    QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
+    QCOMPARE(listed(), (QStringList{"System|Disk Total|1536|GB", "System|Disk Used|820|GB",
+                                    "System|Disk Available|716|GB", "System|Disk Load|53|%",
+                                    "System|Sound Volume|35|%", "AMD Navi 21|SharedSystemMemory|81920|MB",
+                                    "AMD Navi 21|DedicatedSystemMemory|512|MB",
+                                    "Intel GPU 9bc4|DedicatedVideoMemory|128|MB"}));
+    for (const SensorItem &item : allSensorItems)
+        QCOMPARE(QList<int>({item.type, item.classCode, item.readingCode}), QList<int>({8, 0, 0}));
+    QCOMPARE(FakeSensorLibrary::instance().reads, 0);
 }
 
 void TestSensorHub::volumeRounding_data()
@@ -446,76 +358,55 @@ void TestSensorHub::volumeOfThisMachine()
     QCOMPARE(volume.init(), found);
 }
 
-void TestSensorHub::chosenDevicesWrittenBackOnlyWhenChanged()
+void TestSensorHub::chosenDevices_data()
 {
-    // Nothing stored and nothing present: all four stay empty, no file.
-    SensorHub hub(fixedSources());
-    hub.initSystemInfoSensors();
-    QVERIFY(!QFile::exists(QStringLiteral("config.ini")));
-
-    // Stored names that are all present are left alone.
-    allSensorItems.clear();
-    SensorItem network;
-    network.sensorName = QStringLiteral("Network: eth0");
-    SensorItem gpu;
-    gpu.sensorName = QStringLiteral("GPU A");
-    gpu.classCode = 13;
-    SensorItem disk;
-    disk.sensorName = QStringLiteral("Disk A");
-    disk.classCode = 15;
-    allSensorItems = {network, gpu, disk};
-    {
-        QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("defaultDeviceName/networkName"), QStringLiteral("eth0"));
-        settings.setValue(QStringLiteral("defaultDeviceName/gpuName"), QStringLiteral("GPU A"));
-        settings.setValue(QStringLiteral("defaultDeviceName/diskName"), QStringLiteral("Disk A"));
-        settings.setValue(QStringLiteral("unrelated/marker"), 1);
-    }
-    QFile::remove(QStringLiteral("config.ini.bak"));
-    const QDateTime before = QFileInfo(QStringLiteral("config.ini")).lastModified();
-    QFile file(QStringLiteral("config.ini"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray content = file.readAll();
-    file.close();
-    hub.initSystemInfoSensors();
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), content);
-    QCOMPARE(QFileInfo(QStringLiteral("config.ini")).lastModified(), before);
-    QCOMPARE(selectedNetworkName, QStringLiteral("eth0"));
-    QCOMPARE(selectedGpuName, QStringLiteral("GPU A"));
-    QCOMPARE(selectedDiskName, QStringLiteral("Disk A"));
+    QTest::addColumn<QStringList>("present");  // sensor names; "@13" a GPU, "@15" a disk
+    QTest::addColumn<QStringList>("stored");   // network, GPU, disk, audio
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("nothing stored or present") << QStringList() << QStringList()
+                                               << QStringList{"", "", "", ""} << false;
+    QTest::newRow("all present: left alone")
+        << QStringList{"Network: eth0", "GPU A@13", "Disk A@15"} << QStringList{"eth0", "GPU A", "Disk A", ""}
+        << QStringList{"eth0", "GPU A", "Disk A", ""} << false;
+    QTest::newRow("missing: the first present, or none")
+        << QStringList{"Network: wlan0", "GPU B@13", "GPU C@13"}
+        << QStringList{"wlan0", "Old GPU", "Gone Disk", "Speakers"} << QStringList{"wlan0", "GPU B", "", ""}
+        << true;
 }
 
-void TestSensorHub::missingDevicesAreReplacedByTheFirstPresent()
+void TestSensorHub::chosenDevices()
 {
-    SensorItem network;
-    network.sensorName = QStringLiteral("Network: wlan0");
-    SensorItem gpu1;
-    gpu1.sensorName = QStringLiteral("GPU B");
-    gpu1.classCode = 13;
-    SensorItem gpu2;
-    gpu2.sensorName = QStringLiteral("GPU C");
-    gpu2.classCode = 13;
-    allSensorItems = {network, gpu1, gpu2};
-    {
-        QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
-        settings.setValue(QStringLiteral("defaultDeviceName/networkName"), QStringLiteral("wlan0"));
-        settings.setValue(QStringLiteral("defaultDeviceName/gpuName"), QStringLiteral("Old GPU"));
-        settings.setValue(QStringLiteral("defaultDeviceName/diskName"), QStringLiteral("Gone Disk"));
-        settings.setValue(QStringLiteral("defaultDeviceName/audioName"), QStringLiteral("Speakers"));
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, selected);
+    QFETCH(bool, written);
+    const QStringList keys = {"networkName", "gpuName", "diskName", "audioName"};
+    for (const QString &name : present) {
+        SensorItem item;
+        item.sensorName = name.section('@', 0, 0);
+        item.classCode = name.section('@', 1).toInt();
+        allSensorItems << item;
     }
-    SensorHub hub(fixedSources());
-    hub.initSystemInfoSensors();
-    QCOMPARE(selectedNetworkName, QStringLiteral("wlan0"));
-    QCOMPARE(selectedGpuName, QStringLiteral("GPU B"));
-    QCOMPARE(selectedDiskName, QString());
-    QCOMPARE(selectedAudioName, QString());
+    if (!stored.isEmpty()) {
+        QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
+        for (int i = 0; i < 4; ++i)
+            settings.setValue("defaultDeviceName/" + keys.at(i), stored.at(i));
+    }
+    QFile file(QStringLiteral("config.ini"));
+    const QDateTime before = QFileInfo(file).lastModified();
+    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    file.close();
 
+    SensorHub(fixedSources()).initSystemInfoSensors();
+    QCOMPARE((QStringList{selectedNetworkName, selectedGpuName, selectedDiskName, selectedAudioName}), selected);
     QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
-    QCOMPARE(settings.value(QStringLiteral("defaultDeviceName/networkName")).toString(), QStringLiteral("wlan0"));
-    QCOMPARE(settings.value(QStringLiteral("defaultDeviceName/gpuName")).toString(), QStringLiteral("GPU B"));
-    QCOMPARE(settings.value(QStringLiteral("defaultDeviceName/diskName")).toString(), QString());
-    QCOMPARE(settings.value(QStringLiteral("defaultDeviceName/audioName")).toString(), QString());
+    for (int i = 0; written && i < 4; ++i)
+        QCOMPARE(settings.value("defaultDeviceName/" + keys.at(i)).toString(), selected.at(i));
+    if (!written) {
+        QCOMPARE(QFileInfo(file).lastModified(), before);
+        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), content);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSensorHub)

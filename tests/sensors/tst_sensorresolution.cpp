@@ -32,15 +32,12 @@ private slots:
     void laterStageOnlyAfterFullScan();
     void selectedDeviceNarrowsTheSearch();
     void deviceNameLists();
-    void categories_data();
-    void categories();
-    void listsForKeyOutsideTheKeys();
+    void listsForKeyWithoutReading_data();
     void listsForKeyWithoutReading();
     void listsForKeyBuildsTheLists();
     void buildListsFallbacks_data();
     void buildListsFallbacks();
-    void buildListsKeepsDuplicateReadingsParallel();
-    void typeCodesOutsideTheNamesNeverIndexThem();
+    void buildListsKeepsDuplicatesAndSkipsUnknownTypes();
 };
 
 void TestSensorResolution::init()
@@ -80,30 +77,31 @@ void TestSensorResolution::findSensor_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("sensorName");
     QTest::addColumn<QString>("readingName");
+    QTest::addColumn<QString>("category"); // the type its choice lists are built under
 
-    QTest::newRow("cpu temperature") << "cpu temperature" << "AMD Ryzen 7" << "CPU Package (Tctl)";
-    QTest::newRow("cpu clock") << "cpu clock" << "AMD Ryzen 7" << "Core Clock";
-    QTest::newRow("cpu usage") << "cpu usage" << "AMD Ryzen 7" << "Total CPU Usage";
-    QTest::newRow("cpu fan") << "cpu fan" << "nct6798" << "Fan 2";
-    QTest::newRow("gpu temperature") << "gpu temperature" << "GPU A" << "GPU Temperature";
-    QTest::newRow("gpu clock") << "gpu clock" << "GPU A" << "GPU Clock";
-    QTest::newRow("gpu usage") << "gpu usage" << "GPU A" << "GPU Core Load";
-    QTest::newRow("gpu memory clock") << "gpu memory clock" << "GPU A" << "GPU Memory Clock";
-    QTest::newRow("gpu memory usage") << "gpu memory usage" << "GPU A" << "GPU Memory Usage";
-    QTest::newRow("ram used") << "ram used" << "System" << "Physical Memory Used";
-    QTest::newRow("ram available") << "ram available" << "System" << "Physical Memory Available";
-    QTest::newRow("ram usage") << "ram usage" << "System" << "Physical Memory Load";
-    QTest::newRow("disk temperature") << "disk temperature" << "Samsung SSD" << "Drive Temperature";
-    QTest::newRow("disk total") << "disk total" << "System" << "Disk Total";
-    QTest::newRow("disk used") << "disk used" << "System" << "Disk Used";
-    QTest::newRow("disk available") << "disk available" << "System" << "Disk Available";
-    QTest::newRow("disk usage") << "disk usage" << "System" << "Disk Load";
-    QTest::newRow("network upload") << "network upload" << "Network: eth0" << "Current UP rate";
-    QTest::newRow("network download") << "network download" << "Network: eth0" << "Current DL rate";
-    QTest::newRow("sound volume") << "sound volume" << "System" << "Sound Volume";
-    QTest::newRow("none") << "none" << QString() << QString();
-    QTest::newRow("unknown key") << "air temperature" << QString() << QString();
-    QTest::newRow("keys are exact") << "CPU usage" << QString() << QString();
+    QTest::newRow("cpu temperature") << "cpu temperature" << "AMD Ryzen 7" << "CPU Package (Tctl)" << "Temperature";
+    QTest::newRow("cpu clock") << "cpu clock" << "AMD Ryzen 7" << "Core Clock" << "Frequency";
+    QTest::newRow("cpu usage") << "cpu usage" << "AMD Ryzen 7" << "Total CPU Usage" << "Usage";
+    QTest::newRow("cpu fan") << "cpu fan" << "nct6798" << "Fan 2" << "Fan";
+    QTest::newRow("gpu temperature") << "gpu temperature" << "GPU A" << "GPU Temperature" << "Temperature";
+    QTest::newRow("gpu clock") << "gpu clock" << "GPU A" << "GPU Clock" << "Frequency";
+    QTest::newRow("gpu usage") << "gpu usage" << "GPU A" << "GPU Core Load" << "Usage";
+    QTest::newRow("gpu memory clock") << "gpu memory clock" << "GPU A" << "GPU Memory Clock" << "Frequency";
+    QTest::newRow("gpu memory usage") << "gpu memory usage" << "GPU A" << "GPU Memory Usage" << "Usage";
+    QTest::newRow("ram used") << "ram used" << "System" << "Physical Memory Used" << "Other";
+    QTest::newRow("ram available") << "ram available" << "System" << "Physical Memory Available" << "Other";
+    QTest::newRow("ram usage") << "ram usage" << "System" << "Physical Memory Load" << "Other";
+    QTest::newRow("disk temperature") << "disk temperature" << "Samsung SSD" << "Drive Temperature" << "Temperature";
+    QTest::newRow("disk total") << "disk total" << "System" << "Disk Total" << "Other";
+    QTest::newRow("disk used") << "disk used" << "System" << "Disk Used" << "Other";
+    QTest::newRow("disk available") << "disk available" << "System" << "Disk Available" << "Other";
+    QTest::newRow("disk usage") << "disk usage" << "System" << "Disk Load" << "Other";
+    QTest::newRow("network upload") << "network upload" << "Network: eth0" << "Current UP rate" << "Other";
+    QTest::newRow("network download") << "network download" << "Network: eth0" << "Current DL rate" << "Other";
+    QTest::newRow("sound volume") << "sound volume" << "System" << "Sound Volume" << "Other";
+    QTest::newRow("none") << "none" << QString() << QString() << "";
+    QTest::newRow("unknown key") << "air temperature" << QString() << QString() << "";
+    QTest::newRow("keys are exact") << "CPU usage" << QString() << QString() << "";
 }
 
 void TestSensorResolution::findSensor()
@@ -115,6 +113,7 @@ void TestSensorResolution::findSensor()
     QCOMPARE(found.sensorName, sensorName);
     QCOMPARE(found.readingName, readingName);
     QCOMPARE(found.type == 0, sensorName.isNull());
+    QTEST(sensorCategoryForKey(key), "category");
 }
 
 void TestSensorResolution::laterStageOnlyAfterFullScan()
@@ -182,62 +181,35 @@ void TestSensorResolution::deviceNameLists()
     QCOMPARE(audio, QStringList{"kept"});
 }
 
-void TestSensorResolution::categories_data()
+void TestSensorResolution::listsForKeyWithoutReading_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<QString>("category");
-    const QStringList expected = {QString(), "Temperature", "Frequency", "Usage", "Fan",
-                                  "Temperature", "Frequency", "Usage", "Frequency", "Usage",
-                                  "Other", "Other", "Other", "Temperature", "Other", "Other",
-                                  "Other", "Other", "Other", "Other", "Other"};
-    for (int key = 0; key < sensorItemNamesEn.size(); ++key)
-        QTest::newRow(qPrintable(sensorItemNamesEn.at(key))) << key << expected.at(key);
-}
-
-void TestSensorResolution::categories()
-{
-    QFETCH(int, key);
-    QFETCH(QString, category);
-    QCOMPARE(sensorCategoryForKey(sensorItemNamesEn.at(key)), category);
-}
-
-void TestSensorResolution::listsForKeyOutsideTheKeys()
-{
-    int sensorIndex = 4, typeIndex = 5, readingIndex = 6;
-    QString unit = QStringLiteral("x");
-    QStringList sensors{"s"}, types{"t"}, readings{"r"}, units{"u"};
-
-    int key = 0;
-    sensorListsForKey(&key, &sensorIndex, &typeIndex, &readingIndex, &unit, &sensors, &types,
-                      &readings, &units);
-    QCOMPARE(sensorIndex, 4);
-    QCOMPARE(unit, QStringLiteral("x"));
-
-    key = 21; // the air-temperature label of three languages has no key
-    sensorListsForKey(&key, &sensorIndex, &typeIndex, &readingIndex, &unit, &sensors, &types,
-                      &readings, &units);
-    QCOMPARE(sensorIndex, 0);
-    QCOMPARE(typeIndex, 0);
-    QCOMPARE(readingIndex, 0);
-    QCOMPARE(unit, QString());
-    QCOMPARE(types, QStringList{"t"});
+    QTest::addColumn<bool>("listed"); // whether the items stay listed
+    QTest::addColumn<int>("index");   // each of the three indexes afterwards
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("key 0 changes nothing") << 0 << true << 4 << "x";
+    // The air-temperature label of three languages has no key.
+    QTest::newRow("key 21") << 21 << true << 0 << "";
+    QTest::newRow("no reading for the key") << int(sensorItemNamesEn.indexOf("gpu usage")) << false << 0 << "";
 }
 
 void TestSensorResolution::listsForKeyWithoutReading()
 {
-    allSensorItems.clear();
-    int key = sensorItemNamesEn.indexOf("gpu usage");
-    int sensorIndex = 2, typeIndex = 2, readingIndex = 2;
-    QString unit = QStringLiteral("%");
+    QFETCH(int, key);
+    QFETCH(bool, listed);
+    if (!listed)
+        allSensorItems.clear();
+    int sensorIndex = 4, typeIndex = 4, readingIndex = 4;
+    QString unit = QStringLiteral("x");
     QStringList sensors{"s"}, types{"t"}, readings{"r"}, units{"u"};
     sensorListsForKey(&key, &sensorIndex, &typeIndex, &readingIndex, &unit, &sensors, &types,
                       &readings, &units);
-    QCOMPARE(sensorIndex, 0);
-    QCOMPARE(typeIndex, 0);
-    QCOMPARE(readingIndex, 0);
-    QCOMPARE(unit, QString());
-    QCOMPARE(sensors, QStringList{"s"});
-    QCOMPARE(types, QStringList{"t"});
+    QTEST(sensorIndex, "index");
+    QTEST(typeIndex, "index");
+    QTEST(readingIndex, "index");
+    QTEST(unit, "unit");
+    // The lists keep what the caller passed in.
+    QCOMPARE(sensors + types + readings + units, (QStringList{"s", "t", "r", "u"}));
 }
 
 void TestSensorResolution::listsForKeyBuildsTheLists()
@@ -315,38 +287,25 @@ void TestSensorResolution::buildListsFallbacks()
     QTEST(unit, "unit");
 }
 
-void TestSensorResolution::buildListsKeepsDuplicateReadingsParallel()
+void TestSensorResolution::buildListsKeepsDuplicatesAndSkipsUnknownTypes()
 {
-    allSensorItems = {
-        item("Board", "Fan", 10, 0, 3, "RPM"),
-        item("Board", "Fan", 10, 0, 3, "%"),
-    };
+    allSensorItems = {item("Odd", "Thing", 10, 0, 42), item("Odder", "Thing", 10, 0, -1),
+                      item("Board", "Fan", 10, 0, 3, "RPM"), item("Board", "Fan", 10, 0, 3, "%")};
     int typeIndex = 0, sensorIndex = 0, readingIndex = 0, fast = 4;
     QString unit;
     QStringList sensors, types, readings, units;
     buildSensorLists("Fan", "Board", "Fan", &fast, &sensorIndex, &typeIndex, &readingIndex,
                      &unit, &sensors, &types, &readings, &units);
+    // Type codes without a name never index the names.
+    QCOMPARE(types, QStringList{"Fan"});
+    QCOMPARE(sensors, QStringList{"Board"});
+    QCOMPARE(sensorTypeName(42) + sensorTypeName(-1) + sensorTypeName(8), QStringLiteral("Other"));
+    // One sensor offering a name twice: both, with their units in step.
     QCOMPARE(readings, (QStringList{"Fan", "Fan"}));
     QCOMPARE(units, (QStringList{"RPM", "%"}));
     QCOMPARE(readingIndex, 0);
     QCOMPARE(unit, QStringLiteral("RPM"));
     QCOMPARE(fast, 4);
-}
-
-void TestSensorResolution::typeCodesOutsideTheNamesNeverIndexThem()
-{
-    allSensorItems = {item("Odd", "Thing", 10, 0, 42), item("Odder", "Thing", 10, 0, -1),
-                      item("Board", "Fan", 10, 0, 3, "RPM")};
-    int typeIndex = 0, sensorIndex = 0, readingIndex = 0;
-    QString unit;
-    QStringList sensors, types, readings, units;
-    buildSensorLists("Fan", "Board", "Fan", &sensorIndex, &typeIndex, &readingIndex, &unit,
-                     &sensors, &types, &readings, &units);
-    QCOMPARE(types, QStringList{"Fan"});
-    QCOMPARE(sensors, QStringList{"Board"});
-    QCOMPARE(sensorTypeName(42), QString());
-    QCOMPARE(sensorTypeName(-1), QString());
-    QCOMPARE(sensorTypeName(8), QStringLiteral("Other"));
 }
 
 QTEST_GUILESS_MAIN(TestSensorResolution)

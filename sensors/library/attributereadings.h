@@ -1,0 +1,45 @@
+#pragma once
+
+// Readings that each come from one kernel attribute holding an integer
+// (hwmon inputs, DRM counters): value = number x scale. An attribute may
+// feed a second reading under its own scale (a share of a fixed total),
+// wait while its device sleeps, and be read at most once per interval.
+// An attribute that is not read keeps its readings' last values; one that
+// holds no integer makes them invalid.
+
+#include "kernelfile.h"
+#include "sensorsnapshot.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class SleepState;
+
+class AttributeReadings
+{
+public:
+    struct Options
+    {
+        double secondScale = 0;
+        SensorSnapshot::Slot second;
+        std::shared_ptr<const SleepState> sleep;
+        double interval = 0; // seconds; 0 reads on every update
+    };
+
+    void add(const std::string &path, double scale, SensorSnapshot::Slot slot);
+    void add(const std::string &path, double scale, SensorSnapshot::Slot slot, Options options);
+    void update(SensorSnapshot &snapshot, double now);
+
+private:
+    struct Entry
+    {
+        KernelFile file;
+        double scale;
+        SensorSnapshot::Slot slot;
+        Options options;
+        double due;
+    };
+    std::vector<Entry> m_entries;
+    std::string m_buffer;
+};

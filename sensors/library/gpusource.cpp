@@ -1,0 +1,44 @@
+#include "gpusource.h"
+
+#include "drmcards.h"
+#include "kernelfile.h"
+#include "sleepstate.h"
+
+GpuSource::GpuSource(const std::string &root, SensorSnapshot &snapshot)
+{
+    for (const DrmCard &card : DrmCards::scan(root)) {
+        const int gpu = snapshot.addHardware(card.displayName);
+        auto sleep = std::make_shared<SleepState>(card.deviceFolder);
+        m_cards.push_back(Card{card.devicePath, gpu, sleep});
+        AttributeReadings::Options awake;
+        awake.sleep = sleep;
+
+        const std::string &device = card.deviceFolder;
+        if (KernelFile::exists(device + "gpu_busy_percent"))
+            m_readings.add(device + "gpu_busy_percent", 1.0,
+                           snapshot.addReading(gpu, Usage, GpuClass, 101, "GPU Core Load", "%"),
+                           awake);
+        if (KernelFile::exists(device + "mem_info_vram_used") && card.vramTotalBytes > 0) {
+            // The memory size is fixed: each update reads only the amount in use.
+            AttributeReadings::Options share = awake;
+            share.secondScale = 100.0 / double(card.vramTotalBytes);
+            share.second = snapshot.addReading(gpu, Usage, GpuClass, 32, "GPU Memory Usage", "%");
+            m_readings.add(device + "mem_info_vram_used", 1.0 / 1048576.0,
+                           snapshot.addReading(gpu, Other, GpuClass, 0, "GPU Memory Used", "MB"),
+                           share);
+        }
+        // Intel reports its current graphics clock beside the card.
+        const std::string intelClock = root + "sys/class/drm/" + card.name + "/gt_cur_freq_mhz";
+        if (KernelFile::exists(intelClock))
+            m_readings.add(intelClock, 1.0,
+                           snapshot.addReading(gpu, Frequency, GpuClass, 101, "GPU Clock", "MHz"),
+                           awake);
+    }
+}
+
+void GpuSource::update(SensorSnapshot &snapshot, double now)
+{
+    for (const Card &card : m_cards)
+        card.sleep->refresh(m_buffer);
+    m_readings.update(snapshot, now);
+}

@@ -1,0 +1,129 @@
+#include "kernelfile.h"
+
+#include "kerneltext.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <cstdlib>
+#include <utility>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// A sysfs attribute is at most one page; /proc/stat of the largest machines
+// stays well below the table limit.
+constexpr std::size_t attributeLimit = 4096;
+constexpr std::size_t tableLimit = std::size_t(16) << 20;
+
+} // namespace
+
+KernelFile::KernelFile(const std::string &path)
+    : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+{
+}
+
+KernelFile::KernelFile(KernelFile &&other) noexcept
+    : m_fd(std::exchange(other.m_fd, -1))
+{
+}
+
+KernelFile &KernelFile::operator=(KernelFile &&other) noexcept
+{
+    std::swap(m_fd, other.m_fd);
+    return *this;
+}
+
+KernelFile::~KernelFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool KernelFile::readTable(std::string &buffer) const
+{
+    return read(buffer, tableLimit, false);
+}
+
+bool KernelFile::readAttribute(std::string &buffer) const
+{
+    // One read: a second one at an offset makes sysfs ask the driver again.
+    return read(buffer, attributeLimit, true);
+}
+
+bool KernelFile::read(std::string &buffer, std::size_t limit, bool once) const
+{
+    buffer.clear();
+    if (m_fd < 0)
+        return false;
+    // One byte beyond the limit tells a text that fits from one that does not.
+    buffer.resize(once ? limit + 1
+                       : std::min(std::max(buffer.capacity(), std::size_t(4096)), limit + 1));
+    std::size_t used = 0;
+    for (;;) {
+        const ssize_t got = ::pread(m_fd, &buffer[used], buffer.size() - used, off_t(used));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            buffer.clear();
+            return false;
+        }
+        used += std::size_t(got);
+        if (used > limit) {
+            buffer.clear();
+            return false;
+        }
+        if (got == 0 || once)
+            break;
+        if (used == buffer.size())
+            buffer.resize(std::min(buffer.size() * 2, limit + 1));
+    }
+    buffer.resize(used);
+    return true;
+}
+
+std::string KernelFile::readText(const std::string &path)
+{
+    std::string text;
+    KernelFile(path).readAttribute(text);
+    return std::string(KernelText::trimmed(text));
+}
+
+bool KernelFile::exists(const std::string &path)
+{
+    return ::access(path.c_str(), R_OK) == 0;
+}
+
+std::vector<std::string> KernelFile::numberedEntries(const std::string &folder,
+                                                     const std::string &prefix)
+{
+    std::vector<std::pair<std::int64_t, std::string>> found;
+    if (DIR *dir = ::opendir(folder.c_str())) {
+        while (const dirent *entry = ::readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            std::int64_t number = 0;
+            if (KernelText::startsWith(name, prefix)
+                && KernelText::toInteger(name.substr(prefix.size()), 0, INT32_MAX, &number))
+                found.emplace_back(number, std::string(name));
+        }
+        ::closedir(dir);
+    }
+    std::sort(found.begin(), found.end());
+    std::vector<std::string> names;
+    for (auto &entry : found)
+        names.push_back(std::move(entry.second));
+    return names;
+}
+
+std::string KernelFile::realPath(const std::string &path)
+{
+    char *resolved = ::realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return std::string();
+    std::string result = resolved;
+    std::free(resolved);
+    return result;
+}

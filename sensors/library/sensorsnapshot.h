@@ -1,0 +1,66 @@
+#pragma once
+
+// The readings the library answers from: hardware units, each with one list
+// of prebuilt records per sensor type. The sources add units and readings
+// once and then only set values, so answering a read is a bounds check.
+//
+// Names are unique where the program looks readings up: no two units share
+// a name, and no two readings of one unit share a type and a name (as they
+// are stored, truncated to their fields). A second "Core 0" becomes
+// "Core 0 #2" rather than a reading whose values land on the first.
+
+#include "sensorreading.h"
+
+#include <string>
+#include <vector>
+
+// The hardware classes and sensor types under which the program's
+// resolution looks readings up.
+enum HardwareClass { SystemClass = 10, CpuClass = 11, FanChipClass = 12, GpuClass = 13,
+                     DiskClass = 15, NetworkClass = 16 };
+enum SensorType { Temperature = 1, Fan = 3, Power = 5, Frequency = 6, Usage = 7, Other = 8 };
+
+class SensorSnapshot
+{
+public:
+    struct Slot
+    {
+        int hardware = -1;
+        int type = 0;
+        int index = 0;
+    };
+
+    int addHardware(const std::string &name);
+    // A reading with value 0 that counts as valid until a read fails.
+    Slot addReading(int hardware, int type, int classCode, int readingCode,
+                    const std::string &readingName, const std::string &unit);
+
+    // A finite value makes the reading valid; anything else makes it
+    // invalid, so the program keeps its last good value. A slot that was
+    // never added is ignored.
+    void setValue(const Slot &slot, double value);
+    void invalidate(const Slot &slot);
+
+    int hardwareCount() const { return int(m_hardware.size()); }
+    // Null for an index, type or reading index out of range.
+    const char *hardwareName(int hardware) const;
+    // Inline: the program asks for every index up to 512 of every type and
+    // unit on each poll, and nearly all of them are out of range.
+    const SensorReading *reading(int type, int hardware, int index) const
+    {
+        if (unsigned(type) > 8u || unsigned(hardware) >= m_hardware.size())
+            return nullptr;
+        const auto &list = m_hardware[std::size_t(hardware)].readings[type];
+        return unsigned(index) < list.size() ? &list[std::size_t(index)] : nullptr;
+    }
+
+private:
+    struct Hardware
+    {
+        char name[sizeof(SensorReading::sensorName)];
+        std::vector<SensorReading> readings[9];
+    };
+    SensorReading *at(const Slot &slot);
+
+    std::vector<Hardware> m_hardware;
+};

@@ -1,0 +1,13 @@
+#include "sleepstate.h"
+
+#include "kerneltext.h"
+
+SleepState::SleepState(const std::string &deviceFolder)
+    : m_status(deviceFolder + "power/runtime_status")
+{
+}
+
+void SleepState::refresh(std::string &buffer)
+{
+    m_suspended = m_status.readAttribute(buffer) && KernelText::trimmed(buffer) == "suspended";
+}
