@@ -1,5 +1,6 @@
 #include "qtcoloreditwidget.h"
 
+#include "qtdialoghook_p.h"
 #include "qtpreviewbuttonrow_p.h"
 #include "qtpropertybrowserutils.h"
 
@@ -13,9 +14,9 @@ QColor colorFromDialog(const QColor &initial, QWidget *parent, const QString &ti
     return QColorDialog::getColor(initial, parent, title, options);
 }
 
-QtColorEditWidget::ColorDialogHook &colorDialogHook()
+QtDialogHook<QtColorEditWidget::ColorDialogHook> &colorDialogHook()
 {
-    static QtColorEditWidget::ColorDialogHook hook = colorFromDialog;
+    static QtDialogHook<QtColorEditWidget::ColorDialogHook> hook(colorFromDialog);
     return hook;
 }
 
@@ -51,14 +52,12 @@ void QtColorEditWidget::showValue()
 
 QtColorEditWidget::ColorDialogHook QtColorEditWidget::setColorDialogHook(ColorDialogHook hook)
 {
-    ColorDialogHook previous = colorDialogHook();
-    colorDialogHook() = hook ? std::move(hook) : ColorDialogHook(colorFromDialog);
-    return previous;
+    return colorDialogHook().install(std::move(hook));
 }
 
 void QtColorEditWidget::buttonClicked()
 {
-    const QColor chosen = colorDialogHook()(m_color, this, QString(), QColorDialog::ShowAlphaChannel);
+    const QColor chosen = colorDialogHook().current()(m_color, this, QString(), QColorDialog::ShowAlphaChannel);
     if (!chosen.isValid() || chosen == m_color)
         return;
     setValue(chosen);

@@ -1,5 +1,6 @@
 #include "qtfonteditwidget.h"
 
+#include "qtdialoghook_p.h"
 #include "qtpreviewbuttonrow_p.h"
 #include "qtpropertybrowserutils.h"
 
@@ -13,9 +14,9 @@ QFont fontFromDialog(bool *ok, const QFont &initial, QWidget *parent, const QStr
     return QFontDialog::getFont(ok, initial, parent, title, options);
 }
 
-QtFontEditWidget::FontDialogHook &fontDialogHook()
+QtDialogHook<QtFontEditWidget::FontDialogHook> &fontDialogHook()
 {
-    static QtFontEditWidget::FontDialogHook hook = fontFromDialog;
+    static QtDialogHook<QtFontEditWidget::FontDialogHook> hook(fontFromDialog);
     return hook;
 }
 
@@ -71,9 +72,7 @@ void QtFontEditWidget::showValue()
 
 QtFontEditWidget::FontDialogHook QtFontEditWidget::setFontDialogHook(FontDialogHook hook)
 {
-    FontDialogHook previous = fontDialogHook();
-    fontDialogHook() = hook ? std::move(hook) : FontDialogHook(fontFromDialog);
-    return previous;
+    return fontDialogHook().install(std::move(hook));
 }
 
 // Emitted even when nothing was taken over (the fonts differed only in what
@@ -81,7 +80,7 @@ QtFontEditWidget::FontDialogHook QtFontEditWidget::setFontDialogHook(FontDialogH
 void QtFontEditWidget::buttonClicked()
 {
     bool ok = false;
-    const QFont chosen = fontDialogHook()(&ok, m_font, this, tr("Select Font"), QFontDialog::FontDialogOptions());
+    const QFont chosen = fontDialogHook().current()(&ok, m_font, this, tr("Select Font"), QFontDialog::FontDialogOptions());
     if (!ok || chosen == m_font)
         return;
     setValue(mergedFont(m_font, chosen));

@@ -1,5 +1,7 @@
 #include "qtpatheditwidget.h"
 
+#include "qtdialoghook_p.h"
+
 #include <QFile>
 #include <QFileDialog>
 #include <QPushButton>
@@ -15,9 +17,9 @@ QString openFileWithDialog(QWidget *parent, const QString &caption, const QStrin
     return QFileDialog::getOpenFileName(parent, caption, dir, filter);
 }
 
-QtPathEditWidget::OpenFileNameHook &openFileNameHook()
+QtDialogHook<QtPathEditWidget::OpenFileNameHook> &openFileNameHook()
 {
-    static QtPathEditWidget::OpenFileNameHook hook = openFileWithDialog;
+    static QtDialogHook<QtPathEditWidget::OpenFileNameHook> hook(openFileWithDialog);
     return hook;
 }
 
@@ -49,9 +51,7 @@ QtPathEditWidget::~QtPathEditWidget()
 
 QtPathEditWidget::OpenFileNameHook QtPathEditWidget::setOpenFileNameHook(OpenFileNameHook hook)
 {
-    OpenFileNameHook previous = openFileNameHook();
-    openFileNameHook() = hook ? std::move(hook) : OpenFileNameHook(openFileWithDialog);
-    return previous;
+    return openFileNameHook().install(std::move(hook));
 }
 
 QtPathEditWidget::StartDirectoryProvider QtPathEditWidget::setStartDirectoryProvider(StartDirectoryProvider provider)
@@ -68,7 +68,7 @@ QString QtPathEditWidget::startDirectory()
 
 void QtPathEditWidget::slotButtonClicked()
 {
-    const QString fileName = openFileNameHook()(this, tr("Open File"), startDirectory(), tr("All (*.*)"));
+    const QString fileName = openFileNameHook().current()(this, tr("Open File"), startDirectory(), tr("All (*.*)"));
     if (fileName.isEmpty() || !QFile::exists(fileName))
         return;
     setText(fileName);

@@ -202,6 +202,25 @@ struct Fixture
     QWidget parent;
 };
 
+// A factory serving a manager that holds one property, and a parent for
+// its editors.
+template <class M, class F>
+struct Served
+{
+    Served() { factory.addPropertyManager(&manager); }
+
+    template <class E>
+    E *editor()
+    {
+        return qobject_cast<E *>(factory.createEditor(property, &parent));
+    }
+
+    M manager;
+    F factory;
+    QtProperty *property = manager.addProperty("p");
+    QWidget parent;
+};
+
 // Counts what the template asks of the concrete factory.
 class CountingFactory : public QtAbstractEditorFactory<QtIntPropertyManager>
 {
@@ -409,79 +428,67 @@ void tst_EditorFactories::removedManagerIsNoLongerServed()
 
 void tst_EditorFactories::spinBoxFollowsConstraints()
 {
-    QtIntPropertyManager manager;
-    QtSpinBoxFactory factory;
-    factory.addPropertyManager(&manager);
-    QtProperty *property = manager.addProperty("n");
-    manager.setRange(property, 0, 100);
-    manager.setSingleStep(property, 5);
-    manager.setValue(property, 40);
+    Served<QtIntPropertyManager, QtSpinBoxFactory> s;
+    s.manager.setRange(s.property, 0, 100);
+    s.manager.setSingleStep(s.property, 5);
+    s.manager.setValue(s.property, 40);
 
-    QWidget parent;
-    auto *spinBox = qobject_cast<QSpinBox *>(factory.createEditor(property, &parent));
+    auto *spinBox = s.editor<QSpinBox>();
     QCOMPARE(spinBox->value(), 40);
     QCOMPARE(spinBox->singleStep(), 5);
     QCOMPARE(spinBox->minimum(), 0);
     QCOMPARE(spinBox->maximum(), 100);
     QVERIFY(!spinBox->keyboardTracking());
     spinBox->stepUp();
-    QCOMPARE(manager.value(property), 45);
+    QCOMPARE(s.manager.value(s.property), 45);
 
     SignalRecorder fromEditor(spinBox);
-    manager.setRange(property, 0, 30);
+    s.manager.setRange(s.property, 0, 30);
     QCOMPARE(spinBox->maximum(), 30);
     QCOMPARE(spinBox->value(), 30);
-    manager.setSingleStep(property, 2);
+    s.manager.setSingleStep(s.property, 2);
     QCOMPARE(spinBox->singleStep(), 2);
     QCOMPARE(fromEditor.count(), 0);
 }
 
 void tst_EditorFactories::spinBoxReportsTypingWhenEditingFinishes()
 {
-    QtIntPropertyManager manager;
-    QtSpinBoxFactory factory;
-    factory.addPropertyManager(&manager);
-    QtProperty *property = manager.addProperty("n");
-    QWidget window;
-    auto *spinBox = qobject_cast<QSpinBox *>(factory.createEditor(property, &window));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    Served<QtIntPropertyManager, QtSpinBoxFactory> s;
+    auto *spinBox = s.editor<QSpinBox>();
+    s.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.parent));
     spinBox->setFocus();
     spinBox->selectAll();
 
-    QSignalSpy changes(&manager, &QtIntPropertyManager::valueChanged);
+    QSignalSpy changes(&s.manager, &QtIntPropertyManager::valueChanged);
     QTest::keyClicks(spinBox, "57");
     QCOMPARE(changes.count(), 0);
     QTest::keyClick(spinBox, Qt::Key_Return);
     QCOMPARE(changes.count(), 1);
-    QCOMPARE(manager.value(property), 57);
+    QCOMPARE(s.manager.value(s.property), 57);
 }
 
 void tst_EditorFactories::doubleSpinBoxDecimals()
 {
-    QtDoublePropertyManager manager;
-    QtDoubleSpinBoxFactory factory;
-    factory.addPropertyManager(&manager);
-    QtProperty *property = manager.addProperty("x");
-    manager.setDecimals(property, 4);
-    manager.setValue(property, 1.2345);
+    Served<QtDoublePropertyManager, QtDoubleSpinBoxFactory> s;
+    s.manager.setDecimals(s.property, 4);
+    s.manager.setValue(s.property, 1.2345);
 
-    QWidget parent;
-    auto *fine = qobject_cast<QDoubleSpinBox *>(factory.createEditor(property, &parent));
+    auto *fine = s.editor<QDoubleSpinBox>();
     QCOMPARE(fine->value(), 1.2345);
     QVERIFY(!fine->keyboardTracking());
 
-    manager.setDecimals(property, 2);
-    auto *coarse = qobject_cast<QDoubleSpinBox *>(factory.createEditor(property, &parent));
+    s.manager.setDecimals(s.property, 2);
+    auto *coarse = s.editor<QDoubleSpinBox>();
     QCOMPARE(coarse->decimals(), 2);
     QCOMPARE(coarse->value(), 1.23);
 
     SignalRecorder fromEditor(coarse);
-    manager.setDecimals(property, 4);
+    s.manager.setDecimals(s.property, 4);
     QCOMPARE(coarse->decimals(), 4);
     QCOMPARE(coarse->value(), 1.2345);
     QCOMPARE(fromEditor.count(), 0);
-    QCOMPARE(manager.value(property), 1.2345);
+    QCOMPARE(s.manager.value(s.property), 1.2345);
 }
 
 void tst_EditorFactories::lineEditValidator_data()
@@ -500,14 +507,10 @@ void tst_EditorFactories::lineEditValidator()
     QFETCH(bool, validated);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    QtStringPropertyManager manager;
-    QtLineEditFactory factory;
-    factory.addPropertyManager(&manager);
-    QtProperty *property = manager.addProperty("s");
-    manager.setRegExp(property, regExp);
+    Served<QtStringPropertyManager, QtLineEditFactory> s;
+    s.manager.setRegExp(s.property, regExp);
 
-    QWidget parent;
-    auto *edit = qobject_cast<QLineEdit *>(factory.createEditor(property, &parent));
+    auto *edit = s.editor<QLineEdit>();
     QCOMPARE(edit->validator() != nullptr, validated);
     QTest::keyClicks(edit, typed);
     QCOMPARE(edit->text(), shown);
@@ -515,95 +518,79 @@ void tst_EditorFactories::lineEditValidator()
 
 void tst_EditorFactories::regExpChangeSwapsValidator()
 {
-    QtPathPropertyManager manager;
-    QtPathEditFactory factory;
-    factory.addPropertyManager(&manager);
-    QtProperty *property = manager.addProperty("path");
-    manager.setValue(property, "abc1");
+    Served<QtPathPropertyManager, QtPathEditFactory> s;
+    s.manager.setValue(s.property, "abc1");
 
-    QWidget parent;
-    auto *edit = qobject_cast<QLineEdit *>(factory.createEditor(property, &parent));
-    manager.setRegExp(property, QRegExp("[a-z]*"));
+    auto *edit = s.editor<QLineEdit>();
+    s.manager.setRegExp(s.property, QRegExp("[a-z]*"));
     QCOMPARE(edit->text(), QString("abc1"));
     QVERIFY(edit->validator());
     edit->clear();
     QTest::keyClicks(edit, "a1b");
     QCOMPARE(edit->text(), QString("ab"));
 
-    manager.setRegExp(property, QRegExp("[a-"));
+    s.manager.setRegExp(s.property, QRegExp("[a-"));
     QVERIFY(!edit->validator());
 }
 
 void tst_EditorFactories::dateRangeChange()
 {
-    QtDatePropertyManager manager;
-    QtDateEditFactory factory;
-    factory.addPropertyManager(&manager);
-    QtProperty *property = manager.addProperty("d");
-    manager.setValue(property, QDate(2020, 6, 15));
+    Served<QtDatePropertyManager, QtDateEditFactory> s;
+    s.manager.setValue(s.property, QDate(2020, 6, 15));
 
-    QWidget parent;
-    auto *edit = qobject_cast<QDateEdit *>(factory.createEditor(property, &parent));
+    auto *edit = s.editor<QDateEdit>();
     QVERIFY(edit->calendarPopup());
     SignalRecorder fromEditor(edit);
-    manager.setRange(property, QDate(2021, 1, 1), QDate(2021, 12, 31));
+    s.manager.setRange(s.property, QDate(2021, 1, 1), QDate(2021, 12, 31));
     QCOMPARE(edit->minimumDate(), QDate(2021, 1, 1));
-    QCOMPARE(edit->date(), manager.value(property));
+    QCOMPARE(edit->date(), s.manager.value(s.property));
     QCOMPARE(edit->date(), QDate(2021, 1, 1));
     QCOMPARE(fromEditor.count(), 0);
 }
 
 void tst_EditorFactories::enumNamesAndIcons()
 {
-    QtEnumPropertyManager manager;
-    QtEnumEditorFactory factory;
-    factory.addPropertyManager(&manager);
-    QtProperty *property = manager.addProperty("e");
-    QWidget parent;
+    Served<QtEnumPropertyManager, QtEnumEditorFactory> s;
 
-    auto *empty = qobject_cast<QComboBox *>(factory.createEditor(property, &parent));
+    auto *empty = s.editor<QComboBox>();
     QCOMPARE(empty->count(), 0);
     QCOMPARE(empty->currentIndex(), -1);
 
-    manager.setEnumNames(property, {"Left", "Center", "Right"});
-    manager.setValue(property, 2);
-    auto *combo = qobject_cast<QComboBox *>(factory.createEditor(property, &parent));
+    s.manager.setEnumNames(s.property, {"Left", "Center", "Right"});
+    s.manager.setValue(s.property, 2);
+    auto *combo = s.editor<QComboBox>();
     QCOMPARE(combo->count(), 3);
     QVERIFY(combo->itemIcon(0).isNull());
     QCOMPARE(empty->count(), 3);
     QCOMPARE(empty->currentIndex(), 2);
 
-    QSignalSpy changes(&manager, &QtEnumPropertyManager::valueChanged);
-    manager.setEnumNames(property, {"Top", "Bottom"});
+    QSignalSpy changes(&s.manager, &QtEnumPropertyManager::valueChanged);
+    s.manager.setEnumNames(s.property, {"Top", "Bottom"});
     QCOMPARE(combo->itemText(1), QString("Bottom"));
-    QCOMPARE(combo->currentIndex(), manager.value(property));
+    QCOMPARE(combo->currentIndex(), s.manager.value(s.property));
     QCOMPARE(changes.count(), 1);
 
-    manager.setEnumIcons(property, iconsFor(2));
+    s.manager.setEnumIcons(s.property, iconsFor(2));
     QVERIFY(combo->itemIcon(0).isNull());
-    auto *withIcons = qobject_cast<QComboBox *>(factory.createEditor(property, &parent));
+    auto *withIcons = s.editor<QComboBox>();
     QVERIFY(!withIcons->itemIcon(0).isNull());
 }
 
 void tst_EditorFactories::cursorEnumPropertyLivesWithItsEditors()
 {
-    QtCursorPropertyManager manager;
-    QtCursorEditorFactory factory;
-    factory.addPropertyManager(&manager);
-    QtProperty *property = manager.addProperty("cursor");
-    const auto *inner = factory.findChild<QtEnumPropertyManager *>();
-    QWidget parent;
+    Served<QtCursorPropertyManager, QtCursorEditorFactory> s;
+    const auto *inner = s.factory.findChild<QtEnumPropertyManager *>();
 
-    QWidget *a = factory.createEditor(property, &parent);
-    QWidget *b = factory.createEditor(property, &parent);
+    QWidget *a = s.editor<QWidget>();
+    QWidget *b = s.editor<QWidget>();
     QCOMPARE(inner->properties().size(), 1);
     delete a;
     QCOMPARE(inner->properties().size(), 1);
     delete b;
     QVERIFY(inner->properties().isEmpty());
 
-    manager.setValue(property, QCursor(Qt::IBeamCursor));
-    auto *c = qobject_cast<QComboBox *>(factory.createEditor(property, &parent));
+    s.manager.setValue(s.property, QCursor(Qt::IBeamCursor));
+    auto *c = s.editor<QComboBox>();
     QCOMPARE(inner->properties().size(), 1);
     QCOMPARE(c->currentIndex(), QtCursorDatabase::editorInstance()->cursorToValue(QCursor(Qt::IBeamCursor)));
 }
