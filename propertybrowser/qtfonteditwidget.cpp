@@ -80,7 +80,8 @@ QtFontEditWidget::FontDialogHook QtFontEditWidget::setFontDialogHook(FontDialogH
 void QtFontEditWidget::buttonClicked()
 {
     bool ok = false;
-    const QFont chosen = fontDialogHook().current()(&ok, m_font, this, tr("Select Font"), QFontDialog::FontDialogOptions());
+    const QFont chosen =
+        fontDialogHook().current()(&ok, m_font, this, tr("Select Font"), QFontDialog::FontDialogOptions());
     if (!ok || chosen == m_font)
         return;
     setValue(mergedFont(m_font, chosen));

@@ -71,7 +71,9 @@ FactoryCase makeCase(const QVariant &first, const QVariant &second, std::functio
         factory->addPropertyManager(static_cast<M *>(manager));
         return factory;
     };
-    c.setValue = [](Manager *m, QtProperty *p, const QVariant &v) { static_cast<M *>(m)->setValue(p, v.value<Value>()); };
+    c.setValue = [](Manager *m, QtProperty *p, const QVariant &v) {
+        static_cast<M *>(m)->setValue(p, v.value<Value>());
+    };
     c.value = [](Manager *m, QtProperty *p) { return QVariant::fromValue(static_cast<M *>(m)->value(p)); };
     c.shown = [shown](QWidget *w) {
         E *editor = qobject_cast<E *>(w);
@@ -166,7 +168,9 @@ QMap<QString, FactoryCase> factoryCases()
     // Cursors are compared by shape; the combo box lists the cursor table.
     FactoryCase cursorCase = makeCase<QtCursorEditorFactory, QtCursorPropertyManager, QComboBox>(
         int(Qt::CrossCursor), int(Qt::WaitCursor),
-        [](QComboBox *e) { return QVariant(int(QtCursorDatabase::editorInstance()->valueToCursor(e->currentIndex()).shape())); },
+        [](QComboBox *e) {
+            return QVariant(int(QtCursorDatabase::editorInstance()->valueToCursor(e->currentIndex()).shape()));
+        },
         [](QComboBox *e, const QVariant &v) { e->setCurrentIndex(cursorValue(v)); });
     cursorCase.setValue = [](Manager *m, QtProperty *p, const QVariant &v) {
         static_cast<QtCursorPropertyManager *>(m)->setValue(p, QCursor(Qt::CursorShape(v.toInt())));
@@ -231,7 +235,10 @@ public:
 
 protected:
     void connectPropertyManager(QtIntPropertyManager *) override { ++connects; }
-    QWidget *createEditor(QtIntPropertyManager *, QtProperty *, QWidget *parent) override { return new QWidget(parent); }
+    QWidget *createEditor(QtIntPropertyManager *, QtProperty *, QWidget *parent) override
+    {
+        return new QWidget(parent);
+    }
     void disconnectPropertyManager(QtIntPropertyManager *) override { ++disconnects; }
 };
 

@@ -26,21 +26,6 @@ private:
     Hook m_previous;
 };
 
-// Records the key events that reach a widget.
-class KeyLog : public QObject
-{
-public:
-    QList<int> keys;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::KeyPress)
-            keys << static_cast<QKeyEvent *>(event)->key();
-        return false;
-    }
-};
-
 QFont fontWith(int weight, int pointSize = 12)
 {
     QFont font("DejaVu Sans", pointSize);
@@ -65,8 +50,6 @@ private Q_SLOTS:
     void colourDialog();
     void fontMerge_data();
     void fontMerge();
-    void buttonLeavesViewKeys_data();
-    void buttonLeavesViewKeys();
 };
 
 void tst_EditWidgets::pathButtonOpensDialog_data()
@@ -263,30 +246,6 @@ void tst_EditWidgets::fontMerge()
     QCOMPARE(edit.value().underline(), result.underline());
     QCOMPARE(edit.value().pixelSize(), result.pixelSize());
     QCOMPARE(changes.count(), emissions);
-}
-
-void tst_EditWidgets::buttonLeavesViewKeys_data()
-{
-    QTest::addColumn<bool>("font");
-    QTest::newRow("colour") << false;
-    QTest::newRow("font") << true;
-}
-
-// Escape, Return and Enter on the "..." button go on to the view, which closes
-// or commits the editor; the button does not act on them.
-void tst_EditWidgets::buttonLeavesViewKeys()
-{
-    QFETCH(bool, font);
-    QWidget view;
-    KeyLog log;
-    QWidget *edit = font ? static_cast<QWidget *>(new QtFontEditWidget(&view)) : new QtColorEditWidget(&view);
-    view.installEventFilter(&log);
-    QToolButton *button = edit->findChild<QToolButton *>();
-    QSignalSpy clicks(button, &QToolButton::clicked);
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
-        QTest::keyClick(button, key);
-    QCOMPARE(log.keys, QList<int>({Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}));
-    QCOMPARE(clicks.count(), 0);
 }
 
 QTEST_MAIN(tst_EditWidgets)

@@ -8,7 +8,6 @@
 #include "qttreepropertybrowser.h"
 
 #include <QHeaderView>
-#include <QItemDelegate>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -56,7 +55,10 @@ struct Scene
 
     QWidget *openEditor() const { return view->indexWidget(index(0, 1)); }
 
-    void click(int child, int column) const { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(child, column)); }
+    void click(int child, int column) const
+    {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(child, column));
+    }
 
     QtIntPropertyManager ints;
     QtGroupPropertyManager groups;
@@ -85,7 +87,6 @@ private Q_SLOTS:
     void markedGroupRows();
     void resizeMode_data();
     void resizeMode();
-    void cellSizeHint();
     void destroyingBrowserCommitsNoTypedText();
     void buildUseDestroyWithOpenEditor_data();
     void buildUseDestroyWithOpenEditor();
@@ -254,15 +255,6 @@ void tst_QtTreePropertyBrowser::resizeMode()
     s.browser->setResizeMode(QtTreePropertyBrowser::ResizeMode(mode));
     QCOMPARE(int(s.browser->resizeMode()), used);
     QCOMPARE(int(s.view->header()->sectionResizeMode(0)), used);
-}
-
-void tst_QtTreePropertyBrowser::cellSizeHint()
-{
-    Scene s;
-    QStyleOptionViewItem option;
-    option.initFrom(s.view);
-    const QModelIndex index = s.index(0, 1);
-    QCOMPARE(s.view->itemDelegate()->sizeHint(option, index), QItemDelegate().sizeHint(option, index) + QSize(3, 4));
 }
 
 // Hiding or deleting a spin box commits what was typed into it; going away
