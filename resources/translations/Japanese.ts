@@ -278,6 +278,20 @@
     </message>
 </context>
 <context>
+    <name>QtCharEdit</name>
+    <message>
+        <source>Clear Char</source>
+        <translation>文字をクリア</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorEditWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>QtColorPropertyManager</name>
     <message>
         <source>Red</source>
@@ -376,6 +390,17 @@
     </message>
 </context>
 <context>
+    <name>QtFontEditWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>フォントの選択</translation>
+    </message>
+</context>
+<context>
     <name>QtFontPropertyManager</name>
     <message>
         <source>Family</source>
@@ -423,6 +448,17 @@
     <message>
         <source>Country</source>
         <translation>国/地域</translation>
+    </message>
+</context>
+<context>
+    <name>QtPathEditWidget</name>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>All (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
 </context>
 <context>
@@ -567,6 +603,17 @@
     <message>
         <source>Height</source>
         <translation>高さ</translation>
+    </message>
+</context>
+<context>
+    <name>QtTreePropertyBrowser</name>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
     </message>
 </context>
 <context>

@@ -278,6 +278,20 @@
     </message>
 </context>
 <context>
+    <name>QtCharEdit</name>
+    <message>
+        <source>Clear Char</source>
+        <translation>문자 지우기</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorEditWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>QtColorPropertyManager</name>
     <message>
         <source>Red</source>
@@ -376,6 +390,17 @@
     </message>
 </context>
 <context>
+    <name>QtFontEditWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>글꼴 선택</translation>
+    </message>
+</context>
+<context>
     <name>QtFontPropertyManager</name>
     <message>
         <source>Family</source>
@@ -423,6 +448,17 @@
     <message>
         <source>Country</source>
         <translation>국가</translation>
+    </message>
+</context>
+<context>
+    <name>QtPathEditWidget</name>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>All (*.*)</source>
+        <translation>모든 파일 (*.*)</translation>
     </message>
 </context>
 <context>
@@ -567,6 +603,17 @@
     <message>
         <source>Height</source>
         <translation>높이</translation>
+    </message>
+</context>
+<context>
+    <name>QtTreePropertyBrowser</name>
+    <message>
+        <source>Property</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>값</translation>
     </message>
 </context>
 <context>

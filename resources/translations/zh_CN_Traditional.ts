@@ -278,6 +278,20 @@
     </message>
 </context>
 <context>
+    <name>QtCharEdit</name>
+    <message>
+        <source>Clear Char</source>
+        <translation>清除字元</translation>
+    </message>
+</context>
+<context>
+    <name>QtColorEditWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+</context>
+<context>
     <name>QtColorPropertyManager</name>
     <message>
         <source>Red</source>
@@ -376,6 +390,17 @@
     </message>
 </context>
 <context>
+    <name>QtFontEditWidget</name>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Select Font</source>
+        <translation>選擇字型</translation>
+    </message>
+</context>
+<context>
     <name>QtFontPropertyManager</name>
     <message>
         <source>Family</source>
@@ -423,6 +448,17 @@
     <message>
         <source>Country</source>
         <translation>國家/地區</translation>
+    </message>
+</context>
+<context>
+    <name>QtPathEditWidget</name>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>All (*.*)</source>
+        <translation>所有檔案 (*.*)</translation>
     </message>
 </context>
 <context>
@@ -567,6 +603,17 @@
     <message>
         <source>Height</source>
         <translation>高度</translation>
+    </message>
+</context>
+<context>
+    <name>QtTreePropertyBrowser</name>
+    <message>
+        <source>Property</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>值</translation>
     </message>
 </context>
 <context>

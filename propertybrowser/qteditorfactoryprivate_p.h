@@ -1,0 +1,71 @@
+#ifndef QTEDITORFACTORYPRIVATE_P_H
+#define QTEDITORFACTORYPRIVATE_P_H
+
+#include <QList>
+#include <QMap>
+
+class QObject;
+class QtProperty;
+
+// The live editors a factory made: per property (a property may be open in
+// several views at once) and per editor. A property has an entry only while
+// it has at least one editor.
+//
+// Editors are looked up by their QObject address: destroyed() delivers only
+// that, when the editor's own class is already gone.
+template <class Editor>
+class EditorFactoryPrivate
+{
+public:
+    using EditorList = QList<Editor *>;
+
+    struct EditorEntry
+    {
+        Editor *editor;
+        QtProperty *property;
+    };
+
+    void initializeEditor(QtProperty *property, Editor *editor)
+    {
+        m_createdEditors[property].append(editor);
+        m_editorToProperty.insert(editor, EditorEntry{editor, property});
+    }
+
+    void slotEditorDestroyed(QObject *object)
+    {
+        const auto entry = m_editorToProperty.find(object);
+        if (entry == m_editorToProperty.end())
+            return;
+        const auto editors = m_createdEditors.find(entry->property);
+        if (editors != m_createdEditors.end()) {
+            editors->removeAll(entry->editor);
+            if (editors->isEmpty())
+                m_createdEditors.erase(editors);
+        }
+        m_editorToProperty.erase(entry);
+    }
+
+    // The property is being deleted: its editors stay with their view but are
+    // no longer this factory's, so a late edit from one is dropped instead of
+    // reaching a deleted property.
+    void forgetProperty(QtProperty *property)
+    {
+        const EditorList editors = m_createdEditors.take(property);
+        for (Editor *editor : editors)
+            m_editorToProperty.remove(editor);
+    }
+
+    // Null for an object that is no recorded editor (an edit from elsewhere).
+    QtProperty *propertyOf(const QObject *editor) const
+    {
+        const auto entry = m_editorToProperty.constFind(editor);
+        return entry == m_editorToProperty.cend() ? nullptr : entry->property;
+    }
+
+    EditorList editors(QtProperty *property) const { return m_createdEditors.value(property); }
+
+    QMap<QtProperty *, EditorList> m_createdEditors;
+    QMap<const QObject *, EditorEntry> m_editorToProperty;
+};
+
+#endif // QTEDITORFACTORYPRIVATE_P_H

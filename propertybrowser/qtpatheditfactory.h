@@ -1,0 +1,40 @@
+#ifndef QTPATHEDITFACTORY_H
+#define QTPATHEDITFACTORY_H
+
+#include "qtabstracteditorfactory.h"
+#include "qtpathpropertymanager.h"
+
+#include <QScopedPointer>
+
+class QtPathEditFactoryPrivate;
+
+// Edits path properties in a QtPathEditWidget: typing, or a file picked in
+// the file dialog of its "..." button. The manager's regular expression
+// guards both.
+class QtPathEditFactory : public QtAbstractEditorFactory<QtPathPropertyManager>
+{
+    Q_OBJECT
+public:
+    explicit QtPathEditFactory(QObject *parent = nullptr);
+    ~QtPathEditFactory() override;
+
+    using QtAbstractEditorFactoryBase::createEditor;
+
+protected:
+    void connectPropertyManager(QtPathPropertyManager *manager) override;
+    QWidget *createEditor(QtPathPropertyManager *manager, QtProperty *property, QWidget *parent) override;
+    void disconnectPropertyManager(QtPathPropertyManager *manager) override;
+
+private Q_SLOTS:
+    void slotPropertyChanged(QtProperty *property, const QString &value);
+    void slotRegExpChanged(QtProperty *property, const QRegExp &regExp);
+    void slotSetValue(const QString &value);
+    void slotEditorDestroyed(QObject *object);
+
+private:
+    Q_DECLARE_PRIVATE(QtPathEditFactory)
+    Q_DISABLE_COPY(QtPathEditFactory)
+    QScopedPointer<QtPathEditFactoryPrivate> d_ptr;
+};
+
+#endif // QTPATHEDITFACTORY_H

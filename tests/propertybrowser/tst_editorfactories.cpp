@@ -1,0 +1,606 @@
+#include "signalrecorder.h"
+
+#include "qtabstracteditorfactory.h"
+#include "qtboolpropertymanager.h"
+#include "qtcharedit.h"
+#include "qtchareditorfactory.h"
+#include "qtcheckboxfactory.h"
+#include "qtbooledit.h"
+#include "qtcoloreditorfactory.h"
+#include "qtcoloreditwidget.h"
+#include "qtcursordatabase.h"
+#include "qtcursoreditorfactory.h"
+#include "qtdateeditfactory.h"
+#include "qtdatetimeeditfactory.h"
+#include "qtdoublespinboxfactory.h"
+#include "qtenumeditorfactory.h"
+#include "qtfonteditorfactory.h"
+#include "qtfonteditwidget.h"
+#include "qtkeysequenceeditorfactory.h"
+#include "qtlineeditfactory.h"
+#include "qtpatheditfactory.h"
+#include "qtpatheditwidget.h"
+#include "qtspinboxfactory.h"
+#include "qttimeeditfactory.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDateTimeEdit>
+#include <QDoubleSpinBox>
+#include <QKeySequenceEdit>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <type_traits>
+
+namespace {
+
+using Manager = QtAbstractPropertyManager;
+using Factory = QtAbstractEditorFactoryBase;
+
+// One factory kind of the sweep: how to give a property a value, read it back,
+// read what an editor shows and edit as a user would. `first` and `second` are
+// two different valid values.
+struct FactoryCase
+{
+    std::function<Manager *()> makeManager;
+    std::function<Factory *(Manager *)> makeServingFactory;
+    std::function<void(Manager *, QtProperty *, const QVariant &)> setValue;
+    std::function<QVariant(Manager *, QtProperty *)> value;
+    std::function<QVariant(QWidget *)> shown;
+    std::function<void(QWidget *, const QVariant &)> edit;
+    QVariant first;
+    QVariant second;
+};
+
+template <class F, class M, class E>
+FactoryCase makeCase(const QVariant &first, const QVariant &second, std::function<QVariant(E *)> shown,
+                     std::function<void(E *, const QVariant &)> edit)
+{
+    using Value = std::decay_t<decltype(std::declval<M>().value(nullptr))>;
+    FactoryCase c;
+    c.makeManager = [] { return new M; };
+    c.makeServingFactory = [](Manager *manager) {
+        auto *factory = new F;
+        factory->addPropertyManager(static_cast<M *>(manager));
+        return factory;
+    };
+    c.setValue = [](Manager *m, QtProperty *p, const QVariant &v) {
+        static_cast<M *>(m)->setValue(p, v.value<Value>());
+    };
+    c.value = [](Manager *m, QtProperty *p) { return QVariant::fromValue(static_cast<M *>(m)->value(p)); };
+    c.shown = [shown](QWidget *w) {
+        E *editor = qobject_cast<E *>(w);
+        return editor ? shown(editor) : QVariant();
+    };
+    c.edit = [edit](QWidget *w, const QVariant &v) { edit(qobject_cast<E *>(w), v); };
+    c.first = first;
+    c.second = second;
+    return c;
+}
+
+void typeText(QLineEdit *edit, const QVariant &v)
+{
+    edit->clear();
+    QTest::keyClicks(edit, v.toString());
+}
+
+template <class W, class Hook, class Answer>
+void answerDialog(W *widget, Hook install, Answer answer)
+{
+    const auto previous = install(answer);
+    widget->template findChild<QToolButton *>()->click();
+    install(previous);
+}
+
+int cursorValue(const QVariant &shape)
+{
+    return QtCursorDatabase::editorInstance()->cursorToValue(QCursor(Qt::CursorShape(shape.toInt())));
+}
+
+QMap<QString, FactoryCase> factoryCases()
+{
+    QMap<QString, FactoryCase> cases;
+    cases["spin box"] = makeCase<QtSpinBoxFactory, QtIntPropertyManager, QSpinBox>(
+        40, 7, [](QSpinBox *e) { return QVariant(e->value()); },
+        [](QSpinBox *e, const QVariant &v) { e->setValue(v.toInt()); });
+    cases["double spin box"] = makeCase<QtDoubleSpinBoxFactory, QtDoublePropertyManager, QDoubleSpinBox>(
+        1.5, 2.25, [](QDoubleSpinBox *e) { return QVariant(e->value()); },
+        [](QDoubleSpinBox *e, const QVariant &v) { e->setValue(v.toDouble()); });
+    cases["check box"] = makeCase<QtCheckBoxFactory, QtBoolPropertyManager, QtBoolEdit>(
+        true, false, [](QtBoolEdit *e) { return QVariant(e->isChecked()); },
+        [](QtBoolEdit *e, const QVariant &v) { e->setChecked(v.toBool()); });
+    cases["line edit"] = makeCase<QtLineEditFactory, QtStringPropertyManager, QLineEdit>(
+        "alpha", "beta", [](QLineEdit *e) { return QVariant(e->text()); }, typeText);
+    cases["path"] = makeCase<QtPathEditFactory, QtPathPropertyManager, QtPathEditWidget>(
+        "/tmp/a.png", "/tmp/b.png", [](QtPathEditWidget *e) { return QVariant(e->text()); }, typeText);
+    cases["date"] = makeCase<QtDateEditFactory, QtDatePropertyManager, QDateEdit>(
+        QDate(2020, 1, 2), QDate(2021, 3, 4), [](QDateEdit *e) { return QVariant(e->date()); },
+        [](QDateEdit *e, const QVariant &v) { e->setDate(v.toDate()); });
+    cases["time"] = makeCase<QtTimeEditFactory, QtTimePropertyManager, QTimeEdit>(
+        QTime(10, 11), QTime(13, 14), [](QTimeEdit *e) { return QVariant(e->time()); },
+        [](QTimeEdit *e, const QVariant &v) { e->setTime(v.toTime()); });
+    cases["date-time"] = makeCase<QtDateTimeEditFactory, QtDateTimePropertyManager, QDateTimeEdit>(
+        QDateTime(QDate(2020, 1, 2), QTime(10, 11)), QDateTime(QDate(2021, 3, 4), QTime(13, 14)),
+        [](QDateTimeEdit *e) { return QVariant(e->dateTime()); },
+        [](QDateTimeEdit *e, const QVariant &v) { e->setDateTime(v.toDateTime()); });
+    cases["key sequence"] = makeCase<QtKeySequenceEditorFactory, QtKeySequencePropertyManager, QKeySequenceEdit>(
+        QKeySequence("Ctrl+A"), QKeySequence("Ctrl+B"),
+        [](QKeySequenceEdit *e) { return QVariant(e->keySequence()); },
+        [](QKeySequenceEdit *e, const QVariant &v) { e->setKeySequence(v.value<QKeySequence>()); });
+    cases["char"] = makeCase<QtCharEditorFactory, QtCharPropertyManager, QtCharEdit>(
+        QChar('a'), QChar('b'), [](QtCharEdit *e) { return QVariant(e->value()); },
+        [](QtCharEdit *e, const QVariant &v) { QTest::keyClick(e, v.toChar().toLatin1()); });
+    cases["colour"] = makeCase<QtColorEditorFactory, QtColorPropertyManager, QtColorEditWidget>(
+        QColor(10, 20, 30), QColor(40, 50, 60), [](QtColorEditWidget *e) { return QVariant(e->value()); },
+        [](QtColorEditWidget *e, const QVariant &v) {
+            answerDialog(e, &QtColorEditWidget::setColorDialogHook,
+                         [v](const QColor &, QWidget *, const QString &, QColorDialog::ColorDialogOptions) {
+                             return v.value<QColor>();
+                         });
+        });
+    cases["font"] = makeCase<QtFontEditorFactory, QtFontPropertyManager, QtFontEditWidget>(
+        QFont("DejaVu Sans", 12), QFont("DejaVu Sans", 14), [](QtFontEditWidget *e) { return QVariant(e->value()); },
+        [](QtFontEditWidget *e, const QVariant &v) {
+            answerDialog(e, &QtFontEditWidget::setFontDialogHook,
+                         [v](bool *ok, const QFont &, QWidget *, const QString &, QFontDialog::FontDialogOptions) {
+                             *ok = true;
+                             return v.value<QFont>();
+                         });
+        });
+
+    FactoryCase enumCase = makeCase<QtEnumEditorFactory, QtEnumPropertyManager, QComboBox>(
+        1, 2, [](QComboBox *e) { return QVariant(e->currentIndex()); },
+        [](QComboBox *e, const QVariant &v) { e->setCurrentIndex(v.toInt()); });
+    enumCase.setValue = [](Manager *m, QtProperty *p, const QVariant &v) {
+        auto *manager = static_cast<QtEnumPropertyManager *>(m);
+        manager->setEnumNames(p, {"Left", "Center", "Right"});
+        manager->setValue(p, v.toInt());
+    };
+    cases["enum"] = enumCase;
+
+    // Cursors are compared by shape; the combo box lists the cursor table.
+    FactoryCase cursorCase = makeCase<QtCursorEditorFactory, QtCursorPropertyManager, QComboBox>(
+        int(Qt::CrossCursor), int(Qt::WaitCursor),
+        [](QComboBox *e) {
+            return QVariant(int(QtCursorDatabase::editorInstance()->valueToCursor(e->currentIndex()).shape()));
+        },
+        [](QComboBox *e, const QVariant &v) { e->setCurrentIndex(cursorValue(v)); });
+    cursorCase.setValue = [](Manager *m, QtProperty *p, const QVariant &v) {
+        static_cast<QtCursorPropertyManager *>(m)->setValue(p, QCursor(Qt::CursorShape(v.toInt())));
+    };
+    cursorCase.value = [](Manager *m, QtProperty *p) {
+        return QVariant(int(static_cast<QtCursorPropertyManager *>(m)->value(p).shape()));
+    };
+    cases["cursor"] = cursorCase;
+    return cases;
+}
+
+void addKindRows()
+{
+    QTest::addColumn<QString>("kind");
+    const QStringList kinds = factoryCases().keys();
+    for (const QString &kind : kinds)
+        QTest::newRow(qPrintable(kind)) << kind;
+}
+
+// A manager, a factory serving it, and one property holding `first`.
+struct Fixture
+{
+    explicit Fixture(const FactoryCase &c)
+        : manager(c.makeManager()), factory(c.makeServingFactory(manager.get())),
+          property(manager->addProperty("p"))
+    {
+        c.setValue(manager.get(), property, c.first);
+    }
+
+    std::unique_ptr<Manager> manager;
+    std::unique_ptr<Factory> factory;
+    QtProperty *property;
+    QWidget parent;
+};
+
+// A factory serving a manager that holds one property, and a parent for
+// its editors.
+template <class M, class F>
+struct Served
+{
+    Served() { factory.addPropertyManager(&manager); }
+
+    template <class E>
+    E *editor()
+    {
+        return qobject_cast<E *>(factory.createEditor(property, &parent));
+    }
+
+    M manager;
+    F factory;
+    QtProperty *property = manager.addProperty("p");
+    QWidget parent;
+};
+
+// Counts what the template asks of the concrete factory.
+class CountingFactory : public QtAbstractEditorFactory<QtIntPropertyManager>
+{
+public:
+    using QtAbstractEditorFactoryBase::createEditor;
+    int connects = 0;
+    int disconnects = 0;
+
+protected:
+    void connectPropertyManager(QtIntPropertyManager *) override { ++connects; }
+    QWidget *createEditor(QtIntPropertyManager *, QtProperty *, QWidget *parent) override
+    {
+        return new QWidget(parent);
+    }
+    void disconnectPropertyManager(QtIntPropertyManager *) override { ++disconnects; }
+};
+
+QMap<int, QIcon> iconsFor(int count)
+{
+    QMap<int, QIcon> icons;
+    for (int i = 0; i < count; ++i) {
+        QPixmap pixmap(8, 8);
+        pixmap.fill(Qt::red);
+        icons.insert(i, QIcon(pixmap));
+    }
+    return icons;
+}
+
+} // namespace
+
+class tst_EditorFactories : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<QtProperty *>("QtProperty*"); }
+    void templateServesManagers();
+
+    // Every factory.
+    void newEditorShowsValue_data();
+    void newEditorShowsValue();
+    void managerChangeReachesEveryEditorSilently_data();
+    void managerChangeReachesEveryEditorSilently();
+    void editReachesManagerAndOtherEditors_data();
+    void editReachesManagerAndOtherEditors();
+    void closingOneEditorLeavesTheOther_data();
+    void closingOneEditorLeavesTheOther();
+    void factoryDeletesItsEditors_data();
+    void factoryDeletesItsEditors();
+    void editorOutlivingItsPropertyIsCutOff_data();
+    void editorOutlivingItsPropertyIsCutOff();
+    void removedManagerIsNoLongerServed_data();
+    void removedManagerIsNoLongerServed();
+
+    // What differs.
+    void spinBoxFollowsConstraints();
+    void spinBoxReportsTypingWhenEditingFinishes();
+    void doubleSpinBoxDecimals();
+    void lineEditValidator_data();
+    void lineEditValidator();
+    void regExpChangeSwapsValidator();
+    void dateRangeChange();
+    void enumNamesAndIcons();
+    void cursorEnumPropertyLivesWithItsEditors();
+};
+
+void tst_EditorFactories::templateServesManagers()
+{
+    CountingFactory factory;
+    auto *manager = new QtIntPropertyManager;
+    QtIntPropertyManager unserved;
+    factory.addPropertyManager(manager);
+    factory.addPropertyManager(manager);
+    factory.addPropertyManager(nullptr);
+    QCOMPARE(factory.connects, 1);
+    QCOMPARE(factory.propertyManagers(), QSet<QtIntPropertyManager *>({manager}));
+
+    QtProperty *property = manager->addProperty("p");
+    QCOMPARE(factory.propertyManager(property), manager);
+    QVERIFY(!factory.createEditor(unserved.addProperty("q"), nullptr));
+    QVERIFY(!factory.createEditor(nullptr, nullptr));
+
+    factory.removePropertyManager(&unserved);
+    factory.breakConnection(&unserved);
+    QCOMPARE(factory.disconnects, 0);
+
+    delete manager;
+    QVERIFY(factory.propertyManagers().isEmpty());
+    QCOMPARE(factory.disconnects, 0);
+
+    factory.addPropertyManager(&unserved);
+    factory.breakConnection(&unserved);
+    QCOMPARE(factory.disconnects, 1);
+    QVERIFY(factory.propertyManagers().isEmpty());
+}
+
+void tst_EditorFactories::newEditorShowsValue_data() { addKindRows(); }
+void tst_EditorFactories::managerChangeReachesEveryEditorSilently_data() { addKindRows(); }
+void tst_EditorFactories::editReachesManagerAndOtherEditors_data() { addKindRows(); }
+void tst_EditorFactories::closingOneEditorLeavesTheOther_data() { addKindRows(); }
+void tst_EditorFactories::factoryDeletesItsEditors_data() { addKindRows(); }
+void tst_EditorFactories::editorOutlivingItsPropertyIsCutOff_data() { addKindRows(); }
+void tst_EditorFactories::removedManagerIsNoLongerServed_data() { addKindRows(); }
+
+void tst_EditorFactories::newEditorShowsValue()
+{
+    QFETCH(QString, kind);
+    const FactoryCase c = factoryCases().value(kind);
+    Fixture f(c);
+    QWidget *editor = f.factory->createEditor(f.property, &f.parent);
+    QVERIFY(editor);
+    QCOMPARE(editor->parentWidget(), &f.parent);
+    QCOMPARE(c.shown(editor), c.first);
+
+    QVERIFY(!f.factory->createEditor(nullptr, &f.parent));
+    std::unique_ptr<Manager> other(c.makeManager());
+    QVERIFY(!f.factory->createEditor(other->addProperty("q"), &f.parent));
+}
+
+void tst_EditorFactories::managerChangeReachesEveryEditorSilently()
+{
+    QFETCH(QString, kind);
+    const FactoryCase c = factoryCases().value(kind);
+    Fixture f(c);
+    QWidget *a = f.factory->createEditor(f.property, &f.parent);
+    QWidget *b = f.factory->createEditor(f.property, &f.parent);
+    SignalRecorder fromA(a);
+    SignalRecorder fromB(b);
+    QSignalSpy changes(f.manager.get(), &Manager::propertyChanged);
+
+    c.setValue(f.manager.get(), f.property, c.second);
+    QCOMPARE(c.shown(a), c.second);
+    QCOMPARE(c.shown(b), c.second);
+    QCOMPARE(fromA.names(), QStringList());
+    QCOMPARE(fromB.names(), QStringList());
+    QCOMPARE(changes.count(), 1);
+}
+
+void tst_EditorFactories::editReachesManagerAndOtherEditors()
+{
+    QFETCH(QString, kind);
+    const FactoryCase c = factoryCases().value(kind);
+    Fixture f(c);
+    QWidget *a = f.factory->createEditor(f.property, &f.parent);
+    QWidget *b = f.factory->createEditor(f.property, &f.parent);
+    c.edit(a, c.second);
+    QCOMPARE(c.value(f.manager.get(), f.property), c.second);
+    QCOMPARE(c.shown(a), c.second);
+    QCOMPARE(c.shown(b), c.second);
+}
+
+void tst_EditorFactories::closingOneEditorLeavesTheOther()
+{
+    QFETCH(QString, kind);
+    const FactoryCase c = factoryCases().value(kind);
+    Fixture f(c);
+    delete f.factory->createEditor(f.property, &f.parent);
+    QWidget *b = f.factory->createEditor(f.property, &f.parent);
+    delete f.factory->createEditor(f.property, &f.parent);
+
+    c.setValue(f.manager.get(), f.property, c.second);
+    QCOMPARE(c.shown(b), c.second);
+    c.edit(b, c.first);
+    QCOMPARE(c.value(f.manager.get(), f.property), c.first);
+}
+
+void tst_EditorFactories::factoryDeletesItsEditors()
+{
+    QFETCH(QString, kind);
+    const FactoryCase c = factoryCases().value(kind);
+    Fixture f(c);
+    QPointer<QWidget> editor = f.factory->createEditor(f.property, &f.parent);
+    f.factory.reset();
+    QVERIFY(editor.isNull());
+    c.setValue(f.manager.get(), f.property, c.second);
+}
+
+// A view closes editors some time after their row went; until then a late
+// edit must not reach the deleted property or manager.
+void tst_EditorFactories::editorOutlivingItsPropertyIsCutOff()
+{
+    QFETCH(QString, kind);
+    const FactoryCase c = factoryCases().value(kind);
+    Fixture f(c);
+    QWidget *editor = f.factory->createEditor(f.property, &f.parent);
+    delete f.property;
+    c.edit(editor, c.second);
+
+    QtProperty *fresh = f.manager->addProperty("fresh");
+    QWidget *other = f.factory->createEditor(fresh, &f.parent);
+    f.manager.reset();
+    c.edit(other, c.first);
+    c.edit(editor, c.first);
+}
+
+void tst_EditorFactories::removedManagerIsNoLongerServed()
+{
+    QFETCH(QString, kind);
+    const FactoryCase c = factoryCases().value(kind);
+    Fixture f(c);
+    QWidget *editor = f.factory->createEditor(f.property, &f.parent);
+    f.factory->breakConnection(f.manager.get());
+    QVERIFY(!f.factory->createEditor(f.property, &f.parent));
+    c.setValue(f.manager.get(), f.property, c.second);
+    QCOMPARE(c.shown(editor), c.first);
+    c.edit(editor, c.first);
+    QCOMPARE(c.value(f.manager.get(), f.property), c.second);
+}
+
+void tst_EditorFactories::spinBoxFollowsConstraints()
+{
+    Served<QtIntPropertyManager, QtSpinBoxFactory> s;
+    s.manager.setRange(s.property, 0, 100);
+    s.manager.setSingleStep(s.property, 5);
+    s.manager.setValue(s.property, 40);
+
+    auto *spinBox = s.editor<QSpinBox>();
+    QCOMPARE(spinBox->value(), 40);
+    QCOMPARE(spinBox->singleStep(), 5);
+    QCOMPARE(spinBox->minimum(), 0);
+    QCOMPARE(spinBox->maximum(), 100);
+    QVERIFY(!spinBox->keyboardTracking());
+    spinBox->stepUp();
+    QCOMPARE(s.manager.value(s.property), 45);
+
+    SignalRecorder fromEditor(spinBox);
+    s.manager.setRange(s.property, 0, 30);
+    QCOMPARE(spinBox->maximum(), 30);
+    QCOMPARE(spinBox->value(), 30);
+    s.manager.setSingleStep(s.property, 2);
+    QCOMPARE(spinBox->singleStep(), 2);
+    QCOMPARE(fromEditor.count(), 0);
+}
+
+void tst_EditorFactories::spinBoxReportsTypingWhenEditingFinishes()
+{
+    Served<QtIntPropertyManager, QtSpinBoxFactory> s;
+    auto *spinBox = s.editor<QSpinBox>();
+    s.parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&s.parent));
+    spinBox->setFocus();
+    spinBox->selectAll();
+
+    QSignalSpy changes(&s.manager, &QtIntPropertyManager::valueChanged);
+    QTest::keyClicks(spinBox, "57");
+    QCOMPARE(changes.count(), 0);
+    QTest::keyClick(spinBox, Qt::Key_Return);
+    QCOMPARE(changes.count(), 1);
+    QCOMPARE(s.manager.value(s.property), 57);
+}
+
+void tst_EditorFactories::doubleSpinBoxDecimals()
+{
+    Served<QtDoublePropertyManager, QtDoubleSpinBoxFactory> s;
+    s.manager.setDecimals(s.property, 4);
+    s.manager.setValue(s.property, 1.2345);
+
+    auto *fine = s.editor<QDoubleSpinBox>();
+    QCOMPARE(fine->value(), 1.2345);
+    QVERIFY(!fine->keyboardTracking());
+
+    s.manager.setDecimals(s.property, 2);
+    auto *coarse = s.editor<QDoubleSpinBox>();
+    QCOMPARE(coarse->decimals(), 2);
+    QCOMPARE(coarse->value(), 1.23);
+
+    SignalRecorder fromEditor(coarse);
+    s.manager.setDecimals(s.property, 4);
+    QCOMPARE(coarse->decimals(), 4);
+    QCOMPARE(coarse->value(), 1.2345);
+    QCOMPARE(fromEditor.count(), 0);
+    QCOMPARE(s.manager.value(s.property), 1.2345);
+}
+
+void tst_EditorFactories::lineEditValidator_data()
+{
+    QTest::addColumn<QRegExp>("regExp");
+    QTest::addColumn<bool>("validated");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("invalid rule: no validator") << QRegExp("[a-") << false << "a1b" << "a1b";
+    QTest::newRow("valid rule refuses keys") << QRegExp("[a-z]*") << true << "a1b" << "ab";
+}
+
+void tst_EditorFactories::lineEditValidator()
+{
+    QFETCH(QRegExp, regExp);
+    QFETCH(bool, validated);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Served<QtStringPropertyManager, QtLineEditFactory> s;
+    s.manager.setRegExp(s.property, regExp);
+
+    auto *edit = s.editor<QLineEdit>();
+    QCOMPARE(edit->validator() != nullptr, validated);
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), shown);
+}
+
+void tst_EditorFactories::regExpChangeSwapsValidator()
+{
+    Served<QtPathPropertyManager, QtPathEditFactory> s;
+    s.manager.setValue(s.property, "abc1");
+
+    auto *edit = s.editor<QLineEdit>();
+    s.manager.setRegExp(s.property, QRegExp("[a-z]*"));
+    QCOMPARE(edit->text(), QString("abc1"));
+    QVERIFY(edit->validator());
+    edit->clear();
+    QTest::keyClicks(edit, "a1b");
+    QCOMPARE(edit->text(), QString("ab"));
+
+    s.manager.setRegExp(s.property, QRegExp("[a-"));
+    QVERIFY(!edit->validator());
+}
+
+void tst_EditorFactories::dateRangeChange()
+{
+    Served<QtDatePropertyManager, QtDateEditFactory> s;
+    s.manager.setValue(s.property, QDate(2020, 6, 15));
+
+    auto *edit = s.editor<QDateEdit>();
+    QVERIFY(edit->calendarPopup());
+    SignalRecorder fromEditor(edit);
+    s.manager.setRange(s.property, QDate(2021, 1, 1), QDate(2021, 12, 31));
+    QCOMPARE(edit->minimumDate(), QDate(2021, 1, 1));
+    QCOMPARE(edit->date(), s.manager.value(s.property));
+    QCOMPARE(edit->date(), QDate(2021, 1, 1));
+    QCOMPARE(fromEditor.count(), 0);
+}
+
+void tst_EditorFactories::enumNamesAndIcons()
+{
+    Served<QtEnumPropertyManager, QtEnumEditorFactory> s;
+
+    auto *empty = s.editor<QComboBox>();
+    QCOMPARE(empty->count(), 0);
+    QCOMPARE(empty->currentIndex(), -1);
+
+    s.manager.setEnumNames(s.property, {"Left", "Center", "Right"});
+    s.manager.setValue(s.property, 2);
+    auto *combo = s.editor<QComboBox>();
+    QCOMPARE(combo->count(), 3);
+    QVERIFY(combo->itemIcon(0).isNull());
+    QCOMPARE(empty->count(), 3);
+    QCOMPARE(empty->currentIndex(), 2);
+
+    QSignalSpy changes(&s.manager, &QtEnumPropertyManager::valueChanged);
+    s.manager.setEnumNames(s.property, {"Top", "Bottom"});
+    QCOMPARE(combo->itemText(1), QString("Bottom"));
+    QCOMPARE(combo->currentIndex(), s.manager.value(s.property));
+    QCOMPARE(changes.count(), 1);
+
+    s.manager.setEnumIcons(s.property, iconsFor(2));
+    QVERIFY(combo->itemIcon(0).isNull());
+    auto *withIcons = s.editor<QComboBox>();
+    QVERIFY(!withIcons->itemIcon(0).isNull());
+}
+
+void tst_EditorFactories::cursorEnumPropertyLivesWithItsEditors()
+{
+    Served<QtCursorPropertyManager, QtCursorEditorFactory> s;
+    const auto *inner = s.factory.findChild<QtEnumPropertyManager *>();
+
+    QWidget *a = s.editor<QWidget>();
+    QWidget *b = s.editor<QWidget>();
+    QCOMPARE(inner->properties().size(), 1);
+    delete a;
+    QCOMPARE(inner->properties().size(), 1);
+    delete b;
+    QVERIFY(inner->properties().isEmpty());
+
+    s.manager.setValue(s.property, QCursor(Qt::IBeamCursor));
+    auto *c = s.editor<QComboBox>();
+    QCOMPARE(inner->properties().size(), 1);
+    QCOMPARE(c->currentIndex(), QtCursorDatabase::editorInstance()->cursorToValue(QCursor(Qt::IBeamCursor)));
+}
+
+QTEST_MAIN(tst_EditorFactories)
+#include "tst_editorfactories.moc"
