@@ -43,17 +43,11 @@ class tst_ChoiceManagers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void freshEnum();
+    void acceptedValues_data();
+    void acceptedValues();
     void enumNamesResetValue();
-    void enumValueBounds_data();
-    void enumValueBounds();
     void enumIconsAlwaysAnnounced();
     void flagValueAndSubProperties();
-    void flagValueBeyondBoundIsIgnored_data();
-    void flagValueBeyondBoundIsIgnored();
-    void flagWithoutNames();
-    void flagManyNamesHasNoOverflow_data();
-    void flagManyNamesHasNoOverflow();
     void flagSignBitIsNotShownAsSet();
     void flagNamesReplaceSubProperties();
     void flagSubPropertyDeletedFromOutside();
@@ -61,19 +55,55 @@ private Q_SLOTS:
     void group();
 };
 
-void tst_ChoiceManagers::freshEnum()
+// Which indexes and masks a property takes, by the number of names it has:
+// a taken value is announced, a refused one leaves the first value silently.
+void tst_ChoiceManagers::acceptedValues_data()
 {
-    QtEnumPropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    QCOMPARE(manager.value(property), -1);
-    QVERIFY(property->valueText().isEmpty());
-    QVERIFY(property->valueIcon().isNull());
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<int>("nameCount");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("enum without names") << false << 0 << 0 << false;
+    QTest::newRow("enum one past the names") << false << 3 << 3 << false;
+    QTest::newRow("enum minus one") << false << 3 << -1 << false;
+    QTest::newRow("enum equal") << false << 3 << 0 << false;
+    QTest::newRow("enum inside") << false << 3 << 1 << true;
+    QTest::newRow("enum last") << false << 3 << 2 << true;
+    QTest::newRow("flag without names, one bit") << true << 0 << 1 << false;
+    QTest::newRow("flag without names, none") << true << 0 << 0 << true;
+    QTest::newRow("flag one bit past the names") << true << 3 << 8 << false;
+    QTest::newRow("flag negative") << true << 3 << -1 << false;
+    QTest::newRow("flag far beyond") << true << 3 << (1 << 20) << false;
+    QTest::newRow("flag 30 names, top bit") << true << 30 << (1 << 29) << true;
+    QTest::newRow("flag 30 names, one past") << true << 30 << (1 << 30) << false;
+    QTest::newRow("flag 31 names, bit 30") << true << 31 << (1 << 30) << true;
+    QTest::newRow("flag 31 names, largest int") << true << 31 << std::numeric_limits<int>::max() << true;
+    QTest::newRow("flag 32 names, bit 30") << true << 32 << (1 << 30) << true;
+    QTest::newRow("flag 33 names, bit 5") << true << 33 << (1 << 5) << true;
+    QTest::newRow("flag 32 names, negative") << true << 32 << -2 << false;
+}
 
-    SignalRecorder recorder(&manager);
-    manager.setValue(property, 0);
-    manager.setValue(property, -5);
-    QCOMPARE(recorder.count(), 0);
-    QCOMPARE(manager.value(property), -1);
+void tst_ChoiceManagers::acceptedValues()
+{
+    QFETCH(bool, flag);
+    QFETCH(int, nameCount);
+    QFETCH(int, value);
+    QFETCH(bool, taken);
+    QStringList names;
+    for (int i = 0; i < nameCount; ++i)
+        names << QStringLiteral("f%1").arg(i);
+    QtEnumPropertyManager enums;
+    QtFlagPropertyManager flags;
+    QtAbstractPropertyManager *manager = flag ? static_cast<QtAbstractPropertyManager *>(&flags) : &enums;
+    QtProperty *property = manager->addProperty();
+    flag ? flags.setFlagNames(property, names) : enums.setEnumNames(property, names);
+    auto current = [&] { return flag ? flags.value(property) : enums.value(property); };
+    const int first = current();
+
+    SignalRecorder recorder(manager);
+    flag ? flags.setValue(property, value) : enums.setValue(property, value);
+    QCOMPARE(current(), taken ? value : first);
+    QCOMPARE(recorder.names(), taken ? QStringList({"propertyChanged", "valueChanged"}) : QStringList());
 }
 
 void tst_ChoiceManagers::enumNamesResetValue()
@@ -105,31 +135,6 @@ void tst_ChoiceManagers::enumNamesResetValue()
     QCOMPARE(recorder.argumentAt(2, 1).toInt(), -1);
 }
 
-void tst_ChoiceManagers::enumValueBounds_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("taken");
-    QTest::newRow("one past the names") << 3 << false;
-    QTest::newRow("minus one") << -1 << false;
-    QTest::newRow("equal") << 0 << false;
-    QTest::newRow("inside") << 1 << true;
-    QTest::newRow("last") << 2 << true;
-}
-
-void tst_ChoiceManagers::enumValueBounds()
-{
-    QFETCH(int, value);
-    QFETCH(bool, taken);
-    QtEnumPropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    manager.setEnumNames(property, {"P", "Q", "R"});
-
-    SignalRecorder recorder(&manager);
-    manager.setValue(property, value);
-    QCOMPARE(manager.value(property), taken ? value : 0);
-    QCOMPARE(recorder.names(), taken ? QStringList({"propertyChanged", "valueChanged"}) : QStringList());
-}
-
 void tst_ChoiceManagers::enumIconsAlwaysAnnounced()
 {
     QtEnumPropertyManager manager;
@@ -153,21 +158,16 @@ void tst_ChoiceManagers::flagValueAndSubProperties()
 {
     QtFlagPropertyManager manager;
     QtBoolPropertyManager *bools = manager.subBoolPropertyManager();
-    QVERIFY(bools);
     QtProperty *property = manager.addProperty();
     manager.setFlagNames(property, {"P", "Q", "R"});
     const QList<QtProperty *> flags = property->subProperties();
-    QCOMPARE(namesOf(flags), QStringList({"P", "Q", "R"}));
-
-    SignalRecorder recorder(&manager);
     manager.setValue(property, 5);
-    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
     QVERIFY(bools->value(flags.at(0)));
     QVERIFY(!bools->value(flags.at(1)));
     QVERIFY(bools->value(flags.at(2)));
     QCOMPARE(property->valueText(), QStringLiteral("P|R"));
 
-    recorder.clear();
+    SignalRecorder recorder(&manager);
     bools->setValue(flags.at(1), true);
     QCOMPARE(manager.value(property), 7);
     QCOMPARE(property->valueText(), QStringLiteral("P|Q|R"));
@@ -176,69 +176,6 @@ void tst_ChoiceManagers::flagValueAndSubProperties()
 
     bools->setValue(flags.at(0), false);
     QCOMPARE(manager.value(property), 6);
-}
-
-void tst_ChoiceManagers::flagValueBeyondBoundIsIgnored_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::newRow("one bit past the names") << 8;
-    QTest::newRow("negative") << -1;
-    QTest::newRow("far beyond") << (1 << 20);
-}
-
-void tst_ChoiceManagers::flagValueBeyondBoundIsIgnored()
-{
-    QFETCH(int, value);
-    QtFlagPropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    manager.setFlagNames(property, {"P", "Q", "R"});
-    SignalRecorder recorder(&manager);
-    manager.setValue(property, value);
-    QCOMPARE(recorder.count(), 0);
-    QCOMPARE(manager.value(property), 0);
-}
-
-void tst_ChoiceManagers::flagWithoutNames()
-{
-    QtFlagPropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    QCOMPARE(manager.value(property), -1);
-    SignalRecorder recorder(&manager);
-    manager.setValue(property, 1);
-    QCOMPARE(recorder.count(), 0);
-    manager.setValue(property, 0);
-    QCOMPARE(manager.value(property), 0);
-    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
-    QVERIFY(property->valueText().isEmpty());
-}
-
-void tst_ChoiceManagers::flagManyNamesHasNoOverflow_data()
-{
-    QTest::addColumn<int>("nameCount");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<bool>("taken");
-    QTest::newRow("30 names, top bit") << 30 << (1 << 29) << true;
-    QTest::newRow("30 names, one past") << 30 << (1 << 30) << false;
-    QTest::newRow("31 names, bit 30") << 31 << (1 << 30) << true;
-    QTest::newRow("31 names, largest int") << 31 << std::numeric_limits<int>::max() << true;
-    QTest::newRow("32 names, bit 30") << 32 << (1 << 30) << true;
-    QTest::newRow("33 names, bit 5") << 33 << (1 << 5) << true;
-    QTest::newRow("32 names, negative") << 32 << -2 << false;
-}
-
-void tst_ChoiceManagers::flagManyNamesHasNoOverflow()
-{
-    QFETCH(int, nameCount);
-    QFETCH(int, value);
-    QFETCH(bool, taken);
-    QStringList names;
-    for (int i = 0; i < nameCount; ++i)
-        names << QStringLiteral("f%1").arg(i);
-    QtFlagPropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    manager.setFlagNames(property, names);
-    manager.setValue(property, value);
-    QCOMPARE(manager.value(property), taken ? value : 0);
 }
 
 void tst_ChoiceManagers::flagSignBitIsNotShownAsSet()

@@ -71,8 +71,7 @@ class tst_QtAbstractPropertyBrowser : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void addPropertyBuildsItemTree();
-    void topLevelPropertyAddedTwiceIsRefused();
-    void insertAfterUnknownPropertyGoesFirst();
+    void topLevelInsertion();
     void sharedSubPropertyHasOneItemPerOccurrence();
     void insertionUnderPropertyShownTwice();
     void removalGoesChildrenFirst();
@@ -81,7 +80,6 @@ private Q_SLOTS:
     void currentItem();
     void createEditor();
     void registryPairs();
-    void registryRefusesNull();
     void browserDestroyedBeforeChildManager();
     void browserDestroyedBeforeOutlivingManager();
     void factoryDestroyedBeforeBrowser();
@@ -108,27 +106,20 @@ void tst_QtAbstractPropertyBrowser::addPropertyBuildsItemTree()
     QCOMPARE(browser.properties(), QList<QtProperty *>({top}));
 }
 
-void tst_QtAbstractPropertyBrowser::topLevelPropertyAddedTwiceIsRefused()
-{
-    QtGroupPropertyManager manager;
-    QtProperty *top = manager.addProperty("top");
-    LoggingBrowser browser;
-    QVERIFY(browser.addProperty(top));
-    browser.log.clear();
-    QVERIFY(!browser.addProperty(top));
-    QVERIFY(!browser.addProperty(nullptr));
-    QVERIFY(browser.log.isEmpty());
-    QCOMPARE(browser.topLevelItems().size(), 1);
-}
-
-void tst_QtAbstractPropertyBrowser::insertAfterUnknownPropertyGoesFirst()
+void tst_QtAbstractPropertyBrowser::topLevelInsertion()
 {
     QtGroupPropertyManager manager;
     QtProperty *first = manager.addProperty("first");
     QtProperty *stranger = manager.addProperty("stranger");
     QtProperty *inserted = manager.addProperty("inserted");
     LoggingBrowser browser;
-    browser.addProperty(first);
+    QVERIFY(browser.addProperty(first));
+    browser.log.clear();
+    QVERIFY(!browser.addProperty(first));
+    QVERIFY(!browser.addProperty(nullptr));
+    QVERIFY(browser.log.isEmpty());
+
+    // After a property that is not shown: first.
     QVERIFY(browser.insertProperty(inserted, stranger));
     QCOMPARE(browser.properties(), QList<QtProperty *>({inserted, first}));
     QCOMPARE(names(browser.topLevelItems()), QStringList({"inserted", "first"}));
@@ -287,6 +278,9 @@ void tst_QtAbstractPropertyBrowser::registryPairs()
     LoggingBrowser first;
     LoggingBrowser second;
 
+    // Null arguments record nothing: the real pair still needs its connection.
+    QVERIFY(!first.registerFactory(nullptr, &oldFactory));
+    QVERIFY(!first.registerFactory(&manager, nullptr));
     QVERIFY(first.registerFactory(&manager, &oldFactory));
     QVERIFY(!first.registerFactory(&manager, &oldFactory));
     QVERIFY(!second.registerFactory(&manager, &oldFactory));
@@ -305,17 +299,6 @@ void tst_QtAbstractPropertyBrowser::registryPairs()
     QCOMPARE(newFactory.broken, QList<QtAbstractPropertyManager *>({&manager}));
     second.unregisterFactory(&manager); // nothing left to drop
     QCOMPARE(newFactory.broken.size(), 1);
-}
-
-void tst_QtAbstractPropertyBrowser::registryRefusesNull()
-{
-    QtGroupPropertyManager manager;
-    FakeFactory factory(&manager);
-    LoggingBrowser browser;
-    QVERIFY(!browser.registerFactory(nullptr, &factory));
-    QVERIFY(!browser.registerFactory(&manager, nullptr));
-    // Nothing was recorded: the real pair still needs its connection.
-    QVERIFY(browser.registerFactory(&manager, &factory));
 }
 
 void tst_QtAbstractPropertyBrowser::browserDestroyedBeforeChildManager()

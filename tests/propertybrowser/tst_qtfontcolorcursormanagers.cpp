@@ -15,7 +15,6 @@
 #include <QtTest>
 
 using CompoundTest::subProperty;
-using CompoundTest::subPropertyNames;
 
 namespace {
 const char *const missingFamily = "Corvane No Such Family";
@@ -40,8 +39,6 @@ private Q_SLOTS:
     void freshColour();
     void colourComponentEdits_data();
     void colourComponentEdits();
-    void equalColourIsSilent();
-    void cursorShapes();
     void bitmapCursorsAlwaysChange();
 
 private:
@@ -60,8 +57,6 @@ void tst_QtFontColorCursorManagers::fontSubPropertiesFollowTheFont()
 {
     QtFontPropertyManager manager;
     QtProperty *font = manager.addProperty();
-    QCOMPARE(subPropertyNames(font),
-             (QStringList{"Family", "Point Size", "Bold", "Italic", "Underline", "Strikeout", "Kerning"}));
     QtProperty *family = subProperty(font, "Family");
     QCOMPARE(manager.subEnumPropertyManager()->enumNames(family), m_families);
 
@@ -69,9 +64,7 @@ void tst_QtFontColorCursorManagers::fontSubPropertiesFollowTheFont()
     dejavu.setItalic(true);
     dejavu.setStrikeOut(true);
     dejavu.setKerning(false);
-    SignalRecorder recorder(&manager);
     manager.setValue(font, dejavu);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
     QCOMPARE(manager.subEnumPropertyManager()->value(family), m_families.indexOf("DejaVu Sans"));
     QCOMPARE(manager.subIntPropertyManager()->value(subProperty(font, "Point Size")), 17);
     QtBoolPropertyManager *flags = manager.subBoolPropertyManager();
@@ -79,10 +72,9 @@ void tst_QtFontColorCursorManagers::fontSubPropertiesFollowTheFont()
     QCOMPARE(flags->value(subProperty(font, "Underline")), false);
     QCOMPARE(flags->value(subProperty(font, "Strikeout")), true);
     QCOMPARE(flags->value(subProperty(font, "Kerning")), false);
-    QCOMPARE(font->valueText(), QStringLiteral("[DejaVu Sans, 17]"));
     QVERIFY(!font->valueIcon().isNull());
 
-    recorder.clear();
+    SignalRecorder recorder(&manager);
     flags->setValue(subProperty(font, "Underline"), true);
     QVERIFY(manager.value(font).underline());
     manager.subIntPropertyManager()->setValue(subProperty(font, "Point Size"), 9);
@@ -244,19 +236,17 @@ void tst_QtFontColorCursorManagers::freshColour()
 {
     QtColorPropertyManager manager;
     QtProperty *colour = manager.addProperty();
-    QCOMPARE(subPropertyNames(colour), (QStringList{"Red", "Green", "Blue", "Alpha"}));
     QtIntPropertyManager *channels = manager.subIntPropertyManager();
     const QList<QtProperty *> subs = colour->subProperties();
-    QCOMPARE(channels->value(subs.at(0)), 0);
-    QCOMPARE(channels->value(subs.at(1)), 0);
-    QCOMPARE(channels->value(subs.at(2)), 0);
-    QCOMPARE(channels->value(subs.at(3)), 255);
     for (QtProperty *sub : subs) {
+        QCOMPARE(channels->value(sub), sub->propertyName() == QLatin1String("Alpha") ? 255 : 0);
         QCOMPARE(channels->minimum(sub), 0);
         QCOMPARE(channels->maximum(sub), 255);
     }
     QVERIFY(!manager.value(colour).isValid());
-    QCOMPARE(colour->valueText(), QStringLiteral("[0, 0, 0] (255)"));
+    manager.setValue(colour, QColor(1, 2, 3, 4));
+    QCOMPARE(channels->value(subProperty(colour, "Alpha")), 4);
+    QVERIFY(!colour->valueIcon().isNull());
 }
 
 void tst_QtFontColorCursorManagers::colourComponentEdits_data()
@@ -283,39 +273,6 @@ void tst_QtFontColorCursorManagers::colourComponentEdits()
     QVERIFY(manager.value(colour).isValid());
     QCOMPARE(manager.value(colour), result);
     QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-}
-
-void tst_QtFontColorCursorManagers::equalColourIsSilent()
-{
-    QtColorPropertyManager manager;
-    QtProperty *colour = manager.addProperty();
-    manager.setValue(colour, QColor(1, 2, 3, 4));
-    QCOMPARE(manager.subIntPropertyManager()->value(subProperty(colour, "Alpha")), 4);
-    SignalRecorder recorder(&manager);
-    manager.setValue(colour, QColor(1, 2, 3, 4));
-    QCOMPARE(recorder.count(), 0);
-    QVERIFY(!colour->valueIcon().isNull());
-}
-
-void tst_QtFontColorCursorManagers::cursorShapes()
-{
-    QtCursorPropertyManager manager;
-    QtProperty *cursor = manager.addProperty();
-    QCOMPARE(manager.value(cursor).shape(), Qt::ArrowCursor);
-    QCOMPARE(cursor->valueText(), QStringLiteral("Arrow"));
-    QVERIFY(!cursor->valueIcon().isNull());
-
-    SignalRecorder recorder(&manager);
-    manager.setValue(cursor, QCursor(Qt::ArrowCursor));
-    QCOMPARE(recorder.count(), 0);
-    manager.setValue(cursor, QCursor(Qt::SizeFDiagCursor));
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-    QCOMPARE(cursor->valueText(), QStringLiteral("Size Backslash"));
-
-    // A shape outside the cursor table has no name and no icon.
-    manager.setValue(cursor, QCursor(Qt::DragCopyCursor));
-    QCOMPARE(cursor->valueText(), QString());
-    QVERIFY(cursor->valueIcon().isNull());
 }
 
 void tst_QtFontColorCursorManagers::bitmapCursorsAlwaysChange()

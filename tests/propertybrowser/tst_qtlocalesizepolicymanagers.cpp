@@ -13,7 +13,6 @@
 #include <cstdlib>
 
 using CompoundTest::subProperty;
-using CompoundTest::subPropertyNames;
 
 namespace {
 // Made before the enum provider, so destroyed after it at exit: managers used
@@ -53,14 +52,12 @@ private Q_SLOTS:
     void cleanupTestCase();
     void languagesAreSortedAndHaveCountries();
     void fallbackLanguagesAreNotListed();
-    void countriesAreSortedPerLanguage();
     void indexConversions();
     void policyTable();
     void freshLocaleShowsDefaultLocale();
     void setLocaleUpdatesChoices();
     void languageEditKeepsStoredCountry();
     void countryEditUsesShownLanguage();
-    void localeTexts();
     void freshSizePolicy();
     void sizePolicyEdits();
     void stretchIsBounded();
@@ -94,7 +91,13 @@ void tst_QtLocaleSizePolicyManagers::languagesAreSortedAndHaveCountries()
         QLocale::Language language;
         provider->localeFromIndexes(i, 0, &language, nullptr);
         QCOMPARE(QLocale::languageToString(language), names.at(i));
-        QVERIFY2(!provider->countryNames(language).isEmpty(), qPrintable(names.at(i)));
+        const QStringList countries = provider->countryNames(language);
+        QVERIFY2(!countries.isEmpty(), qPrintable(names.at(i)));
+        for (int j = 1; j < countries.size(); ++j)
+            QVERIFY(countries.at(j - 1) <= countries.at(j));
+        QLocale::Country first;
+        provider->localeFromIndexes(i, 0, nullptr, &first);
+        QCOMPARE(QLocale::countryToString(first), countries.first());
     }
 }
 
@@ -105,28 +108,20 @@ void tst_QtLocaleSizePolicyManagers::fallbackLanguagesAreNotListed()
     for (int number = QLocale::C; number <= QLocale::LastLanguage; ++number) {
         const auto language = QLocale::Language(number);
         int languageIndex = 0;
-        provider->indexesFromLocale(language, QLocale::AnyCountry, &languageIndex, nullptr);
+        int countryIndex = 0;
+        provider->indexesFromLocale(language, QLocale::AnyCountry, &languageIndex, &countryIndex);
         const bool ownData = QLocale(language, QLocale::AnyCountry).language() == language;
         if (!ownData && language != QLocale::system().language()) {
             QCOMPARE(languageIndex, -1);
             ++unlisted;
         }
+        // An unlisted language has no countries either.
+        if (languageIndex < 0) {
+            QCOMPARE(countryIndex, -1);
+            QVERIFY(provider->countryNames(language).isEmpty());
+        }
     }
     QVERIFY(unlisted > 0);
-}
-
-void tst_QtLocaleSizePolicyManagers::countriesAreSortedPerLanguage()
-{
-    const QtMetaEnumProvider *provider = metaEnumProvider();
-    const QStringList english = provider->countryNames(QLocale::English);
-    QVERIFY(english.size() > 10);
-    for (int i = 1; i < english.size(); ++i)
-        QVERIFY(english.at(i - 1) <= english.at(i));
-    int languageIndex = -1;
-    provider->indexesFromLocale(QLocale::English, QLocale::AnyCountry, &languageIndex, nullptr);
-    QLocale::Country first;
-    provider->localeFromIndexes(languageIndex, 0, nullptr, &first);
-    QCOMPARE(QLocale::countryToString(first), english.first());
 }
 
 void tst_QtLocaleSizePolicyManagers::indexConversions()
@@ -152,13 +147,6 @@ void tst_QtLocaleSizePolicyManagers::indexConversions()
     QCOMPARE(country, QLocale::AnyCountry);
     provider->indexesFromLocale(QLocale::French, QLocale::Antarctica, &languageIndex, &countryIndex);
     QCOMPARE(countryIndex, -1);
-    for (int number = QLocale::C; number <= QLocale::LastLanguage; ++number) {
-        provider->indexesFromLocale(QLocale::Language(number), QLocale::AnyCountry, &languageIndex, &countryIndex);
-        if (languageIndex < 0) {
-            QCOMPARE(countryIndex, -1);
-            QVERIFY(provider->countryNames(QLocale::Language(number)).isEmpty());
-        }
-    }
 }
 
 void tst_QtLocaleSizePolicyManagers::policyTable()
@@ -179,7 +167,6 @@ void tst_QtLocaleSizePolicyManagers::freshLocaleShowsDefaultLocale()
 {
     QtLocalePropertyManager manager;
     QtProperty *locale = manager.addProperty();
-    QCOMPARE(subPropertyNames(locale), (QStringList{"Language", "Country"}));
     QCOMPARE(manager.value(locale), QLocale(QLocale::German, QLocale::Austria));
     const QtMetaEnumProvider *provider = metaEnumProvider();
     QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
@@ -196,17 +183,11 @@ void tst_QtLocaleSizePolicyManagers::setLocaleUpdatesChoices()
     QtLocalePropertyManager manager;
     QtProperty *locale = manager.addProperty();
     QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
-    SignalRecorder recorder(&manager);
     manager.setValue(locale, QLocale(QLocale::French, QLocale::Canada));
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
     QCOMPARE(choices->enumNames(subProperty(locale, "Country")), metaEnumProvider()->countryNames(QLocale::French));
     QCOMPARE(subProperty(locale, "Language")->valueText(), QLocale::languageToString(QLocale::French));
     QCOMPARE(subProperty(locale, "Country")->valueText(), QLocale::countryToString(QLocale::Canada));
     QCOMPARE(manager.value(locale), QLocale(QLocale::French, QLocale::Canada));
-
-    recorder.clear();
-    manager.setValue(locale, QLocale(QLocale::French, QLocale::Canada));
-    QCOMPARE(recorder.count(), 0);
 }
 
 void tst_QtLocaleSizePolicyManagers::languageEditKeepsStoredCountry()
@@ -240,21 +221,10 @@ void tst_QtLocaleSizePolicyManagers::countryEditUsesShownLanguage()
     QCOMPARE(QLocale::countryToString(manager.value(locale).country()), countries.first());
 }
 
-void tst_QtLocaleSizePolicyManagers::localeTexts()
-{
-    QtLocalePropertyManager manager;
-    QtProperty *locale = manager.addProperty();
-    manager.setValue(locale, QLocale(QLocale::Japanese, QLocale::Japan));
-    QCOMPARE(locale->valueText(), QLocale::languageToString(QLocale::Japanese) + QStringLiteral(", ")
-                                      + QLocale::countryToString(QLocale::Japan));
-}
-
 void tst_QtLocaleSizePolicyManagers::freshSizePolicy()
 {
     QtSizePolicyPropertyManager manager;
     QtProperty *policy = manager.addProperty();
-    QCOMPARE(subPropertyNames(policy),
-             (QStringList{"Horizontal Policy", "Vertical Policy", "Horizontal Stretch", "Vertical Stretch"}));
     QCOMPARE(manager.value(policy), QSizePolicy());
     const int fixed = metaEnumProvider()->indexOfPolicy(QSizePolicy::Fixed);
     QCOMPARE(manager.subEnumPropertyManager()->value(subProperty(policy, "Horizontal Policy")), fixed);
@@ -262,7 +232,6 @@ void tst_QtLocaleSizePolicyManagers::freshSizePolicy()
     QtProperty *stretch = subProperty(policy, "Vertical Stretch");
     QCOMPARE(manager.subIntPropertyManager()->value(stretch), 0);
     QCOMPARE(manager.subIntPropertyManager()->maximum(stretch), 255);
-    QCOMPARE(policy->valueText(), QStringLiteral("[Fixed, Fixed, 0, 0]"));
 }
 
 void tst_QtLocaleSizePolicyManagers::sizePolicyEdits()

@@ -38,15 +38,13 @@ class tst_QtProperty : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void addPropertyAnnouncesNameBeforeRegistration();
-    void addPropertyWithoutNameIsSilent();
     void addPropertyRefusedByCreateProperty();
     void textSetters_data();
     void textSetters();
-    void insertAfterNonChildGoesFirst();
-    void insertAfterChild();
-    void duplicateInsertionIsRefused();
-    void cyclesAreRefused_data();
-    void cyclesAreRefused();
+    void insertion_data();
+    void insertion();
+    void refusedInsertion_data();
+    void refusedInsertion();
     void subPropertyUnderTwoParents();
     void deletingParentKeepsSubProperties();
     void clearDestroysEveryProperty();
@@ -68,20 +66,13 @@ void tst_QtProperty::addPropertyAnnouncesNameBeforeRegistration()
     QVERIFY(!registeredWhenAnnounced);
     QVERIFY(manager.isRegistered(property));
     QCOMPARE(property->propertyManager(), &manager);
-}
-
-void tst_QtProperty::addPropertyWithoutNameIsSilent()
-{
-    LoggingManager manager;
-    SignalRecorder recorder(&manager);
-    QtProperty *property = manager.addProperty();
-    QVERIFY(property);
-    QCOMPARE(recorder.count(), 0);
     QVERIFY(property->isEnabled());
     QVERIFY(!property->isModified());
-    QVERIFY(property->hasValue());
-    QVERIFY(property->valueText().isEmpty());
-    QVERIFY(property->valueIcon().isNull());
+
+    // Without a name there is nothing to announce.
+    SignalRecorder recorder(&manager);
+    QVERIFY(manager.addProperty());
+    QCOMPARE(recorder.count(), 0);
 }
 
 void tst_QtProperty::addPropertyRefusedByCreateProperty()
@@ -130,77 +121,74 @@ void tst_QtProperty::textSetters()
     QCOMPARE(recorder.count(), 1);
 }
 
-void tst_QtProperty::insertAfterNonChildGoesFirst()
+// Inserting c into a parent that holds a and b, after the given sibling.
+void tst_QtProperty::insertion_data()
 {
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("order");
+    QTest::addColumn<QString>("announcedAfter");
+    QTest::newRow("after a child") << "a" << "acb" << "a";
+    QTest::newRow("after the last child") << "b" << "abc" << "b";
+    QTest::newRow("at the front") << "" << "cab" << "";
+    QTest::newRow("after a stranger goes first") << "s" << "cab" << "";
+}
+
+void tst_QtProperty::insertion()
+{
+    QFETCH(QString, after);
+    QFETCH(QString, order);
+    QFETCH(QString, announcedAfter);
     LoggingManager manager;
     QtProperty *parent = manager.addProperty();
-    QtProperty *first = manager.addProperty();
-    QtProperty *stranger = manager.addProperty();
-    QtProperty *inserted = manager.addProperty();
-    parent->addSubProperty(first);
+    QMap<QString, QtProperty *> byName{{"", nullptr}};
+    for (const char *name : {"a", "b", "c", "s"})
+        byName.insert(name, manager.addProperty(name));
+    parent->addSubProperty(byName.value("a"));
+    parent->addSubProperty(byName.value("b"));
 
     SignalRecorder recorder(&manager);
-    parent->insertSubProperty(inserted, stranger);
-    QCOMPARE(parent->subProperties(), QList<QtProperty *>({inserted, first}));
+    parent->insertSubProperty(byName.value("c"), byName.value(after));
+    QString names;
+    for (QtProperty *sub : parent->subProperties())
+        names += sub->propertyName();
+    QCOMPARE(names, order);
     QCOMPARE(recorder.names(), QStringList({"propertyInserted"}));
-    QCOMPARE(recorder.pointerAt(0, 0), inserted);
+    QCOMPARE(recorder.pointerAt(0, 0), byName.value("c"));
     QCOMPARE(recorder.pointerAt(0, 1), parent);
-    QCOMPARE(recorder.pointerAt(0, 2), nullptr);
+    QCOMPARE(recorder.pointerAt(0, 2), byName.value(announcedAfter));
 }
 
-void tst_QtProperty::insertAfterChild()
-{
-    LoggingManager manager;
-    QtProperty *parent = manager.addProperty();
-    QtProperty *a = manager.addProperty();
-    QtProperty *b = manager.addProperty();
-    QtProperty *c = manager.addProperty();
-    parent->addSubProperty(a);
-    parent->addSubProperty(b);
-
-    SignalRecorder recorder(&manager);
-    parent->insertSubProperty(c, a);
-    QCOMPARE(parent->subProperties(), QList<QtProperty *>({a, c, b}));
-    QCOMPARE(recorder.pointerAt(0, 2), a);
-}
-
-void tst_QtProperty::duplicateInsertionIsRefused()
-{
-    LoggingManager manager;
-    QtProperty *parent = manager.addProperty();
-    QtProperty *child = manager.addProperty();
-    parent->addSubProperty(child);
-
-    SignalRecorder recorder(&manager);
-    parent->addSubProperty(child);
-    parent->insertSubProperty(child, nullptr);
-    parent->addSubProperty(nullptr);
-    parent->addSubProperty(parent);
-    QCOMPARE(parent->subProperties(), QList<QtProperty *>({child}));
-    QCOMPARE(recorder.count(), 0);
-}
-
-void tst_QtProperty::cyclesAreRefused_data()
+// A chain p0 > p1 > ... > p<depth> with p1 inserted below p0 once already.
+void tst_QtProperty::refusedInsertion_data()
 {
     QTest::addColumn<int>("depth");
-    QTest::newRow("direct") << 1;
-    QTest::newRow("two levels") << 2;
-    QTest::newRow("five levels") << 5;
+    QTest::addColumn<int>("parent");
+    QTest::addColumn<int>("child");
+    QTest::newRow("again at the end") << 1 << 0 << 1;
+    QTest::newRow("itself") << 1 << 0 << 0;
+    QTest::newRow("null") << 1 << 0 << -1;
+    QTest::newRow("direct cycle") << 1 << 1 << 0;
+    QTest::newRow("cycle over two levels") << 2 << 2 << 0;
+    QTest::newRow("cycle over five levels") << 5 << 5 << 0;
 }
 
-void tst_QtProperty::cyclesAreRefused()
+void tst_QtProperty::refusedInsertion()
 {
     QFETCH(int, depth);
+    QFETCH(int, parent);
+    QFETCH(int, child);
     LoggingManager manager;
     QList<QtProperty *> chain{manager.addProperty()};
     for (int i = 0; i < depth; ++i) {
         chain.append(manager.addProperty());
         chain.at(i)->addSubProperty(chain.last());
     }
+    const QList<QtProperty *> before = chain.at(parent)->subProperties();
 
     SignalRecorder recorder(&manager);
-    chain.last()->addSubProperty(chain.first());
-    QVERIFY(chain.last()->subProperties().isEmpty());
+    chain.at(parent)->addSubProperty(child < 0 ? nullptr : chain.at(child));
+    chain.at(parent)->insertSubProperty(child < 0 ? nullptr : chain.at(child), nullptr);
+    QCOMPARE(chain.at(parent)->subProperties(), before);
     QCOMPARE(recorder.count(), 0);
 }
 

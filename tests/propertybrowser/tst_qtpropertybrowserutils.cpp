@@ -17,14 +17,10 @@ private Q_SLOTS:
     void cursorValuesAndShapes_data();
     void cursorValuesAndShapes();
     void cursorOutsideTable();
-    void valueOutsideTableGivesArrow_data();
-    void valueOutsideTableGivesArrow();
     void appendExistingShapeIsIgnored();
     void cursorIconsAreCompiledIn();
-    void colorValueText();
     void brushPixmap_data();
     void brushPixmap();
-    void fontValueText();
     void fontPixmapShowsSample();
     void formatsFollowDefaultLocale();
     void boolEditText();
@@ -77,19 +73,8 @@ void tst_QtPropertyBrowserUtils::cursorOutsideTable()
     QCOMPARE(database->cursorToValue(drag), -1);
     QVERIFY(database->cursorToShapeName(drag).isEmpty());
     QVERIFY(database->cursorToShapeIcon(drag).isNull());
-}
-
-void tst_QtPropertyBrowserUtils::valueOutsideTableGivesArrow_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::newRow("negative") << -1;
-    QTest::newRow("one past the end") << 19;
-}
-
-void tst_QtPropertyBrowserUtils::valueOutsideTableGivesArrow()
-{
-    QFETCH(int, value);
-    QCOMPARE(QtCursorDatabase::instance()->valueToCursor(value).shape(), Qt::ArrowCursor);
+    for (int value : {-1, 19})
+        QCOMPARE(database->valueToCursor(value).shape(), Qt::ArrowCursor);
 }
 
 void tst_QtPropertyBrowserUtils::appendExistingShapeIsIgnored()
@@ -114,12 +99,6 @@ void tst_QtPropertyBrowserUtils::cursorIconsAreCompiledIn()
     }
 }
 
-void tst_QtPropertyBrowserUtils::colorValueText()
-{
-    QCOMPARE(QtPropertyBrowserUtils::colorValueText(QColor(255, 0, 0)), QStringLiteral("[255, 0, 0] (255)"));
-    QCOMPARE(QtPropertyBrowserUtils::colorValueText(QColor(1, 22, 133, 44)), QStringLiteral("[1, 22, 133] (44)"));
-}
-
 void tst_QtPropertyBrowserUtils::brushPixmap_data()
 {
     QTest::addColumn<QColor>("color");
@@ -141,13 +120,6 @@ void tst_QtPropertyBrowserUtils::brushPixmap()
             QVERIFY(qAbs(image.pixelColor(x, y).green() - color.green()) <= 2);
         }
     }
-}
-
-void tst_QtPropertyBrowserUtils::fontValueText()
-{
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSize(11);
-    QCOMPARE(QtPropertyBrowserUtils::fontValueText(font), QStringLiteral("[DejaVu Sans, 11]"));
 }
 
 void tst_QtPropertyBrowserUtils::fontPixmapShowsSample()

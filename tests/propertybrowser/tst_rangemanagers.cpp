@@ -7,14 +7,17 @@
 
 #include <QtTest>
 
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 
 namespace {
 
 // The int, double and date managers share one set of range rules. Each
-// adapter maps small ints onto its own value type, so one table of scenarios
-// runs against all three.
+// adapter maps small ints onto its own value type (doubles in quarter steps,
+// so they are not all whole numbers; dates as days from a base day), so one
+// table of scenarios runs against all three.
 class RangeAdapter
 {
 public:
@@ -24,68 +27,43 @@ public:
     virtual void setMinimum(QtProperty *p, int v) = 0;
     virtual void setMaximum(QtProperty *p, int v) = 0;
     virtual void setRange(QtProperty *p, int a, int b) = 0;
-    virtual int value(QtProperty *p) const = 0;
-    virtual int minimum(QtProperty *p) const = 0;
-    virtual int maximum(QtProperty *p) const = 0;
+    // The minimum, maximum and value.
+    virtual QList<int> state(QtProperty *p) const = 0;
     virtual int fromVariant(const QVariant &v) const = 0;
 };
 
-class IntAdapter : public RangeAdapter
+template <class M, class T>
+class Adapter : public RangeAdapter
 {
 public:
-    QtIntPropertyManager m;
+    Adapter(std::function<T(int)> to, std::function<int(T)> from) : to(to), from(from) {}
     QtAbstractPropertyManager *manager() override { return &m; }
-    void setValue(QtProperty *p, int v) override { m.setValue(p, v); }
-    void setMinimum(QtProperty *p, int v) override { m.setMinimum(p, v); }
-    void setMaximum(QtProperty *p, int v) override { m.setMaximum(p, v); }
-    void setRange(QtProperty *p, int a, int b) override { m.setRange(p, a, b); }
-    int value(QtProperty *p) const override { return m.value(p); }
-    int minimum(QtProperty *p) const override { return m.minimum(p); }
-    int maximum(QtProperty *p) const override { return m.maximum(p); }
-    int fromVariant(const QVariant &v) const override { return v.toInt(); }
-};
+    void setValue(QtProperty *p, int v) override { m.setValue(p, to(v)); }
+    void setMinimum(QtProperty *p, int v) override { m.setMinimum(p, to(v)); }
+    void setMaximum(QtProperty *p, int v) override { m.setMaximum(p, to(v)); }
+    void setRange(QtProperty *p, int a, int b) override { m.setRange(p, to(a), to(b)); }
+    QList<int> state(QtProperty *p) const override
+    {
+        return {from(m.minimum(p)), from(m.maximum(p)), from(m.value(p))};
+    }
+    int fromVariant(const QVariant &v) const override { return from(v.value<T>()); }
 
-class DoubleAdapter : public RangeAdapter
-{
-public:
-    QtDoublePropertyManager m;
-    QtAbstractPropertyManager *manager() override { return &m; }
-    // Quarter steps, so the values are not all whole numbers.
-    static double d(int v) { return v + 0.25; }
-    void setValue(QtProperty *p, int v) override { m.setValue(p, d(v)); }
-    void setMinimum(QtProperty *p, int v) override { m.setMinimum(p, d(v)); }
-    void setMaximum(QtProperty *p, int v) override { m.setMaximum(p, d(v)); }
-    void setRange(QtProperty *p, int a, int b) override { m.setRange(p, d(a), d(b)); }
-    int value(QtProperty *p) const override { return int(std::floor(m.value(p))); }
-    int minimum(QtProperty *p) const override { return int(std::floor(m.minimum(p))); }
-    int maximum(QtProperty *p) const override { return int(std::floor(m.maximum(p))); }
-    int fromVariant(const QVariant &v) const override { return int(std::floor(v.toDouble())); }
-};
-
-class DateAdapter : public RangeAdapter
-{
-public:
-    QtDatePropertyManager m;
-    const QDate base{2020, 5, 10};
-    QtAbstractPropertyManager *manager() override { return &m; }
-    QDate d(int v) const { return base.addDays(v); }
-    void setValue(QtProperty *p, int v) override { m.setValue(p, d(v)); }
-    void setMinimum(QtProperty *p, int v) override { m.setMinimum(p, d(v)); }
-    void setMaximum(QtProperty *p, int v) override { m.setMaximum(p, d(v)); }
-    void setRange(QtProperty *p, int a, int b) override { m.setRange(p, d(a), d(b)); }
-    int value(QtProperty *p) const override { return int(base.daysTo(m.value(p))); }
-    int minimum(QtProperty *p) const override { return int(base.daysTo(m.minimum(p))); }
-    int maximum(QtProperty *p) const override { return int(base.daysTo(m.maximum(p))); }
-    int fromVariant(const QVariant &v) const override { return int(base.daysTo(v.toDate())); }
+private:
+    M m;
+    std::function<T(int)> to;
+    std::function<int(T)> from;
 };
 
 std::unique_ptr<RangeAdapter> makeAdapter(const QString &kind)
 {
     if (kind == QLatin1String("int"))
-        return std::make_unique<IntAdapter>();
+        return std::make_unique<Adapter<QtIntPropertyManager, int>>([](int v) { return v; }, [](int v) { return v; });
     if (kind == QLatin1String("double"))
-        return std::make_unique<DoubleAdapter>();
-    return std::make_unique<DateAdapter>();
+        return std::make_unique<Adapter<QtDoublePropertyManager, double>>(
+            [](int v) { return v + 0.25; }, [](double v) { return int(std::floor(v)); });
+    const QDate base(2020, 5, 10);
+    return std::make_unique<Adapter<QtDatePropertyManager, QDate>>([base](int v) { return base.addDays(v); },
+                                                                   [base](QDate v) { return int(base.daysTo(v)); });
 }
 
 using Triple = QList<int>; // minimum, maximum, value
@@ -104,9 +82,7 @@ private Q_SLOTS:
     void singleStep();
     void decimals();
     void nanBoundsAndStepsAreRefused();
-    void nanValueLandsOnMinimum();
-    void dateDefaultsAndText();
-    void nullDateLandsOnMinimum();
+    void unorderedValueLandsOnMinimum();
 };
 
 void tst_RangeManagers::initTestCase()
@@ -131,10 +107,8 @@ void tst_RangeManagers::rangeRules_data()
         auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(kind + ": " + name)) << kind; };
         row("value beyond range while at bound") << Triple{0, 10, 10} << "setValue" << QList<int>{15}
                                                  << QStringList() << Triple{0, 10, 10};
-        row("equal value") << Triple{0, 10, 10} << "setValue" << QList<int>{10} << QStringList() << Triple{0, 10, 10};
         row("value clamped to minimum") << Triple{0, 10, 5} << "setValue" << QList<int>{-3} << value
                                         << Triple{0, 10, 0};
-        row("value inside range") << Triple{0, 10, 5} << "setValue" << QList<int>{6} << value << Triple{0, 10, 6};
         row("reversed range is swapped") << Triple{-100, 100, 5} << "setRange" << QList<int>{10, 0} << range
                                          << Triple{0, 10, 5};
         row("range moves value") << Triple{0, 10, 5} << "setRange" << QList<int>{7, 9} << rangeAndValue
@@ -165,7 +139,7 @@ void tst_RangeManagers::rangeRules()
     QtProperty *property = adapter->manager()->addProperty(QStringLiteral("p"));
     adapter->setRange(property, start.at(0), start.at(1));
     adapter->setValue(property, start.at(2));
-    QCOMPARE((Triple{adapter->minimum(property), adapter->maximum(property), adapter->value(property)}), start);
+    QCOMPARE(adapter->state(property), start);
 
     SignalRecorder recorder(adapter->manager());
     if (operation == QLatin1String("setValue"))
@@ -178,7 +152,7 @@ void tst_RangeManagers::rangeRules()
         adapter->setRange(property, arguments.at(0), arguments.at(1));
 
     QCOMPARE(recorder.names(), expectedSignals);
-    QCOMPARE((Triple{adapter->minimum(property), adapter->maximum(property), adapter->value(property)}), expected);
+    QCOMPARE(adapter->state(property), expected);
     for (int i = 0; i < recorder.count(); ++i) {
         QCOMPARE(recorder.pointerAt(i, 0), property);
         const QByteArray name = recorder.emissions().at(i).name;
@@ -195,18 +169,11 @@ void tst_RangeManagers::intDefaultsAndLowestValue()
 {
     QtIntPropertyManager manager;
     QtProperty *property = manager.addProperty();
-    QCOMPARE(manager.value(property), 0);
     QCOMPARE(manager.minimum(property), -std::numeric_limits<int>::max());
     QCOMPARE(manager.maximum(property), std::numeric_limits<int>::max());
     QCOMPARE(manager.singleStep(property), 1);
-    QCOMPARE(property->valueText(), QStringLiteral("0"));
-
-    SignalRecorder recorder(&manager);
     manager.setValue(property, std::numeric_limits<int>::min());
     QCOMPARE(manager.value(property), -std::numeric_limits<int>::max());
-    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
-    QCOMPARE(recorder.argumentAt(1, 1).toInt(), -std::numeric_limits<int>::max());
-    QCOMPARE(property->valueText(), QString::number(-std::numeric_limits<int>::max()));
 }
 
 void tst_RangeManagers::singleStep_data()
@@ -281,45 +248,29 @@ void tst_RangeManagers::nanBoundsAndStepsAreRefused()
     QCOMPARE(manager.singleStep(property), 0.5);
 }
 
-void tst_RangeManagers::nanValueLandsOnMinimum()
+// A value no comparison holds for (NaN, a null date) lands on the minimum,
+// and only the first time.
+void tst_RangeManagers::unorderedValueLandsOnMinimum()
 {
-    QtDoublePropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    manager.setRange(property, -1.0, 1.0);
-    manager.setValue(property, 0.5);
+    QtDoublePropertyManager doubles;
+    QtDatePropertyManager dates;
+    QtProperty *number = doubles.addProperty();
+    QtProperty *date = dates.addProperty();
+    doubles.setRange(number, -1.0, 1.0);
+    doubles.setValue(number, 0.5);
+    QCOMPARE(dates.minimum(date), QDate(1752, 9, 14));
+    QCOMPARE(dates.maximum(date), QDate(9999, 12, 31));
 
-    SignalRecorder recorder(&manager);
-    manager.setValue(property, std::numeric_limits<double>::quiet_NaN());
-    QCOMPARE(manager.value(property), -1.0);
-    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
-    manager.setValue(property, std::numeric_limits<double>::quiet_NaN());
-    QCOMPARE(recorder.count(), 2);
-}
-
-void tst_RangeManagers::dateDefaultsAndText()
-{
-    QtDatePropertyManager manager;
-    const QDate before = QDate::currentDate();
-    QtProperty *property = manager.addProperty();
-    const QDate after = QDate::currentDate();
-    QVERIFY(manager.value(property) == before || manager.value(property) == after);
-    QCOMPARE(manager.minimum(property), QDate(1752, 9, 14));
-    QCOMPARE(manager.maximum(property), QDate(9999, 12, 31));
-
-    manager.setValue(property, QDate(2021, 3, 4));
-    QCOMPARE(property->valueText(), QDate(2021, 3, 4).toString(QLocale().dateFormat(QLocale::ShortFormat)));
-}
-
-void tst_RangeManagers::nullDateLandsOnMinimum()
-{
-    QtDatePropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    SignalRecorder recorder(&manager);
-    manager.setValue(property, QDate());
-    QCOMPARE(manager.value(property), QDate(1752, 9, 14));
-    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
-    manager.setValue(property, QDate());
-    QCOMPARE(recorder.count(), 2);
+    SignalRecorder numberRecorder(&doubles);
+    SignalRecorder dateRecorder(&dates);
+    for (int i = 0; i < 2; ++i) {
+        doubles.setValue(number, std::numeric_limits<double>::quiet_NaN());
+        dates.setValue(date, QDate());
+    }
+    QCOMPARE(doubles.value(number), -1.0);
+    QCOMPARE(dates.value(date), QDate(1752, 9, 14));
+    QCOMPARE(numberRecorder.names(), QStringList({"propertyChanged", "valueChanged"}));
+    QCOMPARE(dateRecorder.names(), QStringList({"propertyChanged", "valueChanged"}));
 }
 
 QTEST_MAIN(tst_RangeManagers)

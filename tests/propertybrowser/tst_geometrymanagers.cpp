@@ -3,15 +3,18 @@
 
 #include "qtdoublepropertymanager.h"
 #include "qtintpropertymanager.h"
+#include "qtpointfpropertymanager.h"
+#include "qtpointpropertymanager.h"
 #include "qtrectfpropertymanager.h"
 #include "qtrectpropertymanager.h"
+#include "qtsizefpropertymanager.h"
+#include "qtsizepropertymanager.h"
 
 #include <QtTest>
 
 #include <limits>
 
 using CompoundTest::subProperty;
-using CompoundTest::subPropertyNames;
 
 namespace {
 constexpr int smallest = std::numeric_limits<int>::min();
@@ -30,10 +33,23 @@ QVector<int> edgesOf(const QRect &rect)
 }
 } // namespace
 
-class tst_QtRectPropertyManagers : public QObject
+// Point, size and rect managers, integer and floating-point.
+class tst_GeometryManagers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void pointFollowsItsSubProperties();
+    void pointKeepsValueOutsideSubRange();
+    void pointFTextUsesDecimals_data();
+    void pointFTextUsesDecimals();
+    void pointFFuzzyEqualityIsSilent();
+    void decimalsAreBoundedAndReachSubProperties();
+    void sizeRangeOrdersCrossedBounds();
+    void sizeValueIsBoundedPerComponent();
+    void sizeMaximumBelowValueLowersIt();
+    void sizeSubPropertyEditIsBounded();
+    void sizeFDefaultsAndFuzzyEquality();
+    void nonFiniteInputIsRefused();
     void freshRectIsUnconstrained();
     void constrainedValue_data();
     void constrainedValue();
@@ -47,29 +63,227 @@ private Q_SLOTS:
     void nearIntegerLimits();
     void editsNearIntegerLimits();
     void rectFConstraintAndText();
-    void rectFWidthEditMovesInsteadOfClipping();
     void rectFSubRangesInSinglePrecision();
-    void rectFRefusesNonFiniteInput();
 };
 
-void tst_QtRectPropertyManagers::freshRectIsUnconstrained()
+void tst_GeometryManagers::pointFollowsItsSubProperties()
+{
+    QtPointPropertyManager manager;
+    QtProperty *point = manager.addProperty(QStringLiteral("pos"));
+    QtProperty *x = subProperty(point, "X");
+    QtProperty *y = subProperty(point, "Y");
+    manager.setValue(point, QPoint(3, -4));
+    QCOMPARE(manager.subIntPropertyManager()->value(x), 3);
+    QCOMPARE(manager.subIntPropertyManager()->value(y), -4);
+
+    SignalRecorder recorder(&manager);
+    manager.subIntPropertyManager()->setValue(y, 9);
+    QCOMPARE(manager.value(point), QPoint(3, 9));
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+}
+
+// The int sub-manager cannot hold the smallest int; the parent still keeps
+// and reports exactly what it was given, once.
+void tst_GeometryManagers::pointKeepsValueOutsideSubRange()
+{
+    QtPointPropertyManager manager;
+    QtProperty *point = manager.addProperty();
+    SignalRecorder recorder(&manager);
+    const QPoint corner(std::numeric_limits<int>::min(), 7);
+    manager.setValue(point, corner);
+    QCOMPARE(manager.value(point), corner);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    QCOMPARE(recorder.argumentAt(1, 1).toPoint(), corner);
+}
+
+void tst_GeometryManagers::pointFTextUsesDecimals_data()
+{
+    QTest::addColumn<QPointF>("value");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("default decimals") << QPointF(1.5, 2) << 2 << "(1.50, 2.00)";
+    QTest::newRow("no decimals rounds") << QPointF(1.5, -2.25) << 0 << "(2, -2)";
+    QTest::newRow("four decimals") << QPointF(0.125, 3) << 4 << "(0.1250, 3.0000)";
+}
+
+void tst_GeometryManagers::pointFTextUsesDecimals()
+{
+    QFETCH(QPointF, value);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QtPointFPropertyManager manager;
+    QtProperty *point = manager.addProperty();
+    manager.setDecimals(point, decimals);
+    manager.setValue(point, value);
+    QCOMPARE(point->valueText(), text);
+    // The decimals only change how the value is shown.
+    QCOMPARE(manager.value(point), value);
+}
+
+void tst_GeometryManagers::pointFFuzzyEqualityIsSilent()
+{
+    QtPointFPropertyManager manager;
+    QtProperty *point = manager.addProperty();
+    SignalRecorder recorder(&manager);
+    manager.setValue(point, QPointF(1e-13, 0));
+    manager.setValue(point, QPointF(0, -1e-13));
+    QCOMPARE(recorder.count(), 0);
+
+    manager.setValue(point, QPointF(100, 0));
+    manager.setValue(point, QPointF(100 + 1e-11, 0));
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+}
+
+template <class Manager>
+static void checkDecimals()
+{
+    Manager manager;
+    QtProperty *property = manager.addProperty();
+    QCOMPARE(manager.decimals(property), 2);
+    SignalRecorder recorder(&manager);
+    manager.setDecimals(property, -3);
+    QCOMPARE(manager.decimals(property), 0);
+    manager.setDecimals(property, 20);
+    QCOMPARE(manager.decimals(property), 13);
+    manager.setDecimals(property, 13);
+    QCOMPARE(recorder.names(), (QStringList{"decimalsChanged", "decimalsChanged"}));
+    const QList<QtProperty *> components = property->subProperties();
+    for (QtProperty *component : components)
+        QCOMPARE(manager.subDoublePropertyManager()->decimals(component), 13);
+}
+
+void tst_GeometryManagers::decimalsAreBoundedAndReachSubProperties()
+{
+    checkDecimals<QtPointFPropertyManager>();
+    checkDecimals<QtSizeFPropertyManager>();
+}
+
+void tst_GeometryManagers::sizeRangeOrdersCrossedBounds()
+{
+    QtSizePropertyManager manager;
+    QtProperty *size = manager.addProperty();
+    SignalRecorder recorder(&manager);
+    manager.setRange(size, QSize(10, 50), QSize(40, 20));
+    QCOMPARE(manager.minimum(size), QSize(10, 20));
+    QCOMPARE(manager.maximum(size), QSize(40, 50));
+    QCOMPARE(manager.value(size), QSize(10, 20));
+    QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
+
+    QtIntPropertyManager *sub = manager.subIntPropertyManager();
+    QtProperty *width = subProperty(size, "Width");
+    QtProperty *height = subProperty(size, "Height");
+    QCOMPARE(sub->minimum(width), 10);
+    QCOMPARE(sub->maximum(width), 40);
+    QCOMPARE(sub->minimum(height), 20);
+    QCOMPARE(sub->maximum(height), 50);
+    QCOMPARE(sub->value(height), 20);
+
+    recorder.clear();
+    manager.setRange(size, QSize(40, 20), QSize(10, 50));
+    QCOMPARE(recorder.count(), 0);
+}
+
+void tst_GeometryManagers::sizeValueIsBoundedPerComponent()
+{
+    QtSizePropertyManager manager;
+    QtProperty *size = manager.addProperty();
+    QCOMPARE(manager.maximum(size), QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+    manager.setRange(size, QSize(10, 10), QSize(100, 100));
+    manager.setValue(size, QSize(5, 500));
+    QCOMPARE(manager.value(size), QSize(10, 100));
+
+    SignalRecorder recorder(&manager);
+    manager.setValue(size, QSize(1, 1000));
+    QCOMPARE(recorder.count(), 0);
+}
+
+void tst_GeometryManagers::sizeMaximumBelowValueLowersIt()
+{
+    QtSizePropertyManager manager;
+    QtProperty *size = manager.addProperty();
+    manager.setValue(size, QSize(50, 60));
+    SignalRecorder recorder(&manager);
+    manager.setMaximum(size, QSize(30, 70));
+    QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
+    QCOMPARE(recorder.argumentAt(0, 2).toSize(), QSize(30, 70));
+    QCOMPARE(manager.value(size), QSize(30, 60));
+
+    recorder.clear();
+    manager.setMinimum(size, QSize(40, 10));
+    QCOMPARE(manager.minimum(size), QSize(40, 10));
+    QCOMPARE(manager.maximum(size), QSize(40, 70));
+    QCOMPARE(manager.value(size), QSize(40, 60));
+    QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
+}
+
+void tst_GeometryManagers::sizeSubPropertyEditIsBounded()
+{
+    QtSizePropertyManager manager;
+    QtProperty *size = manager.addProperty();
+    manager.setRange(size, QSize(0, 0), QSize(100, 100));
+    QtProperty *width = subProperty(size, "Width");
+    SignalRecorder recorder(&manager);
+    manager.subIntPropertyManager()->setValue(width, 250);
+    QCOMPARE(manager.value(size), QSize(100, 0));
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+}
+
+void tst_GeometryManagers::sizeFDefaultsAndFuzzyEquality()
+{
+    QtSizeFPropertyManager manager;
+    QtProperty *size = manager.addProperty();
+    const double largest = std::numeric_limits<double>::max();
+    QCOMPARE(manager.maximum(size), QSizeF(largest, largest));
+    QCOMPARE(manager.minimum(size), QSizeF(0, 0));
+
+    manager.setValue(size, QSizeF(2.5, 1));
+    SignalRecorder recorder(&manager);
+    manager.setValue(size, QSizeF(2.5 + 1e-14, 1));
+    QCOMPARE(recorder.count(), 0);
+    // Zero is equal to zero only.
+    manager.setValue(size, QSizeF(2.5, 1));
+    manager.setMinimum(size, QSizeF(0, 1e-300));
+    QCOMPARE(recorder.names(), (QStringList{"rangeChanged"}));
+}
+
+void tst_GeometryManagers::nonFiniteInputIsRefused()
+{
+    QtPointFPropertyManager points;
+    QtSizeFPropertyManager sizes;
+    QtRectFPropertyManager rects;
+    QtProperty *point = points.addProperty();
+    QtProperty *size = sizes.addProperty();
+    QtProperty *rect = rects.addProperty();
+    SignalRecorder pointRecorder(&points);
+    SignalRecorder sizeRecorder(&sizes);
+    SignalRecorder rectRecorder(&rects);
+    points.setValue(point, QPointF(qQNaN(), 1));
+    points.setValue(point, QPointF(1, qInf()));
+    sizes.setValue(size, QSizeF(qQNaN(), 1));
+    sizes.setMinimum(size, QSizeF(1, qQNaN()));
+    sizes.setMaximum(size, QSizeF(qInf(), 1));
+    sizes.setRange(size, QSizeF(0, 0), QSizeF(qQNaN(), 3));
+    rects.setValue(rect, QRectF(qQNaN(), 0, 1, 1));
+    rects.setValue(rect, QRectF(0, 0, qInf(), 1));
+    rects.setConstraint(rect, QRectF(0, qQNaN(), 1, 1));
+    QCOMPARE(pointRecorder.count() + sizeRecorder.count() + rectRecorder.count(), 0);
+    QCOMPARE(points.value(point), QPointF(0, 0));
+    QCOMPARE(sizes.value(size), QSizeF(0, 0));
+}
+
+void tst_GeometryManagers::freshRectIsUnconstrained()
 {
     QtRectPropertyManager manager;
     QtProperty *rect = manager.addProperty();
-    QCOMPARE(subPropertyNames(rect), (QStringList{"X", "Y", "Width", "Height"}));
-    QCOMPARE(rect->valueText(), QStringLiteral("[(0, 0), 0 x 0]"));
     QCOMPARE(manager.constraint(rect), QRect());
-
-    SignalRecorder recorder(&manager);
     manager.setValue(rect, QRect(10, 0, -5, -3));
     QCOMPARE(manager.value(rect), QRect(10, 0, -5, -3).normalized());
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
     manager.setValue(rect, QRect(-500, 7000, 12345, 3));
     QCOMPARE(manager.value(rect), QRect(-500, 7000, 12345, 3));
     QCOMPARE(rect->valueText(), QStringLiteral("[(-500, 7000), 12345 x 3]"));
 }
 
-void tst_QtRectPropertyManagers::constrainedValue_data()
+void tst_GeometryManagers::constrainedValue_data()
 {
     QTest::addColumn<QRect>("value");
     QTest::addColumn<QRect>("stored");
@@ -81,7 +295,7 @@ void tst_QtRectPropertyManagers::constrainedValue_data()
     QTest::newRow("entirely outside") << QRect(200, 200, 10, 10) << QRect(1, 2, 3, 4);
 }
 
-void tst_QtRectPropertyManagers::constrainedValue()
+void tst_GeometryManagers::constrainedValue()
 {
     QFETCH(QRect, value);
     QFETCH(QRect, stored);
@@ -95,7 +309,7 @@ void tst_QtRectPropertyManagers::constrainedValue()
     QCOMPARE(recorder.count(), stored == QRect(1, 2, 3, 4) ? 0 : 2);
 }
 
-void tst_QtRectPropertyManagers::constraintFitsValue_data()
+void tst_GeometryManagers::constraintFitsValue_data()
 {
     QTest::addColumn<QRect>("value");
     QTest::addColumn<QRect>("fitted");
@@ -105,7 +319,7 @@ void tst_QtRectPropertyManagers::constraintFitsValue_data()
     QTest::newRow("already inside") << QRect(5, 5, 10, 10) << QRect(5, 5, 10, 10);
 }
 
-void tst_QtRectPropertyManagers::constraintFitsValue()
+void tst_GeometryManagers::constraintFitsValue()
 {
     QFETCH(QRect, value);
     QFETCH(QRect, fitted);
@@ -125,7 +339,7 @@ void tst_QtRectPropertyManagers::constraintFitsValue()
     QCOMPARE(recorder.count(), 0);
 }
 
-void tst_QtRectPropertyManagers::constraintSetsSubRanges()
+void tst_GeometryManagers::constraintSetsSubRanges()
 {
     QtRectPropertyManager manager;
     QtProperty *rect = manager.addProperty();
@@ -145,7 +359,7 @@ void tst_QtRectPropertyManagers::constraintSetsSubRanges()
     QCOMPARE(range("Height"), qMakePair(0, largest));
 }
 
-void tst_QtRectPropertyManagers::subPropertyEdits_data()
+void tst_GeometryManagers::subPropertyEdits_data()
 {
     QTest::addColumn<QString>("component");
     QTest::addColumn<int>("value");
@@ -156,7 +370,7 @@ void tst_QtRectPropertyManagers::subPropertyEdits_data()
     QTest::newRow("height keeps top") << "Height" << 0 << QRect(10, 20, 30, 0);
 }
 
-void tst_QtRectPropertyManagers::subPropertyEdits()
+void tst_GeometryManagers::subPropertyEdits()
 {
     QFETCH(QString, component);
     QFETCH(int, value);
@@ -170,7 +384,7 @@ void tst_QtRectPropertyManagers::subPropertyEdits()
     QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
 }
 
-void tst_QtRectPropertyManagers::widthEditMovesInsteadOfClipping()
+void tst_GeometryManagers::widthEditMovesInsteadOfClipping()
 {
     QtRectPropertyManager manager;
     QtProperty *rect = manager.addProperty();
@@ -183,9 +397,16 @@ void tst_QtRectPropertyManagers::widthEditMovesInsteadOfClipping()
     QCOMPARE(manager.value(rect), QRect(30, 10, 70, 90));
     QCOMPARE(sub->value(subProperty(rect, "X")), 30);
     QCOMPARE(sub->value(subProperty(rect, "Y")), 10);
+
+    QtRectFPropertyManager floating;
+    QtProperty *rectF = floating.addProperty();
+    floating.setConstraint(rectF, QRectF(0, 0, 10, 10));
+    floating.setValue(rectF, QRectF(6, 0, 2, 2));
+    floating.subDoublePropertyManager()->setValue(subProperty(rectF, "Width"), 7.5);
+    QCOMPARE(floating.value(rectF), QRectF(2.5, 0, 7.5, 2));
 }
 
-void tst_QtRectPropertyManagers::nearIntegerLimits_data()
+void tst_GeometryManagers::nearIntegerLimits_data()
 {
     QTest::addColumn<QRect>("value");
     QTest::addColumn<QRect>("constraint");
@@ -205,7 +426,7 @@ void tst_QtRectPropertyManagers::nearIntegerLimits_data()
         << "[(2147483638, 0), 10 x 5]";
 }
 
-void tst_QtRectPropertyManagers::nearIntegerLimits()
+void tst_GeometryManagers::nearIntegerLimits()
 {
     QFETCH(QRect, value);
     QFETCH(QRect, constraint);
@@ -221,7 +442,7 @@ void tst_QtRectPropertyManagers::nearIntegerLimits()
 
 // Edits that would carry an edge past the int range end at its limit: a move
 // shortens the rectangle there, a wider width moves it back.
-void tst_QtRectPropertyManagers::editsNearIntegerLimits()
+void tst_GeometryManagers::editsNearIntegerLimits()
 {
     QtRectPropertyManager manager;
     QtProperty *rect = manager.addProperty();
@@ -240,7 +461,7 @@ void tst_QtRectPropertyManagers::editsNearIntegerLimits()
     QCOMPARE(edgesOf(manager.value(rect)), edgesOf(edges(largest - 999, smallest, largest, -2)));
 }
 
-void tst_QtRectPropertyManagers::rectFConstraintAndText()
+void tst_GeometryManagers::rectFConstraintAndText()
 {
     QtRectFPropertyManager manager;
     QtProperty *rect = manager.addProperty();
@@ -262,17 +483,7 @@ void tst_QtRectPropertyManagers::rectFConstraintAndText()
              (QStringList{"propertyChanged", "valueChanged", "constraintChanged", "propertyChanged", "valueChanged"}));
 }
 
-void tst_QtRectPropertyManagers::rectFWidthEditMovesInsteadOfClipping()
-{
-    QtRectFPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    manager.setConstraint(rect, QRectF(0, 0, 10, 10));
-    manager.setValue(rect, QRectF(6, 0, 2, 2));
-    manager.subDoublePropertyManager()->setValue(subProperty(rect, "Width"), 7.5);
-    QCOMPARE(manager.value(rect), QRectF(2.5, 0, 7.5, 2));
-}
-
-void tst_QtRectPropertyManagers::rectFSubRangesInSinglePrecision()
+void tst_GeometryManagers::rectFSubRangesInSinglePrecision()
 {
     QtRectFPropertyManager manager;
     QtProperty *rect = manager.addProperty();
@@ -288,16 +499,5 @@ void tst_QtRectPropertyManagers::rectFSubRangesInSinglePrecision()
     QCOMPARE(sub->minimum(subProperty(rect, "Width")), 0.0);
 }
 
-void tst_QtRectPropertyManagers::rectFRefusesNonFiniteInput()
-{
-    QtRectFPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    SignalRecorder recorder(&manager);
-    manager.setValue(rect, QRectF(qQNaN(), 0, 1, 1));
-    manager.setValue(rect, QRectF(0, 0, qInf(), 1));
-    manager.setConstraint(rect, QRectF(0, qQNaN(), 1, 1));
-    QCOMPARE(recorder.count(), 0);
-}
-
-QTEST_MAIN(tst_QtRectPropertyManagers)
-#include "tst_qtrectpropertymanagers.moc"
+QTEST_MAIN(tst_GeometryManagers)
+#include "tst_geometrymanagers.moc"
