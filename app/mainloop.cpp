@@ -7,7 +7,10 @@
 #include "uart.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QSerialPort>
+
+#include <sys/stat.h>
 
 namespace {
 constexpr quint16 framePeriod = 2;
@@ -18,14 +21,19 @@ constexpr qint32 serialBaudRate = 115200;
 }
 
 MainLoop::MainLoop(HidUsb *hid, uart *serial, Protocol *protocol, QObject *parent)
-    : QObject(parent), hid(hid), serial(serial), protocol(protocol),
-      portLister([serial] { return serial->availablePorts(); })
+    : QObject(parent), hid(hid), serial(serial), protocol(protocol)
 {
 }
 
-void MainLoop::setPortLister(PortLister lister)
+bool MainLoop::serialPortPresent(const QString &name)
 {
-    portLister = std::move(lister);
+    // One stat of the configured port rather than a scan of every port of
+    // the machine twice a second.
+    if (name.isEmpty())
+        return false;
+    const QString path = name.contains(QLatin1Char('/')) ? name : QStringLiteral("/dev/") + name;
+    struct stat node = {};
+    return ::stat(QFile::encodeName(path).constData(), &node) == 0 && S_ISCHR(node.st_mode);
 }
 
 void MainLoop::tick()
@@ -92,7 +100,7 @@ void MainLoop::checkSerial()
     if (serial->isOpen())
         return;
     const QString name = configPortName();
-    if (!portLister().contains(name))
+    if (!serialPortPresent(name))
         return;
     if (!serial->open(name, serialBaudRate, QSerialPort::Data8, QSerialPort::OneStop,
                       QSerialPort::NoParity)) {

@@ -3,9 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QStringList>
-
-#include <functional>
+#include <QString>
 
 class HidUsb;
 class Protocol;
@@ -18,17 +16,17 @@ class uart;
 //
 // The connection check opens the HID device or the serial port, whichever
 // config.ini names, and resumes the protocol worker once a link is open;
-// reconnect() drops the HID link so that the next check opens it again.
+// reconnect() drops the HID link so that the next check opens it again. A
+// serial port is only tried while its device node exists.
 class MainLoop : public QObject
 {
     Q_OBJECT
 public:
-    using PortLister = std::function<QStringList()>;
-
     MainLoop(HidUsb *hid, uart *serial, Protocol *protocol, QObject *parent = nullptr);
 
-    // The serial ports present; the serial link's own list unless replaced.
-    void setPortLister(PortLister lister);
+    // Whether the port's device node is there: a name with a "/" is a path,
+    // a bare name ("ttyUSB0") lies in /dev, as for the serial link.
+    static bool serialPortPresent(const QString &name);
 
     void tick();
     void checkConnection();
@@ -59,7 +57,6 @@ private:
     HidUsb *hid;
     uart *serial;
     QPointer<Protocol> protocol;
-    PortLister portLister;
     bool connected = false;
     bool suspended = false;
 

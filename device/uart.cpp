@@ -1,7 +1,6 @@
 #include "uart.h"
 
 #include <QSerialPort>
-#include <QSerialPortInfo>
 
 uart::uart(QObject *parent)
     : QObject(parent)
@@ -38,15 +37,6 @@ void uart::close()
 bool uart::isOpen() const
 {
     return port->isOpen();
-}
-
-QStringList uart::availablePorts() const
-{
-    QStringList names;
-    const QList<QSerialPortInfo> ports = QSerialPortInfo::availablePorts();
-    for (const QSerialPortInfo &info : ports)
-        names << info.portName();
-    return names;
 }
 
 void uart::slotSendData(QByteArray data)

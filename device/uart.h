@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QStringList>
 
 class QSerialPort;
 
@@ -25,8 +24,6 @@ public:
     bool open(const QString &portName, int baudRate, int dataBits, int stopBits, int parity);
     void close();
     bool isOpen() const;
-    // Names of the serial ports on this machine.
-    QStringList availablePorts() const;
 
 public slots:
     // Writes the frame in one piece; does nothing while the port is closed.

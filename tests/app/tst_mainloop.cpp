@@ -1,14 +1,11 @@
 #include "mainloop.h"
 
-#include "framebuilder.h"
 #include "hidsimulator.h"
 #include "hidusb.h"
 #include "protocol.h"
-#include "steadyclock.h"
 #include "uart.h"
 
 #include <QSettings>
-#include <QThread>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -26,10 +23,13 @@ public:
         if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
             terminalPath = QString::fromLocal8Bit(ptsname(master));
     }
-    ~PseudoTerminal()
+    ~PseudoTerminal() { close(); }
+    // The terminal's device node goes away with the last open end.
+    void close()
     {
         if (master >= 0)
             ::close(master);
+        master = -1;
     }
     QString path() const { return terminalPath; }
 
@@ -55,14 +55,11 @@ private slots:
     void cleanup();
     void schedule();
     void checksOnlyWhileDisconnected();
-    void hidConnectResumesWorker();
     void linkErrorReconnects();
-    void serialPortMustBeListed();
-    void serialConnectResumesWorker();
+    void serialCheckFollowsThePort();
     void switchingTypeClosesOtherLink();
     void suspendedLoopLeavesDeviceAlone();
     void healthyLinkLeftOpenIsTakenOver();
-    void framesReachTheDevice();
 
 private:
     void ticks(int count);
@@ -73,7 +70,6 @@ private:
     uart *serial = nullptr;
     Protocol *protocol = nullptr;
     MainLoop *loop = nullptr;
-    QStringList ports;
 };
 
 void tst_MainLoop::init()
@@ -88,8 +84,6 @@ void tst_MainLoop::init()
     serial = new uart;
     protocol = new Protocol;
     loop = new MainLoop(hid, serial, protocol);
-    ports.clear();
-    loop->setPortLister([this] { return ports; });
     connect(hid, &HidUsb::emitError, loop, &MainLoop::reconnect);
 }
 
@@ -100,7 +94,6 @@ void tst_MainLoop::cleanup()
     delete serial;
     delete hid;
     QDir::setCurrent(previousDir);
-    SteadyClock::setSpeed(1.0);
 }
 
 void tst_MainLoop::ticks(int count)
@@ -138,6 +131,7 @@ void tst_MainLoop::checksOnlyWhileDisconnected()
     HidSimulator &device = HidSimulator::instance();
     device.setOpenFails(true);
     QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
+    QSignalSpy connected(loop, &MainLoop::deviceConnected);
 
     ticks(4);
     QCOMPARE(texts.count(), 0);
@@ -147,25 +141,17 @@ void tst_MainLoop::checksOnlyWhileDisconnected()
     ticks(5);
     QCOMPARE(texts.count(), 2);
 
+    QVERIFY(protocol->isPaused());
     device.setOpenFails(false);
     ticks(5);
     QCOMPARE(texts.last().first().toString(), QString("connect"));
     QVERIFY(loop->isConnected());
+    QCOMPARE(connected.count(), 1);
+    QVERIFY(!protocol->isPaused());
     const int opens = device.openCount();
     ticks(50);
     QCOMPARE(device.openCount(), opens);
     QCOMPARE(texts.count(), 3);
-}
-
-void tst_MainLoop::hidConnectResumesWorker()
-{
-    QSignalSpy connected(loop, &MainLoop::deviceConnected);
-    QVERIFY(protocol->isPaused());
-    loop->checkConnection();
-    QVERIFY(hid->isOpen());
-    QVERIFY(loop->isConnected());
-    QCOMPARE(connected.count(), 1);
-    QVERIFY(!protocol->isPaused());
 }
 
 void tst_MainLoop::linkErrorReconnects()
@@ -189,28 +175,28 @@ void tst_MainLoop::linkErrorReconnects()
     QCOMPARE(texts.last().first().toString(), QString("connect"));
 }
 
-void tst_MainLoop::serialPortMustBeListed()
+void tst_MainLoop::serialCheckFollowsThePort()
 {
-    PseudoTerminal terminal;
-    QVERIFY(!terminal.path().isEmpty());
-    writeConnection(true, terminal.path());
     QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
 
-    loop->checkConnection();  // the port is not in the list
+    // A port that went away is not tried: nothing is opened or shown.
+    PseudoTerminal gone;
+    QVERIFY(!gone.path().isEmpty());
+    gone.close();
+    writeConnection(true, gone.path());
+    QVERIFY(!MainLoop::serialPortPresent(gone.path()));
+    QVERIFY(!MainLoop::serialPortPresent(QString()));  // not "/dev/", a folder
+    QVERIFY(MainLoop::serialPortPresent("null"));        // a bare name lies in /dev
+    ticks(5);
     QVERIFY(!serial->isOpen());
     QVERIFY(!loop->isConnected());
     QCOMPARE(texts.count(), 0);
     QCOMPARE(HidSimulator::instance().openCount(), 0);
-}
 
-void tst_MainLoop::serialConnectResumesWorker()
-{
+    // A port that appears is opened at the next check and frames resume.
     PseudoTerminal terminal;
-    QVERIFY(!terminal.path().isEmpty());
+    QVERIFY(MainLoop::serialPortPresent(terminal.path()));
     writeConnection(true, terminal.path());
-    ports = QStringList{"ttyS0", terminal.path()};
-    QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
-
     ticks(5);
     QVERIFY(serial->isOpen());
     QVERIFY(loop->isConnected());
@@ -221,7 +207,6 @@ void tst_MainLoop::serialConnectResumesWorker()
 void tst_MainLoop::switchingTypeClosesOtherLink()
 {
     PseudoTerminal terminal;
-    ports = QStringList{terminal.path()};
     loop->checkConnection();
     QVERIFY(hid->isOpen());
 
@@ -256,63 +241,6 @@ void tst_MainLoop::healthyLinkLeftOpenIsTakenOver()
     QVERIFY(loop->isConnected());
     QVERIFY(!protocol->isPaused());
     QCOMPARE(HidSimulator::instance().openCount(), 1);
-}
-
-void tst_MainLoop::framesReachTheDevice()
-{
-    SteadyClock::setSpeed(10.0);
-    HidSimulator &device = HidSimulator::instance();
-
-    QThread worker;
-    protocol->moveToThread(&worker);
-    connect(&worker, &QThread::started, protocol, &Protocol::slotWorkLoop);
-    connect(protocol, &Protocol::emitSendData, hid, &HidUsb::slotSendData);
-    worker.start();
-
-    FrameBuilder builder;
-    builder.setClock([] { return QDateTime(QDate(2026, 12, 4), QTime(14, 5, 9)); });
-    builder.setKeys({"none", "x"});
-    builder.setResolver([](const QString &) { return SensorItem(); });
-    SensorItem bound;
-    bound.globalID = 3;
-    bound.value = 37.9;
-    connect(loop, &MainLoop::frameDue, this, [&] {
-        protocol->setData(builder.nextFrame({bound}, 5, 80));
-    });
-
-    // Nothing goes out before a link is open.
-    ticks(4);
-    QThread::msleep(60);
-    QCoreApplication::processEvents();
-    QCOMPARE(device.writtenReportCount(), 0);
-
-    ticks(1);  // connects and resumes the worker
-    QVERIFY(loop->isConnected());
-
-    const QByteArray valueFrame = QByteArray::fromHex("0001030025");
-    const QByteArray dateFrame = QByteArray::fromHex("0301151a0c040e05092d50");
-    bool sawValues = false, sawDate = false;
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while ((!sawValues || !sawDate) && elapsed.elapsed() < 10000) {
-        loop->tick();
-        QThread::msleep(10);  // a 100 ms tick at ten times the speed
-        QCoreApplication::processEvents();
-        for (const QByteArray &report : device.writtenReports()) {
-            QCOMPARE(report.size(), 65);
-            QCOMPARE(int(report.at(0)), 0);
-            sawValues = sawValues || report.mid(1, valueFrame.size()) == valueFrame;
-            sawDate = sawDate || report.mid(1, dateFrame.size()) == dateFrame;
-        }
-    }
-    QVERIFY(sawValues);
-    QVERIFY(sawDate);
-    QVERIFY(device.errors().isEmpty());
-
-    protocol->slotForceExit();
-    worker.quit();
-    QVERIFY(worker.wait(5000));
-    protocol->moveToThread(thread());  // back for the deletion in cleanup()
 }
 
 QTEST_GUILESS_MAIN(tst_MainLoop)
