@@ -33,6 +33,8 @@ public:
     QByteArray nextFrame(const QList<SensorItem> &boundSensors, quint8 backlightOffTime,
                          quint8 brightness);
     int phase() const { return framePhase; }
+    // Whether the next frame sends readings; the date-and-time frame does not.
+    bool nextFrameCarriesReadings() const { return framePhase != dateTimePhase; }
 
     static quint16 encodeValue(double value);
 
@@ -57,6 +59,8 @@ public:
     static constexpr int maxSensorValueEntries = 20;
 
 private:
+    static constexpr quint8 dateTimePhase = 2;
+
     quint8 framePhase = 0;
     Clock clock;
     Resolver resolver;

@@ -13,6 +13,7 @@ int main(int argc, char *argv[])
     // Before any thread exists: hidapi's own start-up is not thread-safe.
     hid_init();
 
+    SingleApp::prepareEnvironment();
     SingleApp app(argc, argv);
     if (app.isRunning()) {
         QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("main", "Warning"),

@@ -227,8 +227,12 @@ void MainWindow::doUpdate()
 {
     if (workersStopped)
         return;
-    sensors->poll();
-    FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
+    // A poll reads every reading of the machine; the date-and-time frame
+    // needs none of them.
+    if (frameBuilder.nextFrameCarriesReadings()) {
+        sensors->poll();
+        FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
+    }
     const QByteArray frame = frameBuilder.nextFrame(sensorList, backlightOffTime, brightness);
     if (protocol)
         protocol->setData(frame);

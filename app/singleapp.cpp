@@ -4,6 +4,12 @@
 
 #include <QStringList>
 
+void SingleApp::prepareEnvironment()
+{
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
+}
+
 SingleApp::SingleApp(int &argc, char **argv)
     : QApplication(argc, argv)
 {

@@ -13,6 +13,11 @@ class SingleApp : public QApplication
 {
     Q_OBJECT
 public:
+    // Run before the application object exists: Qt reads these settings
+    // while it connects to the display. The X11 plugin otherwise loads a GL
+    // driver, which Corvane never draws with, unless the user chose one.
+    static void prepareEnvironment();
+
     SingleApp(int &argc, char **argv);
     ~SingleApp() override;
 

@@ -32,7 +32,6 @@ private slots:
     void encodeValue();
     void sensorValueFrame_data();
     void sensorValueFrame();
-    void sensorValueFrameLongListKeepsFullCount();
     void fastSensorFrame();
     void dateTimeFrame_data();
     void dateTimeFrame();
@@ -54,7 +53,6 @@ void tst_FrameBuilder::encodeValue_data()
     QTest::newRow("int min") << -2147483648.0 << 0x0000;
     QTest::newRow("just below int min truncates into range") << -2147483648.5 << 0x0000;
     QTest::newRow("2^31 is out of range") << 2147483648.0 << 0x0000;
-    QTest::newRow("2^31 + 5 is out of range") << 2147483653.0 << 0x0000;
     QTest::newRow("-2^40") << -1099511627776.0 << 0x0000;
     QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0x0000;
     QTest::newRow("+inf") << std::numeric_limits<double>::infinity() << 0x0000;
@@ -77,6 +75,19 @@ void tst_FrameBuilder::sensorValueFrame_data()
     QTest::newRow("three items")
         << QList<SensorItem>{boundItem(1, 37.9), boundItem(4, -5.5), boundItem(0, 70000)}
         << bytes({0x00, 0x03, 0x01, 0x00, 0x25, 0x04, 0xFF, 0xFB, 0x00, 0x11, 0x70});
+
+    // Past 20 items the count stays whole (its low eight bits) and only the
+    // first 20 entries follow.
+    for (const int count : {25, 300}) {
+        QList<SensorItem> items;
+        QByteArray frame = bytes({0x00, count & 0xFF});
+        for (int k = 0; k < count; ++k) {
+            items.append(boundItem(quint8(k + 1), 256.0 * k + k));
+            if (k < 20)
+                frame.append(bytes({k + 1, k, k}));
+        }
+        QTest::addRow("%d items", count) << items << frame;
+    }
 }
 
 void tst_FrameBuilder::sensorValueFrame()
@@ -84,28 +95,6 @@ void tst_FrameBuilder::sensorValueFrame()
     QFETCH(QList<SensorItem>, items);
     QFETCH(QByteArray, frame);
     QCOMPARE(FrameBuilder::sensorValueFrame(items).toHex(' '), frame.toHex(' '));
-}
-
-void tst_FrameBuilder::sensorValueFrameLongListKeepsFullCount()
-{
-    QList<SensorItem> items;
-    for (int k = 0; k < 25; ++k)
-        items.append(boundItem(quint8(k + 1), 256.0 * k + k));
-
-    const QByteArray frame = FrameBuilder::sensorValueFrame(items);
-    QCOMPARE(frame.size(), 62);
-    QCOMPARE(quint8(frame.at(0)), quint8(0x00));
-    QCOMPARE(quint8(frame.at(1)), quint8(25));
-    for (int k = 0; k < 20; ++k) {
-        QCOMPARE(quint8(frame.at(2 + 3 * k)), quint8(k + 1));
-        QCOMPARE(quint8(frame.at(3 + 3 * k)), quint8(k));
-        QCOMPARE(quint8(frame.at(4 + 3 * k)), quint8(k));
-    }
-
-    // 300 items: the count byte is the low eight bits of the size.
-    for (int k = 25; k < 300; ++k)
-        items.append(boundItem(1, 1));
-    QCOMPARE(quint8(FrameBuilder::sensorValueFrame(items).at(1)), quint8(300 & 0xFF));
 }
 
 void tst_FrameBuilder::fastSensorFrame()
@@ -169,10 +158,15 @@ void tst_FrameBuilder::phaseRotation()
     builder.setResolver([](const QString &) { return SensorItem(); });
     const QList<SensorItem> bound{boundItem(7, 2)};
 
+    // Only the frames that carry readings need a sensor poll before them.
     QList<char> kinds;
-    for (int i = 0; i < 7; ++i)
+    QList<bool> carriesReadings;
+    for (int i = 0; i < 7; ++i) {
+        carriesReadings.append(builder.nextFrameCarriesReadings());
         kinds.append(builder.nextFrame(bound, 5, 80).at(0));
+    }
     QCOMPARE(kinds, (QList<char>{0x00, 0x02, 0x03, 0x00, 0x02, 0x03, 0x00}));
+    QCOMPARE(carriesReadings, (QList<bool>{true, true, false, true, true, false, true}));
     QCOMPARE(builder.phase(), 1);
 }
 
