@@ -9,6 +9,7 @@
 #include "downloadcontrol.h"
 #include "elementsupport.h"
 #include "hidusb.h"
+#include "interfacelanguage.h"
 #include "mainloop.h"
 #include "protocol.h"
 #include "sensorcatalogue.h"
@@ -27,12 +28,10 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QThread>
 #include <QTimer>
-#include <QTranslator>
 
 namespace {
 constexpr int loopIntervalMs = 100;
@@ -63,7 +62,7 @@ int boundedDisplayDirection(int direction)
 }
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow)
+    : QMainWindow(parent), ui(new Ui::MainWindow), language(new InterfaceLanguage)
 {
     initCorvaneResources();
     ui->setupUi(this);
@@ -175,39 +174,8 @@ MainWindow::~MainWindow()
 
 void MainWindow::setLanguage(const QString &name)
 {
-    if (name == QLatin1String("English")) {
-        if (translator) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-            translator = nullptr;
-        }
+    if (language->select(name))
         ui->retranslateUi(this);
-    } else {
-        QString file;
-        if (name == QStringLiteral("简体中文"))
-            file = QStringLiteral("/zh_CN.qm");
-        else if (name == QStringLiteral("繁体中文"))
-            file = QStringLiteral("/zh_CN_Traditional.qm");
-        else if (name == QLatin1String("Korean"))
-            file = QStringLiteral("/Korean.qm");
-        else if (name == QLatin1String("Japanese"))
-            file = QStringLiteral("/Japanese.qm");
-        const QString path = file.isEmpty() ? QString() : programDir() + file;
-        if (!path.isEmpty() && QFileInfo::exists(path)) {
-            auto *loaded = new QTranslator(this);
-            if (loaded->load(path)) {
-                if (translator) {
-                    QCoreApplication::removeTranslator(translator);
-                    delete translator;
-                }
-                QCoreApplication::installTranslator(loaded);
-                translator = loaded;
-                ui->retranslateUi(this);
-            } else {
-                delete loaded;
-            }
-        }
-    }
 
     setWindowTitle(tr(programTitle) + QStringLiteral(" V") + programVersion);
     ui->label_version->setText(windowTitle());

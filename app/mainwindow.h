@@ -14,13 +14,13 @@
 #include <memory>
 
 class DownloadControl;
+class InterfaceLanguage;
 class QAction;
 class HidUsb;
 class MainLoop;
 class Protocol;
 class QThread;
 class QTimer;
-class QTranslator;
 class SensorHub;
 class SystemVolume;
 class uart;
@@ -105,7 +105,7 @@ private:
     std::unique_ptr<SensorHub> sensors;
     QList<SensorItem> sensorList;
     FrameBuilder frameBuilder;
-    QTranslator *translator = nullptr;
+    std::unique_ptr<InterfaceLanguage> language;
     quint8 brightness = 0;
     quint8 backlightOffTime = 0;
     int displayDirection = 0;

@@ -8,6 +8,7 @@ packages=(
   qtbase5-dev qtbase5-dev-tools libqt5serialport5-dev qttools5-dev-tools
   libhidapi-dev libasound2-dev
   fonts-dejavu-core fonts-wqy-microhei
+  qttranslations5-l10n
   xvfb xauth
 )
 

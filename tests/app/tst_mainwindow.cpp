@@ -287,6 +287,7 @@ void tst_MainWindow::languageSwitch()
     MainWindow window;
     QPushButton *settings = widget<QPushButton>(window, "pushButton_setConnect");
     QCOMPARE(settings->text(), QString("Setting"));
+    const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
 
     window.setLanguage("Klingon");  // no such translation: nothing changes
     QCOMPARE(settings->text(), QString("Setting"));
@@ -295,10 +296,13 @@ void tst_MainWindow::languageSwitch()
     QVERIFY(settings->text() != QLatin1String("Setting"));
     QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(),
              QCoreApplication::translate("MainWindow", "disconnect"));
+    // Qt's own dialogs speak the language too (qttranslations5-l10n).
+    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != qtCancel);
 
     window.setLanguage("English");
     QCOMPARE(settings->text(), QString("Setting"));
     QCOMPARE(window.windowTitle(), QString("Corvane Basic V1.7"));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
 }
 
 void tst_MainWindow::exitStopsWorkerThreads()
