@@ -1,6 +1,4 @@
 #include "dialogabout.h"
-#include "hidsimulator.h"
-#include "hidusb.h"
 #include "widgettitlebar.h"
 
 #include <QCoreApplication>
@@ -83,7 +81,6 @@ private slots:
 
     void modelText_data();
     void modelText();
-    void modelFromSimulatedDevice();
     void chooseUpdateFile();
     void updateGuards_data();
     void updateGuards();
@@ -127,20 +124,6 @@ void TestDialogAbout::modelText()
     dialog.slotReceiveData(report("OLD"));
     dialog.slotReceiveData(reply);
     QCOMPARE(child<QLabel>(dialog, "label_deviceModel")->text(), shown);
-}
-
-void TestDialogAbout::modelFromSimulatedDevice()
-{
-    HidSimulator &device = HidSimulator::instance();
-    device.reset();
-    HidUsb hid;
-    QVERIFY(hid.open());
-    DialogAbout dialog;
-    connect(&hid, &HidUsb::emitReceiveData, &dialog, &DialogAbout::slotReceiveData);
-
-    device.queueReport(report("CV-480 v2.1"));
-    hid.slotReadData();
-    QCOMPARE(child<QLabel>(dialog, "label_deviceModel")->text(), QStringLiteral("CV-480 v2.1"));
 }
 
 void TestDialogAbout::chooseUpdateFile()

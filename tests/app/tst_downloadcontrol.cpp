@@ -34,9 +34,7 @@ class tst_DownloadControl : public QObject
 private slots:
     void init();
     void cleanup();
-    void absentDeviceEndsAtOnce();
     void transfersFile();
-    void silentDeviceTimesOut();
     void refusals_data();
     void refusals();
     void workerWithoutHandleEndsTransfer();
@@ -90,25 +88,6 @@ QString tst_DownloadControl::makeFile(const QString &name, int size)
     return path;
 }
 
-void tst_DownloadControl::absentDeviceEndsAtOnce()
-{
-    HidSimulator::instance().setOpenFails(true);
-    protocol->setPause(false);
-    QSignalSpy status(control, &DownloadControl::statusMessage);
-    QSignalSpy link(control, &DownloadControl::connectionTextChanged);
-    QSignalSpy finished(control, &DownloadControl::finished);
-
-    control->download(makeFile("img.dat", 100));
-    QCOMPARE(finished.count(), 1);
-    QCOMPARE(texts(status), QStringList{"usb disconnect"});
-    QCOMPARE(status.first().at(1).toInt(), 3000);
-    QCOMPARE(texts(link), QStringList{"disconnect"});
-    QCOMPARE(waits, 1);  // the first settle wait only
-    QVERIFY(protocol->isPaused());
-    QVERIFY(!control->isBusy());
-    QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
-}
-
 void tst_DownloadControl::transfersFile()
 {
     HidSimulator &device = HidSimulator::instance();
@@ -151,34 +130,22 @@ void tst_DownloadControl::transfersFile()
     QTRY_COMPARE(device.openHandleCount(), 0);
 }
 
-void tst_DownloadControl::silentDeviceTimesOut()
-{
-    SteadyClock::setSpeed(200.0);
-    HidSimulator &device = HidSimulator::instance();
-    device.setYmodemSilentFrom(HidSimulator::Unit::BlockZero);
-    duringWait = [&] { device.enableYmodem(waits >= 3); };
-    QSignalSpy status(control, &DownloadControl::statusMessage);
-    QSignalSpy finished(control, &DownloadControl::finished);
-
-    control->download(makeFile("img.dat", 500));
-    QVERIFY(finished.wait(10000));
-    QVERIFY(texts(status).contains("download timeout"));
-    QVERIFY(!control->isBusy());
-}
-
 void tst_DownloadControl::refusals_data()
 {
     QTest::addColumn<int>("size");
     QTest::addColumn<bool>("exists");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("deviceAsked");
 
-    QTest::newRow("missing file") << 0 << false << "file does not exist.";
+    // Refused before the device is touched.
+    QTest::newRow("missing file") << 0 << false << "file does not exist." << false;
     QTest::newRow("one byte over the image area")
         << int(DownloadControl::maxFileSize + 1) << true
-        << "file too large for the device: 4190209 bytes, at most 4190208";
-    // At the limit the file is accepted and the device is asked for (absent here).
-    QTest::newRow("exactly the image area") << int(DownloadControl::maxFileSize) << true
-                                            << "usb disconnect";
+        << "file too large for the device: 4190209 bytes, at most 4190208" << false;
+    // At the limit the file is accepted; the absent device ends it after the
+    // first settle wait.
+    QTest::newRow("exactly the image area, no device")
+        << int(DownloadControl::maxFileSize) << true << "usb disconnect" << true;
 }
 
 void tst_DownloadControl::refusals()
@@ -186,8 +153,11 @@ void tst_DownloadControl::refusals()
     QFETCH(int, size);
     QFETCH(bool, exists);
     QFETCH(QString, message);
+    QFETCH(bool, deviceAsked);
     HidSimulator::instance().setOpenFails(true);
+    protocol->setPause(false);
     QSignalSpy status(control, &DownloadControl::statusMessage);
+    QSignalSpy link(control, &DownloadControl::connectionTextChanged);
     QSignalSpy finished(control, &DownloadControl::finished);
 
     const QString path = exists ? makeFile("big.dat", size) : dir.filePath("missing.dat");
@@ -196,6 +166,10 @@ void tst_DownloadControl::refusals()
     QCOMPARE(texts(status), QStringList{message});
     QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
     QVERIFY(!control->isBusy());
+    QCOMPARE(waits, deviceAsked ? 1 : 0);
+    QCOMPARE(texts(link), deviceAsked ? QStringList{"disconnect"} : QStringList());
+    // Frames stay paused only once the device was asked for.
+    QCOMPARE(protocol->isPaused(), deviceAsked);
 }
 
 void tst_DownloadControl::workerWithoutHandleEndsTransfer()

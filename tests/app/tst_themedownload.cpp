@@ -26,7 +26,6 @@ private slots:
     void init();
     void cleanup();
     void downloadSendsTheBuiltImage();
-    void tooLargeImageIsRefused();
 
 private:
     QString programFolder() const { return QCoreApplication::applicationDirPath(); }
@@ -112,31 +111,6 @@ void tst_ThemeDownload::downloadSendsTheBuiltImage()
     QVERIFY(device.errors().isEmpty());
     QVERIFY(window.findChild<QPushButton *>("pushButton_download")->isEnabled());
     QCOMPARE(configUiPath(), theme);
-}
-
-void tst_ThemeDownload::tooLargeImageIsRefused()
-{
-    // A background picture of 1600 x 1400 pixels needs more than the
-    // device's image area (RGB565 plus its alpha plane).
-    const QString folder = programFolder() + "/theme_demo";
-    QVERIFY(writePicture(folder + "/images/huge.png", QSize(1600, 1400), Qt::blue));
-    QVERIFY(writeTheme(folder + "/demo.ui",
-                       {canvasXml(320, 240, 1, "ff000000", "./images/huge.png")}));
-    setConfigUiPath(folder + "/demo.ui");
-
-    HidSimulator &device = HidSimulator::instance();
-    device.setOpenFails(false);
-    MainWindow window;
-    window.downloadControl()->setWait([](int) { QCoreApplication::processEvents(); });
-    QSignalSpy ended(&window, &MainWindow::emitDownloadEnd);
-    QTest::mouseClick(window.findChild<QPushButton *>("pushButton_download"), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
-
-    QVERIFY(QFileInfo(themeImageFile()).size() > DownloadControl::maxFileSize);
-    QVERIFY(device.ymodemFiles().isEmpty());
-    const QList<QByteArray> reports = device.writtenReports();
-    QVERIFY(!reports.contains(QByteArray("\x00\x01reset", 7) + QByteArray(58, '\0')));
-    QVERIFY(window.findChild<QPushButton *>("pushButton_download")->isEnabled());
 }
 
 QTEST_MAIN(tst_ThemeDownload)

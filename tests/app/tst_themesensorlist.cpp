@@ -40,6 +40,19 @@ QByteArray theme(const QByteArray &widgets)
            "</geometry></widgetParent>"
            + widgets + "</ui>";
 }
+
+// One line per item: globalID, type, sensor/reading, fast-sensor key.
+QStringList describe(const QList<SensorItem> &list)
+{
+    QStringList lines;
+    for (const SensorItem &item : list)
+        lines << QStringLiteral("%1 %2 %3/%4 %5")
+                     .arg(int(item.globalID))
+                     .arg(item.type)
+                     .arg(item.sensorName, item.readingName)
+                     .arg(item.valid);
+    return lines;
+}
 }
 
 class tst_ThemeSensorList : public QObject
@@ -49,15 +62,10 @@ class tst_ThemeSensorList : public QObject
 private slots:
     void init();
     void cleanup();
-    void numbersAndBarsInDocumentOrder();
-    void globalIdWrapsToEightBits();
-    void fastSensorTakesResolvedNames();
-    void unresolvedFastSensorIsLeftOut();
-    void unknownTypeNameGivesMinusOne();
-    void onlyDirectChildrenCount();
-    void readsEncipheredFile();
-    void missingFileKeepsList();
-    void undecipherableFileEmptiesList();
+    void fromDocument_data();
+    void fromDocument();
+    void load_data();
+    void load();
 };
 
 void tst_ThemeSensorList::init()
@@ -72,109 +80,80 @@ void tst_ThemeSensorList::cleanup()
     allSensorItems.clear();
 }
 
-void tst_ThemeSensorList::numbersAndBarsInDocumentOrder()
+void tst_ThemeSensorList::fromDocument_data()
 {
-    const QByteArray xml = theme(numberWidget(2, 0, QString())  // static text
-                                 + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage"))
-                                 + numberWidget(4, 4, QString())  // image
-                                 + numberWidget(3, 7, binding(0, "Temperature", "GPU", "Hot Spot")));
-    const QList<SensorItem> list = ThemeSensorList::fromDocument(xml);
-    QCOMPARE(list.size(), 2);
-    QCOMPARE(int(list.at(0).globalID), 4);
-    QCOMPARE(list.at(0).sensorName, QString("CPU"));
-    QCOMPARE(list.at(0).readingName, QString("Total CPU Usage"));
-    QCOMPARE(list.at(0).type, 7);
-    QCOMPARE(list.at(0).valid, 0);
-    QCOMPARE(int(list.at(1).globalID), 8);
-    QCOMPARE(list.at(1).type, 1);
-    QCOMPARE(list.at(1).readingName, QString("Hot Spot"));
-}
+    QTest::addColumn<QByteArray>("document");
+    QTest::addColumn<QStringList>("items");
 
-void tst_ThemeSensorList::globalIdWrapsToEightBits()
-{
-    const QList<SensorItem> list = ThemeSensorList::fromDocument(
-        theme(numberWidget(5, 255, binding(0, "Usage", "CPU", "x"))));
-    QCOMPARE(list.size(), 1);
-    QCOMPARE(int(list.at(0).globalID), 0);
-}
-
-void tst_ThemeSensorList::fastSensorTakesResolvedNames()
-{
-    // Key 2 is "cpu clock"; whatever names the binding stores, the resolved
-    // reading's names are used.
-    const QList<SensorItem> list = ThemeSensorList::fromDocument(
-        theme(numberWidget(5, 1, binding(2, "Usage", "Old CPU", "Old Clock"))));
-    QCOMPARE(list.size(), 1);
-    QCOMPARE(list.at(0).valid, 2);
-    QCOMPARE(list.at(0).sensorName, QString("CPU"));
-    QCOMPARE(list.at(0).readingName, QString("Core Clock"));
-    QCOMPARE(list.at(0).type, 6);
-}
-
-void tst_ThemeSensorList::unresolvedFastSensorIsLeftOut()
-{
+    QTest::newRow("numbers and bars, in document order")
+        << theme(numberWidget(2, 0, QString())  // static text
+                 + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage"))
+                 + numberWidget(4, 4, QString())  // image
+                 + numberWidget(3, 7, binding(0, "Temperature", "GPU", "Hot Spot")))
+        << QStringList{"4 7 CPU/Total CPU Usage 0", "8 1 GPU/Hot Spot 0"};
+    QTest::newRow("globalID wraps to eight bits")
+        << theme(numberWidget(5, 255, binding(0, "Usage", "CPU", "x"))) << QStringList{"0 7 CPU/x 0"};
+    // Key 2 is "cpu clock": the resolved reading's names count, not the stored ones.
+    QTest::newRow("fast sensor takes the resolved names")
+        << theme(numberWidget(5, 1, binding(2, "Usage", "Old CPU", "Old Clock")))
+        << QStringList{"2 6 CPU/Core Clock 2"};
     // Key 1 ("cpu temperature") has no reading here; key 21 has no English key.
-    const QList<SensorItem> list = ThemeSensorList::fromDocument(
-        theme(numberWidget(5, 1, binding(1, "Temperature", "CPU", "Package"))
-              + numberWidget(5, 2, binding(21, "Other", "", ""))
-              + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage"))));
-    QCOMPARE(list.size(), 1);
-    QCOMPARE(int(list.at(0).globalID), 4);
+    QTest::newRow("unresolved fast sensors are left out")
+        << theme(numberWidget(5, 1, binding(1, "Temperature", "CPU", "Package"))
+                 + numberWidget(5, 2, binding(21, "Other", "", ""))
+                 + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage")))
+        << QStringList{"4 7 CPU/Total CPU Usage 0"};
+    QTest::newRow("unknown type name gives -1")
+        << theme(numberWidget(5, 1, binding(0, "温度", "CPU", "Package")))
+        << QStringList{"2 -1 CPU/Package 0"};
+    QTest::newRow("only direct children count")
+        << ("<ui><group>" + numberWidget(5, 1, binding(0, "Usage", "CPU", "x")) + "</group></ui>")
+        << QStringList();
 }
 
-void tst_ThemeSensorList::unknownTypeNameGivesMinusOne()
+void tst_ThemeSensorList::fromDocument()
 {
-    const QList<SensorItem> list = ThemeSensorList::fromDocument(
-        theme(numberWidget(5, 1, binding(0, "温度", "CPU", "Package"))));
-    QCOMPARE(list.size(), 1);
-    QCOMPARE(list.at(0).type, -1);
+    QFETCH(QByteArray, document);
+    QFETCH(QStringList, items);
+    QCOMPARE(describe(ThemeSensorList::fromDocument(document)), items);
 }
 
-void tst_ThemeSensorList::onlyDirectChildrenCount()
+void tst_ThemeSensorList::load_data()
 {
-    const QByteArray nested = "<ui><group>" + numberWidget(5, 1, binding(0, "Usage", "CPU", "x"))
-                              + "</group></ui>";
-    QVERIFY(ThemeSensorList::fromDocument(nested).isEmpty());
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<QStringList>("items");
+
+    const QStringList kept{"0 1 kept/kept 0"};
+    QTest::newRow("enciphered theme") << "theme_a/a.ui" << true
+                                      << QStringList{"10 7 CPU/Total CPU Usage 0"};
+    // Not enciphered: it deciphers to no theme document.
+    QTest::newRow("plain file") << "plain.ui" << true << QStringList();
+    QTest::newRow("missing file keeps the list") << "theme_x/x.ui" << false << kept;
+    QTest::newRow("folder keeps the list") << "theme_a" << false << kept;
+    QTest::newRow("no path keeps the list") << "" << false << kept;
 }
 
-void tst_ThemeSensorList::readsEncipheredFile()
+void tst_ThemeSensorList::load()
 {
+    QFETCH(QString, file);
+    QFETCH(bool, read);
+    QFETCH(QStringList, items);
+
     QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath("theme_a/a.ui");
     QVERIFY(QDir(dir.path()).mkdir("theme_a"));
-    QByteArray data = theme(numberWidget(5, 9, binding(0, "Usage", "CPU", "Total CPU Usage")));
-    QVERIFY(writeCipherFile(path, data));
+    const QByteArray document =
+        theme(numberWidget(5, 9, binding(0, "Usage", "CPU", "Total CPU Usage")));
+    QByteArray enciphered = document;  // enciphered in place
+    QVERIFY(writeCipherFile(dir.filePath("theme_a/a.ui"), enciphered));
+    QFile plain(dir.filePath("plain.ui"));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write(document);
+    plain.close();
 
-    QList<SensorItem> list;
-    QVERIFY(ThemeSensorList::load(path, &list));
-    QCOMPARE(list.size(), 1);
-    QCOMPARE(int(list.at(0).globalID), 10);
-}
-
-void tst_ThemeSensorList::missingFileKeepsList()
-{
     QList<SensorItem> list{reading("kept", "kept", 1, "")};
-    QVERIFY(!ThemeSensorList::load(QString(), &list));
-    QVERIFY(!ThemeSensorList::load("/nonexistent/theme_x/x.ui", &list));
-    QTemporaryDir dir;
-    QVERIFY(!ThemeSensorList::load(dir.path(), &list));  // a folder
-    QCOMPARE(list.size(), 1);
-    QCOMPARE(list.at(0).sensorName, QString("kept"));
-}
-
-void tst_ThemeSensorList::undecipherableFileEmptiesList()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("plain.ui");
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(theme(numberWidget(5, 1, binding(0, "Usage", "CPU", "x"))));  // not enciphered
-    file.close();
-
-    QList<SensorItem> list{reading("old", "old", 1, "")};
-    QVERIFY(ThemeSensorList::load(path, &list));
-    QVERIFY(list.isEmpty());
+    QCOMPARE(ThemeSensorList::load(file.isEmpty() ? QString() : dir.filePath(file), &list), read);
+    QCOMPARE(describe(list), items);
 }
 
 QTEST_APPLESS_MAIN(tst_ThemeSensorList)
