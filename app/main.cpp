@@ -37,6 +37,7 @@ int main(int argc, char *argv[])
     int code = 0;
     {
         MainWindow window;
+        app.setMainWindow(&window);
         window.show();
         code = app.exec();
     }

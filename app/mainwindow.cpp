@@ -23,6 +23,7 @@
 #include "themesensorlist.h"
 #include "uart.h"
 #include "widgettitlebar.h"
+#include "windowfront.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,7 +63,9 @@ int boundedDisplayDirection(int direction)
 }
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent), ui(new Ui::MainWindow), language(new InterfaceLanguage)
+    : QMainWindow(parent), ui(new Ui::MainWindow), language(new InterfaceLanguage),
+      trayAvailable(&QSystemTrayIcon::isSystemTrayAvailable),
+      sessionEnding([] { return qApp->isSavingSession(); })
 {
     initCorvaneResources();
     ui->setupUi(this);
@@ -228,9 +231,7 @@ void MainWindow::slotIconActived(QSystemTrayIcon::ActivationReason reason)
     if (reason != QSystemTrayIcon::DoubleClick)
         return;
     if (isHidden()) {
-        showNormal();
-        raise();
-        activateWindow();
+        WindowFront::bringToFront(this);
     } else {
         hide();
     }
@@ -401,7 +402,9 @@ void MainWindow::on_pushButton_download_clicked()
     // A theme that cannot be built leaves no image behind, so nothing stale
     // is ever sent.
     QString error;
-    if (!QFileInfo(themePath).isFile())
+    if (themePath.isEmpty())
+        error = tr("no theme chosen");
+    else if (!QFileInfo(themePath).isFile())
         error = tr("theme file does not exist: %1").arg(themePath);
     if (!error.isEmpty() || !buildTheme(themePath, programDir() + QLatin1Char('/'), &error)) {
         slotSetStatusBar(error, errorMessageMs);
@@ -427,7 +430,7 @@ void MainWindow::on_comboBox_defaultThemes_currentIndexChanged(const QString &na
 
 void MainWindow::on_pushButton_exit_clicked()
 {
-    hide();
+    putAway();
 }
 
 void MainWindow::on_pushButton_left_clicked()
@@ -452,8 +455,22 @@ void MainWindow::on_pushButton_right_clicked()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // Refusing the session manager's close would cancel the user's log-out.
+    if (sessionEnding()) {
+        event->accept();
+        slotExit();
+        return;
+    }
     event->ignore();
-    hide();
+    putAway();
+}
+
+void MainWindow::putAway()
+{
+    if (trayAvailable())
+        hide();
+    else
+        showMinimized();
 }
 
 void MainWindow::loadThemeList()

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QSystemTrayIcon>
 
+#include <functional>
 #include <memory>
 
 class DownloadControl;
@@ -32,7 +33,9 @@ class MainWindow;
 // The program's one top-level window and the owner of everything that runs
 // for the program's life: the device links, the protocol worker on its own
 // thread, the 100 ms loop, the sensors, the tray icon and the interface
-// language. It hides instead of closing; the tray's "exit" ends the program.
+// language. Closing hides it where a tray can bring it back and minimises it
+// elsewhere; the tray's "exit", a signal or the end of the session ends the
+// program.
 // The work itself is done by MainLoop, FrameBuilder, DownloadControl and the
 // sensor hub; the window schedules it and shows the results.
 class MainWindow : public QMainWindow
@@ -44,6 +47,13 @@ public:
 
     void setLanguage(const QString &name);
     static void delay(int ms);
+
+    // What the desktop offers, asked at each close: whether a tray icon is
+    // shown, and whether the session manager is ending the session. The
+    // desktop answers unless replaced (tests).
+    using DesktopCheck = std::function<bool()>;
+    void setTrayCheck(DesktopCheck check) { trayAvailable = std::move(check); }
+    void setSessionEndCheck(DesktopCheck check) { sessionEnding = std::move(check); }
 
     const QList<SensorItem> &boundSensors() const { return sensorList; }
     MainLoop *mainLoop() const { return loop; }
@@ -88,6 +98,9 @@ private:
     void loadTheme(const QString &path);
     void showConfiguredThemeName();
     void setConnectionText(const QString &text);
+    // Out of the way without ending: hidden when the tray can bring the
+    // window back, minimised when nothing could.
+    void putAway();
     // Stops the loop, the sensor library, the protocol worker and any
     // download, in that order, waiting for their threads. Runs once.
     void stopWorkers();
@@ -106,6 +119,8 @@ private:
     QList<SensorItem> sensorList;
     FrameBuilder frameBuilder;
     std::unique_ptr<InterfaceLanguage> language;
+    DesktopCheck trayAvailable;
+    DesktopCheck sessionEnding;
     quint8 brightness = 0;
     quint8 backlightOffTime = 0;
     int displayDirection = 0;

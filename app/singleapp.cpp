@@ -1,6 +1,7 @@
 #include "singleapp.h"
 
 #include "instanceguard.h"
+#include "windowfront.h"
 
 #include <QStringList>
 
@@ -15,6 +16,10 @@ SingleApp::SingleApp(int &argc, char **argv)
 {
     setApplicationName(QStringLiteral("localserver"));
     guard = new InstanceGuard(applicationName(), this);
+    // The argument itself asks for nothing; the user started the program
+    // again because the window is out of sight.
+    connect(guard, &InstanceGuard::argumentReceived, this,
+            [this] { WindowFront::bringToFront(mainWindow); });
     const QStringList args = arguments();
     guard->probe(args.size() < 2 ? QString() : args.last());
 }

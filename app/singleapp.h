@@ -2,13 +2,16 @@
 #define CORVANE_SINGLEAPP_H
 
 #include <QApplication>
+#include <QPointer>
+#include <QWidget>
 
 class InstanceGuard;
 
 // The program's application object. Its name, "localserver", is also the name
 // of the local socket through which a second start finds the first: the
 // second start hands over its last command-line argument (an empty text when
-// there is none) and isRunning() tells it to stop.
+// there is none) and isRunning() tells it to stop; the first brings its main
+// window to the front.
 class SingleApp : public QApplication
 {
     Q_OBJECT
@@ -23,8 +26,12 @@ public:
 
     bool isRunning() const;
 
+    // The window a later start brings to the front.
+    void setMainWindow(QWidget *window) { mainWindow = window; }
+
 private:
     InstanceGuard *guard;
+    QPointer<QWidget> mainWindow;
 };
 
 #endif

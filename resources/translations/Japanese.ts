@@ -254,6 +254,10 @@
         <source>theme file does not exist: %1</source>
         <translation>テーマファイルが存在しません: %1</translation>
     </message>
+    <message>
+        <source>no theme chosen</source>
+        <translation>テーマが選択されていません</translation>
+    </message>
 </context>
 <context>
     <name>QtBoolEdit</name>

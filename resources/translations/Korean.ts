@@ -254,6 +254,10 @@
         <source>theme file does not exist: %1</source>
         <translation>테마 파일이 없습니다: %1</translation>
     </message>
+    <message>
+        <source>no theme chosen</source>
+        <translation>선택한 테마가 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>QtBoolEdit</name>

@@ -254,6 +254,10 @@
         <source>theme file does not exist: %1</source>
         <translation>主题文件不存在：%1</translation>
     </message>
+    <message>
+        <source>no theme chosen</source>
+        <translation>未选择主题</translation>
+    </message>
 </context>
 <context>
     <name>QtBoolEdit</name>

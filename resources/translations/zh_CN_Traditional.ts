@@ -254,6 +254,10 @@
         <source>theme file does not exist: %1</source>
         <translation>主題檔案不存在：%1</translation>
     </message>
+    <message>
+        <source>no theme chosen</source>
+        <translation>未選擇主題</translation>
+    </message>
 </context>
 <context>
     <name>QtBoolEdit</name>

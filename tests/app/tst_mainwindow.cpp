@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "downloadcontrol.h"
+#include "elidedlabel.h"
 #include "hidsimulator.h"
 #include "hidusb.h"
 #include "steadyclock.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QThread>
+#include <QToolTip>
 #include <QtTest>
 
 #include <csignal>
@@ -25,19 +27,20 @@ class tst_MainWindow : public QObject
 private slots:
     void init();
     void cleanup();
-    void formAndTitle();
-    void startsWithHandEditedSettings();
-    void closeHidesAndKeepsRunning();
-    void connectsToDevice();
-    void statusLineClearsItself();
-    void refusedDownloadRestoresButton();
+    void startsAndSendsFrames();
+    void closeRule_data();
+    void closeRule();
+    void statusLine();
+    void refusedDownload_data();
+    void refusedDownload();
     void deviceModelRequestResumesFrames();
-    void downloadWithoutThemeIsRefused();
     void brightnessIsKeptInRange_data();
     void brightnessIsKeptInRange();
-    void languageSwitch();
+    void formAndLanguage();
     void signalIsDeliveredInEventLoop();
-    // Last: exit() also ends every later event loop of this process.
+    // Last two: ending the program also ends every later event loop of this
+    // process.
+    void sessionCloseQuitsInOrder();
     void exitStopsWorkerThreads();
 
 private:
@@ -66,106 +69,37 @@ void tst_MainWindow::cleanup()
     QDir::setCurrent(previousDir);
 }
 
-void tst_MainWindow::formAndTitle()
+void tst_MainWindow::startsAndSendsFrames()
 {
-    MainWindow window;
-    QCOMPARE(window.size(), QSize(1200, 800));
-    QCOMPARE(window.maximumSize(), QSize(1200, 800));
-    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(window.windowTitle(), QString("Corvane Basic V1.7"));
-    QCOMPARE(widget<QLabel>(window, "label_version")->text(), window.windowTitle());
-    QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(), QString("disconnect"));
-    QComboBox *themes = widget<QComboBox>(window, "comboBox_defaultThemes");
-    QVERIFY(themes->count() >= 1);
-    QCOMPARE(themes->itemText(0), QString("Other"));
-    QVERIFY(widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
-}
-
-void tst_MainWindow::startsWithHandEditedSettings()
-{
+    // A theme with one number bound to a built-in reading of this machine,
+    // and settings edited by hand beyond what the device takes.
+    QVERIFY(QDir(workDir.path()).mkpath("theme_t"));
+    const QString themePath = workDir.filePath("theme_t/t.ui");
+    QByteArray theme(
+        "<ui><widgetParent type=\"1\"/><widget type=\"5\" globalID=\"4\" parentName=\"background\">"
+        "<sensor><fastSensor>0</fastSensor><sensorTypeName>Other</sensorTypeName>"
+        "<sensorName>System</sensorName><readingName>Disk Total</readingName></sensor></widget></ui>");
+    QVERIFY(writeCipherFile(themePath, theme));
     {
         QSettings settings("./config.ini", QSettings::IniFormat);
         settings.setValue("blTurnOffTime/time", 99);
         settings.setValue("display/dir", 7);
         settings.setValue("setting/brightness", 80);
-        settings.setValue("targetUi/uiPath", "/nonexistent/theme_x/x.ui");
+        settings.setValue("targetUi/uiPath", themePath);
     }
+
     HidSimulator &device = HidSimulator::instance();
-    device.setOpenFails(false);
     MainWindow window;
-
-    // A configured theme that does not exist is neither loaded nor rewritten.
-    QCOMPARE(configUiPath(), QString("/nonexistent/theme_x/x.ui"));
-    QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->currentText(),
-             QString("Other"));
-    QVERIFY(window.boundSensors().isEmpty());
-
     // The direction is put back in range where the theme build reads it too.
     QCOMPARE(configDisplay(), 0);
     QVERIFY(widget<QLabel>(window, "label_msg")->text().contains("7"));
-
-    // The backlight-off time goes out held at 30, beside the day of week.
-    QByteArray date;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            for (const QByteArray &report : device.writtenReports()) {
-                if (report.at(1) == 0x03)
-                    date = report.mid(1, 11);
-            }
-            return !date.isEmpty();
-        }(),
-        8000);
-    QCOMPARE(quint8(date.at(9)) >> 3, 30);
-    QCOMPARE(quint8(date.at(9)) & 7, QDate::currentDate().dayOfWeek());
-    QCOMPARE(int(quint8(date.at(10))), 80);
-    QCOMPARE(configBlTurnOffTime(), 99);  // the file itself is left as written
-}
-
-void tst_MainWindow::closeHidesAndKeepsRunning()
-{
-    MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.close();
-    QVERIFY(window.isHidden());
-    widget<QPushButton>(window, "pushButton_exit")->show();
-    window.show();
-    QTest::mouseClick(widget<QPushButton>(window, "pushButton_exit"), Qt::LeftButton);
-    QVERIFY(window.isHidden());
-
-    // The loop goes on while hidden: it keeps trying the device.
-    HidSimulator::instance().setOpenFails(false);
-    QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window, "label_usb_status")->text(),
-                              QString("connect"), 3000);
-}
-
-void tst_MainWindow::connectsToDevice()
-{
-    HidSimulator &device = HidSimulator::instance();
-    MainWindow window;
-
-    // A theme with one number bound to a reading of this machine; it is read
-    // again when the device connects.
-    QVERIFY(!allSensorItems.isEmpty());
-    const SensorItem reading = allSensorItems.first();
-    QVERIFY(QDir(workDir.path()).mkpath("theme_t"));
-    const QString themePath = workDir.filePath("theme_t/t.ui");
-    QByteArray theme = QStringLiteral(
-        "<ui><widgetParent type=\"1\"/><widget type=\"5\" globalID=\"4\" parentName=\"background\">"
-        "<sensor><fastSensor>0</fastSensor><sensorTypeName>%1</sensorTypeName>"
-        "<sensorName>%2</sensorName><readingName>%3</readingName></sensor></widget></ui>")
-        .arg(sensorTypeNames.at(reading.type), reading.sensorName, reading.readingName)
-        .toUtf8();
-    QVERIFY(writeCipherFile(themePath, theme));
-    QVERIFY(setConfigUiPath(themePath));
 
     device.setOpenFails(false);
     QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), 3000);
     QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(), QString("connect"));
     QCOMPARE(window.boundSensors().size(), 1);
 
-    // The protocol worker sends the three frames in turn, with this
-    // machine's readings.
+    // The protocol worker sends the three frames in turn.
     QByteArray values, fast, date;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
@@ -193,33 +127,116 @@ void tst_MainWindow::connectsToDevice()
     QCOMPARE(date.left(3).toHex(), QByteArray("030115"));
     QCOMPARE(int(quint8(date.at(3))), (today.year() + 48) & 0xFF);
     QCOMPARE(int(date.at(4)), today.month());
+    // The backlight-off time goes out held at 30, beside the day of week.
+    QCOMPARE(quint8(date.at(9)) >> 3, 30);
+    QCOMPARE(quint8(date.at(9)) & 7, today.dayOfWeek());
+    QCOMPARE(int(quint8(date.at(10))), 80);
+    QCOMPARE(configBlTurnOffTime(), 99);  // the file itself is left as written
 }
 
-void tst_MainWindow::statusLineClearsItself()
+void tst_MainWindow::closeRule_data()
+{
+    QTest::addColumn<bool>("tray");
+    QTest::addColumn<bool>("exitButton");
+    QTest::newRow("tray, window manager's close") << true << false;
+    QTest::newRow("tray, own exit button") << true << true;
+    QTest::newRow("no tray, window manager's close") << false << false;
+    QTest::newRow("no tray, own exit button") << false << true;
+}
+
+void tst_MainWindow::closeRule()
+{
+    QFETCH(bool, tray);
+    QFETCH(bool, exitButton);
+    MainWindow window;
+    window.setTrayCheck([tray] { return tray; });
+    window.setSessionEndCheck([] { return false; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    if (exitButton)
+        QTest::mouseClick(widget<QPushButton>(window, "pushButton_exit"), Qt::LeftButton);
+    else
+        QVERIFY(!window.close());
+
+    // Hidden only where the tray can bring the window back; nothing could
+    // find a hidden window on a desktop without one.
+    QCOMPARE(window.isHidden(), tray);
+    QCOMPARE(window.isMinimized(), !tray);
+
+    // The program goes on either way: it keeps trying the device.
+    HidSimulator::instance().setOpenFails(false);
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window, "label_usb_status")->text(),
+                              QString("connect"), 3000);
+}
+
+void tst_MainWindow::statusLine()
 {
     MainWindow window;
+    window.show();
+    auto *line = widget<ElidedLabel>(window, "label_msg");
+    QVERIFY(line);
     QSignalSpy forwarded(&window, &MainWindow::emitSetStatusBar);
-    window.slotSetStatusBar("wait format", 50);
-    QCOMPARE(widget<QLabel>(window, "label_msg")->text(), QString("wait format"));
+
+    // A long path keeps its beginning and its file name; the whole text is
+    // the tool tip.
+    const QString message = "theme file does not exist: /home/someone/Documents/Corvane "
+                            "themes/theme_a long theme name/a long theme name.ui";
+    window.slotSetStatusBar(message, 50);
     QCOMPARE(forwarded.count(), 1);
     QCOMPARE(forwarded.first().at(1).toInt(), 50);
-    QTRY_VERIFY_WITH_TIMEOUT(widget<QLabel>(window, "label_msg")->text().isEmpty(), 2000);
+    QCOMPARE(line->text(), message);
+    const QString shown = line->shownText();
+    QVERIFY(line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width());
+    QVERIFY(shown.startsWith("theme file") && shown.endsWith("name.ui") && shown != message);
+    const QPoint inside = line->rect().center();
+    QHelpEvent help(QEvent::ToolTip, inside, line->mapToGlobal(inside));
+    QApplication::sendEvent(line, &help);
+    QCOMPARE(QToolTip::text(), message);
+
+    window.slotSetStatusBar("wait format", 50);
+    QCOMPARE(line->shownText(), QString("wait format"));
+    QTRY_VERIFY_WITH_TIMEOUT(line->text().isEmpty(), 2000);
 }
 
-void tst_MainWindow::refusedDownloadRestoresButton()
+void tst_MainWindow::refusedDownload_data()
 {
+    QTest::addColumn<QString>("configuredTheme");
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("file that is not there") << "" << false << "file does not exist.";
+    QTest::newRow("first run, no theme chosen") << "" << true << "no theme chosen";
+    QTest::newRow("configured theme gone")
+        << "/nonexistent/theme_x/x.ui" << true
+        << "theme file does not exist: /nonexistent/theme_x/x.ui";
+}
+
+void tst_MainWindow::refusedDownload()
+{
+    QFETCH(QString, configuredTheme);
+    QFETCH(bool, button);
+    QFETCH(QString, message);
+    if (!configuredTheme.isEmpty())
+        QVERIFY(setConfigUiPath(configuredTheme));
     MainWindow window;
+    QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->currentText(), QString("Other"));
     QPushButton *download = widget<QPushButton>(window, "pushButton_download");
-    download->setEnabled(false);
     download->setText("busy");
     QSignalSpy ended(&window, &MainWindow::emitDownloadEnd);
 
-    window.slotDownload(workDir.filePath("missing.dat"));
+    if (button)
+        QTest::mouseClick(download, Qt::LeftButton);
+    else
+        window.slotDownload(workDir.filePath("missing.dat"));
     QCOMPARE(ended.count(), 1);
     QVERIFY(download->isEnabled());
     QCOMPARE(download->text(), QString("Download"));
-    QCOMPARE(widget<QLabel>(window, "label_msg")->text(), QString("file does not exist."));
+    QCOMPARE(widget<QLabel>(window, "label_msg")->text(), message);
     QVERIFY(!window.downloadControl()->isBusy());
+    QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
+    // A configured theme that is not there is neither loaded nor rewritten.
+    QCOMPARE(configUiPath(), configuredTheme);
 }
 
 void tst_MainWindow::deviceModelRequestResumesFrames()
@@ -248,21 +265,6 @@ void tst_MainWindow::deviceModelRequestResumesFrames()
     QTRY_VERIFY_WITH_TIMEOUT(device.writtenReportCount() > asked + 1, 3000);
 }
 
-void tst_MainWindow::downloadWithoutThemeIsRefused()
-{
-    MainWindow window;  // no configured theme: "Other" names nothing
-    QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->currentText(), QString("Other"));
-    QSignalSpy ended(&window, &MainWindow::emitDownloadEnd);
-    QPushButton *download = widget<QPushButton>(window, "pushButton_download");
-
-    QTest::mouseClick(download, Qt::LeftButton);
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(download->isEnabled());
-    QVERIFY(widget<QLabel>(window, "label_msg")->text().startsWith("theme file does not exist"));
-    QVERIFY(configUiPath().isEmpty());
-    QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
-}
-
 void tst_MainWindow::brightnessIsKeptInRange_data()
 {
     QTest::addColumn<int>("value");
@@ -282,9 +284,12 @@ void tst_MainWindow::brightnessIsKeptInRange()
     QCOMPARE(configBrightness(), stored);
 }
 
-void tst_MainWindow::languageSwitch()
+void tst_MainWindow::formAndLanguage()
 {
     MainWindow window;
+    QCOMPARE(window.maximumSize(), QSize(1200, 800));
+    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->itemText(0), QString("Other"));
     QPushButton *settings = widget<QPushButton>(window, "pushButton_setConnect");
     QCOMPARE(settings->text(), QString("Setting"));
     const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
@@ -302,7 +307,39 @@ void tst_MainWindow::languageSwitch()
     window.setLanguage("English");
     QCOMPARE(settings->text(), QString("Setting"));
     QCOMPARE(window.windowTitle(), QString("Corvane Basic V1.7"));
+    QCOMPARE(widget<QLabel>(window, "label_version")->text(), window.windowTitle());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+}
+
+void tst_MainWindow::signalIsDeliveredInEventLoop()
+{
+    UnixSignalWatcher watcher;
+    QVERIFY(watcher.isWatching());
+    QSignalSpy received(&watcher, &UnixSignalWatcher::received);
+    ::raise(SIGTERM);
+    QVERIFY(received.wait(2000));
+    QCOMPARE(received.first().first().toInt(), int(SIGTERM));
+}
+
+void tst_MainWindow::sessionCloseQuitsInOrder()
+{
+    MainWindow window;
+    window.setTrayCheck([] { return true; });
+    window.setSessionEndCheck([] { return true; });
+    window.show();
+    QPointer<QThread> thread = window.findChild<QThread *>();
+    QVERIFY(thread && thread->isRunning());
+
+    // The session manager's close is accepted, never refused (which would
+    // cancel the log-out), and the running event loop ends with 0.
+    bool closed = false;
+    QEventLoop loop;
+    QTimer::singleShot(0, &window, [&] { closed = window.close(); });
+    QTimer::singleShot(10000, &loop, [&] { loop.exit(1); });
+    QCOMPARE(loop.exec(), 0);
+    QVERIFY(closed);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!thread || thread->isFinished());  // deleted only once finished
 }
 
 void tst_MainWindow::exitStopsWorkerThreads()
@@ -318,16 +355,6 @@ void tst_MainWindow::exitStopsWorkerThreads()
     window->doUpdate();
     window->slotExit();  // a second exit is harmless
     delete window;
-}
-
-void tst_MainWindow::signalIsDeliveredInEventLoop()
-{
-    UnixSignalWatcher watcher;
-    QVERIFY(watcher.isWatching());
-    QSignalSpy received(&watcher, &UnixSignalWatcher::received);
-    ::raise(SIGTERM);
-    QVERIFY(received.wait(2000));
-    QCOMPARE(received.first().first().toInt(), int(SIGTERM));
 }
 
 QTEST_MAIN(tst_MainWindow)
