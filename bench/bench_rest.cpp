@@ -33,13 +33,24 @@ namespace {
 constexpr int settleMs = 5000;
 constexpr int defaultSeconds = 60;
 
-double cpuSeconds()
+// CPU time of the whole process so far, in the program and in the kernel.
+struct CpuTime
 {
-    rusage usage = {};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
+    double user = 0;
+    double system = 0;
+
+    static CpuTime now()
+    {
+        rusage usage = {};
+        getrusage(RUSAGE_SELF, &usage);
+        return {double(usage.ru_utime.tv_sec) + double(usage.ru_utime.tv_usec) / 1e6,
+                double(usage.ru_stime.tv_sec) + double(usage.ru_stime.tv_usec) / 1e6};
+    }
+    CpuTime operator-(const CpuTime &earlier) const
+    {
+        return {user - earlier.user, system - earlier.system};
+    }
+};
 
 // A /proc/self/status field in KiB, e.g. "VmRSS".
 long statusKiB(const char *field)
@@ -104,7 +115,7 @@ int main(int argc, char *argv[])
     HidSimulator &device = HidSimulator::instance();
     device.reset();
 
-    double cpu = 0;
+    CpuTime cpu;
     double elapsed = 0;
     int reports = 0;
     long residentKiB = 0;
@@ -113,13 +124,13 @@ int main(int argc, char *argv[])
         MainWindow window;
         window.show();
         QElapsedTimer wall;
-        double cpuAtStart = 0;
+        CpuTime cpuAtStart;
         QTimer::singleShot(settleMs, [&] {
             device.clearWrittenReports();
-            cpuAtStart = cpuSeconds();
+            cpuAtStart = CpuTime::now();
             wall.start();
             QTimer::singleShot(seconds * 1000, [&] {
-                cpu = cpuSeconds() - cpuAtStart;
+                cpu = CpuTime::now() - cpuAtStart;
                 elapsed = double(wall.elapsed()) / 1000.0;
                 reports = device.writtenReportCount();
                 residentKiB = statusKiB("VmRSS");
@@ -135,8 +146,11 @@ int main(int argc, char *argv[])
                 qPrintable(QGuiApplication::platformName()),
                 QSystemTrayIcon::isSystemTrayAvailable() ? "available" : "not available",
                 qgetenv("QT_XCB_GL_INTEGRATION").constData());
-    std::printf("%.1f s at rest: CPU %.3f s = %.2f %% of one core; %d reports sent\n", elapsed,
-                cpu, elapsed > 0 ? 100.0 * cpu / elapsed : 0.0, reports);
+    const double total = cpu.user + cpu.system;
+    std::printf("%.1f s at rest: CPU %.3f s (%.3f s in the program, %.3f s in the kernel) "
+                "= %.2f %% of one core; %d reports sent\n",
+                elapsed, total, cpu.user, cpu.system, elapsed > 0 ? 100.0 * total / elapsed : 0.0,
+                reports);
     std::printf("resident memory %.1f MiB (peak %.1f MiB)\n", residentKiB / 1024.0,
                 peakKiB / 1024.0);
     if (!device.errors().isEmpty() || reports == 0) {
