@@ -1,4 +1,6 @@
+#include "interfacelanguage.h"
 #include "mainwindow.h"
+#include "settingsstore.h"
 #include "singleapp.h"
 #include "unixsignalwatcher.h"
 
@@ -15,7 +17,18 @@ int main(int argc, char *argv[])
 
     SingleApp::prepareEnvironment();
     SingleApp app(argc, argv);
+    // Every relative path of the program ("./config.ini", "img.dat", the
+    // theme folders) lies beside the executable.
+    QDir::setCurrent(QCoreApplication::applicationDirPath());
+
+    // The window is hidden or minimised, never closed, while the program
+    // runs; it ends through the tray's exit, a signal or the session, so a
+    // dialog closed while the window is hidden must not end it.
+    app.setQuitOnLastWindowClosed(false);
+
     if (app.isRunning()) {
+        InterfaceLanguage language;
+        language.select(configLanguage());
         QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("main", "Warning"),
                         QCoreApplication::translate("main", "Program already running."),
                         QMessageBox::Close);
@@ -23,10 +36,6 @@ int main(int argc, char *argv[])
         hid_exit();
         return 0;
     }
-
-    // Every relative path of the program ("./config.ini", "img.dat", the
-    // theme folders) lies beside the executable.
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
 
     // A session end or Ctrl+C leaves the event loop like the tray's exit;
     // the window stops its threads on the way out.
