@@ -1,5 +1,7 @@
 #include "elementsupport.h"
 
+#include "elementcanvas.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,12 +35,8 @@ QWidget *findCanvasOf(QObject *widget)
 
 void selectWidgetOnCanvas(QWidget *widget)
 {
-    QWidget *canvas = findCanvasOf(widget);
-    if (!canvas)
-        return;
-    // Called by name so that elements need not know the canvas class.
-    QMetaObject::invokeMethod(canvas, "emitSelectedWidget", Qt::DirectConnection,
-                              Q_ARG(QWidget *, widget));
+    if (ElementCanvas *canvas = canvasOf(findCanvasOf(widget)))
+        canvas->announceSelectedWidget(widget);
 }
 
 void copyImageToProject(const QString &source, QString &absolutePath, QString &relativePath)

@@ -1,4 +1,5 @@
 #include "elementsupport.h"
+#include "testcanvas.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,21 +9,6 @@
 #include <QtTest>
 
 namespace {
-
-// Stands in for the designer's canvas: the widget named "background" that
-// announces the selected element.
-class FakeCanvas : public QWidget
-{
-    Q_OBJECT
-    Q_PROPERTY(int widgetType READ widgetType)
-
-public:
-    FakeCanvas() { setObjectName(QStringLiteral("background")); }
-    int widgetType() const { return 1; }
-
-signals:
-    void emitSelectedWidget(QWidget *widget);
-};
 
 bool writeFile(const QString &path, const QByteArray &content)
 {
@@ -140,7 +126,7 @@ void TestElementSupport::copyNeverReplacesExistingImage()
 
 void TestElementSupport::propertyByName()
 {
-    FakeCanvas canvas;
+    TestCanvas canvas;
     QCOMPARE(widgetPropertyValue(&canvas, QStringLiteral("widgetType")).toInt(), 1);
     QVERIFY(!widgetPropertyValue(&canvas, QStringLiteral("noSuchProperty")).isValid());
     QVERIFY(!widgetPropertyValue(nullptr, QStringLiteral("widgetType")).isValid());
@@ -148,7 +134,7 @@ void TestElementSupport::propertyByName()
 
 void TestElementSupport::canvasOfNestedWidget()
 {
-    FakeCanvas canvas;
+    TestCanvas canvas;
     QWidget *group = new QWidget(&canvas);
     QLabel *label = new QLabel(group);
     QCOMPARE(findCanvasOf(label), static_cast<QWidget *>(&canvas));
@@ -159,14 +145,17 @@ void TestElementSupport::canvasOfNestedWidget()
 
 void TestElementSupport::selectWidgetAnnouncesIt()
 {
-    FakeCanvas canvas;
+    TestCanvas canvas;
     QLabel *label = new QLabel(&canvas);
-    QSignalSpy spy(&canvas, &FakeCanvas::emitSelectedWidget);
+    QSignalSpy spy(&canvas, &TestCanvas::emitSelectedWidget);
     selectWidgetOnCanvas(label);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<QWidget *>(), static_cast<QWidget *>(label));
     QLabel loose;
     selectWidgetOnCanvas(&loose); // off a canvas: nothing to announce, no crash
+    QWidget impostor;             // named like a canvas, but none
+    impostor.setObjectName(QStringLiteral("background"));
+    selectWidgetOnCanvas(new QLabel(&impostor));
     QCOMPARE(spy.count(), 1);
 }
 

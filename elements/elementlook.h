@@ -1,0 +1,40 @@
+#ifndef CORVANE_ELEMENTLOOK_H
+#define CORVANE_ELEMENTLOOK_H
+
+#include <QColor>
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+// How elements look on the canvas: backgrounds, alignment and the typed form
+// of line breaks, shared by the element kinds.
+namespace ElementLook {
+
+// The translucent light-blue box drawn for a transparent element or an image
+// element without a picture.
+QColor translucentBox();
+
+// Sets the brush of the widget's background role, for every colour group, in
+// a copy of its palette.
+void setBackgroundBrush(QWidget *widget, const QColor &colour);
+// Sets the text (WindowText) brush likewise.
+void setTextBrush(QWidget *widget, const QColor &colour);
+// Gives the widget the application's palette with only the background role
+// set to colour.
+void setOnlyBackground(QWidget *widget, const QColor &colour);
+
+// The alignment with its horizontal part replaced by the stored choice
+// (0 left, 2 right, anything else centred); vertical and absolute flags stay.
+Qt::Alignment withHorizontal(Qt::Alignment current, int hAlign);
+// The alignment with its vertical part replaced (0 top, 2 bottom, anything
+// else centred); the horizontal flags stay.
+Qt::Alignment withVertical(Qt::Alignment current, int vAlign);
+
+// Authors type a line break as backslash + "n"; labels hold real ones.
+QString fromTypedLineBreaks(QString text);
+QString toTypedLineBreaks(QString text);
+
+} // namespace ElementLook
+
+#endif

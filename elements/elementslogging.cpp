@@ -1,0 +1,3 @@
+#include "elementslogging.h"
+
+Q_LOGGING_CATEGORY(lcElements, "corvane.elements", QtInfoMsg)

@@ -1,0 +1,159 @@
+#include "sensorbinding.h"
+
+#include "elementrecord.h"
+#include "sensorcatalogue.h"
+#include "sensorresolution.h"
+
+namespace {
+
+void appendOnce(QStringList &list, const QString &text)
+{
+    if (!list.contains(text))
+        list.append(text);
+}
+
+} // namespace
+
+void SensorBinding::chooseFastSensor(int key)
+{
+    fastSensor = key;
+    sensorListsForKey(&fastSensor, &sensorIndex, &typeIndex, &readingIndex, &readingUnits,
+                      &sensorNames, &typeNames, &readingNames, &readingUnitList);
+}
+
+void SensorBinding::chooseType(int index)
+{
+    typeIndex = index;
+    fastSensor = 0;
+    sensorIndex = 0;
+    readingIndex = 0;
+}
+
+void SensorBinding::chooseSensor(int index)
+{
+    sensorIndex = index;
+    fastSensor = 0;
+    readingIndex = 0;
+}
+
+void SensorBinding::chooseReading(int index)
+{
+    readingIndex = index;
+    fastSensor = 0;
+}
+
+void SensorBinding::refreshLists()
+{
+    if (typeIndex < 0) {
+        typeIndex = 0;
+        sensorIndex = 0;
+        readingIndex = 0;
+        readingUnits.clear();
+    }
+    if (sensorIndex < 0) {
+        sensorIndex = 0;
+        readingIndex = 0;
+        readingUnits.clear();
+    }
+    if (readingIndex < 0) {
+        readingIndex = 0;
+        readingUnits.clear();
+    }
+
+    typeNames.clear();
+    for (const SensorItem &item : allSensorItems) {
+        const QString name = sensorTypeName(item.type);
+        if (!name.isEmpty())
+            appendOnce(typeNames, name);
+    }
+
+    sensorNames.clear();
+    const bool typeChosen = typeIndex < typeNames.size();
+    const QString type = typeName();
+    for (const SensorItem &item : allSensorItems) {
+        if (typeChosen && sensorTypeName(item.type) == type)
+            appendOnce(sensorNames, item.sensorName);
+    }
+
+    readingNames.clear();
+    readingUnitList.clear();
+    const bool sensorChosen = typeChosen && sensorIndex < sensorNames.size();
+    const QString sensor = sensorName();
+    for (const SensorItem &item : allSensorItems) {
+        if (sensorChosen && sensorTypeName(item.type) == type && item.sensorName == sensor) {
+            readingNames.append(item.readingName);
+            readingUnitList.append(item.unit);
+        }
+    }
+
+    if (readingIndex < readingUnitList.size())
+        readingUnits = readingUnitList.at(readingIndex);
+}
+
+QString SensorBinding::typeName() const
+{
+    return typeNames.value(typeIndex);
+}
+
+QString SensorBinding::sensorName() const
+{
+    return sensorNames.value(sensorIndex);
+}
+
+QString SensorBinding::readingName() const
+{
+    return readingNames.value(readingIndex);
+}
+
+SensorBinding::Stored SensorBinding::read(const QDomElement &sensor)
+{
+    Stored stored;
+    for (QDomElement child = sensor.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("fastSensor"))
+            stored.fastSensor = ElementRecord::toInt(child.text());
+        else if (tag == QLatin1String("sensorTypeName"))
+            stored.typeName = child.text();
+        else if (tag == QLatin1String("sensorName"))
+            stored.sensorName = child.text();
+        else if (tag == QLatin1String("readingName"))
+            stored.readingName = child.text();
+    }
+    return stored;
+}
+
+void SensorBinding::appendTo(QDomDocument &doc, QDomElement &sensor) const
+{
+    ElementRecord::appendNumber(doc, sensor, QStringLiteral("fastSensor"), fastSensor);
+    ElementRecord::appendText(doc, sensor, QStringLiteral("sensorTypeName"), typeName());
+    ElementRecord::appendText(doc, sensor, QStringLiteral("sensorName"), sensorName());
+    ElementRecord::appendText(doc, sensor, QStringLiteral("readingName"), readingName());
+}
+
+void SensorBinding::restore(const Stored &stored)
+{
+    fastSensor = stored.fastSensor;
+    if (fastSensor != 0) {
+        chooseFastSensor(fastSensor);
+        if (!readingUnits.isEmpty())
+            return;
+    }
+    buildSensorLists(stored.typeName, stored.sensorName, stored.readingName, &sensorIndex,
+                     &typeIndex, &readingIndex, &readingUnits, &sensorNames, &typeNames,
+                     &readingNames, &readingUnitList);
+}
+
+std::optional<double> SensorBinding::currentValue(const QString &sensorName,
+                                                  const QString &readingName, Match match)
+{
+    std::optional<double> value;
+    for (const SensorItem &item : allSensorItems) {
+        if (item.sensorName == sensorName && item.readingName == readingName) {
+            value = item.value;
+            if (match == Match::First)
+                break;
+        }
+    }
+    return value;
+}

@@ -1,0 +1,70 @@
+#ifndef CORVANE_SENSORBINDING_H
+#define CORVANE_SENSORBINDING_H
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The sensor reading a number or progress-bar element is bound to. In memory
+// it is a set of indexes: fastSensor into the canonical sensor keys (0 =
+// none), the other three into choice lists rebuilt from the readings of this
+// PC. In the record it is the chosen names plus the key index, so that a
+// theme made on another PC resolves against this one's readings.
+class SensorBinding
+{
+public:
+    int fastSensor = 0;     // iFastSensor
+    int sensorIndex = 0;    // iSensorName, into sensorNames ("Hardware")
+    int typeIndex = 0;      // iSensorTypeName, into typeNames ("Data Type")
+    int readingIndex = 0;   // iReadingName, into readingNames ("Data Name")
+    QString readingUnits;
+    QStringList sensorNames;
+    QStringList typeNames;
+    QStringList readingNames;
+    QStringList readingUnitList;  // parallel to readingNames
+
+    // The page's choices. A data type drops the quick sensor and resets
+    // hardware and data name; a hardware resets the data name; a data name
+    // drops the quick sensor; a quick sensor resolves to its reading.
+    void chooseFastSensor(int key);
+    void chooseType(int index);
+    void chooseSensor(int index);
+    void chooseReading(int index);
+
+    // Rebuilds the choice lists from the readings for the current indexes
+    // (negative ones reset); readingUnits follows the chosen reading where it
+    // lies within the list. An index outside its list matches no reading.
+    void refreshLists();
+
+    // The chosen names as saved: empty where the index lies outside its list.
+    QString typeName() const;
+    QString sensorName() const;
+    QString readingName() const;
+
+    // The binding as a record stores it.
+    struct Stored
+    {
+        int fastSensor = 0;
+        QString typeName;
+        QString sensorName;
+        QString readingName;
+    };
+    // Reads the fields of a record's "sensor" child (others are skipped).
+    static Stored read(const QDomElement &sensor);
+    // Appends fastSensor, sensorTypeName, sensorName and readingName.
+    void appendTo(QDomDocument &doc, QDomElement &sensor) const;
+    // Turns a stored binding back into indexes and lists: through the quick
+    // sensor when one is stored and found here, else through the names.
+    void restore(const Stored &stored);
+
+    // The current value of the reading with these names (the type is not
+    // compared): the first or the last match; none when this PC lacks it.
+    enum class Match { First, Last };
+    static std::optional<double> currentValue(const QString &sensorName,
+                                              const QString &readingName, Match match);
+};
+
+#endif

@@ -1,0 +1,129 @@
+#include "themexmlwriter.h"
+
+#include <QDomNamedNodeMap>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int indentStep = 4;
+
+const QStringList recordAttributeOrder = {
+    QStringLiteral("objectName"), QStringLiteral("parentName"), QStringLiteral("type"),
+    QStringLiteral("globalID"),   QStringLiteral("sameTypeID"),
+};
+
+QString escaped(const QString &text, bool attribute)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('<'))
+            out += QLatin1String("&lt;");
+        else if (c == QLatin1Char('&'))
+            out += QLatin1String("&amp;");
+        else if (c == QLatin1Char('>') && i >= 2 && text.at(i - 1) == QLatin1Char(']')
+                 && text.at(i - 2) == QLatin1Char(']'))
+            out += QLatin1String("&gt;"); // "]]>" may not stand in character data
+        else if (c == QLatin1Char('\r'))
+            out += QLatin1String("&#xd;");
+        else if (attribute && c == QLatin1Char('"'))
+            out += QLatin1String("&quot;");
+        else if (attribute && c == QLatin1Char('\n'))
+            out += QLatin1String("&#xa;");
+        else if (attribute && c == QLatin1Char('\t'))
+            out += QLatin1String("&#x9;");
+        else
+            out += c;
+    }
+    return out;
+}
+
+QStringList orderedAttributeNames(const QDomElement &element)
+{
+    const QDomNamedNodeMap attributes = element.attributes();
+    QStringList names;
+    for (int i = 0; i < attributes.count(); ++i)
+        names.append(attributes.item(i).nodeName());
+    const auto rank = [](const QString &name) {
+        const int index = recordAttributeOrder.indexOf(name);
+        return index < 0 ? recordAttributeOrder.size() : index;
+    };
+    std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
+        const int ra = rank(a);
+        const int rb = rank(b);
+        return ra != rb ? ra < rb : a < b;
+    });
+    return names;
+}
+
+bool isWritten(const QDomNode &node)
+{
+    return node.isElement() || node.isText();
+}
+
+QDomNode writtenSibling(QDomNode node, bool forward)
+{
+    do {
+        node = forward ? node.nextSibling() : node.previousSibling();
+    } while (!node.isNull() && !isWritten(node));
+    return node;
+}
+
+void writeElement(QString &out, const QDomElement &element, int depth)
+{
+    const QString indentation(depth * indentStep, QLatin1Char(' '));
+    if (!writtenSibling(element, false).isText())
+        out += indentation;
+    out += QLatin1Char('<') + element.tagName();
+    for (const QString &name : orderedAttributeNames(element)) {
+        out += QLatin1Char(' ') + name + QLatin1String("=\"")
+            + escaped(element.attribute(name), true) + QLatin1Char('"');
+    }
+
+    QDomNode first = element.firstChild();
+    if (!first.isNull() && !isWritten(first))
+        first = writtenSibling(first, true);
+    if (first.isNull()) {
+        out += QLatin1String("/>");
+    } else {
+        out += QLatin1Char('>');
+        if (!first.isText())
+            out += QLatin1Char('\n');
+        QDomNode last;
+        for (QDomNode child = first; !child.isNull(); child = writtenSibling(child, true)) {
+            if (child.isText())
+                out += escaped(child.nodeValue(), false);
+            else
+                writeElement(out, child.toElement(), depth + 1);
+            last = child;
+        }
+        if (!last.isText())
+            out += indentation;
+        out += QLatin1String("</") + element.tagName() + QLatin1Char('>');
+    }
+    if (!writtenSibling(element, true).isText())
+        out += QLatin1Char('\n');
+}
+
+} // namespace
+
+QByteArray writeThemeDocument(const QDomDocument &document)
+{
+    QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+    for (QDomElement element = document.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
+        writeElement(out, element, 0);
+    }
+    return out.toUtf8();
+}
+
+QByteArray writeThemeElement(const QDomElement &element, int depth)
+{
+    QString out;
+    if (!element.isNull())
+        writeElement(out, element, qMax(0, depth));
+    return out.toUtf8();
+}

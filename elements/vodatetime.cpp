@@ -1,0 +1,146 @@
+#include "vodatetime.h"
+
+#include "elementkinds.h"
+#include "elementlook.h"
+#include "elementrecord.h"
+
+using namespace ElementRecord;
+
+voDateTime::voDateTime(QWidget *parent)
+    : QLabel(parent), m_clock(&QDateTime::currentDateTime)
+{
+    widgetType = DateTimeKind;
+    isEnable = true;
+    widgetTypeName = QString::fromLatin1(metaObject()->className());
+    m_style.fontColor = palette().color(QPalette::WindowText);
+    m_style.backgroundColor = palette().color(backgroundRole());
+    m_dateTimeFormat = QStringLiteral("yyyy-mm-dd hh:nn:ss");
+    setAutoFillBackground(true);
+    setVAlign(1);
+    setHAlign(1);
+    setIsTransparent(true);
+}
+
+void voDateTime::setClock(Clock clock)
+{
+    m_clock = clock ? std::move(clock) : Clock(&QDateTime::currentDateTime);
+}
+
+QString voDateTime::formatDateTime(const QString &format, const QDateTime &moment)
+{
+    const auto twoDigits = [](int value) {
+        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+    };
+    const QDate date = moment.date();
+    const QTime time = moment.time();
+    QString text = format;
+    text.replace(QLatin1String("yyyy"), QString::number(date.year()));
+    text.replace(QLatin1String("mm"), twoDigits(date.month()));
+    text.replace(QLatin1String("dd"), twoDigits(date.day()));
+    text.replace(QLatin1String("hh"), twoDigits(time.hour()));
+    text.replace(QLatin1String("nn"), twoDigits(time.minute()));
+    text.replace(QLatin1String("ss"), twoDigits(time.second()));
+    return ElementLook::fromTypedLineBreaks(text);
+}
+
+QString voDateTime::dateTimeFormat() const
+{
+    return ElementLook::toTypedLineBreaks(m_dateTimeFormat);
+}
+
+void voDateTime::setDateTimeFormat(const QString &format)
+{
+    m_dateTimeFormat = format;
+    setText(formatDateTime(format, m_clock()));
+}
+
+void voDateTime::setIsTransparent(bool transparent)
+{
+    m_style.isTransparent = transparent;
+    if (!transparent) {
+        setBackgroundColor(m_style.backgroundColor);
+        return;
+    }
+    setStyleSheet(QString());
+    ElementLook::setBackgroundBrush(this, ElementLook::translucentBox());
+}
+
+void voDateTime::setFontColor(const QColor &colour)
+{
+    m_style.fontColor = colour;
+    ElementLook::setTextBrush(this, colour);
+    update();
+}
+
+void voDateTime::setBackgroundColor(const QColor &colour)
+{
+    m_style.backgroundColor = colour;
+    setStyleSheet(QString());
+    ElementLook::setBackgroundBrush(this, colour);
+    update();
+}
+
+void voDateTime::setHAlign(int hAlign)
+{
+    m_style.hAlign = hAlign;
+    setAlignment(ElementLook::withHorizontal(alignment(), hAlign));
+}
+
+void voDateTime::setVAlign(int vAlign)
+{
+    m_style.vAlign = vAlign;
+    setAlignment(ElementLook::withVertical(alignment(), vAlign));
+}
+
+void voDateTime::initDefault(int number, QPoint position)
+{
+    resize(200, 30);
+    setDateTimeFormat(m_dateTimeFormat);
+    setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    setIsTransparent(m_style.isTransparent);
+    setObjectName(defaultName(widgetType, number));
+    move(position);
+    show();
+}
+
+void voDateTime::saveXml(QDomDocument &doc, QDomNode &parent)
+{
+    QDomElement record = appendHead(doc, parent, this, *this);
+    const QString fontColour = colourText(m_style.fontColor.rgb());
+    appendFlag(doc, record, QStringLiteral("isEnable"), isEnable);
+    appendFlag(doc, record, QStringLiteral("isHide"), isHidden());
+    appendFont(doc, record, text(), font(), m_style.fontColor.rgb());
+    appendText(doc, record, QStringLiteral("fontColor"), fontColour);
+    appendText(doc, record, QStringLiteral("backgroundColor"), colourText(m_style.backgroundColor.rgb()));
+    appendFlag(doc, record, QStringLiteral("isTransparent"), m_style.isTransparent);
+    appendText(doc, record, QStringLiteral("dateTimeFormat"), m_dateTimeFormat);
+    appendNumber(doc, record, QStringLiteral("hAlign"), m_style.hAlign);
+    appendNumber(doc, record, QStringLiteral("vAlign"), m_style.vAlign);
+}
+
+void voDateTime::loadXml(const QDomNode &node, bool fresh)
+{
+    const QDomElement record = node.toElement();
+    QWidget *canvas = readIdentity(this, *this, record, fresh);
+    LabelRead read;
+    for (QDomElement child = record.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (!readLabelField(this, *this, m_style, read, child)
+            && child.tagName() == QLatin1String("dateTimeFormat"))
+            m_dateTimeFormat = child.text();
+    }
+    setFontColor(m_style.fontColor);
+    setBackgroundColor(m_style.backgroundColor);
+    setIsTransparent(m_style.isTransparent);
+    setDateTimeFormat(m_dateTimeFormat);
+    setHAlign(m_style.hAlign);
+    setVAlign(m_style.vAlign);
+    handOver(this, canvas, read.hidden);
+}
+
+void voDateTime::setupProperties(PropertyBrowser *browser, QWidget *self)
+{
+    // The page is built once the property pane exists.
+    Q_UNUSED(browser)
+    Q_UNUSED(self)
+}

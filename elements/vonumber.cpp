@@ -1,0 +1,83 @@
+#include "vonumber.h"
+
+#include "elementkinds.h"
+#include "elementrecord.h"
+#include "elementsupport.h"
+
+using namespace ElementRecord;
+
+voNumber::voNumber(QWidget *parent)
+    : voText(parent)
+{
+    widgetType = NumberKind;
+    widgetTypeName = QString::fromLatin1(metaObject()->className());
+    m_style.hAlign = 1;
+}
+
+void voNumber::setISensorName(int index)
+{
+    m_binding.chooseSensor(index);
+    selectWidgetOnCanvas(this);
+}
+
+void voNumber::setISensorTypeName(int index)
+{
+    m_binding.chooseType(index);
+    selectWidgetOnCanvas(this);
+}
+
+void voNumber::setIReadingName(int index)
+{
+    m_binding.chooseReading(index);
+    selectWidgetOnCanvas(this);
+}
+
+void voNumber::setIFastSensor(int key)
+{
+    m_binding.chooseFastSensor(key);
+    selectWidgetOnCanvas(this);
+}
+
+void voNumber::initDefault(int number, QPoint position)
+{
+    // The record of a new element names the first reading of this PC even
+    // before its page has been shown.
+    m_binding.refreshLists();
+    initLabelDefault(number, position, QStringLiteral("42.0"));
+}
+
+void voNumber::saveXml(QDomDocument &doc, QDomNode &parent)
+{
+    QDomElement record = appendTextRecord(doc, parent);
+    QDomElement sensor = doc.createElement(QStringLiteral("sensor"));
+    m_binding.appendTo(doc, sensor);
+    appendFlag(doc, sensor, QStringLiteral("isDiv1204"), m_isDiv1204);
+    record.appendChild(sensor);
+}
+
+void voNumber::loadXml(const QDomNode &node, bool fresh)
+{
+    const QDomElement record = node.toElement();
+    const LoadedText loaded = readTextRecord(record, fresh);
+
+    const QDomElement sensor = record.lastChildElement(QStringLiteral("sensor"));
+    const SensorBinding::Stored stored = SensorBinding::read(sensor);
+    const bool divide = toFlag(sensor.lastChildElement(QStringLiteral("isDiv1204")).text());
+
+    QString text = loaded.read.text;
+    const std::optional<double> value = SensorBinding::currentValue(
+        stored.sensorName, stored.readingName, SensorBinding::Match::Last);
+    if (value)
+        text = QString::number(truncatedToInt(divide ? *value / 1024.0 : *value));
+
+    finishLoading(loaded, text);
+    m_binding.restore(stored);
+    m_isDiv1204 = divide;
+}
+
+void voNumber::setupProperties(PropertyBrowser *browser, QWidget *self)
+{
+    // The page is built once the property pane exists.
+    Q_UNUSED(browser)
+    Q_UNUSED(self)
+}

@@ -1,0 +1,226 @@
+#include "voprogressbar.h"
+
+#include "elementkinds.h"
+#include "elementlook.h"
+#include "elementpicture.h"
+#include "elementrecord.h"
+#include "elementsupport.h"
+
+using namespace ElementRecord;
+
+namespace {
+
+// A style-sheet colour: always opaque, eight hexadecimal digits.
+QString sheetColour(const QColor &colour)
+{
+    return QString::number(colour.rgb(), 16);
+}
+
+// Adopts the picture at path into field; returns it when one was taken.
+QImage adoptInto(QString &field, const QString &path)
+{
+    const ElementPicture picture = ElementPicture::adopt(path);
+    if (picture.outcome == ElementPicture::Outcome::Cleared)
+        field.clear();
+    else if (picture.outcome == ElementPicture::Outcome::Adopted)
+        field = picture.storedPath;
+    return picture.image;
+}
+
+} // namespace
+
+voProgressBar::voProgressBar(QWidget *parent)
+    : QProgressBar(parent)
+{
+    isEnable = true;
+    widgetType = ProgressBarKind;
+    widgetTypeName = QString::fromLatin1(metaObject()->className());
+    setTextVisible(false);
+    setValue(50);
+}
+
+void voProgressBar::setFontColor(const QColor &colour)
+{
+    m_fontColor = colour;
+    ElementLook::setTextBrush(this, colour);
+}
+
+void voProgressBar::setDefaultPercent(int percent)
+{
+    if (percent < 0 || percent > 100)
+        return;
+    m_defaultPercent = percent;
+    setValue(percent);
+}
+
+void voProgressBar::setShowPercentText(bool show)
+{
+    setTextVisible(show);
+    m_showPercentText = show;
+}
+
+void voProgressBar::setShowType(int type)
+{
+    m_showType = type;
+    selectWidgetOnCanvas(this);
+    updateStyleSheet();
+}
+
+void voProgressBar::setBgColor(const QColor &colour)
+{
+    m_bgColor = colour;
+    updateStyleSheet();
+}
+
+void voProgressBar::setFgColor(const QColor &colour)
+{
+    m_fgColor = colour;
+    updateStyleSheet();
+}
+
+void voProgressBar::setFrameColor(const QColor &colour)
+{
+    m_frameColor = colour;
+    updateStyleSheet();
+}
+
+void voProgressBar::setBgImagePath(const QString &path)
+{
+    const QImage picture = adoptInto(m_bgImagePath, path);
+    if (!picture.isNull())
+        resize(picture.size());
+    updateStyleSheet();
+}
+
+void voProgressBar::setFgImagePath(const QString &path)
+{
+    adoptInto(m_fgImagePath, path);
+    updateStyleSheet();
+}
+
+void voProgressBar::setISensorName(int index)
+{
+    m_binding.chooseSensor(index);
+    selectWidgetOnCanvas(this);
+}
+
+void voProgressBar::setISensorTypeName(int index)
+{
+    m_binding.chooseType(index);
+    selectWidgetOnCanvas(this);
+}
+
+void voProgressBar::setIReadingName(int index)
+{
+    m_binding.chooseReading(index);
+    selectWidgetOnCanvas(this);
+}
+
+void voProgressBar::setIFastSensor(int key)
+{
+    m_binding.chooseFastSensor(key);
+    selectWidgetOnCanvas(this);
+}
+
+void voProgressBar::updateStyleSheet()
+{
+    QString sheet;
+    if (m_showType == color) {
+        sheet = QStringLiteral("QProgressBar {border: 1px solid #")
+              + sheetColour(m_frameColor).toUpper()
+              + QStringLiteral(";background-color: #") + sheetColour(m_bgColor)
+              + QStringLiteral(";}QProgressBar::chunk {background-color: #")
+              + sheetColour(m_fgColor) + QStringLiteral(";}");
+    } else {
+        sheet = QStringLiteral("QProgressBar {border: 0;background-image: url(")
+              + toAbsolutePath(m_bgImagePath)
+              + QStringLiteral(");}QProgressBar::chunk {background-image: url(")
+              + toAbsolutePath(m_fgImagePath) + QStringLiteral(");}");
+    }
+    setStyleSheet(sheet);
+}
+
+void voProgressBar::initDefault(int number, QPoint position)
+{
+    // The record of a new element names the first reading of this PC even
+    // before its page has been shown.
+    m_binding.refreshLists();
+    resize(120, 20);
+    setValue(50);
+    setObjectName(defaultName(widgetType, number));
+    move(position);
+    show();
+}
+
+void voProgressBar::saveXml(QDomDocument &doc, QDomNode &parent)
+{
+    QDomElement record = appendHead(doc, parent, this, *this);
+    appendFlag(doc, record, QStringLiteral("isHide"), isHidden());
+
+    QDomElement style = doc.createElement(QStringLiteral("style"));
+    appendNumber(doc, style, QStringLiteral("showType"), m_showType);
+    appendText(doc, style, QStringLiteral("bgColor"), colourText(m_bgColor.rgba()));
+    appendText(doc, style, QStringLiteral("fgColor"), colourText(m_fgColor.rgba()));
+    appendText(doc, style, QStringLiteral("frameColor"), colourText(m_frameColor.rgba()));
+    appendText(doc, style, QStringLiteral("bgImagePath"), m_bgImagePath);
+    appendText(doc, style, QStringLiteral("fgImagePath"), m_fgImagePath);
+    record.appendChild(style);
+
+    QDomElement sensor = doc.createElement(QStringLiteral("sensor"));
+    m_binding.appendTo(doc, sensor);
+    record.appendChild(sensor);
+}
+
+void voProgressBar::readStyle(const QDomElement &style)
+{
+    for (QDomElement child = style.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("showType"))
+            m_showType = toInt(child.text());
+        else if (tag == QLatin1String("bgColor"))
+            m_bgColor = toColour(child.text());
+        else if (tag == QLatin1String("fgColor"))
+            m_fgColor = toColour(child.text());
+        else if (tag == QLatin1String("frameColor"))
+            m_frameColor = toColour(child.text());
+        else if (tag == QLatin1String("bgImagePath"))
+            m_bgImagePath = child.text();
+        else if (tag == QLatin1String("fgImagePath"))
+            m_fgImagePath = child.text();
+    }
+}
+
+void voProgressBar::loadXml(const QDomNode &node, bool fresh)
+{
+    const QDomElement record = node.toElement();
+    QWidget *canvas = readIdentity(this, *this, record, fresh);
+    bool hidden = false;
+    SensorBinding::Stored stored;
+    for (QDomElement child = record.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("isHide"))
+            hidden = toFlag(child.text());
+        else if (tag == QLatin1String("geometry"))
+            setGeometry(geometryOf(child));
+        else if (tag == QLatin1String("style"))
+            readStyle(child);
+        else if (tag == QLatin1String("sensor"))
+            stored = SensorBinding::read(child);
+    }
+    updateStyleSheet();
+    const std::optional<double> value = SensorBinding::currentValue(
+        stored.sensorName, stored.readingName, SensorBinding::Match::First);
+    if (value)
+        setValue(truncatedToInt(*value));
+    handOver(this, canvas, hidden);
+    m_binding.restore(stored);
+}
+
+void voProgressBar::setupProperties(PropertyBrowser *browser, QWidget *self)
+{
+    // The page is built once the property pane exists.
+    Q_UNUSED(browser)
+    Q_UNUSED(self)
+}

@@ -1,0 +1,107 @@
+#ifndef CORVANE_VOPROGRESSBAR_H
+#define CORVANE_VOPROGRESSBAR_H
+
+#include "displayelement.h"
+#include "sensorbinding.h"
+#include "widgetbase.h"
+
+#include <QColor>
+#include <QProgressBar>
+
+// The progress-bar element: a sensor reading shown as a horizontal bar whose
+// frame, background and filled part are drawn in three colours or from two
+// pictures, through a style sheet the element builds itself. The bar keeps
+// the range 0 to 100; it shows the reading of the moment it was loaded.
+class voProgressBar : public QProgressBar, public widgetBase, public DisplayElement
+{
+    Q_OBJECT
+    Q_INTERFACES(DisplayElement)
+    Q_PROPERTY(QString widgetTypeName READ readWidgetTypeName)
+    Q_PROPERTY(int globalID READ readGlobalID)
+    Q_PROPERTY(int widgetType READ readWidgetType)
+    Q_PROPERTY(int sameTypeID READ readSameTypeID)
+    Q_PROPERTY(QStringList signalList READ readSignalList)
+    Q_PROPERTY(bool isEnable READ readIsEnable WRITE setIsEnable)
+    Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
+    Q_PROPERTY(int defaultPercent READ defaultPercent WRITE setDefaultPercent)
+    Q_PROPERTY(bool showPercentText READ showPercentText WRITE setShowPercentText)
+    Q_PROPERTY(enumXgType showType READ showType WRITE setShowType)
+    Q_PROPERTY(QColor bgColor READ bgColor WRITE setBgColor)
+    Q_PROPERTY(QString bgImagePath READ bgImagePath WRITE setBgImagePath)
+    Q_PROPERTY(QColor fgColor READ fgColor WRITE setFgColor)
+    Q_PROPERTY(QString fgImagePath READ fgImagePath WRITE setFgImagePath)
+    Q_PROPERTY(QColor frameColor READ frameColor WRITE setFrameColor)
+    Q_PROPERTY(int iSensorName READ iSensorName WRITE setISensorName)
+    Q_PROPERTY(int iSensorTypeName READ iSensorTypeName WRITE setISensorTypeName)
+    Q_PROPERTY(int iReadingName READ iReadingName WRITE setIReadingName)
+    Q_PROPERTY(QString readingUnits READ readingUnits)
+    Q_PROPERTY(int iFastSensor READ iFastSensor WRITE setIFastSensor)
+
+public:
+    // Any stored value other than color draws from the pictures.
+    enum enumXgType : int { color = 0, image = 1 };
+    Q_ENUM(enumXgType)
+
+    explicit voProgressBar(QWidget *parent);
+
+    QColor fontColor() const { return m_fontColor; }
+    void setFontColor(const QColor &colour);
+    // Only 0 to 100 is taken (and shown on the bar); other values change
+    // nothing.
+    int defaultPercent() const { return m_defaultPercent; }
+    void setDefaultPercent(int percent);
+    bool showPercentText() const { return m_showPercentText; }
+    void setShowPercentText(bool show);
+    // Re-selects the element, so the page offers the rows of the new mode.
+    enumXgType showType() const { return enumXgType(m_showType); }
+    void setShowType(int type);
+    QColor bgColor() const { return m_bgColor; }
+    void setBgColor(const QColor &colour);
+    QColor fgColor() const { return m_fgColor; }
+    void setFgColor(const QColor &colour);
+    QColor frameColor() const { return m_frameColor; }
+    void setFrameColor(const QColor &colour);
+    // Pictures are copied into the theme as for the image element; the
+    // background picture also gives the element its size when it decodes.
+    // An empty path drops the picture; a path naming no file keeps the old.
+    QString bgImagePath() const { return m_bgImagePath; }
+    void setBgImagePath(const QString &path);
+    QString fgImagePath() const { return m_fgImagePath; }
+    void setFgImagePath(const QString &path);
+
+    // Each binding write re-selects the element, as for the number element.
+    int iSensorName() const { return m_binding.sensorIndex; }
+    void setISensorName(int index);
+    int iSensorTypeName() const { return m_binding.typeIndex; }
+    void setISensorTypeName(int index);
+    int iReadingName() const { return m_binding.readingIndex; }
+    void setIReadingName(int index);
+    QString readingUnits() const { return m_binding.readingUnits; }
+    int iFastSensor() const { return m_binding.fastSensor; }
+    void setIFastSensor(int key);
+
+    const SensorBinding &binding() const { return m_binding; }
+    void refreshSensorLists() { m_binding.refreshLists(); }
+    void updateStyleSheet();
+
+    void initDefault(int number, QPoint position) override;
+    void saveXml(QDomDocument &doc, QDomNode &parent) override;
+    void loadXml(const QDomNode &node, bool fresh) override;
+    void setupProperties(PropertyBrowser *browser, QWidget *self) override;
+
+private:
+    void readStyle(const QDomElement &style);
+
+    QColor m_fontColor;
+    int m_defaultPercent = 10;
+    bool m_showPercentText = false;
+    int m_showType = color;
+    QColor m_bgColor = QColor(230, 230, 230);
+    QString m_bgImagePath;
+    QColor m_fgColor = QColor(6, 176, 37);
+    QString m_fgImagePath;
+    QColor m_frameColor = QColor(188, 188, 188);
+    SensorBinding m_binding;
+};
+
+#endif

@@ -1,0 +1,3 @@
+#include "widgetbase.h"
+
+widgetBase::widgetBase() = default;

@@ -1,0 +1,32 @@
+#ifndef CORVANE_WIDGETBASE_H
+#define CORVANE_WIDGETBASE_H
+
+#include <QString>
+#include <QStringList>
+
+// The identity every display element and the canvas carry beside their Qt
+// widget base. A plain class: element classes expose these fields as their
+// six common Q_PROPERTYs through the read accessors below, so that callers
+// holding only a QObject* read them by name.
+class widgetBase
+{
+public:
+    widgetBase();
+
+    int globalID = 0;          // number in the canvas-wide list "GLOBAL_ID"
+    int widgetType = 0;        // kind number (elementkinds.h)
+    int sameTypeID = 0;        // number in the list of its kind
+    QStringList signalList;    // events the element offers
+    bool isEnable = false;
+    QString widgetTypeName;    // class name as the meta-object reports it
+
+    QString readWidgetTypeName() const { return widgetTypeName; }
+    int readGlobalID() const { return globalID; }
+    int readWidgetType() const { return widgetType; }
+    int readSameTypeID() const { return sameTypeID; }
+    QStringList readSignalList() const { return signalList; }
+    bool readIsEnable() const { return isEnable; }
+    void setIsEnable(bool enable) { isEnable = enable; }
+};
+
+#endif

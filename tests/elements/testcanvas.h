@@ -1,0 +1,47 @@
+#ifndef CORVANE_TESTCANVAS_H
+#define CORVANE_TESTCANVAS_H
+
+#include "elementcanvas.h"
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QWidget>
+
+// The smallest canvas elements can stand on: named "background", numbering
+// lowest-free-first per key, recording what it was asked.
+class TestCanvas : public QWidget, public ElementCanvas
+{
+    Q_OBJECT
+    Q_INTERFACES(ElementCanvas)
+    Q_PROPERTY(int widgetType READ widgetType)
+
+public:
+    explicit TestCanvas(QWidget *parent = nullptr);
+
+    int widgetType() const { return 1; }
+
+    int nextFreeNumber(const QString &key) override;
+    void reserveNumber(const QString &key, int number) override;
+    void announceSelectedWidget(QWidget *widget) override;
+    void showProperty(PropertyBrowser *browser, QWidget *self) override;
+
+    // The numbers taken under key, in ascending order.
+    QList<int> usedNumbers(const QString &key) const;
+
+    int announcements = 0;
+    QPointer<QWidget> lastAnnounced;
+    int pageRequests = 0;
+    QList<QObject *> filtered;   // objects whose events reached eventFilter
+
+signals:
+    void emitSelectedWidget(QWidget *widget);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QMap<QString, QList<bool>> m_used;
+};
+
+#endif
