@@ -93,7 +93,9 @@ QDomElement appendHead(QDomDocument &doc, QDomNode &parent, const QWidget *eleme
 
 void appendText(QDomDocument &doc, QDomElement &parent, const QString &tag, const QString &text)
 {
-    parent.appendChild(createTextElement(doc, tag, text));
+    // An empty text read from a record is not null; writing every empty text
+    // alike keeps a record's bytes through opening and saving.
+    parent.appendChild(createTextElement(doc, tag, text.isEmpty() ? QString() : text));
 }
 
 void appendNumber(QDomDocument &doc, QDomElement &parent, const QString &tag, int value)

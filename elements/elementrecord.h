@@ -26,6 +26,7 @@ namespace ElementRecord {
 QDomElement appendHead(QDomDocument &doc, QDomNode &parent, const QWidget *element,
                        const widgetBase &base);
 
+// A text element; an empty text gives the element without a text node.
 void appendText(QDomDocument &doc, QDomElement &parent, const QString &tag, const QString &text);
 void appendNumber(QDomDocument &doc, QDomElement &parent, const QString &tag, int value);
 void appendFlag(QDomDocument &doc, QDomElement &parent, const QString &tag, bool value);

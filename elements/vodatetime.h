@@ -19,12 +19,7 @@ class voDateTime : public QLabel, public widgetBase, public DisplayElement
 {
     Q_OBJECT
     Q_INTERFACES(DisplayElement)
-    Q_PROPERTY(QString widgetTypeName READ readWidgetTypeName)
-    Q_PROPERTY(int globalID READ readGlobalID)
-    Q_PROPERTY(int widgetType READ readWidgetType)
-    Q_PROPERTY(int sameTypeID READ readSameTypeID)
-    Q_PROPERTY(QStringList signalList READ readSignalList)
-    Q_PROPERTY(bool isEnable READ readIsEnable WRITE setIsEnable)
+    CORVANE_WIDGETBASE_PROPERTIES
     Q_PROPERTY(QString dateTimeFormat READ dateTimeFormat WRITE setDateTimeFormat)
     Q_PROPERTY(bool isTransparent READ isTransparent WRITE setIsTransparent)
     Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)

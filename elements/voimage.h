@@ -14,12 +14,7 @@ class voImage : public QLabel, public widgetBase, public DisplayElement
 {
     Q_OBJECT
     Q_INTERFACES(DisplayElement)
-    Q_PROPERTY(QString widgetTypeName READ readWidgetTypeName)
-    Q_PROPERTY(int globalID READ readGlobalID)
-    Q_PROPERTY(int widgetType READ readWidgetType)
-    Q_PROPERTY(int sameTypeID READ readSameTypeID)
-    Q_PROPERTY(QStringList signalList READ readSignalList)
-    Q_PROPERTY(bool isEnable READ readIsEnable WRITE setIsEnable)
+    CORVANE_WIDGETBASE_PROPERTIES
     Q_PROPERTY(QString imagePath READ imagePath WRITE setImagePath)
     Q_PROPERTY(int imageDelay READ imageDelay WRITE setImageDelay)
 

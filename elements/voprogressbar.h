@@ -16,12 +16,7 @@ class voProgressBar : public QProgressBar, public widgetBase, public DisplayElem
 {
     Q_OBJECT
     Q_INTERFACES(DisplayElement)
-    Q_PROPERTY(QString widgetTypeName READ readWidgetTypeName)
-    Q_PROPERTY(int globalID READ readGlobalID)
-    Q_PROPERTY(int widgetType READ readWidgetType)
-    Q_PROPERTY(int sameTypeID READ readSameTypeID)
-    Q_PROPERTY(QStringList signalList READ readSignalList)
-    Q_PROPERTY(bool isEnable READ readIsEnable WRITE setIsEnable)
+    CORVANE_WIDGETBASE_PROPERTIES
     Q_PROPERTY(QColor fontColor READ fontColor WRITE setFontColor)
     Q_PROPERTY(int defaultPercent READ defaultPercent WRITE setDefaultPercent)
     Q_PROPERTY(bool showPercentText READ showPercentText WRITE setShowPercentText)

@@ -29,4 +29,14 @@ public:
     void setIsEnable(bool enable) { isEnable = enable; }
 };
 
+// The six common Q_PROPERTYs, declared first by every element class
+// (inside its class body, after Q_OBJECT).
+#define CORVANE_WIDGETBASE_PROPERTIES                                   \
+    Q_PROPERTY(QString widgetTypeName READ readWidgetTypeName)          \
+    Q_PROPERTY(int globalID READ readGlobalID)                          \
+    Q_PROPERTY(int widgetType READ readWidgetType)                      \
+    Q_PROPERTY(int sameTypeID READ readSameTypeID)                      \
+    Q_PROPERTY(QStringList signalList READ readSignalList)              \
+    Q_PROPERTY(bool isEnable READ readIsEnable WRITE setIsEnable)
+
 #endif

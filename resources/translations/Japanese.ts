@@ -676,4 +676,11 @@
         <translation>プログラムは既に実行中です。</translation>
     </message>
 </context>
+<context>
+    <name>voText</name>
+    <message>
+        <source>text</source>
+        <translation>テキスト</translation>
+    </message>
+</context>
 </TS>

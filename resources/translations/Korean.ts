@@ -676,4 +676,11 @@
         <translation>프로그램이 이미 실행 중입니다.</translation>
     </message>
 </context>
+<context>
+    <name>voText</name>
+    <message>
+        <source>text</source>
+        <translation>텍스트</translation>
+    </message>
+</context>
 </TS>

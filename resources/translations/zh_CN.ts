@@ -676,4 +676,11 @@
         <translation>程序已在运行。</translation>
     </message>
 </context>
+<context>
+    <name>voText</name>
+    <message>
+        <source>text</source>
+        <translation>文本</translation>
+    </message>
+</context>
 </TS>

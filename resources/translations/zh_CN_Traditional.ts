@@ -676,4 +676,11 @@
         <translation>程式已在執行。</translation>
     </message>
 </context>
+<context>
+    <name>voText</name>
+    <message>
+        <source>text</source>
+        <translation>文字</translation>
+    </message>
+</context>
 </TS>

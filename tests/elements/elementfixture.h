@@ -1,0 +1,41 @@
+#ifndef CORVANE_TESTS_ELEMENTFIXTURE_H
+#define CORVANE_TESTS_ELEMENTFIXTURE_H
+
+// What the element tests share: a fixed look (DejaVu Sans 9 pt, a fixed
+// palette), a fixed list of sensor readings, and records as bytes.
+
+#include "sensoritem.h"
+
+#include <QByteArray>
+#include <QDomElement>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace elementfixture {
+
+// Loads DejaVu Sans and makes it and a fixed palette the application's.
+bool useFixedLook();
+
+SensorItem reading(const QString &sensor, const QString &name, int type, double value,
+                   const QString &unit);
+// CPU usage (found by the "cpu usage" key), clock and temperature; memory
+// and GPU load readings whose names come twice; a reading of an unknown type
+// code; readings far outside an int and one that is no number.
+QList<SensorItem> fixedReadings();
+
+// The element's record, written as the designer writes a copied selection.
+QByteArray recordOf(QWidget *element);
+// Bytes as lines, so that a comparison names the first line that differs.
+QStringList linesOf(const QByteArray &bytes);
+
+// The first "widget" element of record bytes.
+QDomElement parseRecord(const QByteArray &record);
+// The text of the record's child at path ("font/fontColor").
+QString fieldOf(const QByteArray &record, const QString &path);
+
+} // namespace elementfixture
+
+#endif

@@ -1,0 +1,524 @@
+#include "elementfixture.h"
+#include "elementkinds.h"
+#include "elementregistry.h"
+#include "elementsupport.h"
+#include "sensorcatalogue.h"
+#include "testcanvas.h"
+#include "vodatetime.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace elementfixture;
+
+namespace {
+
+// Records of new elements of each kind, dropped at (10, 20) as the first
+// element of their kind, each the n-th element of the canvas.
+const char *newText = R"(<widget objectName="StaticText 0" parentName="background" type="2" globalID="0" sameTypeID="0">
+    <geometry>
+        <x>10</x>
+        <y>20</y>
+        <width>80</width>
+        <height>30</height>
+    </geometry>
+    <isHide>0</isHide>
+    <font>
+        <text>text</text>
+        <fontName>DejaVu Sans</fontName>
+        <fontColor>ff203040</fontColor>
+        <fontSize>9</fontSize>
+        <bold>0</bold>
+        <italic>0</italic>
+    </font>
+    <characterSet>0</characterSet>
+    <isTransparent>1</isTransparent>
+    <isAutoLineBreak>0</isAutoLineBreak>
+    <backgroundColor>ffffffff</backgroundColor>
+    <hAlign>0</hAlign>
+    <vAlign>0</vAlign>
+    <isEnable>1</isEnable>
+</widget>
+)";
+
+const char *newNumber = R"(<widget objectName="Number 0" parentName="background" type="5" globalID="1" sameTypeID="0">
+    <geometry>
+        <x>10</x>
+        <y>20</y>
+        <width>80</width>
+        <height>30</height>
+    </geometry>
+    <isHide>0</isHide>
+    <font>
+        <text>42.0</text>
+        <fontName>DejaVu Sans</fontName>
+        <fontColor>ff203040</fontColor>
+        <fontSize>9</fontSize>
+        <bold>0</bold>
+        <italic>0</italic>
+    </font>
+    <characterSet>0</characterSet>
+    <isTransparent>1</isTransparent>
+    <isAutoLineBreak>0</isAutoLineBreak>
+    <backgroundColor>ffffffff</backgroundColor>
+    <hAlign>1</hAlign>
+    <vAlign>0</vAlign>
+    <isEnable>1</isEnable>
+    <sensor>
+        <fastSensor>0</fastSensor>
+        <sensorTypeName>Usage</sensorTypeName>
+        <sensorName>CPU</sensorName>
+        <readingName>Total CPU Usage</readingName>
+        <isDiv1204>0</isDiv1204>
+    </sensor>
+</widget>
+)";
+
+const char *newImage = R"(<widget objectName="Image 0" parentName="background" type="4" globalID="2" sameTypeID="0">
+    <geometry>
+        <x>10</x>
+        <y>20</y>
+        <width>100</width>
+        <height>100</height>
+    </geometry>
+    <isHide>0</isHide>
+    <imagePath/>
+    <isEnable>1</isEnable>
+    <imageDelay>0</imageDelay>
+</widget>
+)";
+
+const char *newProgressBar = R"(<widget objectName="ProgressBar 0" parentName="background" type="3" globalID="3" sameTypeID="0">
+    <geometry>
+        <x>10</x>
+        <y>20</y>
+        <width>120</width>
+        <height>20</height>
+    </geometry>
+    <isHide>0</isHide>
+    <style>
+        <showType>0</showType>
+        <bgColor>ffe6e6e6</bgColor>
+        <fgColor>ff06b025</fgColor>
+        <frameColor>ffbcbcbc</frameColor>
+        <bgImagePath/>
+        <fgImagePath/>
+    </style>
+    <sensor>
+        <fastSensor>0</fastSensor>
+        <sensorTypeName>Usage</sensorTypeName>
+        <sensorName>CPU</sensorName>
+        <readingName>Total CPU Usage</readingName>
+    </sensor>
+</widget>
+)";
+
+const char *newDateTime = R"(<widget objectName="DateTime 0" parentName="background" type="6" globalID="4" sameTypeID="0">
+    <geometry>
+        <x>10</x>
+        <y>20</y>
+        <width>200</width>
+        <height>30</height>
+    </geometry>
+    <isEnable>1</isEnable>
+    <isHide>0</isHide>
+    <font>
+        <text>2026-02-03 09:05:07</text>
+        <fontName>DejaVu Sans</fontName>
+        <fontColor>ff203040</fontColor>
+        <fontSize>9</fontSize>
+        <bold>0</bold>
+        <italic>0</italic>
+    </font>
+    <fontColor>ff203040</fontColor>
+    <backgroundColor>fff0f0f0</backgroundColor>
+    <isTransparent>1</isTransparent>
+    <dateTimeFormat>yyyy-mm-dd hh:nn:ss</dateTimeFormat>
+    <hAlign>1</hAlign>
+    <vAlign>1</vAlign>
+</widget>
+)";
+
+// Stored records with every field away from its default.
+const char *storedText = R"(<widget objectName="title" parentName="background" type="2" globalID="9" sameTypeID="3">
+    <geometry>
+        <x>-5</x>
+        <y>7</y>
+        <width>150</width>
+        <height>44</height>
+    </geometry>
+    <isHide>1</isHide>
+    <font>
+        <text>a\nb\tc &lt;&amp;> 温度</text>
+        <fontName>DejaVu Sans</fontName>
+        <fontColor>80ff0000</fontColor>
+        <fontSize>14</fontSize>
+        <bold>1</bold>
+        <italic>1</italic>
+    </font>
+    <characterSet>5</characterSet>
+    <isTransparent>0</isTransparent>
+    <isAutoLineBreak>1</isAutoLineBreak>
+    <backgroundColor>ff00ff00</backgroundColor>
+    <hAlign>7</hAlign>
+    <vAlign>2</vAlign>
+    <isEnable>0</isEnable>
+</widget>
+)";
+
+// Bound to the memory reading that appears twice: the last one (5000) shown
+// divided by 1024.
+const char *storedNumber = R"(<widget objectName="ram" parentName="background" type="5" globalID="2" sameTypeID="7">
+    <geometry>
+        <x>30</x>
+        <y>40</y>
+        <width>60</width>
+        <height>20</height>
+    </geometry>
+    <isHide>0</isHide>
+    <font>
+        <text>4</text>
+        <fontName>DejaVu Sans</fontName>
+        <fontColor>ffffffff</fontColor>
+        <fontSize>20</fontSize>
+        <bold>1</bold>
+        <italic>0</italic>
+    </font>
+    <characterSet>0</characterSet>
+    <isTransparent>1</isTransparent>
+    <isAutoLineBreak>0</isAutoLineBreak>
+    <backgroundColor>ff000000</backgroundColor>
+    <hAlign>2</hAlign>
+    <vAlign>1</vAlign>
+    <isEnable>1</isEnable>
+    <sensor>
+        <fastSensor>0</fastSensor>
+        <sensorTypeName>Other</sensorTypeName>
+        <sensorName>System</sensorName>
+        <readingName>Physical Memory Used</readingName>
+        <isDiv1204>1</isDiv1204>
+    </sensor>
+</widget>
+)";
+
+const char *storedImage = R"(<widget objectName="logo" parentName="background" type="4" globalID="4" sameTypeID="2">
+    <geometry>
+        <x>100</x>
+        <y>110</y>
+        <width>64</width>
+        <height>32</height>
+    </geometry>
+    <isHide>0</isHide>
+    <imagePath>./images/logo.png</imagePath>
+    <isEnable>0</isEnable>
+    <imageDelay>250</imageDelay>
+</widget>
+)";
+
+const char *storedProgressBar = R"(<widget objectName="load" parentName="background" type="3" globalID="1" sameTypeID="5">
+    <geometry>
+        <x>0</x>
+        <y>200</y>
+        <width>240</width>
+        <height>12</height>
+    </geometry>
+    <isHide>1</isHide>
+    <style>
+        <showType>1</showType>
+        <bgColor>80112233</bgColor>
+        <fgColor>0</fgColor>
+        <frameColor>ffabcdef</frameColor>
+        <bgImagePath>./images/logo.png</bgImagePath>
+        <fgImagePath>./images/bar.png</fgImagePath>
+    </style>
+    <sensor>
+        <fastSensor>0</fastSensor>
+        <sensorTypeName>Frequency</sensorTypeName>
+        <sensorName>CPU</sensorName>
+        <readingName>Core Clock</readingName>
+    </sensor>
+</widget>
+)";
+
+const char *storedDateTime = R"(<widget objectName="clock" parentName="background" type="6" globalID="0" sameTypeID="1">
+    <geometry>
+        <x>20</x>
+        <y>60</y>
+        <width>120</width>
+        <height>50</height>
+    </geometry>
+    <isEnable>0</isEnable>
+    <isHide>1</isHide>
+    <font>
+        <text>Up
+time</text>
+        <fontName>DejaVu Sans</fontName>
+        <fontColor>ff00ff00</fontColor>
+        <fontSize>11</fontSize>
+        <bold>0</bold>
+        <italic>1</italic>
+    </font>
+    <fontColor>ff00ff00</fontColor>
+    <backgroundColor>ff102030</backgroundColor>
+    <isTransparent>0</isTransparent>
+    <dateTimeFormat>Up\ntime</dateTimeFormat>
+    <hAlign>0</hAlign>
+    <vAlign>2</vAlign>
+</widget>
+)";
+
+QDateTime fixedMoment()
+{
+    return QDateTime(QDate(2026, 2, 3), QTime(9, 5, 7));
+}
+
+} // namespace
+
+class TestElementRecords : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void newElementRecords_data();
+    void newElementRecords();
+    void openThenSave_data();
+    void openThenSave();
+    void pasteGivesNewNumbersAndDefaultName_data();
+    void pasteGivesNewNumbersAndDefaultName();
+    void fieldEncodings_data();
+    void fieldEncodings();
+    void damagedNumbersAreNeverReserved_data();
+    void damagedNumbersAreNeverReserved();
+
+private:
+    QTemporaryDir m_theme;
+};
+
+void TestElementRecords::initTestCase()
+{
+    QVERIFY(useFixedLook());
+    allSensorItems = fixedReadings();
+    currentThemeFolder = m_theme.path() + QLatin1Char('/');
+    QVERIFY(QDir().mkpath(currentThemeFolder + "images"));
+    QImage logo(64, 32, QImage::Format_RGB32);
+    logo.fill(Qt::red);
+    QVERIFY(logo.save(currentThemeFolder + "images/logo.png"));
+    QVERIFY(logo.scaled(10, 4).save(currentThemeFolder + "images/bar.png"));
+}
+
+void TestElementRecords::cleanupTestCase()
+{
+    currentThemeFolder.clear();
+    allSensorItems.clear();
+}
+
+void TestElementRecords::newElementRecords_data()
+{
+    QTest::addColumn<QByteArray>("golden");
+    QTest::newRow("StaticText") << QByteArray(newText);
+    QTest::newRow("Number") << QByteArray(newNumber);
+    QTest::newRow("Image") << QByteArray(newImage);
+    QTest::newRow("ProgressBar") << QByteArray(newProgressBar);
+    QTest::newRow("DateTime") << QByteArray(newDateTime);
+}
+
+// A drop writes the golden record; opening it writes the same bytes again.
+void TestElementRecords::newElementRecords()
+{
+    QFETCH(QByteArray, golden);
+    const QString kind = QString::fromLatin1(QTest::currentDataTag());
+    TestCanvas canvas;
+    for (int i = 0; widgetKindIcons.at(i).at(0) != kind; ++i) // the kinds dropped before
+        canvas.nextFreeNumber(globalIdKey);
+    QWidget *element = createWidgetByName(kind, &canvas, QPoint(10, 20), &canvas, nullptr);
+    if (auto *dateTime = qobject_cast<voDateTime *>(element)) {
+        dateTime->setClock(fixedMoment);
+        dateTime->setDateTimeFormat(dateTime->dateTimeFormat());
+    }
+    QCOMPARE(linesOf(recordOf(element)), linesOf(golden));
+
+    TestCanvas opened;
+    QWidget *copy = createWidgetFromXml(widgetKindTypes.value(kind), &opened,
+                                        parseRecord(golden), false, false);
+    if (auto *dateTime = qobject_cast<voDateTime *>(copy)) {
+        dateTime->setClock(fixedMoment);
+        dateTime->setDateTimeFormat(dateTime->dateTimeFormat());
+    }
+    // a number shows the current reading once it is loaded
+    golden.replace("<text>42.0</text>", "<text>42</text>");
+    QCOMPARE(linesOf(recordOf(copy)), linesOf(golden));
+}
+
+void TestElementRecords::openThenSave_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("globalId");
+    QTest::addColumn<int>("sameTypeId");
+    QTest::addColumn<bool>("hidden");
+    QTest::newRow("StaticText") << QByteArray(storedText) << 9 << 3 << true;
+    QTest::newRow("Number") << QByteArray(storedNumber) << 2 << 7 << false;
+    QTest::newRow("Image") << QByteArray(storedImage) << 4 << 2 << false;
+    QTest::newRow("ProgressBar") << QByteArray(storedProgressBar) << 1 << 5 << true;
+    QTest::newRow("DateTime") << QByteArray(storedDateTime) << 0 << 1 << true;
+}
+
+// Every field survives; the stored numbers stay and are marked used.
+void TestElementRecords::openThenSave()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, globalId);
+    QFETCH(int, sameTypeId);
+    QFETCH(bool, hidden);
+    const QString kind = QString::fromLatin1(QTest::currentDataTag());
+    TestCanvas canvas;
+    const QDomElement record = parseRecord(stored);
+    QWidget *element = createWidgetFromXml(record.attribute("type").toInt(), &canvas, record,
+                                           false, false);
+    QVERIFY(element);
+    QCOMPARE(element->isHidden(), hidden);
+    QCOMPARE(linesOf(recordOf(element)), linesOf(stored));
+    QCOMPARE(canvas.usedNumbers(globalIdKey), QList<int>{globalId});
+    QCOMPARE(canvas.usedNumbers(kind), QList<int>{sameTypeId});
+    QEvent probe(QEvent::User);
+    QCoreApplication::sendEvent(element, &probe);
+    QVERIFY(canvas.filtered.contains(element));
+    QCOMPARE(canvas.announcements, 0); // loading re-selects nothing
+}
+
+void TestElementRecords::pasteGivesNewNumbersAndDefaultName_data()
+{
+    openThenSave_data();
+}
+
+void TestElementRecords::pasteGivesNewNumbersAndDefaultName()
+{
+    QFETCH(QByteArray, stored);
+    const QString kind = QString::fromLatin1(QTest::currentDataTag());
+    TestCanvas canvas;
+    canvas.reserveNumber(globalIdKey, 0);
+    canvas.reserveNumber(kind, 1);
+    const QDomElement record = parseRecord(stored);
+    for (const auto &expected : {qMakePair(1, 0), qMakePair(2, 2)}) {
+        QWidget *element = createWidgetFromXml(record.attribute("type").toInt(), &canvas,
+                                               record, true, false);
+        QCOMPARE(widgetPropertyValue(element, "globalID").toInt(), expected.first);
+        QCOMPARE(widgetPropertyValue(element, "sameTypeID").toInt(), expected.second);
+        QCOMPARE(element->objectName(), kind + ' ' + QString::number(expected.second));
+    }
+}
+
+void TestElementRecords::fieldEncodings_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("children");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("saved");
+
+    QTest::newRow("text colour keeps its alpha")
+        << 2 << "<font><fontColor>80000000</fontColor></font>" << "font/fontColor" << "80000000";
+    QTest::newRow("text background alpha forced")
+        << 2 << "<backgroundColor>80ff0000</backgroundColor>" << "backgroundColor" << "ffff0000";
+    QTest::newRow("fontColor outside font reaches the font")
+        << 5 << "<fontColor>12345678</fontColor>" << "font/fontColor" << "12345678";
+    QTest::newRow("date-time colours forced opaque")
+        << 6 << "<fontColor>80ff0000</fontColor>" << "fontColor" << "ffff0000";
+    QTest::newRow("date-time font colour likewise")
+        << 6 << "<font><fontColor>80ff0000</fontColor></font>" << "font/fontColor" << "ffff0000";
+    QTest::newRow("progress colour keeps its alpha")
+        << 3 << "<style><fgColor>80ff0000</fgColor></style>" << "style/fgColor" << "80ff0000";
+    QTest::newRow("six-digit colour has alpha 0")
+        << 3 << "<style><bgColor>ff0000</bgColor></style>" << "style/bgColor" << "ff0000";
+    QTest::newRow("unreadable colour is transparent black")
+        << 2 << "<font><fontColor>red</fontColor></font>" << "font/fontColor" << "0";
+    QTest::newRow("bold 2 is bold") << 2 << "<font><bold>2</bold></font>" << "font/bold" << "1";
+    QTest::newRow("flag 5 is set") << 2 << "<isTransparent>5</isTransparent>" << "isTransparent"
+                                   << "1";
+    QTest::newRow("unreadable flag is clear") << 2 << "<isEnable>yes</isEnable>" << "isEnable"
+                                              << "0";
+    QTest::newRow("hAlign 7 kept") << 5 << "<hAlign>7</hAlign>" << "hAlign" << "7";
+    QTest::newRow("unreadable vAlign is top") << 6 << "<vAlign>x</vAlign>" << "vAlign" << "0";
+    QTest::newRow("alignment beyond int clamped")
+        << 2 << "<hAlign>99999999999</hAlign>" << "hAlign" << "2147483647";
+    QTest::newRow("later field wins") << 2 << "<hAlign>1</hAlign><hAlign>2</hAlign>" << "hAlign"
+                                      << "2";
+    QTest::newRow("missing text is empty") << 2 << "<font/>" << "font/text" << "";
+    QTest::newRow("backslash kept") << 2 << "<font><text>a\\tb\\</text></font>" << "font/text"
+                                    << "a\\tb\\";
+    QTest::newRow("negative delay is 0") << 4 << "<imageDelay>-5</imageDelay>" << "imageDelay"
+                                         << "0";
+    QTest::newRow("huge delay clamped")
+        << 4 << "<imageDelay>4294967296</imageDelay>" << "imageDelay" << "2147483647";
+    QTest::newRow("missing picture keeps its path")
+        << 4 << "<imagePath>./images/gone.png</imagePath>" << "imagePath"
+        << "./images/gone.png";
+    QTest::newRow("missing picture keeps its size")
+        << 4 << "<geometry><width>33</width><height>44</height></geometry>"
+                "<imagePath>./images/gone.png</imagePath>"
+        << "geometry/width" << "33";
+    QTest::newRow("picture gives its size")
+        << 4 << "<geometry><width>33</width></geometry><imagePath>./images/logo.png</imagePath>"
+        << "geometry/width" << "64";
+    QTest::newRow("huge geometry kept within a widget's reach")
+        << 2 << "<geometry><x>-99999999999</x></geometry>" << "geometry/x" << "-16777215";
+    QTest::newRow("font size 0 ignored") << 2 << "<font><fontSize>0</fontSize></font>"
+                                         << "font/fontSize" << "9";
+    QTest::newRow("huge font size ignored")
+        << 5 << "<font><fontSize>2000000000</fontSize></font>" << "font/fontSize" << "9";
+    QTest::newRow("unknown fields skipped") << 3 << "<future>1</future><isHide>1</isHide>"
+                                            << "isHide" << "1";
+    QTest::newRow("date-time text recomputed")
+        << 6 << "<font><text>stale</text></font><dateTimeFormat>fixed</dateTimeFormat>"
+        << "font/text" << "fixed";
+}
+
+void TestElementRecords::fieldEncodings()
+{
+    QFETCH(int, type);
+    QFETCH(QString, children);
+    QFETCH(QString, path);
+    QFETCH(QString, saved);
+    TestCanvas canvas;
+    const QByteArray record = QStringLiteral("<widget objectName=\"e\" type=\"%1\">%2</widget>")
+                                  .arg(type).arg(children).toUtf8();
+    QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, false);
+    QVERIFY(element);
+    QCOMPARE(fieldOf(recordOf(element), path), saved);
+}
+
+void TestElementRecords::damagedNumbersAreNeverReserved_data()
+{
+    QTest::addColumn<QString>("globalId");
+    QTest::addColumn<QString>("sameTypeId");
+    QTest::addColumn<QList<int>>("reserved");
+    QTest::addColumn<int>("nextGlobalId");
+    QTest::newRow("negative") << "-1" << "-7" << QList<int>{} << 0;
+    QTest::newRow("huge") << "2000000000" << "99999999999" << QList<int>{} << 0;
+    QTest::newRow("unreadable counts as 0") << "x" << "" << QList<int>{0} << 1;
+    QTest::newRow("largest number") << "65535" << "3" << QList<int>{65535} << 0;
+}
+
+// A theme whose numbers lie outside 0..65535 loads without growing any
+// numbering list; the next drop still takes the lowest free number.
+void TestElementRecords::damagedNumbersAreNeverReserved()
+{
+    QFETCH(QString, globalId);
+    QFETCH(QString, sameTypeId);
+    QFETCH(QList<int>, reserved);
+    QFETCH(int, nextGlobalId);
+    TestCanvas canvas;
+    const QByteArray record =
+        QStringLiteral("<widget objectName=\"n\" type=\"5\" globalID=\"%1\" sameTypeID=\"%2\"/>")
+            .arg(globalId, sameTypeId).toUtf8();
+    QVERIFY(createWidgetFromXml(NumberKind, &canvas, parseRecord(record), false, false));
+    QCOMPARE(canvas.usedNumbers(globalIdKey), reserved);
+    QVERIFY(canvas.usedNumbers("Number").size() <= 1);
+    QWidget *next = createWidgetByName("Number", &canvas, QPoint(), &canvas, nullptr);
+    QCOMPARE(widgetPropertyValue(next, "globalID").toInt(), nextGlobalId);
+}
+
+QTEST_MAIN(TestElementRecords)
+#include "tst_elementrecords.moc"

@@ -1,0 +1,315 @@
+#include "elementfixture.h"
+#include "elementregistry.h"
+#include "sensorbinding.h"
+#include "sensorcatalogue.h"
+#include "testcanvas.h"
+#include "vonumber.h"
+#include "voprogressbar.h"
+
+#include <QtTest>
+
+using namespace elementfixture;
+
+namespace {
+
+struct Indexes
+{
+    int type;
+    int sensor;
+    int reading;
+};
+
+int cpuUsageKey()
+{
+    return sensorItemNamesEn.indexOf(QStringLiteral("cpu usage"));
+}
+
+QByteArray boundRecord(int type, const QString &sensor, const QString &reading,
+                       const QString &extra = QString())
+{
+    return QStringLiteral("<widget type=\"%1\"><font><text>saved</text></font><sensor>"
+                          "<sensorName>%2</sensorName><readingName>%3</readingName>%4"
+                          "</sensor></widget>")
+        .arg(type).arg(sensor, reading, extra).toUtf8();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Indexes)
+
+class TestSensorBinding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void refreshLists_data();
+    void refreshLists();
+    void choicesResetWhatDependsOnThem_data();
+    void choicesResetWhatDependsOnThem();
+    void quickSensor_data();
+    void quickSensor();
+    void restoreStoredBinding_data();
+    void restoreStoredBinding();
+    void numberShowsLastMatch_data();
+    void numberShowsLastMatch();
+    void progressBarTakesFirstMatch_data();
+    void progressBarTakesFirstMatch();
+};
+
+void TestSensorBinding::initTestCase()
+{
+    QVERIFY(useFixedLook());
+    allSensorItems = fixedReadings();
+}
+
+void TestSensorBinding::refreshLists_data()
+{
+    QTest::addColumn<Indexes>("in");
+    QTest::addColumn<Indexes>("out");
+    QTest::addColumn<QStringList>("sensors");
+    QTest::addColumn<QStringList>("readings");
+    QTest::addColumn<QString>("units");
+    const QStringList none;
+    QTest::newRow("first of everything") << Indexes{0, 0, 0} << Indexes{0, 0, 0}
+                                         << QStringList{"CPU", "GPU"}
+                                         << QStringList{"Total CPU Usage"} << "%";
+    QTest::newRow("names twice") << Indexes{3, 0, 1} << Indexes{3, 0, 1}
+                                 << QStringList{"System", "Big"}
+                                 << QStringList{"Physical Memory Used", "Physical Memory Used"}
+                                 << "MB";
+    QTest::newRow("negative type resets all") << Indexes{-1, 1, 0} << Indexes{0, 0, 0}
+                                              << QStringList{"CPU", "GPU"}
+                                              << QStringList{"Total CPU Usage"} << "%";
+    QTest::newRow("negative reading resets it") << Indexes{0, 1, -4} << Indexes{0, 1, 0}
+                                                << QStringList{"CPU", "GPU"}
+                                                << QStringList{"Load", "Load"} << "%";
+    QTest::newRow("stale type matches nothing") << Indexes{9, 0, 0} << Indexes{9, 0, 0} << none
+                                                << none << "kept";
+    QTest::newRow("stale hardware") << Indexes{0, 7, 0} << Indexes{0, 7, 0}
+                                    << QStringList{"CPU", "GPU"} << none << "kept";
+    QTest::newRow("stale reading keeps the units") << Indexes{1, 0, 3} << Indexes{1, 0, 3}
+                                                   << QStringList{"CPU"}
+                                                   << QStringList{"Core Clock"} << "kept";
+}
+
+void TestSensorBinding::refreshLists()
+{
+    QFETCH(Indexes, in);
+    QFETCH(Indexes, out);
+    QFETCH(QStringList, sensors);
+    QFETCH(QStringList, readings);
+    QFETCH(QString, units);
+    SensorBinding binding;
+    binding.typeIndex = in.type;
+    binding.sensorIndex = in.sensor;
+    binding.readingIndex = in.reading;
+    binding.readingUnits = QStringLiteral("kept");
+    binding.refreshLists();
+    // the unknown type code 42 is no data type
+    QCOMPARE(binding.typeNames, QStringList({"Usage", "Frequency", "Temperature", "Other"}));
+    QCOMPARE(binding.typeIndex, out.type);
+    QCOMPARE(binding.sensorIndex, out.sensor);
+    QCOMPARE(binding.readingIndex, out.reading);
+    QCOMPARE(binding.sensorNames, sensors);
+    QCOMPARE(binding.readingNames, readings);
+    QCOMPARE(binding.readingUnitList.size(), readings.size());
+    QCOMPARE(binding.readingUnits, units);
+}
+
+void TestSensorBinding::choicesResetWhatDependsOnThem_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<Indexes>("out");
+    for (const char *kind : {"Number", "ProgressBar"}) {
+        const QByteArray tag(kind);
+        QTest::newRow(tag + " data type") << kind << "iSensorTypeName" << 2 << Indexes{2, 0, 0};
+        QTest::newRow(tag + " hardware") << kind << "iSensorName" << 1 << Indexes{1, 1, 0};
+        QTest::newRow(tag + " data name") << kind << "iReadingName" << 1 << Indexes{1, 1, 1};
+    }
+}
+
+// Starting from a quick sensor with type 1, hardware 1 and data name 1
+// chosen by hand, each choice drops the quick sensor and the choices below
+// it, and re-selects the element.
+void TestSensorBinding::choicesResetWhatDependsOnThem()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, property);
+    QFETCH(int, value);
+    QFETCH(Indexes, out);
+    TestCanvas canvas;
+    QWidget *element = createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr);
+    element->setProperty("iFastSensor", cpuUsageKey());
+    QCOMPARE(element->property("iFastSensor").toInt(), cpuUsageKey());
+    element->setProperty("iSensorTypeName", 1);
+    element->setProperty("iSensorName", 1);
+    element->setProperty("iReadingName", 1);
+    const int announced = canvas.announcements;
+    QVERIFY(element->setProperty(qPrintable(property), value));
+    QCOMPARE(element->property("iFastSensor").toInt(), 0);
+    QCOMPARE(element->property("iSensorTypeName").toInt(), out.type);
+    QCOMPARE(element->property("iSensorName").toInt(), out.sensor);
+    QCOMPARE(element->property("iReadingName").toInt(), out.reading);
+    QCOMPARE(canvas.announcements, announced + 1);
+}
+
+void TestSensorBinding::quickSensor_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Indexes>("out");
+    QTest::addColumn<QString>("units");
+    QTest::newRow("cpu usage") << cpuUsageKey() << Indexes{0, 0, 0} << "%";
+    QTest::newRow("none keeps the rest") << 0 << Indexes{3, 0, 1} << "MB";
+    QTest::newRow("no reading here") << sensorItemNamesEn.indexOf("gpu clock") << Indexes{0, 0, 0}
+                                     << "";
+    QTest::newRow("22nd label: no English key") << 21 << Indexes{0, 0, 0} << "";
+    QTest::newRow("far outside") << 100000 << Indexes{0, 0, 0} << "";
+    QTest::newRow("negative keeps the rest") << -3 << Indexes{3, 0, 1} << "MB";
+}
+
+void TestSensorBinding::quickSensor()
+{
+    QFETCH(int, key);
+    QFETCH(Indexes, out);
+    QFETCH(QString, units);
+    QCOMPARE(sensorItemNamesKo.size(), 22);
+    TestCanvas canvas;
+    auto *number = qobject_cast<voNumber *>(createWidgetByName("Number", &canvas, QPoint(),
+                                                               &canvas, nullptr));
+    number->setISensorTypeName(3);
+    number->setISensorName(0);
+    number->setIReadingName(1);
+    number->refreshSensorLists();
+    QCOMPARE(number->readingUnits(), QString("MB"));
+    number->setIFastSensor(key);
+    QCOMPARE(number->iFastSensor(), key);
+    QCOMPARE(number->iSensorTypeName(), out.type);
+    QCOMPARE(number->iSensorName(), out.sensor);
+    QCOMPARE(number->iReadingName(), out.reading);
+    QCOMPARE(number->readingUnits(), units);
+    QCOMPARE(canvas.lastAnnounced.data(), static_cast<QWidget *>(number));
+}
+
+void TestSensorBinding::restoreStoredBinding_data()
+{
+    QTest::addColumn<QString>("fast");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("sensor");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<Indexes>("out");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QStringList>("saved");
+    QTest::newRow("names found") << "0" << "Other" << "Big" << "Negative" << Indexes{3, 1, 1}
+                                 << "" << QStringList{"0", "Other", "Big", "Negative"};
+    QTest::newRow("from another PC") << "0" << "Power" << "PSU" << "Output" << Indexes{0, 0, 0}
+                                     << "" << QStringList{"0", "Usage", "", ""};
+    QTest::newRow("unknown hardware") << "0" << "Frequency" << "PSU" << "Core Clock"
+                                      << Indexes{1, 0, 0} << ""
+                                      << QStringList{"0", "Frequency", "CPU", ""};
+    QTest::newRow("quick sensor wins") << QString::number(cpuUsageKey()) << "Other" << "System"
+                                       << "Physical Memory Used" << Indexes{0, 0, 0} << "%"
+                                       << QStringList{QString::number(cpuUsageKey()), "Usage",
+                                                      "CPU", "Total CPU Usage"};
+    QTest::newRow("quick sensor missing here: names")
+        << QString::number(sensorItemNamesEn.indexOf("cpu fan")) << "Frequency" << "CPU"
+        << "Core Clock" << Indexes{1, 0, 0} << "MHz"
+        << QStringList{QString::number(sensorItemNamesEn.indexOf("cpu fan")), "Frequency", "CPU",
+                       "Core Clock"};
+    QTest::newRow("22nd quick sensor: names")
+        << "21" << "Temperature" << "CPU" << "Package" << Indexes{2, 0, 0} << "C"
+        << QStringList{"21", "Temperature", "CPU", "Package"};
+}
+
+// A stored binding turns back into indexes against this PC's readings; what
+// is not found falls back to 0, and a later save writes what the indexes
+// then name.
+void TestSensorBinding::restoreStoredBinding()
+{
+    QFETCH(QString, fast);
+    QFETCH(QString, type);
+    QFETCH(QString, sensor);
+    QFETCH(QString, reading);
+    QFETCH(Indexes, out);
+    QFETCH(QString, units);
+    QFETCH(QStringList, saved);
+    for (int kind : {3, 5}) {
+        TestCanvas canvas;
+        const QByteArray record =
+            QStringLiteral("<widget type=\"%1\"><sensor><fastSensor>%2</fastSensor>"
+                           "<sensorTypeName>%3</sensorTypeName><sensorName>%4</sensorName>"
+                           "<readingName>%5</readingName></sensor></widget>")
+                .arg(kind).arg(fast, type, sensor, reading).toUtf8();
+        QWidget *element = createWidgetFromXml(kind, &canvas, parseRecord(record), false, false);
+        QCOMPARE(element->property("iSensorTypeName").toInt(), out.type);
+        QCOMPARE(element->property("iSensorName").toInt(), out.sensor);
+        QCOMPARE(element->property("iReadingName").toInt(), out.reading);
+        QCOMPARE(element->property("readingUnits").toString(), units);
+        const QByteArray written = recordOf(element);
+        QCOMPARE(QStringList({fieldOf(written, "sensor/fastSensor"),
+                              fieldOf(written, "sensor/sensorTypeName"),
+                              fieldOf(written, "sensor/sensorName"),
+                              fieldOf(written, "sensor/readingName")}),
+                 saved);
+    }
+}
+
+void TestSensorBinding::numberShowsLastMatch_data()
+{
+    QTest::addColumn<QString>("sensor");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<QString>("divide");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("truncated") << "CPU" << "Package" << "0" << "63";
+    QTest::newRow("last of two") << "GPU" << "Load" << "0" << "70";
+    QTest::newRow("divided by 1024") << "System" << "Physical Memory Used" << "1" << "4";
+    QTest::newRow("missing keeps the saved text") << "CPU" << "Fan" << "0" << "saved";
+    QTest::newRow("too large for an int") << "Big" << "Huge" << "0" << "2147483647";
+    QTest::newRow("divided first") << "Big" << "Huge" << "1" << "976562500";
+    QTest::newRow("too small for an int") << "Big" << "Negative" << "0" << "-2147483648";
+    QTest::newRow("no number") << "Big" << "Undefined" << "0" << "0";
+}
+
+void TestSensorBinding::numberShowsLastMatch()
+{
+    QFETCH(QString, sensor);
+    QFETCH(QString, reading);
+    QFETCH(QString, divide);
+    QFETCH(QString, shown);
+    TestCanvas canvas;
+    const QByteArray record =
+        boundRecord(5, sensor, reading, "<isDiv1204>" + divide + "</isDiv1204>");
+    auto *number = qobject_cast<voNumber *>(
+        createWidgetFromXml(5, &canvas, parseRecord(record), false, false));
+    QCOMPARE(number->text(), shown);
+    QCOMPARE(number->isDiv1204(), divide == "1");
+}
+
+void TestSensorBinding::progressBarTakesFirstMatch_data()
+{
+    QTest::addColumn<QString>("sensor");
+    QTest::addColumn<QString>("reading");
+    QTest::addColumn<int>("value");
+    QTest::newRow("first of two") << "GPU" << "Load" << 30;
+    QTest::newRow("truncated") << "CPU" << "Total CPU Usage" << 42;
+    QTest::newRow("clock above 100 leaves 50") << "CPU" << "Core Clock" << 50;
+    QTest::newRow("too large for an int leaves 50") << "Big" << "Huge" << 50;
+    QTest::newRow("missing leaves 50") << "CPU" << "Fan" << 50;
+}
+
+void TestSensorBinding::progressBarTakesFirstMatch()
+{
+    QFETCH(QString, sensor);
+    QFETCH(QString, reading);
+    QFETCH(int, value);
+    TestCanvas canvas;
+    auto *bar = qobject_cast<voProgressBar *>(
+        createWidgetFromXml(3, &canvas, parseRecord(boundRecord(3, sensor, reading)), false,
+                            false));
+    QCOMPARE(bar->value(), value);
+}
+
+QTEST_MAIN(TestSensorBinding)
+#include "tst_sensorbinding.moc"
