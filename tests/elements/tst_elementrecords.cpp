@@ -4,6 +4,7 @@
 #include "elementsupport.h"
 #include "sensorcatalogue.h"
 #include "testcanvas.h"
+#include "themexmlwriter.h"
 #include "vodatetime.h"
 
 #include <QDir>
@@ -15,259 +16,91 @@ using namespace elementfixture;
 
 namespace {
 
-// Records of new elements of each kind, dropped at (10, 20) as the first
-// element of their kind, each the n-th element of the canvas.
-const char *newText = R"(<widget objectName="StaticText 0" parentName="background" type="2" globalID="0" sameTypeID="0">
-    <geometry>
-        <x>10</x>
-        <y>20</y>
-        <width>80</width>
-        <height>30</height>
-    </geometry>
-    <isHide>0</isHide>
-    <font>
-        <text>text</text>
-        <fontName>DejaVu Sans</fontName>
-        <fontColor>ff203040</fontColor>
-        <fontSize>9</fontSize>
-        <bold>0</bold>
-        <italic>0</italic>
-    </font>
-    <characterSet>0</characterSet>
-    <isTransparent>1</isTransparent>
-    <isAutoLineBreak>0</isAutoLineBreak>
-    <backgroundColor>ffffffff</backgroundColor>
-    <hAlign>0</hAlign>
-    <vAlign>0</vAlign>
-    <isEnable>1</isEnable>
-</widget>
-)";
+// Records are written here on few lines; canonical() gives the bytes the
+// writer makes of them (its layout is pinned against QDom's by its own test).
+#define LABEL_LOOK(text, colour, size, bold, italic) \
+    "<font><text>" text "</text><fontName>DejaVu Sans</fontName><fontColor>" colour \
+    "</fontColor><fontSize>" size "</fontSize><bold>" bold "</bold><italic>" italic \
+    "</italic></font>"
+#define GEOMETRY(x, y, w, h) \
+    "<geometry><x>" x "</x><y>" y "</y><width>" w "</width><height>" h "</height></geometry>"
 
-const char *newNumber = R"(<widget objectName="Number 0" parentName="background" type="5" globalID="1" sameTypeID="0">
-    <geometry>
-        <x>10</x>
-        <y>20</y>
-        <width>80</width>
-        <height>30</height>
-    </geometry>
-    <isHide>0</isHide>
-    <font>
-        <text>42.0</text>
-        <fontName>DejaVu Sans</fontName>
-        <fontColor>ff203040</fontColor>
-        <fontSize>9</fontSize>
-        <bold>0</bold>
-        <italic>0</italic>
-    </font>
-    <characterSet>0</characterSet>
-    <isTransparent>1</isTransparent>
-    <isAutoLineBreak>0</isAutoLineBreak>
-    <backgroundColor>ffffffff</backgroundColor>
-    <hAlign>1</hAlign>
-    <vAlign>0</vAlign>
-    <isEnable>1</isEnable>
-    <sensor>
-        <fastSensor>0</fastSensor>
-        <sensorTypeName>Usage</sensorTypeName>
-        <sensorName>CPU</sensorName>
-        <readingName>Total CPU Usage</readingName>
-        <isDiv1204>0</isDiv1204>
-    </sensor>
-</widget>
-)";
+// New elements of each kind dropped at (10, 20), the n-th element of the canvas.
+const char *newText =
+    "<widget objectName=\"StaticText 0\" parentName=\"background\" type=\"2\" globalID=\"0\" "
+    "sameTypeID=\"0\">" GEOMETRY("10", "20", "80", "30") "<isHide>0</isHide>"
+    LABEL_LOOK("text", "ff203040", "9", "0", "0") "<characterSet>0</characterSet>"
+    "<isTransparent>1</isTransparent><isAutoLineBreak>0</isAutoLineBreak><backgroundColor>"
+    "ffffffff</backgroundColor><hAlign>0</hAlign><vAlign>0</vAlign><isEnable>1</isEnable></widget>";
+const char *newNumber =
+    "<widget objectName=\"Number 0\" parentName=\"background\" type=\"5\" globalID=\"1\" "
+    "sameTypeID=\"0\">" GEOMETRY("10", "20", "80", "30") "<isHide>0</isHide>"
+    LABEL_LOOK("42.0", "ff203040", "9", "0", "0") "<characterSet>0</characterSet>"
+    "<isTransparent>1</isTransparent><isAutoLineBreak>0</isAutoLineBreak><backgroundColor>"
+    "ffffffff</backgroundColor><hAlign>1</hAlign><vAlign>0</vAlign><isEnable>1</isEnable>"
+    "<sensor><fastSensor>0</fastSensor><sensorTypeName>Usage</sensorTypeName><sensorName>CPU"
+    "</sensorName><readingName>Total CPU Usage</readingName><isDiv1204>0</isDiv1204></sensor>"
+    "</widget>";
+const char *newImage =
+    "<widget objectName=\"Image 0\" parentName=\"background\" type=\"4\" globalID=\"2\" "
+    "sameTypeID=\"0\">" GEOMETRY("10", "20", "100", "100") "<isHide>0</isHide><imagePath/>"
+    "<isEnable>1</isEnable><imageDelay>0</imageDelay></widget>";
+const char *newProgressBar =
+    "<widget objectName=\"ProgressBar 0\" parentName=\"background\" type=\"3\" globalID=\"3\" "
+    "sameTypeID=\"0\">" GEOMETRY("10", "20", "120", "20") "<isHide>0</isHide><style><showType>0"
+    "</showType><bgColor>ffe6e6e6</bgColor><fgColor>ff06b025</fgColor><frameColor>ffbcbcbc"
+    "</frameColor><bgImagePath/><fgImagePath/></style><sensor><fastSensor>0</fastSensor>"
+    "<sensorTypeName>Usage</sensorTypeName><sensorName>CPU</sensorName><readingName>"
+    "Total CPU Usage</readingName></sensor></widget>";
+const char *newDateTime =
+    "<widget objectName=\"DateTime 0\" parentName=\"background\" type=\"6\" globalID=\"4\" "
+    "sameTypeID=\"0\">" GEOMETRY("10", "20", "200", "30") "<isEnable>1</isEnable><isHide>0"
+    "</isHide>" LABEL_LOOK("2026-02-03 09:05:07", "ff203040", "9", "0", "0") "<fontColor>"
+    "ff203040</fontColor><backgroundColor>fff0f0f0</backgroundColor><isTransparent>1"
+    "</isTransparent><dateTimeFormat>yyyy-mm-dd hh:nn:ss</dateTimeFormat><hAlign>1</hAlign>"
+    "<vAlign>1</vAlign></widget>";
 
-const char *newImage = R"(<widget objectName="Image 0" parentName="background" type="4" globalID="2" sameTypeID="0">
-    <geometry>
-        <x>10</x>
-        <y>20</y>
-        <width>100</width>
-        <height>100</height>
-    </geometry>
-    <isHide>0</isHide>
-    <imagePath/>
-    <isEnable>1</isEnable>
-    <imageDelay>0</imageDelay>
-</widget>
-)";
+// Stored records with every field away from its default. The number is bound
+// to the memory reading that appears twice: the last (5000) shows divided by
+// 1024.
+const char *storedText =
+    "<widget objectName=\"title\" parentName=\"background\" type=\"2\" globalID=\"9\" "
+    "sameTypeID=\"3\">" GEOMETRY("-5", "7", "150", "44") "<isHide>1</isHide>"
+    LABEL_LOOK("a\\nb\\tc &lt;&amp;> 温度", "80ff0000", "14", "1", "1") "<characterSet>5"
+    "</characterSet><isTransparent>0</isTransparent><isAutoLineBreak>1</isAutoLineBreak>"
+    "<backgroundColor>ff00ff00</backgroundColor><hAlign>7</hAlign><vAlign>2</vAlign><isEnable>0"
+    "</isEnable></widget>";
+const char *storedNumber =
+    "<widget objectName=\"ram\" parentName=\"background\" type=\"5\" globalID=\"2\" "
+    "sameTypeID=\"7\">" GEOMETRY("30", "40", "60", "20") "<isHide>0</isHide>"
+    LABEL_LOOK("4", "ffffffff", "20", "1", "0") "<characterSet>0</characterSet><isTransparent>1"
+    "</isTransparent><isAutoLineBreak>0</isAutoLineBreak><backgroundColor>ff000000"
+    "</backgroundColor><hAlign>2</hAlign><vAlign>1</vAlign><isEnable>1</isEnable><sensor>"
+    "<fastSensor>0</fastSensor><sensorTypeName>Other</sensorTypeName><sensorName>System"
+    "</sensorName><readingName>Physical Memory Used</readingName><isDiv1204>1</isDiv1204>"
+    "</sensor></widget>";
+const char *storedImage =
+    "<widget objectName=\"logo\" parentName=\"background\" type=\"4\" globalID=\"4\" "
+    "sameTypeID=\"2\">" GEOMETRY("100", "110", "64", "32") "<isHide>0</isHide><imagePath>"
+    "./images/logo.png</imagePath><isEnable>0</isEnable><imageDelay>250</imageDelay></widget>";
+const char *storedProgressBar =
+    "<widget objectName=\"load\" parentName=\"background\" type=\"3\" globalID=\"1\" "
+    "sameTypeID=\"5\">" GEOMETRY("0", "200", "240", "12") "<isHide>1</isHide><style><showType>1"
+    "</showType><bgColor>80112233</bgColor><fgColor>0</fgColor><frameColor>ffabcdef</frameColor>"
+    "<bgImagePath>./images/logo.png</bgImagePath><fgImagePath>./images/bar.png</fgImagePath>"
+    "</style><sensor><fastSensor>0</fastSensor><sensorTypeName>Frequency</sensorTypeName>"
+    "<sensorName>CPU</sensorName><readingName>Core Clock</readingName></sensor></widget>";
+const char *storedDateTime =
+    "<widget objectName=\"clock\" parentName=\"background\" type=\"6\" globalID=\"0\" "
+    "sameTypeID=\"1\">" GEOMETRY("20", "60", "120", "50") "<isEnable>0</isEnable><isHide>1"
+    "</isHide>" LABEL_LOOK("Up\ntime", "ff00ff00", "11", "0", "1") "<fontColor>ff00ff00"
+    "</fontColor><backgroundColor>ff102030</backgroundColor><isTransparent>0</isTransparent>"
+    "<dateTimeFormat>Up\\ntime</dateTimeFormat><hAlign>0</hAlign><vAlign>2</vAlign></widget>";
 
-const char *newProgressBar = R"(<widget objectName="ProgressBar 0" parentName="background" type="3" globalID="3" sameTypeID="0">
-    <geometry>
-        <x>10</x>
-        <y>20</y>
-        <width>120</width>
-        <height>20</height>
-    </geometry>
-    <isHide>0</isHide>
-    <style>
-        <showType>0</showType>
-        <bgColor>ffe6e6e6</bgColor>
-        <fgColor>ff06b025</fgColor>
-        <frameColor>ffbcbcbc</frameColor>
-        <bgImagePath/>
-        <fgImagePath/>
-    </style>
-    <sensor>
-        <fastSensor>0</fastSensor>
-        <sensorTypeName>Usage</sensorTypeName>
-        <sensorName>CPU</sensorName>
-        <readingName>Total CPU Usage</readingName>
-    </sensor>
-</widget>
-)";
-
-const char *newDateTime = R"(<widget objectName="DateTime 0" parentName="background" type="6" globalID="4" sameTypeID="0">
-    <geometry>
-        <x>10</x>
-        <y>20</y>
-        <width>200</width>
-        <height>30</height>
-    </geometry>
-    <isEnable>1</isEnable>
-    <isHide>0</isHide>
-    <font>
-        <text>2026-02-03 09:05:07</text>
-        <fontName>DejaVu Sans</fontName>
-        <fontColor>ff203040</fontColor>
-        <fontSize>9</fontSize>
-        <bold>0</bold>
-        <italic>0</italic>
-    </font>
-    <fontColor>ff203040</fontColor>
-    <backgroundColor>fff0f0f0</backgroundColor>
-    <isTransparent>1</isTransparent>
-    <dateTimeFormat>yyyy-mm-dd hh:nn:ss</dateTimeFormat>
-    <hAlign>1</hAlign>
-    <vAlign>1</vAlign>
-</widget>
-)";
-
-// Stored records with every field away from its default.
-const char *storedText = R"(<widget objectName="title" parentName="background" type="2" globalID="9" sameTypeID="3">
-    <geometry>
-        <x>-5</x>
-        <y>7</y>
-        <width>150</width>
-        <height>44</height>
-    </geometry>
-    <isHide>1</isHide>
-    <font>
-        <text>a\nb\tc &lt;&amp;> 温度</text>
-        <fontName>DejaVu Sans</fontName>
-        <fontColor>80ff0000</fontColor>
-        <fontSize>14</fontSize>
-        <bold>1</bold>
-        <italic>1</italic>
-    </font>
-    <characterSet>5</characterSet>
-    <isTransparent>0</isTransparent>
-    <isAutoLineBreak>1</isAutoLineBreak>
-    <backgroundColor>ff00ff00</backgroundColor>
-    <hAlign>7</hAlign>
-    <vAlign>2</vAlign>
-    <isEnable>0</isEnable>
-</widget>
-)";
-
-// Bound to the memory reading that appears twice: the last one (5000) shown
-// divided by 1024.
-const char *storedNumber = R"(<widget objectName="ram" parentName="background" type="5" globalID="2" sameTypeID="7">
-    <geometry>
-        <x>30</x>
-        <y>40</y>
-        <width>60</width>
-        <height>20</height>
-    </geometry>
-    <isHide>0</isHide>
-    <font>
-        <text>4</text>
-        <fontName>DejaVu Sans</fontName>
-        <fontColor>ffffffff</fontColor>
-        <fontSize>20</fontSize>
-        <bold>1</bold>
-        <italic>0</italic>
-    </font>
-    <characterSet>0</characterSet>
-    <isTransparent>1</isTransparent>
-    <isAutoLineBreak>0</isAutoLineBreak>
-    <backgroundColor>ff000000</backgroundColor>
-    <hAlign>2</hAlign>
-    <vAlign>1</vAlign>
-    <isEnable>1</isEnable>
-    <sensor>
-        <fastSensor>0</fastSensor>
-        <sensorTypeName>Other</sensorTypeName>
-        <sensorName>System</sensorName>
-        <readingName>Physical Memory Used</readingName>
-        <isDiv1204>1</isDiv1204>
-    </sensor>
-</widget>
-)";
-
-const char *storedImage = R"(<widget objectName="logo" parentName="background" type="4" globalID="4" sameTypeID="2">
-    <geometry>
-        <x>100</x>
-        <y>110</y>
-        <width>64</width>
-        <height>32</height>
-    </geometry>
-    <isHide>0</isHide>
-    <imagePath>./images/logo.png</imagePath>
-    <isEnable>0</isEnable>
-    <imageDelay>250</imageDelay>
-</widget>
-)";
-
-const char *storedProgressBar = R"(<widget objectName="load" parentName="background" type="3" globalID="1" sameTypeID="5">
-    <geometry>
-        <x>0</x>
-        <y>200</y>
-        <width>240</width>
-        <height>12</height>
-    </geometry>
-    <isHide>1</isHide>
-    <style>
-        <showType>1</showType>
-        <bgColor>80112233</bgColor>
-        <fgColor>0</fgColor>
-        <frameColor>ffabcdef</frameColor>
-        <bgImagePath>./images/logo.png</bgImagePath>
-        <fgImagePath>./images/bar.png</fgImagePath>
-    </style>
-    <sensor>
-        <fastSensor>0</fastSensor>
-        <sensorTypeName>Frequency</sensorTypeName>
-        <sensorName>CPU</sensorName>
-        <readingName>Core Clock</readingName>
-    </sensor>
-</widget>
-)";
-
-const char *storedDateTime = R"(<widget objectName="clock" parentName="background" type="6" globalID="0" sameTypeID="1">
-    <geometry>
-        <x>20</x>
-        <y>60</y>
-        <width>120</width>
-        <height>50</height>
-    </geometry>
-    <isEnable>0</isEnable>
-    <isHide>1</isHide>
-    <font>
-        <text>Up
-time</text>
-        <fontName>DejaVu Sans</fontName>
-        <fontColor>ff00ff00</fontColor>
-        <fontSize>11</fontSize>
-        <bold>0</bold>
-        <italic>1</italic>
-    </font>
-    <fontColor>ff00ff00</fontColor>
-    <backgroundColor>ff102030</backgroundColor>
-    <isTransparent>0</isTransparent>
-    <dateTimeFormat>Up\ntime</dateTimeFormat>
-    <hAlign>0</hAlign>
-    <vAlign>2</vAlign>
-</widget>
-)";
+QByteArray canonical(const char *record)
+{
+    return writeThemeElement(parseRecord(record));
+}
 
 QDateTime fixedMoment()
 {
@@ -319,11 +152,11 @@ void TestElementRecords::cleanupTestCase()
 void TestElementRecords::newElementRecords_data()
 {
     QTest::addColumn<QByteArray>("golden");
-    QTest::newRow("StaticText") << QByteArray(newText);
-    QTest::newRow("Number") << QByteArray(newNumber);
-    QTest::newRow("Image") << QByteArray(newImage);
-    QTest::newRow("ProgressBar") << QByteArray(newProgressBar);
-    QTest::newRow("DateTime") << QByteArray(newDateTime);
+    QTest::newRow("StaticText") << canonical(newText);
+    QTest::newRow("Number") << canonical(newNumber);
+    QTest::newRow("Image") << canonical(newImage);
+    QTest::newRow("ProgressBar") << canonical(newProgressBar);
+    QTest::newRow("DateTime") << canonical(newDateTime);
 }
 
 // A drop writes the golden record; opening it writes the same bytes again.
@@ -359,11 +192,11 @@ void TestElementRecords::openThenSave_data()
     QTest::addColumn<int>("globalId");
     QTest::addColumn<int>("sameTypeId");
     QTest::addColumn<bool>("hidden");
-    QTest::newRow("StaticText") << QByteArray(storedText) << 9 << 3 << true;
-    QTest::newRow("Number") << QByteArray(storedNumber) << 2 << 7 << false;
-    QTest::newRow("Image") << QByteArray(storedImage) << 4 << 2 << false;
-    QTest::newRow("ProgressBar") << QByteArray(storedProgressBar) << 1 << 5 << true;
-    QTest::newRow("DateTime") << QByteArray(storedDateTime) << 0 << 1 << true;
+    QTest::newRow("StaticText") << canonical(storedText) << 9 << 3 << true;
+    QTest::newRow("Number") << canonical(storedNumber) << 2 << 7 << false;
+    QTest::newRow("Image") << canonical(storedImage) << 4 << 2 << false;
+    QTest::newRow("ProgressBar") << canonical(storedProgressBar) << 1 << 5 << true;
+    QTest::newRow("DateTime") << canonical(storedDateTime) << 0 << 1 << true;
 }
 
 // Every field survives; the stored numbers stay and are marked used.

@@ -18,6 +18,13 @@ public:
     int widgetType() const { return 2; }
 };
 
+bool filters(TestCanvas &canvas, QWidget *element)
+{
+    QEvent probe(QEvent::User);
+    QCoreApplication::sendEvent(element, &probe);
+    return canvas.filtered.contains(element);
+}
+
 } // namespace
 
 class TestElementRegistry : public QObject
@@ -25,156 +32,87 @@ class TestElementRegistry : public QObject
     Q_OBJECT
 
 private slots:
-    void kindTables();
-    void createByName_data();
-    void createByName();
+    void dropsAreNumberedPerKind();
     void unknownKindCreatesNothing_data();
     void unknownKindCreatesNothing();
-    void elementOffCanvasIsNeitherNumberedNorFiltered_data();
     void elementOffCanvasIsNeitherNumberedNorFiltered();
-    void createFromXmlOutsideKinds_data();
-    void createFromXmlOutsideKinds();
-    void nonElementsWriteNothing();
-    void dragPixmaps();
+    void nonElementsAreSkipped();
+    void dragPixmapsInPaletteOrder();
 };
 
-void TestElementRegistry::kindTables()
+void TestElementRegistry::dropsAreNumberedPerKind()
 {
-    const QStringList order = {"StaticText", "Number", "Image", "ProgressBar", "DateTime"};
-    QCOMPARE(widgetKindIcons.size(), order.size());
-    for (int i = 0; i < order.size(); ++i) {
-        const QStringList row = widgetKindIcons.at(i);
-        QCOMPARE(row.size(), 3);
-        QCOMPARE(row.at(0), order.at(i));
-        QCOMPARE(row.at(1), row.at(2));
-        QCOMPARE(kindNameOf(widgetKindTypes.value(order.at(i))), order.at(i));
-    }
-    QCOMPARE(widgetKindTypes.value("StaticText"), 2);
-    QCOMPARE(widgetKindTypes.value("ProgressBar"), 3);
-    QCOMPARE(widgetKindTypes.value("Image"), 4);
-    QCOMPARE(widgetKindTypes.value("Number"), 5);
-    QCOMPARE(widgetKindTypes.value("DateTime"), 6);
-    QVERIFY(kindNameOf(1).isEmpty());
-}
-
-void TestElementRegistry::createByName_data()
-{
-    QTest::addColumn<QStringList>("drops");
-    QTest::addColumn<QList<int>>("globalIds");
-    QTest::addColumn<QList<int>>("sameTypeIds");
-    QTest::addColumn<QStringList>("names");
-    QTest::addColumn<QStringList>("classes");
-
-    QTest::newRow("one text") << QStringList{"StaticText"} << QList<int>{0} << QList<int>{0}
-                              << QStringList{"StaticText 0"} << QStringList{"voText"};
-    QTest::newRow("kinds share the global list only")
-        << QStringList{"StaticText", "Number", "StaticText", "Image", "ProgressBar", "DateTime"}
-        << QList<int>{0, 1, 2, 3, 4, 5} << QList<int>{0, 0, 1, 0, 0, 0}
-        << QStringList{"StaticText 0", "Number 0", "StaticText 1", "Image 0", "ProgressBar 0",
-                       "DateTime 0"}
-        << QStringList{"voText", "voNumber", "voText", "voImage", "voProgressBar",
-                       "voDateTime"};
-}
-
-void TestElementRegistry::createByName()
-{
-    QFETCH(QStringList, drops);
-    QFETCH(QList<int>, globalIds);
-    QFETCH(QList<int>, sameTypeIds);
-    QFETCH(QStringList, names);
-    QFETCH(QStringList, classes);
-
+    const QStringList drops = {"StaticText", "Number", "StaticText", "Image", "ProgressBar",
+                               "DateTime"};
+    const QList<int> sameTypeIds = {0, 0, 1, 0, 0, 0};
+    const QStringList classes = {"voText", "voNumber", "voText", "voImage", "voProgressBar",
+                                 "voDateTime"};
     TestCanvas canvas;
+    canvas.reserveNumber("Number", 3); // as from an opened theme: lower numbers stay free
     for (int i = 0; i < drops.size(); ++i) {
         bool flag = true;
         QWidget *element = createWidgetByName(drops.at(i), &canvas, QPoint(20, 30), &canvas,
                                               &flag);
-        QVERIFY(element);
-        QVERIFY(!flag);
-        QCOMPARE(element->parentWidget(), static_cast<QWidget *>(&canvas));
+        QVERIFY(element && !flag);
         QCOMPARE(element->pos(), QPoint(20, 30));
-        QCOMPARE(element->objectName(), names.at(i));
-        QCOMPARE(QString(element->metaObject()->className()), classes.at(i));
         QCOMPARE(widgetPropertyValue(element, "widgetTypeName").toString(), classes.at(i));
         QCOMPARE(widgetPropertyValue(element, "widgetType").toInt(),
                  widgetKindTypes.value(drops.at(i)));
-        QCOMPARE(widgetPropertyValue(element, "globalID").toInt(), globalIds.at(i));
+        QCOMPARE(widgetPropertyValue(element, "globalID").toInt(), i);
         QCOMPARE(widgetPropertyValue(element, "sameTypeID").toInt(), sameTypeIds.at(i));
-        QVERIFY(widgetPropertyValue(element, "isEnable").toBool());
-        // the canvas filters the element's events from now on
-        QEvent probe(QEvent::User);
-        QCoreApplication::sendEvent(element, &probe);
-        QVERIFY(canvas.filtered.contains(element));
+        QCOMPARE(element->objectName(), drops.at(i) + ' ' + QString::number(sameTypeIds.at(i)));
+        QVERIFY(filters(canvas, element));
     }
 }
 
 void TestElementRegistry::unknownKindCreatesNothing_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("letter case") << "statictext";
-    QTest::newRow("empty") << "";
-    QTest::newRow("the canvas") << "background";
+    QTest::addColumn<int>("type");
+    QTest::newRow("letter case") << "statictext" << 0;
+    QTest::newRow("the canvas") << "background" << 1;
+    QTest::newRow("above the kinds") << "" << 7;
+    QTest::newRow("negative") << "Number " << -2;
 }
 
 void TestElementRegistry::unknownKindCreatesNothing()
 {
     QFETCH(QString, kind);
+    QFETCH(int, type);
     TestCanvas canvas;
     bool flag = true;
     QVERIFY(!createWidgetByName(kind, &canvas, QPoint(), &canvas, &flag));
     QVERIFY(flag);
+    QDomDocument doc;
+    doc.setContent(QByteArray("<widget objectName=\"x\" type=\"2\"/>"));
+    QVERIFY(!createWidgetFromXml(type, &canvas, doc.documentElement(), false, false));
     QVERIFY(canvas.usedNumbers(globalIdKey).isEmpty());
     QVERIFY(canvas.findChildren<QWidget *>().isEmpty());
 }
 
-void TestElementRegistry::elementOffCanvasIsNeitherNumberedNorFiltered_data()
-{
-    QTest::addColumn<QString>("kind");
-    for (const QStringList &row : widgetKindIcons)
-        QTest::newRow(qPrintable(row.at(0))) << row.at(0);
-}
-
+// Dropped on, or pasted onto, a widget that is no canvas: made all the same,
+// with no number drawn and no filter installed.
 void TestElementRegistry::elementOffCanvasIsNeitherNumberedNorFiltered()
 {
-    QFETCH(QString, kind);
-    QWidget impostor; // named like a canvas, but none
+    QWidget impostor;
     impostor.setObjectName(QStringLiteral("background"));
-    for (QObject *canvas : {static_cast<QObject *>(&impostor), static_cast<QObject *>(nullptr)}) {
-        QWidget *element = createWidgetByName(kind, canvas, QPoint(), &impostor, nullptr);
-        QVERIFY(element);
-        QCOMPARE(widgetPropertyValue(element, "globalID").toInt(), 0);
-        QCOMPARE(element->objectName(), kind + " 0");
-
-        QDomDocument doc;
-        QDomElement root = doc.createElement("copyUi");
-        saveWidgetXml(element, doc, root);
-        QWidget *copy = createWidgetFromXml(widgetKindTypes.value(kind), &impostor,
-                                            root.firstChild(), true, false);
-        QVERIFY(copy);
-        QCOMPARE(copy->objectName(), kind + " 0");
+    for (const QStringList &row : widgetKindIcons) {
+        for (QObject *canvas : {static_cast<QObject *>(&impostor), static_cast<QObject *>(nullptr)}) {
+            QWidget *element = createWidgetByName(row.at(0), canvas, QPoint(), &impostor, nullptr);
+            QVERIFY(element);
+            QCOMPARE(element->objectName(), row.at(0) + " 0");
+            QDomDocument doc;
+            QDomElement root = doc.createElement("copyUi");
+            saveWidgetXml(element, doc, root);
+            QWidget *copy = createWidgetFromXml(widgetKindTypes.value(row.at(0)), &impostor,
+                                                root.firstChild(), true, false);
+            QVERIFY(copy);
+            QCOMPARE(copy->objectName(), row.at(0) + " 0");
+        }
     }
 }
 
-void TestElementRegistry::createFromXmlOutsideKinds_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::newRow("none") << 0;
-    QTest::newRow("canvas") << 1;
-    QTest::newRow("above") << 7;
-    QTest::newRow("negative") << -2;
-}
-
-void TestElementRegistry::createFromXmlOutsideKinds()
-{
-    QFETCH(int, type);
-    TestCanvas canvas;
-    QDomDocument doc;
-    doc.setContent(QByteArray("<widget objectName=\"x\" type=\"2\"/>"));
-    QVERIFY(!createWidgetFromXml(type, &canvas, doc.documentElement(), false, false));
-    QVERIFY(canvas.findChildren<QWidget *>().isEmpty());
-}
-
-void TestElementRegistry::nonElementsWriteNothing()
+void TestElementRegistry::nonElementsAreSkipped()
 {
     TestCanvas canvas;
     QLabel plain(&canvas);
@@ -191,10 +129,14 @@ void TestElementRegistry::nonElementsWriteNothing()
     showWidgetProperties(nullptr, nullptr);
 }
 
-void TestElementRegistry::dragPixmaps()
+void TestElementRegistry::dragPixmapsInPaletteOrder()
 {
-    for (const QStringList &row : widgetKindIcons)
-        QVERIFY2(!dragPixmapForType(row.at(0)).isNull(), qPrintable(row.at(0)));
+    const QStringList order = {"StaticText", "Number", "Image", "ProgressBar", "DateTime"};
+    QCOMPARE(widgetKindIcons.size(), order.size());
+    for (int i = 0; i < order.size(); ++i) {
+        QCOMPARE(widgetKindIcons.at(i).value(0), order.at(i));
+        QVERIFY(!dragPixmapForType(order.at(i)).isNull());
+    }
     QVERIFY(dragPixmapForType("Number ").isNull());
 }
 

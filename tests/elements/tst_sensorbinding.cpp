@@ -24,15 +24,6 @@ int cpuUsageKey()
     return sensorItemNamesEn.indexOf(QStringLiteral("cpu usage"));
 }
 
-QByteArray boundRecord(int type, const QString &sensor, const QString &reading,
-                       const QString &extra = QString())
-{
-    return QStringLiteral("<widget type=\"%1\"><font><text>saved</text></font><sensor>"
-                          "<sensorName>%2</sensorName><readingName>%3</readingName>%4"
-                          "</sensor></widget>")
-        .arg(type).arg(sensor, reading, extra).toUtf8();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(Indexes)
@@ -51,10 +42,8 @@ private slots:
     void quickSensor();
     void restoreStoredBinding_data();
     void restoreStoredBinding();
-    void numberShowsLastMatch_data();
-    void numberShowsLastMatch();
-    void progressBarTakesFirstMatch_data();
-    void progressBarTakesFirstMatch();
+    void liveValueOnLoading_data();
+    void liveValueOnLoading();
 };
 
 void TestSensorBinding::initTestCase()
@@ -256,59 +245,49 @@ void TestSensorBinding::restoreStoredBinding()
     }
 }
 
-void TestSensorBinding::numberShowsLastMatch_data()
+void TestSensorBinding::liveValueOnLoading_data()
 {
+    QTest::addColumn<int>("type");
     QTest::addColumn<QString>("sensor");
     QTest::addColumn<QString>("reading");
     QTest::addColumn<QString>("divide");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("truncated") << "CPU" << "Package" << "0" << "63";
-    QTest::newRow("last of two") << "GPU" << "Load" << "0" << "70";
-    QTest::newRow("divided by 1024") << "System" << "Physical Memory Used" << "1" << "4";
-    QTest::newRow("missing keeps the saved text") << "CPU" << "Fan" << "0" << "saved";
-    QTest::newRow("too large for an int") << "Big" << "Huge" << "0" << "2147483647";
-    QTest::newRow("divided first") << "Big" << "Huge" << "1" << "976562500";
-    QTest::newRow("too small for an int") << "Big" << "Negative" << "0" << "-2147483648";
-    QTest::newRow("no number") << "Big" << "Undefined" << "0" << "0";
+    QTest::newRow("number: truncated") << 5 << "CPU" << "Package" << "0" << "63";
+    QTest::newRow("number: last of two") << 5 << "GPU" << "Load" << "0" << "70";
+    QTest::newRow("number: divided by 1024") << 5 << "System" << "Physical Memory Used" << "1"
+                                             << "4";
+    QTest::newRow("number: missing keeps the text") << 5 << "CPU" << "Fan" << "0" << "saved";
+    QTest::newRow("number: above an int") << 5 << "Big" << "Huge" << "0" << "2147483647";
+    QTest::newRow("number: divided first") << 5 << "Big" << "Huge" << "1" << "976562500";
+    QTest::newRow("number: below an int") << 5 << "Big" << "Negative" << "0" << "-2147483648";
+    QTest::newRow("number: no number") << 5 << "Big" << "Undefined" << "0" << "0";
+    QTest::newRow("bar: first of two") << 3 << "GPU" << "Load" << "" << "30";
+    QTest::newRow("bar: truncated") << 3 << "CPU" << "Total CPU Usage" << "" << "42";
+    QTest::newRow("bar: clock leaves 50") << 3 << "CPU" << "Core Clock" << "" << "50";
+    QTest::newRow("bar: above an int leaves 50") << 3 << "Big" << "Huge" << "" << "50";
+    QTest::newRow("bar: missing leaves 50") << 3 << "CPU" << "Fan" << "" << "50";
 }
 
-void TestSensorBinding::numberShowsLastMatch()
+// A number shows the last matching reading as its text, a progress bar the
+// first as its value; both only as loaded, with no timer.
+void TestSensorBinding::liveValueOnLoading()
 {
+    QFETCH(int, type);
     QFETCH(QString, sensor);
     QFETCH(QString, reading);
     QFETCH(QString, divide);
     QFETCH(QString, shown);
     TestCanvas canvas;
     const QByteArray record =
-        boundRecord(5, sensor, reading, "<isDiv1204>" + divide + "</isDiv1204>");
-    auto *number = qobject_cast<voNumber *>(
-        createWidgetFromXml(5, &canvas, parseRecord(record), false, false));
-    QCOMPARE(number->text(), shown);
-    QCOMPARE(number->isDiv1204(), divide == "1");
-}
-
-void TestSensorBinding::progressBarTakesFirstMatch_data()
-{
-    QTest::addColumn<QString>("sensor");
-    QTest::addColumn<QString>("reading");
-    QTest::addColumn<int>("value");
-    QTest::newRow("first of two") << "GPU" << "Load" << 30;
-    QTest::newRow("truncated") << "CPU" << "Total CPU Usage" << 42;
-    QTest::newRow("clock above 100 leaves 50") << "CPU" << "Core Clock" << 50;
-    QTest::newRow("too large for an int leaves 50") << "Big" << "Huge" << 50;
-    QTest::newRow("missing leaves 50") << "CPU" << "Fan" << 50;
-}
-
-void TestSensorBinding::progressBarTakesFirstMatch()
-{
-    QFETCH(QString, sensor);
-    QFETCH(QString, reading);
-    QFETCH(int, value);
-    TestCanvas canvas;
-    auto *bar = qobject_cast<voProgressBar *>(
-        createWidgetFromXml(3, &canvas, parseRecord(boundRecord(3, sensor, reading)), false,
-                            false));
-    QCOMPARE(bar->value(), value);
+        QStringLiteral("<widget type=\"%1\"><font><text>saved</text></font><sensor><sensorName>"
+                       "%2</sensorName><readingName>%3</readingName><isDiv1204>%4</isDiv1204>"
+                       "</sensor></widget>")
+            .arg(type).arg(sensor, reading, divide).toUtf8();
+    QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, false);
+    if (auto *bar = qobject_cast<voProgressBar *>(element))
+        QCOMPARE(QString::number(bar->value()), shown);
+    else
+        QCOMPARE(qobject_cast<voNumber *>(element)->text(), shown);
 }
 
 QTEST_MAIN(TestSensorBinding)
