@@ -1,5 +1,6 @@
 #include "elementlook.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 #include <QWidget>
 
@@ -58,6 +59,13 @@ Qt::Alignment withVertical(Qt::Alignment current, int vAlign)
     if (vAlign == 2)
         return kept | Qt::AlignBottom;
     return kept | Qt::AlignVCenter;
+}
+
+QStringList horizontalAlignmentNames()
+{
+    return {QCoreApplication::translate("ElementLook", "Left"),
+            QCoreApplication::translate("ElementLook", "Center"),
+            QCoreApplication::translate("ElementLook", "Right")};
 }
 
 QString fromTypedLineBreaks(QString text)

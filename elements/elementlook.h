@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QWidget;
@@ -30,6 +31,9 @@ Qt::Alignment withHorizontal(Qt::Alignment current, int hAlign);
 // The alignment with its vertical part replaced (0 top, 2 bottom, anything
 // else centred); the horizontal flags stay.
 Qt::Alignment withVertical(Qt::Alignment current, int vAlign);
+
+// The names of the horizontal alignment choices: Left, Center, Right.
+QStringList horizontalAlignmentNames();
 
 // Authors type a line break as backslash + "n"; labels hold real ones.
 QString fromTypedLineBreaks(QString text);

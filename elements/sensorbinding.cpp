@@ -1,10 +1,27 @@
 #include "sensorbinding.h"
 
 #include "elementrecord.h"
+#include "propertybrowser.h"
 #include "sensorcatalogue.h"
 #include "sensorresolution.h"
+#include "settingsstore.h"
 
 namespace {
+
+enum class Language { English, SimplifiedChinese, TraditionalChinese, Korean, Japanese };
+
+Language languageOf(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String("English"))
+        return Language::English;
+    if (name == QLatin1String("Korean"))
+        return Language::Korean;
+    if (name == QStringLiteral("繁体中文"))
+        return Language::TraditionalChinese;
+    if (name == QLatin1String("Japanese"))
+        return Language::Japanese;
+    return Language::SimplifiedChinese;
+}
 
 void appendOnce(QStringList &list, const QString &text)
 {
@@ -156,4 +173,49 @@ std::optional<double> SensorBinding::currentValue(const QString &sensorName,
         }
     }
     return value;
+}
+
+void SensorBinding::addPageRows(PropertyBrowser *browser, QtProperty *group, QObject *element)
+{
+    const QString language = configLanguage();
+    browser->addEnumProperty(group, element, QStringLiteral("iFastSensor"), tr("Quick Sensor"),
+                             quickSensorNames(language));
+    refreshLists();
+    browser->addEnumProperty(group, element, QStringLiteral("iSensorTypeName"), tr("Data Type"),
+                             typeNamesIn(language, typeNames));
+    browser->addEnumProperty(group, element, QStringLiteral("iSensorName"), tr("Hardware"),
+                             sensorNames);
+    browser->addEnumProperty(group, element, QStringLiteral("iReadingName"), tr("Data Name"),
+                             readingNames);
+    browser->addWidgetProperty(group, element, QStringLiteral("readingUnits"), tr("Units"), true);
+}
+
+QStringList SensorBinding::quickSensorNames(const QString &language)
+{
+    switch (languageOf(language)) {
+    case Language::English: return sensorItemNamesEn;
+    case Language::Korean: return sensorItemNamesKo;
+    case Language::TraditionalChinese: return sensorItemNamesZhTw;
+    case Language::Japanese: return sensorItemNamesJa;
+    case Language::SimplifiedChinese: break;
+    }
+    return sensorItemNamesZhCn;
+}
+
+QStringList SensorBinding::typeNamesIn(const QString &language, const QStringList &typeNames)
+{
+    const QStringList *byCode = nullptr;
+    switch (languageOf(language)) {
+    case Language::English: return typeNames;
+    case Language::Korean: byCode = &sensorTypeNamesKo; break;
+    case Language::TraditionalChinese: byCode = &sensorTypeNamesZhTw; break;
+    case Language::Japanese: byCode = &sensorTypeNamesJa; break;
+    case Language::SimplifiedChinese: break;
+    }
+    QStringList names;
+    for (const QString &name : typeNames) {
+        names.append(byCode ? byCode->value(sensorTypeNamesEn.indexOf(name))
+                            : sensorTypeNameMap.value(name));
+    }
+    return names;
 }

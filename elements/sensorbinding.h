@@ -1,6 +1,7 @@
 #ifndef CORVANE_SENSORBINDING_H
 #define CORVANE_SENSORBINDING_H
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -13,8 +14,13 @@
 // none), the other three into choice lists rebuilt from the readings of this
 // PC. In the record it is the chosen names plus the key index, so that a
 // theme made on another PC resolves against this one's readings.
+class PropertyBrowser;
+class QtProperty;
+
 class SensorBinding
 {
+    Q_DECLARE_TR_FUNCTIONS(SensorBinding)
+
 public:
     int fastSensor = 0;     // iFastSensor
     int sensorIndex = 0;    // iSensorName, into sensorNames ("Hardware")
@@ -59,6 +65,20 @@ public:
     // Turns a stored binding back into indexes and lists: through the quick
     // sensor when one is stored and found here, else through the names.
     void restore(const Stored &stored);
+
+    // The rows of a page's "Data" group for element (whose Q_PROPERTYs
+    // iFastSensor, iSensorTypeName, iSensorName, iReadingName and
+    // readingUnits stand for this binding), in the interface language. The
+    // choice lists are rebuilt first.
+    void addPageRows(PropertyBrowser *browser, QtProperty *group, QObject *element);
+
+    // The quick-sensor labels of an interface language ("English", "Korean",
+    // "繁体中文", "Japanese"; anything else is Simplified Chinese, except
+    // that no language at all is English, as for the rest of the program).
+    static QStringList quickSensorNames(const QString &language);
+    // The data type names of typeNames in an interface language, found by
+    // type code (English name -> code -> that language's name).
+    static QStringList typeNamesIn(const QString &language, const QStringList &typeNames);
 
     // The current value of the reading with these names (the type is not
     // compared): the first or the last match; none when this PC lacks it.

@@ -3,6 +3,8 @@
 #include "elementkinds.h"
 #include "elementlook.h"
 #include "elementrecord.h"
+#include "propertybrowser.h"
+#include "qtvariantproperty.h"
 
 using namespace ElementRecord;
 
@@ -140,7 +142,11 @@ void voDateTime::loadXml(const QDomNode &node, bool fresh)
 
 void voDateTime::setupProperties(PropertyBrowser *browser, QWidget *self)
 {
-    // The page is built once the property pane exists.
-    Q_UNUSED(browser)
-    Q_UNUSED(self)
+    browser->addWidgetProperty(nullptr, self, QStringLiteral("geometry"), tr("Geometry"));
+    QtVariantProperty *group = browser->addGroupProperty(tr("Date Time"));
+    browser->addWidgetProperty(group, self, QStringLiteral("dateTimeFormat"), tr("Format"));
+    browser->addWidgetProperty(group, self, QStringLiteral("font"), tr("Font"));
+    browser->addWidgetProperty(group, self, QStringLiteral("fontColor"), tr("Text Color"));
+    browser->addEnumProperty(group, self, QStringLiteral("hAlign"), tr("Horizontal alignment"),
+                             ElementLook::horizontalAlignmentNames());
 }

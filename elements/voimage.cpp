@@ -4,6 +4,7 @@
 #include "elementlook.h"
 #include "elementpicture.h"
 #include "elementrecord.h"
+#include "propertybrowser.h"
 
 #include <QPixmap>
 
@@ -98,7 +99,8 @@ void voImage::loadXml(const QDomNode &node, bool fresh)
 
 void voImage::setupProperties(PropertyBrowser *browser, QWidget *self)
 {
-    // The page is built once the property pane exists.
-    Q_UNUSED(browser)
-    Q_UNUSED(self)
+    browser->addWidgetProperty(nullptr, self, QStringLiteral("geometry"), tr("Geometry"));
+    browser->addTypedProperty(nullptr, self, PropertyBrowser::pathType,
+                              QStringLiteral("imagePath"), tr("Path"));
+    browser->addWidgetProperty(nullptr, self, QStringLiteral("imageDelay"), tr("Image Delay(ms)"));
 }

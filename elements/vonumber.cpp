@@ -2,7 +2,10 @@
 
 #include "elementkinds.h"
 #include "elementrecord.h"
+#include "elementlook.h"
 #include "elementsupport.h"
+#include "propertybrowser.h"
+#include "qtvariantproperty.h"
 
 using namespace ElementRecord;
 
@@ -77,7 +80,15 @@ void voNumber::loadXml(const QDomNode &node, bool fresh)
 
 void voNumber::setupProperties(PropertyBrowser *browser, QWidget *self)
 {
-    // The page is built once the property pane exists.
-    Q_UNUSED(browser)
-    Q_UNUSED(self)
+    browser->addWidgetProperty(nullptr, self, QStringLiteral("geometry"), tr("Geometry"));
+    QtVariantProperty *text = browser->addGroupProperty(tr("Text"));
+    QtBrowserItem *textItem =
+        browser->addWidgetProperty(text, self, QStringLiteral("font"), tr("Font"));
+    browser->addWidgetProperty(text, self, QStringLiteral("fontColor"), tr("Text Color"));
+    browser->collapseProperty(textItem);
+    browser->addEnumProperty(nullptr, self, QStringLiteral("hAlign"), tr("Horizontal Align"),
+                             ElementLook::horizontalAlignmentNames());
+    QtVariantProperty *data = browser->addGroupProperty(tr("Data"));
+    m_binding.addPageRows(browser, data, self);
+    browser->addWidgetProperty(data, self, QStringLiteral("isDiv1204"), tr("1024x Reduction"));
 }

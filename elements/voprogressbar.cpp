@@ -5,6 +5,8 @@
 #include "elementpicture.h"
 #include "elementrecord.h"
 #include "elementsupport.h"
+#include "propertybrowser.h"
+#include "qtvariantproperty.h"
 
 using namespace ElementRecord;
 
@@ -220,7 +222,27 @@ void voProgressBar::loadXml(const QDomNode &node, bool fresh)
 
 void voProgressBar::setupProperties(PropertyBrowser *browser, QWidget *self)
 {
-    // The page is built once the property pane exists.
-    Q_UNUSED(browser)
-    Q_UNUSED(self)
+    browser->addWidgetProperty(nullptr, self, QStringLiteral("geometry"), tr("Geometry"));
+    browser->addEnumProperty(nullptr, self, QStringLiteral("showType"), tr("Show Type"),
+                             {tr("Color"), tr("Image")});
+    QtBrowserItem *lookItem = nullptr;
+    if (m_showType == color) {
+        QtVariantProperty *colours = browser->addGroupProperty(tr("Color"));
+        lookItem = browser->addWidgetProperty(colours, self, QStringLiteral("bgColor"),
+                                              tr("Background Color"));
+        browser->addWidgetProperty(colours, self, QStringLiteral("fgColor"),
+                                   tr("Foreground Color"));
+        browser->addWidgetProperty(colours, self, QStringLiteral("frameColor"),
+                                   tr("Frame Color"));
+    } else {
+        QtVariantProperty *pictures = browser->addGroupProperty(tr("Image"));
+        lookItem = browser->addTypedProperty(pictures, self, PropertyBrowser::pathType,
+                                             QStringLiteral("bgImagePath"),
+                                             tr("Background Image"));
+        browser->addTypedProperty(pictures, self, PropertyBrowser::pathType,
+                                  QStringLiteral("fgImagePath"), tr("Foreground Image"));
+    }
+    browser->collapseProperty(lookItem);
+    QtVariantProperty *data = browser->addGroupProperty(tr("Data"));
+    m_binding.addPageRows(browser, data, self);
 }

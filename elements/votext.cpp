@@ -4,6 +4,8 @@
 #include "elementlook.h"
 #include "elementrecord.h"
 #include "elementsupport.h"
+#include "propertybrowser.h"
+#include "qtvariantproperty.h"
 
 using namespace ElementRecord;
 
@@ -144,7 +146,9 @@ void voText::finishLoading(const LoadedText &loaded, const QString &text)
 
 void voText::setupProperties(PropertyBrowser *browser, QWidget *self)
 {
-    // The page is built once the property pane exists.
-    Q_UNUSED(browser)
-    Q_UNUSED(self)
+    browser->addWidgetProperty(nullptr, self, QStringLiteral("geometry"), tr("Geometry"));
+    QtVariantProperty *text = browser->addGroupProperty(tr("Text"));
+    browser->addWidgetProperty(text, self, QStringLiteral("showText"), tr("Show Text"));
+    browser->addWidgetProperty(text, self, QStringLiteral("font"), tr("Font"));
+    browser->addWidgetProperty(text, self, QStringLiteral("fontColor"), tr("Text Color"));
 }

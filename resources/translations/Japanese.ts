@@ -131,6 +131,21 @@
     </message>
 </context>
 <context>
+    <name>ElementLook</name>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+</context>
+<context>
     <name>HidDownload</name>
     <message>
         <source>download timeout</source>
@@ -621,6 +636,29 @@
     </message>
 </context>
 <context>
+    <name>SensorBinding</name>
+    <message>
+        <source>Quick Sensor</source>
+        <translation>クイックセンサー</translation>
+    </message>
+    <message>
+        <source>Data Type</source>
+        <translation>データの種類</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>ハードウェア</translation>
+    </message>
+    <message>
+        <source>Data Name</source>
+        <translation>データ名</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>単位</translation>
+    </message>
+</context>
+<context>
     <name>SensorExport</name>
     <message>
         <source>save info</source>
@@ -677,10 +715,146 @@
     </message>
 </context>
 <context>
+    <name>voDateTime</name>
+    <message>
+        <source>Geometry</source>
+        <translation>位置とサイズ</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>日付と時刻</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>書式</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Horizontal alignment</source>
+        <translation>水平方向の配置</translation>
+    </message>
+</context>
+<context>
+    <name>voImage</name>
+    <message>
+        <source>Geometry</source>
+        <translation>位置とサイズ</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Image Delay(ms)</source>
+        <translation>画像の遅延(ms)</translation>
+    </message>
+</context>
+<context>
+    <name>voNumber</name>
+    <message>
+        <source>Geometry</source>
+        <translation>位置とサイズ</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字色</translation>
+    </message>
+    <message>
+        <source>Horizontal Align</source>
+        <translation>水平方向の配置</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+    <message>
+        <source>1024x Reduction</source>
+        <translation>1024分の1に縮小</translation>
+    </message>
+</context>
+<context>
+    <name>voProgressBar</name>
+    <message>
+        <source>Geometry</source>
+        <translation>位置とサイズ</translation>
+    </message>
+    <message>
+        <source>Show Type</source>
+        <translation>表示方法</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Foreground Color</source>
+        <translation>前景色</translation>
+    </message>
+    <message>
+        <source>Frame Color</source>
+        <translation>枠の色</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>背景画像</translation>
+    </message>
+    <message>
+        <source>Foreground Image</source>
+        <translation>前景画像</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>データ</translation>
+    </message>
+</context>
+<context>
     <name>voText</name>
     <message>
         <source>text</source>
         <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>位置とサイズ</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>表示テキスト</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字色</translation>
     </message>
 </context>
 </TS>

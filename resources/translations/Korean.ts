@@ -131,6 +131,21 @@
     </message>
 </context>
 <context>
+    <name>ElementLook</name>
+    <message>
+        <source>Left</source>
+        <translation>왼쪽</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>가운데</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>오른쪽</translation>
+    </message>
+</context>
+<context>
     <name>HidDownload</name>
     <message>
         <source>download timeout</source>
@@ -621,6 +636,29 @@
     </message>
 </context>
 <context>
+    <name>SensorBinding</name>
+    <message>
+        <source>Quick Sensor</source>
+        <translation>빠른 센서</translation>
+    </message>
+    <message>
+        <source>Data Type</source>
+        <translation>데이터 종류</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>하드웨어</translation>
+    </message>
+    <message>
+        <source>Data Name</source>
+        <translation>데이터 이름</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>단위</translation>
+    </message>
+</context>
+<context>
     <name>SensorExport</name>
     <message>
         <source>save info</source>
@@ -677,10 +715,146 @@
     </message>
 </context>
 <context>
+    <name>voDateTime</name>
+    <message>
+        <source>Geometry</source>
+        <translation>위치와 크기</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>날짜 시간</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>형식</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>글꼴</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>글자 색</translation>
+    </message>
+    <message>
+        <source>Horizontal alignment</source>
+        <translation>가로 정렬</translation>
+    </message>
+</context>
+<context>
+    <name>voImage</name>
+    <message>
+        <source>Geometry</source>
+        <translation>위치와 크기</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Image Delay(ms)</source>
+        <translation>이미지 지연(ms)</translation>
+    </message>
+</context>
+<context>
+    <name>voNumber</name>
+    <message>
+        <source>Geometry</source>
+        <translation>위치와 크기</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>글꼴</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>글자 색</translation>
+    </message>
+    <message>
+        <source>Horizontal Align</source>
+        <translation>가로 정렬</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>데이터</translation>
+    </message>
+    <message>
+        <source>1024x Reduction</source>
+        <translation>1024배 축소</translation>
+    </message>
+</context>
+<context>
+    <name>voProgressBar</name>
+    <message>
+        <source>Geometry</source>
+        <translation>위치와 크기</translation>
+    </message>
+    <message>
+        <source>Show Type</source>
+        <translation>표시 방식</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>배경 색</translation>
+    </message>
+    <message>
+        <source>Foreground Color</source>
+        <translation>전경 색</translation>
+    </message>
+    <message>
+        <source>Frame Color</source>
+        <translation>테두리 색</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>배경 이미지</translation>
+    </message>
+    <message>
+        <source>Foreground Image</source>
+        <translation>전경 이미지</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>데이터</translation>
+    </message>
+</context>
+<context>
     <name>voText</name>
     <message>
         <source>text</source>
         <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>위치와 크기</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>표시 텍스트</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>글꼴</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>글자 색</translation>
     </message>
 </context>
 </TS>

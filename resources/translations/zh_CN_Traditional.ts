@@ -131,6 +131,21 @@
     </message>
 </context>
 <context>
+    <name>ElementLook</name>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>置中</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+</context>
+<context>
     <name>HidDownload</name>
     <message>
         <source>download timeout</source>
@@ -621,6 +636,29 @@
     </message>
 </context>
 <context>
+    <name>SensorBinding</name>
+    <message>
+        <source>Quick Sensor</source>
+        <translation>快捷感測器</translation>
+    </message>
+    <message>
+        <source>Data Type</source>
+        <translation>資料類型</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>硬體</translation>
+    </message>
+    <message>
+        <source>Data Name</source>
+        <translation>資料名稱</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>單位</translation>
+    </message>
+</context>
+<context>
     <name>SensorExport</name>
     <message>
         <source>save info</source>
@@ -677,10 +715,146 @@
     </message>
 </context>
 <context>
+    <name>voDateTime</name>
+    <message>
+        <source>Geometry</source>
+        <translation>幾何</translation>
+    </message>
+    <message>
+        <source>Date Time</source>
+        <translation>日期時間</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字顏色</translation>
+    </message>
+    <message>
+        <source>Horizontal alignment</source>
+        <translation>水平對齊</translation>
+    </message>
+</context>
+<context>
+    <name>voImage</name>
+    <message>
+        <source>Geometry</source>
+        <translation>幾何</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>Image Delay(ms)</source>
+        <translation>圖片延遲(ms)</translation>
+    </message>
+</context>
+<context>
+    <name>voNumber</name>
+    <message>
+        <source>Geometry</source>
+        <translation>幾何</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字顏色</translation>
+    </message>
+    <message>
+        <source>Horizontal Align</source>
+        <translation>水平對齊</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+    <message>
+        <source>1024x Reduction</source>
+        <translation>縮小1024倍</translation>
+    </message>
+</context>
+<context>
+    <name>voProgressBar</name>
+    <message>
+        <source>Geometry</source>
+        <translation>幾何</translation>
+    </message>
+    <message>
+        <source>Show Type</source>
+        <translation>顯示方式</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景顏色</translation>
+    </message>
+    <message>
+        <source>Foreground Color</source>
+        <translation>前景顏色</translation>
+    </message>
+    <message>
+        <source>Frame Color</source>
+        <translation>邊框顏色</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>背景圖片</translation>
+    </message>
+    <message>
+        <source>Foreground Image</source>
+        <translation>前景圖片</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>資料</translation>
+    </message>
+</context>
+<context>
     <name>voText</name>
     <message>
         <source>text</source>
         <translation>文字</translation>
+    </message>
+    <message>
+        <source>Geometry</source>
+        <translation>幾何</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>Show Text</source>
+        <translation>顯示文字</translation>
+    </message>
+    <message>
+        <source>Font</source>
+        <translation>字型</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字顏色</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 #include "testcanvas.h"
 
+#include <QEvent>
+
 TestCanvas::TestCanvas(QWidget *parent)
     : QWidget(parent)
 {
@@ -55,8 +57,9 @@ QList<int> TestCanvas::usedNumbers(const QString &key) const
 
 bool TestCanvas::eventFilter(QObject *watched, QEvent *event)
 {
-    Q_UNUSED(event)
     if (!filtered.contains(watched))
         filtered.append(watched);
+    if (reselectOnResize && event->type() == QEvent::Resize)
+        announceSelectedWidget(qobject_cast<QWidget *>(watched));
     return false;
 }

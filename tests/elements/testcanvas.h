@@ -33,6 +33,7 @@ public:
     QPointer<QWidget> lastAnnounced;
     int pageRequests = 0;
     QList<QObject *> filtered;   // objects whose events reached eventFilter
+    bool reselectOnResize = false; // as the designer's canvas does
 
 signals:
     void emitSelectedWidget(QWidget *widget);
