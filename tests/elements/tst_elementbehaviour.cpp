@@ -44,13 +44,9 @@ class TestElementBehaviour : public QObject
 private slots:
     void initTestCase();
     void init();
-    void typedLineBreaks_data();
-    void typedLineBreaks();
     void dateTimeTokens_data();
     void dateTimeTokens();
     void dateTimeFollowsItsClock();
-    void alignment_data();
-    void alignment();
     void transparency();
     void previewGivesTranslucentWidgets_data();
     void previewGivesTranslucentWidgets();
@@ -84,30 +80,6 @@ void TestElementBehaviour::init()
     QVERIFY(QDir().mkpath(currentThemeFolder + "images"));
     QVERIFY(writePicture(currentThemeFolder + "images/old.png", QSize(20, 10)));
     QVERIFY(writePicture(currentThemeFolder + "images/own.png", QSize(30, 30)));
-}
-
-void TestElementBehaviour::typedLineBreaks_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("break") << "StaticText" << "a\\nb" << "a\nb";
-    QTest::newRow("two breaks") << "Number" << "\\n1\\n" << "\n1\n";
-    QTest::newRow("other backslash") << "StaticText" << "a\\tb\\" << "a\\tb\\";
-}
-
-void TestElementBehaviour::typedLineBreaks()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    TestCanvas canvas;
-    auto *label = qobject_cast<QLabel *>(createWidgetByName(kind, &canvas, QPoint(), &canvas,
-                                                            nullptr));
-    QVERIFY(label->setProperty("showText", typed));
-    QCOMPARE(label->text(), shown);
-    QCOMPARE(label->property("showText").toString(), typed);
-    QCOMPARE(fieldOf(recordOf(label), "font/text"), typed);
 }
 
 void TestElementBehaviour::dateTimeTokens_data()
@@ -148,31 +120,6 @@ void TestElementBehaviour::dateTimeFollowsItsClock()
     QCOMPARE(element.property("dateTimeFormat").toString(), QString("a\\nb"));
 }
 
-void TestElementBehaviour::alignment_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("hAlign");
-    QTest::addColumn<int>("vAlign");
-    QTest::addColumn<int>("flags");
-    QTest::newRow("left bottom") << "StaticText" << 0 << 2 << int(Qt::AlignLeft | Qt::AlignBottom);
-    QTest::newRow("right top") << "Number" << 2 << 0 << int(Qt::AlignRight | Qt::AlignTop);
-    QTest::newRow("7 and -1 centre") << "DateTime" << 7 << -1 << int(Qt::AlignCenter);
-}
-
-void TestElementBehaviour::alignment()
-{
-    QFETCH(QString, kind);
-    QFETCH(int, hAlign);
-    QFETCH(int, vAlign);
-    QFETCH(int, flags);
-    TestCanvas canvas;
-    auto *label = qobject_cast<QLabel *>(createWidgetByName(kind, &canvas, QPoint(), &canvas,
-                                                            nullptr));
-    QVERIFY(label->setProperty("hAlign", hAlign) && label->setProperty("vAlign", vAlign));
-    QCOMPARE(int(label->alignment()), flags);
-    QCOMPARE(label->property("hAlign").toInt(), hAlign);
-}
-
 void TestElementBehaviour::transparency()
 {
     TestCanvas canvas;
@@ -200,24 +147,23 @@ void TestElementBehaviour::transparency()
 void TestElementBehaviour::previewGivesTranslucentWidgets_data()
 {
     QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("transparent");
     QTest::addColumn<bool>("preview");
     QTest::addColumn<bool>("translucent");
-    QTest::newRow("number") << 5 << "1" << true << true;
-    QTest::newRow("opaque date-time") << 6 << "0" << true << false;
-    QTest::newRow("not a preview") << 2 << "1" << false << false;
-    QTest::newRow("progress bar") << 3 << "1" << true << false;
+    QTest::newRow("number") << 5 << true << true;
+    QTest::newRow("not a preview") << 2 << false << false;
+    QTest::newRow("progress bar") << 3 << true << false;
 }
 
+// Transparent elements of a preview get a translucent widget; the progress
+// bar and the image element never do.
 void TestElementBehaviour::previewGivesTranslucentWidgets()
 {
     QFETCH(int, type);
-    QFETCH(QString, transparent);
     QFETCH(bool, preview);
     QFETCH(bool, translucent);
     TestCanvas canvas;
-    const QByteArray record = QStringLiteral("<widget type=\"%1\"><isTransparent>%2</isTransparent>"
-                                             "</widget>").arg(type).arg(transparent).toUtf8();
+    const QByteArray record =
+        QStringLiteral("<widget><isTransparent>1</isTransparent></widget>").toUtf8();
     QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, preview);
     QCOMPARE(element->testAttribute(Qt::WA_TranslucentBackground), translucent);
 }

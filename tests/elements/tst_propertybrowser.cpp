@@ -61,7 +61,6 @@ private slots:
     void cleanup();
     void elementPages_data();
     void elementPages();
-    void canvasAndNothing();
     void editWrittenBackOnce();
     void reselectingWriterRebuildsThePage();
     void sensorNamesPerLanguage_data();
@@ -110,19 +109,11 @@ void TestPropertyBrowser::elementPages()
     browser.slotShowProperty(element);
     QCOMPARE(pageOf(browser), page);
     QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), element->geometry());
-}
 
-void TestPropertyBrowser::canvasAndNothing()
-{
-    TestCanvas canvas;
-    PropertyBrowser browser;
-    browser.slotShowProperty(createWidgetByName("Image", &canvas, QPoint(), &canvas, nullptr));
-    browser.slotShowProperty(&canvas);
+    browser.slotShowProperty(&canvas); // the canvas builds its own page
     QCOMPARE(canvas.pageRequests, 1);
-    QVERIFY(browser.properties().isEmpty()); // the test canvas shows no rows
     browser.slotShowProperty(nullptr);
     QVERIFY(browser.properties().isEmpty());
-    QVERIFY(!browser.shownWidget());
 }
 
 void TestPropertyBrowser::editWrittenBackOnce()

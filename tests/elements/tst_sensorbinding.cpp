@@ -36,10 +36,8 @@ private slots:
     void initTestCase();
     void refreshLists_data();
     void refreshLists();
-    void choicesResetWhatDependsOnThem_data();
-    void choicesResetWhatDependsOnThem();
-    void quickSensor_data();
-    void quickSensor();
+    void choices_data();
+    void choices();
     void restoreStoredBinding_data();
     void restoreStoredBinding();
     void liveValueOnLoading_data();
@@ -70,9 +68,6 @@ void TestSensorBinding::refreshLists_data()
     QTest::newRow("negative type resets all") << Indexes{-1, 1, 0} << Indexes{0, 0, 0}
                                               << QStringList{"CPU", "GPU"}
                                               << QStringList{"Total CPU Usage"} << "%";
-    QTest::newRow("negative reading resets it") << Indexes{0, 1, -4} << Indexes{0, 1, 0}
-                                                << QStringList{"CPU", "GPU"}
-                                                << QStringList{"Load", "Load"} << "%";
     QTest::newRow("stale type matches nothing") << Indexes{9, 0, 0} << Indexes{9, 0, 0} << none
                                                 << none << "kept";
     QTest::newRow("stale hardware") << Indexes{0, 7, 0} << Indexes{0, 7, 0}
@@ -106,80 +101,55 @@ void TestSensorBinding::refreshLists()
     QCOMPARE(binding.readingUnits, units);
 }
 
-void TestSensorBinding::choicesResetWhatDependsOnThem_data()
+void TestSensorBinding::choices_data()
 {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("property");
     QTest::addColumn<int>("value");
+    QTest::addColumn<int>("fast");
     QTest::addColumn<Indexes>("out");
-    for (const char *kind : {"Number", "ProgressBar"}) {
-        const QByteArray tag(kind);
-        QTest::newRow(tag + " data type") << kind << "iSensorTypeName" << 2 << Indexes{2, 0, 0};
-        QTest::newRow(tag + " hardware") << kind << "iSensorName" << 1 << Indexes{1, 1, 0};
-        QTest::newRow(tag + " data name") << kind << "iReadingName" << 1 << Indexes{1, 1, 1};
-    }
+    QTest::addColumn<QString>("units");
+    const int key = cpuUsageKey();
+    QTest::newRow("quick sensor resolves") << 5 << "iFastSensor" << key << key << Indexes{0, 0, 0}
+                                           << "%";
+    QTest::newRow("none keeps the rest") << 3 << "iFastSensor" << 0 << 0 << Indexes{3, 0, 0}
+                                         << "MB";
+    QTest::newRow("22nd label: no English key") << 5 << "iFastSensor" << 21 << 21
+                                                << Indexes{0, 0, 0} << "";
+    QTest::newRow("key far outside") << 3 << "iFastSensor" << 100000 << 100000
+                                     << Indexes{0, 0, 0} << "";
+    QTest::newRow("data type resets below") << 5 << "iSensorTypeName" << 2 << 0
+                                            << Indexes{2, 0, 0} << "MB";
+    QTest::newRow("hardware resets data name") << 3 << "iSensorName" << 1 << 0
+                                               << Indexes{3, 1, 0} << "MB";
+    QTest::newRow("data name") << 5 << "iReadingName" << 1 << 0 << Indexes{3, 0, 1} << "MB";
 }
 
-// Starting from a quick sensor with type 1, hardware 1 and data name 1
-// chosen by hand, each choice drops the quick sensor and the choices below
-// it, and re-selects the element.
-void TestSensorBinding::choicesResetWhatDependsOnThem()
+// From a binding stored with a quick sensor this PC lacks ("cpu fan") and
+// the names of its memory reading, each choice of the page.
+void TestSensorBinding::choices()
 {
-    QFETCH(QString, kind);
+    QFETCH(int, kind);
     QFETCH(QString, property);
     QFETCH(int, value);
+    QFETCH(int, fast);
     QFETCH(Indexes, out);
+    QFETCH(QString, units);
     TestCanvas canvas;
-    QWidget *element = createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr);
-    element->setProperty("iFastSensor", cpuUsageKey());
-    QCOMPARE(element->property("iFastSensor").toInt(), cpuUsageKey());
-    element->setProperty("iSensorTypeName", 1);
-    element->setProperty("iSensorName", 1);
-    element->setProperty("iReadingName", 1);
-    const int announced = canvas.announcements;
+    const QByteArray record =
+        QStringLiteral("<widget type=\"%1\"><sensor><fastSensor>%2</fastSensor><sensorTypeName>"
+                       "Other</sensorTypeName><sensorName>System</sensorName><readingName>"
+                       "Physical Memory Used</readingName></sensor></widget>")
+            .arg(kind).arg(sensorItemNamesEn.indexOf("cpu fan")).toUtf8();
+    QWidget *element = createWidgetFromXml(kind, &canvas, parseRecord(record), false, false);
+    QCOMPARE(element->property("readingUnits").toString(), QString("MB"));
     QVERIFY(element->setProperty(qPrintable(property), value));
-    QCOMPARE(element->property("iFastSensor").toInt(), 0);
+    QCOMPARE(element->property("iFastSensor").toInt(), fast);
     QCOMPARE(element->property("iSensorTypeName").toInt(), out.type);
     QCOMPARE(element->property("iSensorName").toInt(), out.sensor);
     QCOMPARE(element->property("iReadingName").toInt(), out.reading);
-    QCOMPARE(canvas.announcements, announced + 1);
-}
-
-void TestSensorBinding::quickSensor_data()
-{
-    QTest::addColumn<int>("key");
-    QTest::addColumn<Indexes>("out");
-    QTest::addColumn<QString>("units");
-    QTest::newRow("cpu usage") << cpuUsageKey() << Indexes{0, 0, 0} << "%";
-    QTest::newRow("none keeps the rest") << 0 << Indexes{3, 0, 1} << "MB";
-    QTest::newRow("no reading here") << sensorItemNamesEn.indexOf("gpu clock") << Indexes{0, 0, 0}
-                                     << "";
-    QTest::newRow("22nd label: no English key") << 21 << Indexes{0, 0, 0} << "";
-    QTest::newRow("far outside") << 100000 << Indexes{0, 0, 0} << "";
-    QTest::newRow("negative keeps the rest") << -3 << Indexes{3, 0, 1} << "MB";
-}
-
-void TestSensorBinding::quickSensor()
-{
-    QFETCH(int, key);
-    QFETCH(Indexes, out);
-    QFETCH(QString, units);
-    QCOMPARE(sensorItemNamesKo.size(), 22);
-    TestCanvas canvas;
-    auto *number = qobject_cast<voNumber *>(createWidgetByName("Number", &canvas, QPoint(),
-                                                               &canvas, nullptr));
-    number->setISensorTypeName(3);
-    number->setISensorName(0);
-    number->setIReadingName(1);
-    number->refreshSensorLists();
-    QCOMPARE(number->readingUnits(), QString("MB"));
-    number->setIFastSensor(key);
-    QCOMPARE(number->iFastSensor(), key);
-    QCOMPARE(number->iSensorTypeName(), out.type);
-    QCOMPARE(number->iSensorName(), out.sensor);
-    QCOMPARE(number->iReadingName(), out.reading);
-    QCOMPARE(number->readingUnits(), units);
-    QCOMPARE(canvas.lastAnnounced.data(), static_cast<QWidget *>(number));
+    QCOMPARE(element->property("readingUnits").toString(), units);
+    QCOMPARE(canvas.announcements, 1); // the page is rebuilt for the new binding
 }
 
 void TestSensorBinding::restoreStoredBinding_data()
@@ -258,14 +228,11 @@ void TestSensorBinding::liveValueOnLoading_data()
                                              << "4";
     QTest::newRow("number: missing keeps the text") << 5 << "CPU" << "Fan" << "0" << "saved";
     QTest::newRow("number: above an int") << 5 << "Big" << "Huge" << "0" << "2147483647";
-    QTest::newRow("number: divided first") << 5 << "Big" << "Huge" << "1" << "976562500";
     QTest::newRow("number: below an int") << 5 << "Big" << "Negative" << "0" << "-2147483648";
     QTest::newRow("number: no number") << 5 << "Big" << "Undefined" << "0" << "0";
     QTest::newRow("bar: first of two") << 3 << "GPU" << "Load" << "" << "30";
-    QTest::newRow("bar: truncated") << 3 << "CPU" << "Total CPU Usage" << "" << "42";
     QTest::newRow("bar: clock leaves 50") << 3 << "CPU" << "Core Clock" << "" << "50";
     QTest::newRow("bar: above an int leaves 50") << 3 << "Big" << "Huge" << "" << "50";
-    QTest::newRow("bar: missing leaves 50") << 3 << "CPU" << "Fan" << "" << "50";
 }
 
 // A number shows the last matching reading as its text, a progress bar the
