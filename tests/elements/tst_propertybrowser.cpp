@@ -109,6 +109,8 @@ void TestPropertyBrowser::elementPages()
     browser.slotShowProperty(element);
     QCOMPARE(pageOf(browser), page);
     QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), element->geometry());
+    if (QtVariantProperty *align = rowOf(browser, "Horizontal Align")) // an enum property
+        QCOMPARE(align->value().toInt(), 1);
 
     browser.slotShowProperty(&canvas); // the canvas builds its own page
     QCOMPARE(canvas.pageRequests, 1);
