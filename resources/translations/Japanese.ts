@@ -168,6 +168,10 @@
         <source>file does not exist.</source>
         <translation>ファイルが存在しません。</translation>
     </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 未接続</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>

@@ -168,6 +168,10 @@
         <source>file does not exist.</source>
         <translation>파일이 없습니다.</translation>
     </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 연결 끊김</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>

@@ -168,6 +168,10 @@
         <source>file does not exist.</source>
         <translation>文件不存在。</translation>
     </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 未连接</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>

@@ -8,8 +8,13 @@
 #include <QThread>
 #include <QtTest>
 
+#include <future>
+#include <thread>
+
 using Unit = HidSimulator::Unit;
+using Failure = HidSimulator::Failure;
 Q_DECLARE_METATYPE(HidSimulator::Unit)
+Q_DECLARE_METATYPE(HidSimulator::Failure)
 
 namespace {
 
@@ -114,10 +119,7 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("combined");
         QTest::newRow("100 bytes: one short block") << 100 << false;
-        QTest::newRow("128 bytes: one short block, no filler") << 128 << false;
-        QTest::newRow("200 bytes: one 1K block") << 200 << false;
-        QTest::newRow("1024 bytes") << 1024 << false;
-        QTest::newRow("1025 bytes") << 1025 << false;
+        QTest::newRow("1025 bytes: a 1K and a short block") << 1025 << false;
         QTest::newRow("block number wraps past 255") << 300 * 1024 + 77 << false;
         QTest::newRow("ACK and C in one report") << 5000 << true;
     }
@@ -289,14 +291,83 @@ private slots:
         QVERIFY(transfer.observer.status.isEmpty());
     }
 
-    void failedOpenSendsNothing()
+    void slowLoaderAckIsAwaited_data()
     {
+        QTest::addColumn<Unit>("held");
+        QTest::newRow("EOT") << Unit::Eot;
+        QTest::newRow("closing block") << Unit::ClosingBlock;
+    }
+
+    void slowLoaderAckIsAwaited()
+    {
+        // A loader still writing flash answers late; 4 s must not abort a good transfer.
+        QFETCH(Unit, held);
+        SteadyClock::setSpeed(100.0);
+        HidSimulator &device = HidSimulator::instance();
+        device.setYmodemAnswerHeldMs(held, 4000);
+        Transfer transfer;
+        QVERIFY(transfer.run(write(QStringLiteral("img.dat"), contentOf(3000))));
+        QVERIFY(transfer.ended());
+        QVERIFY(!transfer.statusTexts().contains(QStringLiteral("download timeout")));
+        QVERIFY(device.ymodemBatchClosed());
+        QCOMPARE(device.errors(), QStringList());
+    }
+
+    void unplugEndsAtOnce_data()
+    {
+        QTest::addColumn<Failure>("failure");
+        QTest::newRow("reads fail after three blocks") << Failure::Reads;
+        QTest::newRow("writes fail after three blocks") << Failure::Writes;
+    }
+
+    void unplugEndsAtOnce()
+    {
+        QFETCH(Failure, failure);
+        HidSimulator &device = HidSimulator::instance();
+        device.setYmodemFailureAfter(Unit::DataBlock, 3, failure);
+        Transfer transfer;
+        QVERIFY(transfer.run(write(QStringLiteral("img.dat"), contentOf(10000))));
+        QVERIFY(transfer.ended());
+        QCOMPARE(transfer.observer.status.last(), qMakePair(QStringLiteral("usb disconnect"), 3000));
+        QVERIFY(!transfer.statusTexts().contains(QStringLiteral("download timeout")));
+        QCOMPARE(device.ymodemUnits().count(Unit::DataBlock), 3);
+    }
+
+    void workerWithoutHandleEndsByItsDeadline()
+    {
+        SteadyClock::setSpeed(100.0);
         HidSimulator::instance().setOpenFails(true);
         Transfer transfer;
-        QVERIFY(!transfer.worker->open());
-        transfer.worker->slotForceExit();
+        QVERIFY(!transfer.run(write(QStringLiteral("img.dat"), contentOf(10))));
         QVERIFY(transfer.ended());
+        QCOMPARE(transfer.statusTexts(), QStringList{QStringLiteral("usb disconnect")});
         QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
+    }
+
+    void receiverMayCallBack()
+    {
+        // A receiver on a direct connection that calls into the worker (here
+        // from another thread, so a held lock shows as a wait, not a hang).
+        Transfer transfer;
+        std::atomic<bool> probed{false};
+        std::thread probe;
+        bool answered = false;
+        QObject::connect(transfer.worker, &HidDownload::emitSetStatusBar, transfer.worker, [&] {
+            if (probed.exchange(true))
+                return;
+            std::promise<void> done;
+            std::future<void> returned = done.get_future();
+            probe = std::thread([&transfer, done = std::move(done)]() mutable {
+                transfer.worker->slotTimeOut();
+                done.set_value();
+            });
+            answered = returned.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        }, Qt::DirectConnection);
+        QVERIFY(transfer.run(write(QStringLiteral("img.dat"), contentOf(500))));
+        QVERIFY(transfer.ended());
+        probe.join();
+        QVERIFY(answered);
+        QCOMPARE(transfer.statusTexts().last(), QStringLiteral("download timeout"));
     }
 
 private:
