@@ -82,9 +82,13 @@ void TestElementSupport::pathConversions_data()
     const QString t = QStringLiteral("/home/u/theme_a/");
     QTest::newRow("stored picture") << t << "./images/a.png" << t + "images/a.png" << "./images/a.png";
     QTest::newRow("outside the theme") << t << "/tmp/b.png" << "/tmp/b.png" << "/tmp/b.png";
-    // A path holding "./" anywhere (as in "../") is left as it stands.
-    QTest::newRow("parent step stays") << t << "./images/../c.png" << t + "images/../c.png"
-                                       << t + "images/../c.png";
+    QTest::newRow("parent step inside the theme") << t << "./images/../c.png" << t + "images/../c.png"
+                                                  << "./c.png";
+    QTest::newRow("parent step out of the theme") << t << "./../c.png" << t + "../c.png" << t + "../c.png";
+    QTest::newRow("folder named with \"./\"") << "/home/u/My Themes v2./" << "./images/a.png"
+                                            << "/home/u/My Themes v2./images/a.png" << "./images/a.png";
+    QTest::newRow("sibling folder, no trailing slash") << "/home/u/theme_a" << "/home/u/theme_a2/b.png"
+                                                       << "/home/u/theme_a2/b.png" << "/home/u/theme_a2/b.png";
     QTest::newRow("no theme open") << QString() << "/tmp/b.png" << "/tmp/b.png" << "/tmp/b.png";
 }
 
