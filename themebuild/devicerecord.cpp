@@ -363,26 +363,31 @@ void putGlyphTextHead(RecordWriter &out, const GlyphTextRecord &record, uint byt
     out.putColour(12, record.colour);
 }
 
+// A picture as backgrounds and images describe it from byte at on: its first
+// frame's address, frame count, png flag and frame delay.
+template <typename PictureRecord>
+void putPicture(RecordWriter &out, int at, const PictureRecord &record, const AssetList &assets)
+{
+    out.put32(at, firstAddress(findAsset(assets, record.imagePath)));
+    out.put8(at + 4, record.frameCount);
+    out.put8(at + 5, pngFlag(record.imagePath));
+    out.put16(at + 6, record.frameDelay);
+}
+
 void encode(RecordWriter &out, const BackgroundRecord &record, const AssetList &assets)
 {
     out.put16(7, record.width);
     out.put16(9, record.height);
     out.put8(11, record.colourOnly ? 1 : 0);
     out.putColour(12, record.colour);
-    out.put32(14, firstAddress(findAsset(assets, record.imagePath)));
-    out.put8(18, record.frameCount);
-    out.put8(19, pngFlag(record.imagePath));
-    out.put16(20, record.frameDelay);
+    putPicture(out, 14, record, assets);
 }
 
 void encode(RecordWriter &out, const ImageRecord &record, const AssetList &assets)
 {
     out.put8(1, uint(record.number));
     out.putGeometry(record.geometry);
-    out.put32(11, firstAddress(findAsset(assets, record.imagePath)));
-    out.put8(15, record.frameCount);
-    out.put8(16, pngFlag(record.imagePath));
-    out.put16(17, record.frameDelay);
+    putPicture(out, 11, record, assets);
 }
 
 void encode(RecordWriter &out, const ProgressBarRecord &record, const AssetList &assets)
