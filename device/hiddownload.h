@@ -78,7 +78,7 @@ private:
     void requestFile();
     void sendNextBlock();
     bool send(const QByteArray &unit);
-    void stop(const QString &status, const QString &console);
+    void stop(const QString &statusText, const QString &consoleText);
     void fail(const QString &text);
     void showProgress(int ms);
     void status(const QString &text, int ms);
