@@ -45,8 +45,11 @@ void copyImageToProject(const QString &source, QString &absolutePath, QString &r
 {
     absolutePath = currentThemeFolder + QStringLiteral("images/") + QFileInfo(source).fileName();
     relativePath = toRelativePath(absolutePath);
+    // Only the very file the stored path will name counts as already in the
+    // theme: a path that merely contains the theme's images folder (a backup
+    // copy of the theme elsewhere) would leave the element without its picture.
     if (!currentThemeFolder.isEmpty()
-        && source.contains(currentThemeFolder + QStringLiteral("images/")))
+        && QDir::cleanPath(QFileInfo(source).absoluteFilePath()) == QDir::cleanPath(absolutePath))
         return;
     const QString folder = QFileInfo(absolutePath).absolutePath();
     if (!QDir(folder).exists())

@@ -47,6 +47,7 @@ private slots:
     void cleanup();
     void pathConversions_data();
     void pathConversions();
+    void copyImageFromElsewhere_data();
     void copyImageFromElsewhere();
     void copyImageAlreadyInTheme();
     void copyNeverReplacesExistingImage();
@@ -104,9 +105,19 @@ void TestElementSupport::pathConversions()
     QCOMPARE(toAbsolutePath(stored, folder), absolute);
 }
 
+void TestElementSupport::copyImageFromElsewhere_data()
+{
+    QTest::addColumn<QString>("folder"); // below the temporary folder; THEME: the theme's path
+    QTest::newRow("another folder") << QString();
+    QTest::newRow("a copy of the theme elsewhere") << QStringLiteral("backup/THEMEimages");
+}
+
 void TestElementSupport::copyImageFromElsewhere()
 {
-    const QString source = m_temp->filePath(QStringLiteral("logo.png"));
+    QFETCH(QString, folder);
+    folder.replace(QStringLiteral("THEME"), m_theme);
+    const QString source = QDir::cleanPath(m_temp->filePath(folder) + QStringLiteral("/logo.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
     QVERIFY(writeFile(source, "picture"));
     QString absolutePath;
     QString relativePath;
