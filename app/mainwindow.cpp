@@ -40,7 +40,6 @@ constexpr int settleMs = 500;
 constexpr int reconnectSettleMs = 1000;
 constexpr int errorMessageMs = 5000;
 constexpr int maxBacklightOffTime = 30;
-constexpr int maxDisplayDirection = 3;
 
 const char *const programTitle = QT_TRANSLATE_NOOP("MainWindow", "Corvane Basic");
 const QString programVersion = QStringLiteral("1.7");
@@ -54,11 +53,6 @@ QString programDir()
 quint8 boundedBacklightOffTime(int seconds)
 {
     return quint8(qBound(0, seconds, maxBacklightOffTime));
-}
-
-int boundedDisplayDirection(int direction)
-{
-    return direction < 0 || direction > maxDisplayDirection ? 0 : direction;
 }
 }
 
@@ -154,12 +148,11 @@ MainWindow::MainWindow(QWidget *parent)
     ui->label_version->setText(windowTitle());
     ui->label_version->setWordWrap(true);
 
-    // The theme build reads the direction from config.ini as well, so a
-    // hand-edited value outside 0..3 is corrected there too.
+    // The theme build uses the direction held here; a hand-edited value
+    // outside 0..3 is corrected in config.ini as well.
     const int configuredDirection = configDisplay();
-    displayDirection = boundedDisplayDirection(configuredDirection);
-    if (displayDirection != configuredDirection) {
-        setConfigDisplay(displayDirection);
+    if (setDisplayDirection(configuredDirection) != configuredDirection) {
+        setConfigDisplay(displayDirection());
         slotSetStatusBar(tr("display direction %1 in config.ini is not 0 to 3; 0 is used")
                              .arg(configuredDirection),
                          errorMessageMs);
@@ -363,7 +356,7 @@ void MainWindow::on_pushButton_setConnect_clicked()
     backlightOffTime = boundedBacklightOffTime(configBlTurnOffTime());
     connect(&dialog, &ConnectDialog::emitBrightness, this, &MainWindow::slotSetBrightness);
     dialog.setSettings(language, AutoRun::isEnabled(), brightness, backlightOffTime,
-                       quint8(displayDirection));
+                       quint8(displayDirection()));
     if (dialog.exec() != QDialog::Accepted)
         return;
 
@@ -374,8 +367,7 @@ void MainWindow::on_pushButton_setConnect_clicked()
     defaultDeviceNames(selectedNetworkName, selectedGpuName, selectedDiskName, selectedAudioName);
     backlightOffTime = boundedBacklightOffTime(dialog.backlightOffTime());
     saved = setConfigBlTurnOffTime(backlightOffTime) && saved;
-    displayDirection = boundedDisplayDirection(dialog.directionCode());
-    saved = setConfigDisplay(displayDirection) && saved;
+    saved = setConfigDisplay(setDisplayDirection(dialog.directionCode())) && saved;
     if (!saved)
         slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
 }

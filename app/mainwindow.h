@@ -123,7 +123,6 @@ private:
     DesktopCheck sessionEnding;
     quint8 brightness = 0;
     quint8 backlightOffTime = 0;
-    int displayDirection = 0;
     QSystemTrayIcon *trayIcon = nullptr;
     QAction *exitAction = nullptr;
     QPoint dragOrigin;

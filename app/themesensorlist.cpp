@@ -3,6 +3,7 @@
 #include "sensorcatalogue.h"
 #include "sensorresolution.h"
 #include "themecipher.h"
+#include "themedocument.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -56,7 +57,8 @@ QList<SensorItem> fromDocument(const QByteArray &xml)
 {
     QList<SensorItem> list;
     QDomDocument document;
-    document.setContent(xml);
+    if (!parseThemeDocument(xml, document))
+        return list;
     const QDomElement root = document.documentElement();
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.nodeName() != QLatin1String("widget"))

@@ -17,7 +17,7 @@ QList<SensorItem> fromDocument(const QByteArray &xml);
 
 // Reads and deciphers the theme file into *list. A missing or unreadable file
 // returns false and leaves *list as it was; a file that is no theme document
-// gives an empty list.
+// gives an empty list (so does one nested too deep to parse safely).
 bool load(const QString &path, QList<SensorItem> *list);
 
 }

@@ -8,14 +8,16 @@
 #include <QFileInfo>
 #include <QMutexLocker>
 
+#include <hidapi.h>
+
 #include <limits>
 
 namespace {
 
 constexpr int MaxReadMs = 3000;
-constexpr qint64 RequestTimeoutMs = 30000;   // waiting for 'C'
-constexpr qint64 HeaderTimeoutMs = 30000;    // block 0 sent, waiting for ACK
-constexpr qint64 BlockTimeoutMs = 3000;      // data block, EOT or closing block sent
+constexpr qint64 RequestTimeoutMs = 30000;   // waiting for 'C', or for a handle and a file
+constexpr qint64 LoaderTimeoutMs = 30000;    // block 0, EOT or closing block sent
+constexpr qint64 BlockTimeoutMs = 3000;      // data block sent
 constexpr qint64 ExitSettleMs = 100;
 constexpr qint64 IdlePollMs = 1;
 // A file is read whole into memory; refuse what a QByteArray cannot hold.
@@ -55,36 +57,51 @@ void HidDownload::closeHandle()
         hid_close(open);
 }
 
-void HidDownload::writeData(const char *data, int length)
+bool HidDownload::writeData(const char *data, int length)
 {
-    HidReports::write(handle, data, length);
+    return HidReports::write(handle, data, length);
 }
 
 void HidDownload::startDownload(QString first, QString second)
 {
-    QMutexLocker locker(&senderLock);
-    files.clear();
-    const QStringList candidates{first, second};
-    for (const QString &name : candidates) {
-        const QFileInfo info(name);
-        if (!name.isEmpty() && info.isFile())
-            files << info.filePath();
+    {
+        QMutexLocker locker(&senderLock);
+        files.clear();
+        const QStringList candidates{first, second};
+        for (const QString &name : candidates) {
+            const QFileInfo info(name);
+            if (!name.isEmpty() && info.isFile())
+                files << info.filePath();
+        }
+        if (files.isEmpty()) {
+            fail(tr("file does not exist."));
+        } else {
+            state = AwaitingFile;
+            timer.start(RequestTimeoutMs);
+            send(YmodemBlocks::startCommand());
+        }
     }
-    if (files.isEmpty()) {
-        fail(tr("file does not exist."));
-        return;
-    }
-    const QByteArray command = YmodemBlocks::startCommand();
-    writeData(command.constData(), command.size());
-    state = AwaitingFile;
-    timer.start(RequestTimeoutMs);
+    emitNotices();
 }
 
 void HidDownload::slotWorkLoop()
 {
+    {
+        // Whoever started the thread has this long to hand over a handle
+        // and a file.
+        QMutexLocker locker(&senderLock);
+        if (!timer.isActive())
+            timer.start(RequestTimeoutMs);
+    }
     while (running) {
         hid_device *device = handle;
         if (!device) {
+            {
+                QMutexLocker locker(&senderLock);
+                if (timer.hasExpired())
+                    fail(tr("usb disconnect"));
+            }
+            emitNotices();
             SteadyClock::sleepMs(IdlePollMs);
             continue;
         }
@@ -96,18 +113,19 @@ void HidDownload::slotWorkLoop()
         }
         unsigned char report[HidReports::ReportSize] = {};
         const int count = hid_read_timeout(device, report, sizeof report, waitMs);
-        bool expired = false;
         {
             QMutexLocker locker(&senderLock);
+            if (count < 0)
+                fail(tr("usb disconnect"));
             for (int i = 0; i < count; ++i)
                 receive(char(report[i]));
-            expired = running && timer.hasExpired();
+            if (timer.hasExpired())
+                stop(tr("download timeout"), tr("timeout, download stop."));
         }
-        if (expired)
-            slotTimeOut();
-        // Only an empty or failed read waits: answers arrive while a block
-        // is being written, and a pause there would slow every block.
-        if (count <= 0)
+        emitNotices();
+        // Only an empty read waits: answers arrive while a block is being
+        // written, and a pause there would slow every block.
+        if (count == 0)
             SteadyClock::sleepMs(IdlePollMs);
     }
     {
@@ -126,13 +144,11 @@ void HidDownload::slotForceExit()
 
 void HidDownload::slotTimeOut()
 {
-    QMutexLocker locker(&senderLock);
-    if (!running)
-        return;
-    emit emitSetStatusBar(tr("download timeout"), 3000);
-    emit emitAddConsoleOutput(tr("timeout, download stop."), Qt::red);
-    timer.stop();
-    running = false;
+    {
+        QMutexLocker locker(&senderLock);
+        stop(tr("download timeout"), tr("timeout, download stop."));
+    }
+    emitNotices();
 }
 
 // The sender, one received byte at a time; called with senderLock held.
@@ -159,15 +175,14 @@ void HidDownload::receive(char byte)
         break;
     case LastBlockSent:
         if (ack) {
-            const char eot = YmodemBlocks::Eot;
-            writeData(&eot, 1);
-            timer.start(BlockTimeoutMs);
+            state = EotSent;
+            timer.start(LoaderTimeoutMs);
+            if (!send(QByteArray(1, YmodemBlocks::Eot)))
+                break;
             showProgress(5000);
             const qint64 since = startTime >= 0 ? SteadyClock::nowMs() - startTime : 0;
-            emit emitAddConsoleOutput(
-                QStringLiteral("time : ") + QString::number(since / 1000.0, 'f', 1) + QStringLiteral("s"),
-                Qt::black);
-            state = EotSent;
+            console(QStringLiteral("time : ") + QString::number(since / 1000.0, 'f', 1) + QStringLiteral("s"),
+                    Qt::black);
         }
         break;
     case EotSent:
@@ -178,10 +193,9 @@ void HidDownload::receive(char byte)
             if (!files.isEmpty())
                 state = AwaitingFile;
         } else if (request) {
-            const QByteArray closing = YmodemBlocks::closingBlock();
-            writeData(closing.constData(), closing.size());
-            timer.start(BlockTimeoutMs);
             state = ClosingSent;
+            timer.start(LoaderTimeoutMs);
+            send(YmodemBlocks::closingBlock());
         }
         break;
     case ClosingSent:
@@ -222,16 +236,15 @@ void HidDownload::requestFile()
         fail(tr("file name too long, download stop."));
         return;
     }
-    emit emitAddConsoleOutput(QStringLiteral("programing : ") + name.toLower(), Qt::black);
-    emit emitAddConsoleOutput(QStringLiteral("size : ") + QString::number(fileData.size() / 1024.0, 'f', 1)
-                                  + QStringLiteral("KB"),
-                              Qt::black);
+    console(QStringLiteral("programing : ") + name.toLower(), Qt::black);
+    console(QStringLiteral("size : ") + QString::number(fileData.size() / 1024.0, 'f', 1) + QStringLiteral("KB"),
+            Qt::black);
     sentBytes = 0;
-    emit emitSetStatusBar(tr("download 0%"), 0);
-    timer.start(HeaderTimeoutMs);
-    writeData(header.constData(), header.size());
+    status(tr("download 0%"), 0);
+    timer.start(LoaderTimeoutMs);
     blockNumber = 1;
     state = SendingData;
+    send(header);
 }
 
 // 'C' during the file: send the next data block.
@@ -249,22 +262,65 @@ void HidDownload::sendNextBlock()
     if (sentBytes == fileData.size())
         state = LastBlockSent;
     ++blockNumber;
-    writeData(block.constData(), block.size());
+    send(block);
 }
 
-// Ends the transfer with a reason the user can read; senderLock held.
-void HidDownload::fail(const QString &text)
+// Writes one unit to the device; an unplugged device ends the transfer at
+// once. senderLock held.
+bool HidDownload::send(const QByteArray &unit)
 {
-    emit emitSetStatusBar(text, 3000);
-    emit emitAddConsoleOutput(text, Qt::red);
+    if (writeData(unit.constData(), unit.size()))
+        return true;
+    fail(tr("usb disconnect"));
+    return false;
+}
+
+// Ends the transfer with reasons the user can read; senderLock held.
+void HidDownload::stop(const QString &statusText, const QString &consoleText)
+{
+    if (!running)
+        return;
+    status(statusText, 3000);
+    console(consoleText, Qt::red);
     timer.stop();
     running = false;
+}
+
+void HidDownload::fail(const QString &text)
+{
+    stop(text, text);
 }
 
 void HidDownload::showProgress(int ms)
 {
     const float done = float(sentBytes) / float(fileData.size()) * 100.0f;
-    emit emitSetStatusBar(tr("download ") + QString::number(double(done), 'f', 1) + QStringLiteral("%"), ms);
+    status(tr("download ") + QString::number(double(done), 'f', 1) + QStringLiteral("%"), ms);
+}
+
+void HidDownload::status(const QString &text, int ms)
+{
+    notices.append({text, ms, QColor()});
+}
+
+void HidDownload::console(const QString &text, const QColor &color)
+{
+    notices.append({text, -1, color});
+}
+
+// Called without senderLock: a receiver may call back into the worker.
+void HidDownload::emitNotices()
+{
+    QVector<Notice> pending;
+    {
+        QMutexLocker locker(&senderLock);
+        pending.swap(notices);
+    }
+    for (const Notice &notice : qAsConst(pending)) {
+        if (notice.statusMs >= 0)
+            emit emitSetStatusBar(notice.text, notice.statusMs);
+        else
+            emit emitAddConsoleOutput(notice.text, notice.color);
+    }
 }
 
 #include "moc_hiddownload.cpp"

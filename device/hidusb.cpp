@@ -5,6 +5,8 @@
 
 #include <QDebug>
 
+#include <hidapi.h>
+
 namespace {
 constexpr int ReadTimeoutMs = 3000;
 const QString HealthyText = QStringLiteral("Success");

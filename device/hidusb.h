@@ -1,11 +1,11 @@
 #ifndef HIDUSB_H
 #define HIDUSB_H
 
+#include "hidreports.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
-
-#include <hidapi.h>
 
 // The live USB HID link to the display (vendor 0x0483, product 0x0065).
 //

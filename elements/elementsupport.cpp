@@ -43,8 +43,11 @@ void copyImageToProject(const QString &source, QString &absolutePath, QString &r
 {
     absolutePath = currentThemeFolder + QStringLiteral("images/") + QFileInfo(source).fileName();
     relativePath = toRelativePath(absolutePath);
+    // Only the very file the stored path will name counts as already in the
+    // theme: a path that merely contains the theme's images folder (a backup
+    // copy of the theme elsewhere) would leave the element without its picture.
     if (!currentThemeFolder.isEmpty()
-        && source.contains(currentThemeFolder + QStringLiteral("images/")))
+        && QDir::cleanPath(QFileInfo(source).absoluteFilePath()) == QDir::cleanPath(absolutePath))
         return;
     const QString folder = QFileInfo(absolutePath).absolutePath();
     if (!QDir(folder).exists())
@@ -52,13 +55,21 @@ void copyImageToProject(const QString &source, QString &absolutePath, QString &r
     QFile::copy(source, absolutePath); // never replaces a file already there
 }
 
+// The theme folder as a prefix that ends at a path component: "/t/theme/"
+// never matches "/t/theme2/".
+static QString folderPrefix(const QString &themeFolder)
+{
+    const QString folder = QDir::cleanPath(themeFolder);
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+}
+
 QString toAbsolutePath(const QString &path, const QString &themeFolder)
 {
-    // Only the leading "./" stands for the theme folder: a later "./" (as in
-    // "../") is part of the path itself.
-    if (!path.startsWith(storedPrefix))
+    // Only a leading "." component stands for the theme folder: a later "./"
+    // (as in "../", or a folder named "v2.") is part of the path itself.
+    if (!path.startsWith(storedPrefix) || themeFolder.isEmpty())
         return path;
-    return themeFolder + path.mid(storedPrefix.size());
+    return folderPrefix(themeFolder) + path.mid(storedPrefix.size());
 }
 
 QString toAbsolutePath(const QString &path)
@@ -68,9 +79,13 @@ QString toAbsolutePath(const QString &path)
 
 QString toRelativePath(const QString &path, const QString &themeFolder)
 {
-    if (themeFolder.isEmpty() || path.contains(storedPrefix) || !path.startsWith(themeFolder))
+    if (themeFolder.isEmpty() || path.startsWith(storedPrefix))
         return path;
-    return storedPrefix + path.mid(themeFolder.size());
+    const QString folder = folderPrefix(themeFolder);
+    const QString cleaned = QDir::cleanPath(path);
+    if (!cleaned.startsWith(folder))
+        return path;
+    return storedPrefix + cleaned.mid(folder.size());
 }
 
 QString toRelativePath(const QString &path)

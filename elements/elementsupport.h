@@ -33,13 +33,15 @@ void selectWidgetOnCanvas(QWidget *widget);
 // An existing file of that name is never replaced.
 void copyImageToProject(const QString &source, QString &absolutePath, QString &relativePath);
 
-// Expands a stored "./images/..." path against themeFolder (ending in "/");
-// other paths come back unchanged.
+// Expands a stored "./images/..." path against themeFolder; other paths come
+// back unchanged. Both work on whole path components, so a theme folder
+// whose name holds "./" (e.g. "My Themes v2./") converts like any other.
 QString toAbsolutePath(const QString &path, const QString &themeFolder);
 QString toAbsolutePath(const QString &path);
 
-// Turns a path inside themeFolder into its stored "./" form; paths outside it,
-// and paths already in "./" form, come back unchanged.
+// Turns a path inside themeFolder (after resolving "." and ".." steps) into
+// its stored "./" form; paths outside it, and paths already in "./" form,
+// come back unchanged.
 QString toRelativePath(const QString &path, const QString &themeFolder);
 QString toRelativePath(const QString &path);
 

@@ -5,9 +5,14 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <atomic>
+
 namespace {
 
 const QString configFile = QStringLiteral("./config.ini");
+constexpr int maxDisplayDirection = 3;
+
+std::atomic<int> heldDisplayDirection{0};
 
 // One QSettings per call; its destruction would write silently, so writes
 // sync explicitly and report what the file system said.
@@ -122,4 +127,16 @@ bool setConfigDisplay(int direction)
 int configDisplay()
 {
     return readValue(QStringLiteral("display"), QStringLiteral("dir")).toInt();
+}
+
+int displayDirection()
+{
+    return heldDisplayDirection;
+}
+
+int setDisplayDirection(int direction)
+{
+    const int held = direction < 0 || direction > maxDisplayDirection ? 0 : direction;
+    heldDisplayDirection = held;
+    return held;
 }

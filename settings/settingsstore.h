@@ -39,3 +39,11 @@ quint8 brightnessByte(int brightness);
 // "display"/"dir": 0, 1, 2 or 3 for 0, 90, 180 and 270 degrees.
 bool setConfigDisplay(int direction);
 int configDisplay();
+
+// The display direction the program checked and holds for its run: start-up
+// sets it from configDisplay(), applying the settings dialog sets it again,
+// and the theme build reads it rather than a file that may have been edited
+// since. 0 until set; thread-safe.
+int displayDirection();
+// Holds direction when it is 0..3, else 0; returns the value held.
+int setDisplayDirection(int direction);

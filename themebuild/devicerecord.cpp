@@ -51,35 +51,46 @@ bool flagOf(const QHash<QString, QDomElement> &children, const QString &name)
 
 // A coordinate as the device's 16-bit field: negative values keep their two's
 // complement, values beyond the field saturate.
-uint coordinate16(qlonglong value)
+quint16 coordinate16(qlonglong value)
 {
-    return uint(quint16(std::clamp<qlonglong>(value, -0x8000, 0xFFFF)));
+    return quint16(std::clamp<qlonglong>(value, -0x8000, 0xFFFF));
 }
 
-uint size16(qlonglong value)
+quint16 size16(qlonglong value)
 {
-    return uint(std::clamp<qlonglong>(value, 0, 0xFFFF));
+    return quint16(std::clamp<qlonglong>(value, 0, 0xFFFF));
 }
 
-uint frameCount8(int count)
+quint8 frameCount8(int count)
 {
-    return uint(std::clamp(count, 0, 255));
+    return quint8(std::clamp(count, 0, 255));
 }
 
-uint elementNumber(const QDomNode &node)
+int elementNumber(const QDomNode &node)
 {
     bool ok = false;
     const int globalId = node.toElement().attribute(QStringLiteral("globalID")).trimmed().toInt(&ok);
-    return uint(((ok ? globalId : 0) & 255) + 1);
+    return ((ok ? globalId : 0) & 255) + 1;
 }
 
-void appendGeometry(DeviceRecord &record, const QHash<QString, QDomElement> &children)
+RecordGeometry geometryOf(const QHash<QString, QDomElement> &children)
 {
     const auto geometry = childrenOf(children.value(QStringLiteral("geometry")));
-    record << coordinate16(numberOf(geometry, QStringLiteral("x")))
-           << coordinate16(numberOf(geometry, QStringLiteral("y")))
-           << size16(numberOf(geometry, QStringLiteral("width")))
-           << size16(numberOf(geometry, QStringLiteral("height")));
+    return {coordinate16(numberOf(geometry, QStringLiteral("x"))),
+            coordinate16(numberOf(geometry, QStringLiteral("y"))),
+            size16(numberOf(geometry, QStringLiteral("width"))),
+            size16(numberOf(geometry, QStringLiteral("height")))};
+}
+
+// A font child's colour as the records hold it.
+quint32 rgbOf(quint32 argb)
+{
+    return argb & 0xFFFFFF;
+}
+
+quint8 alphaOf(quint32 argb)
+{
+    return quint8(argb >> 24);
 }
 
 QFont fontOf(const QHash<QString, QDomElement> &fontChildren)
@@ -128,6 +139,14 @@ public:
         put8(at + 3, value);
     }
     void putColour(int at, quint32 rgb) { put16(at, rgb565(rgb)); }
+    // x, y, width and height at bytes 3 to 10, as every element writes them.
+    void putGeometry(const RecordGeometry &geometry)
+    {
+        put16(3, geometry.x);
+        put16(5, geometry.y);
+        put16(7, geometry.width);
+        put16(9, geometry.height);
+    }
 
     QByteArray bytes() const { return m_bytes; }
 
@@ -169,21 +188,6 @@ uint pngFlag(const QString &path)
     return QFileInfo(path).suffix().toLower() == QLatin1String("png") ? 1 : 0;
 }
 
-uint item(const DeviceRecord &record, int index)
-{
-    return index < record.size() ? record.at(index).toUInt() : 0;
-}
-
-QString textItem(const DeviceRecord &record, int index)
-{
-    return index < record.size() ? record.at(index).toString() : QString();
-}
-
-QFont fontItem(const DeviceRecord &record, int index)
-{
-    return index < record.size() ? record.at(index).value<QFont>() : QFont();
-}
-
 } // namespace
 
 QStringList numberCharacterSet()
@@ -207,99 +211,102 @@ QString fontKey(const QFont &font)
     return font.family() + QString::number(font.pointSize());
 }
 
-DeviceRecord canvasParamsFromXml(const QDomNode &node, const QString &themeFolder)
+BackgroundRecord canvasParamsFromXml(const QDomNode &node, const QString &themeFolder)
 {
     const auto children = childrenOf(node);
     const auto geometry = childrenOf(children.value(QStringLiteral("geometry")));
-    const QString imagePath = textOf(children, QStringLiteral("backgroundImagePath"));
-    DeviceRecord record;
-    record << uint(BackgroundRecord) << 0u << 0u << 0u
-           << size16(numberOf(geometry, QStringLiteral("width")))
-           << size16(numberOf(geometry, QStringLiteral("height")))
-           << uint(numberOf(children, QStringLiteral("backgroundType")) == 0 ? 1 : 0)
-           << (colourOf(children, QStringLiteral("backgroundColor")) & 0xFFFFFF)
-           << imagePath
-           << frameCount8(imageFrameCount(imagePath, themeFolder))
-           << size16(numberOf(children, QStringLiteral("imageDelay")));
+    BackgroundRecord record;
+    record.width = size16(numberOf(geometry, QStringLiteral("width")));
+    record.height = size16(numberOf(geometry, QStringLiteral("height")));
+    record.colourOnly = numberOf(children, QStringLiteral("backgroundType")) == 0;
+    record.colour = rgbOf(colourOf(children, QStringLiteral("backgroundColor")));
+    record.imagePath = textOf(children, QStringLiteral("backgroundImagePath"));
+    record.frameCount = frameCount8(imageFrameCount(record.imagePath, themeFolder));
+    record.frameDelay = size16(numberOf(children, QStringLiteral("imageDelay")));
     return record;
 }
 
-DeviceRecord textParamsFromXml(const QDomNode &node)
+StaticTextRecord textParamsFromXml(const QDomNode &node)
 {
     const auto children = childrenOf(node);
     const auto font = childrenOf(children.value(QStringLiteral("font")));
     const quint32 colour = colourOf(font, QStringLiteral("fontColor"));
-    DeviceRecord record;
-    record << uint(StaticTextRecord) << elementNumber(node);
-    appendGeometry(record, children);
-    record << QVariant::fromValue(fontOf(font)) << (colour & 0xFFFFFF)
-           << textOf(font, QStringLiteral("text")) << (colour >> 24);
+    StaticTextRecord record;
+    record.number = elementNumber(node);
+    record.geometry = geometryOf(children);
+    record.font = fontOf(font);
+    record.colour = rgbOf(colour);
+    record.text = textOf(font, QStringLiteral("text"));
+    record.alpha = alphaOf(colour);
     return record;
 }
 
-DeviceRecord progressBarParamsFromXml(const QDomNode &node)
+ProgressBarRecord progressBarParamsFromXml(const QDomNode &node)
 {
     const auto children = childrenOf(node);
     const auto style = childrenOf(children.value(QStringLiteral("style")));
     const auto sensor = childrenOf(children.value(QStringLiteral("sensor")));
-    DeviceRecord record;
-    record << uint(ProgressBarRecord) << elementNumber(node)
-           << uint(numberOf(sensor, QStringLiteral("fastSensor")) & 255);
-    appendGeometry(record, children);
-    record << uint(numberOf(style, QStringLiteral("showType")) == 0 ? 1 : 0)
-           << (colourOf(style, QStringLiteral("bgColor")) & 0xFFFFFF)
-           << (colourOf(style, QStringLiteral("fgColor")) & 0xFFFFFF)
-           << (colourOf(style, QStringLiteral("frameColor")) & 0xFFFFFF)
-           << textOf(style, QStringLiteral("bgImagePath"))
-           << textOf(style, QStringLiteral("fgImagePath"));
+    ProgressBarRecord record;
+    record.number = elementNumber(node);
+    record.sensor = quint8(numberOf(sensor, QStringLiteral("fastSensor")) & 255);
+    record.geometry = geometryOf(children);
+    record.colourStyle = numberOf(style, QStringLiteral("showType")) == 0;
+    record.backgroundColour = rgbOf(colourOf(style, QStringLiteral("bgColor")));
+    record.foregroundColour = rgbOf(colourOf(style, QStringLiteral("fgColor")));
+    record.frameColour = rgbOf(colourOf(style, QStringLiteral("frameColor")));
+    record.backgroundImagePath = textOf(style, QStringLiteral("bgImagePath"));
+    record.foregroundImagePath = textOf(style, QStringLiteral("fgImagePath"));
     return record;
 }
 
-DeviceRecord imageParamsFromXml(const QDomNode &node, const QString &themeFolder)
+ImageRecord imageParamsFromXml(const QDomNode &node, const QString &themeFolder)
 {
     const auto children = childrenOf(node);
-    const QString imagePath = textOf(children, QStringLiteral("imagePath"));
-    DeviceRecord record;
-    record << uint(ImageRecord) << elementNumber(node);
-    appendGeometry(record, children);
-    record << imagePath << frameCount8(imageFrameCount(imagePath, themeFolder))
-           << size16(numberOf(children, QStringLiteral("imageDelay")));
+    ImageRecord record;
+    record.number = elementNumber(node);
+    record.geometry = geometryOf(children);
+    record.imagePath = textOf(children, QStringLiteral("imagePath"));
+    record.frameCount = frameCount8(imageFrameCount(record.imagePath, themeFolder));
+    record.frameDelay = size16(numberOf(children, QStringLiteral("imageDelay")));
     return record;
 }
 
-DeviceRecord numberParamsFromXml(const QDomNode &node)
+NumberRecord numberParamsFromXml(const QDomNode &node)
 {
     const auto children = childrenOf(node);
     const auto font = childrenOf(children.value(QStringLiteral("font")));
     const auto sensor = childrenOf(children.value(QStringLiteral("sensor")));
     const quint32 colour = colourOf(font, QStringLiteral("fontColor"));
-    DeviceRecord record;
-    record << uint(NumberRecord) << elementNumber(node)
-           << uint(numberOf(sensor, QStringLiteral("fastSensor")) & 255);
-    appendGeometry(record, children);
-    record << QVariant::fromValue(fontOf(font))
-           << uint(numberOf(children, QStringLiteral("hAlign")) & 255) << (colour & 0xFFFFFF)
-           << uint(flagOf(sensor, QStringLiteral("isDiv1204")) ? 1 : 0) << (colour >> 24);
+    NumberRecord record;
+    record.number = elementNumber(node);
+    record.sensor = quint8(numberOf(sensor, QStringLiteral("fastSensor")) & 255);
+    record.geometry = geometryOf(children);
+    record.font = fontOf(font);
+    record.hAlign = quint8(numberOf(children, QStringLiteral("hAlign")) & 255);
+    record.colour = rgbOf(colour);
+    record.divide1024 = flagOf(sensor, QStringLiteral("isDiv1204"));
+    record.alpha = alphaOf(colour);
     return record;
 }
 
-DeviceRecord dateTimeParamsFromXml(const QDomNode &node)
+DateTimeRecord dateTimeParamsFromXml(const QDomNode &node)
 {
     const auto children = childrenOf(node);
     const auto font = childrenOf(children.value(QStringLiteral("font")));
     const quint32 colour = colourOf(font, QStringLiteral("fontColor"));
-    QString format = textOf(children, QStringLiteral("dateTimeFormat"));
-    format.replace(QLatin1String("\\n"), QLatin1String("\n"));
-    DeviceRecord record;
-    record << uint(DateTimeRecord) << elementNumber(node) << 21u;
-    appendGeometry(record, children);
-    record << QVariant::fromValue(fontOf(font))
-           << uint(numberOf(children, QStringLiteral("hAlign")) & 255) << (colour & 0xFFFFFF)
-           << (colour >> 24) << format;
+    DateTimeRecord record;
+    record.number = elementNumber(node);
+    record.geometry = geometryOf(children);
+    record.font = fontOf(font);
+    record.hAlign = quint8(numberOf(children, QStringLiteral("hAlign")) & 255);
+    record.colour = rgbOf(colour);
+    record.alpha = alphaOf(colour);
+    record.format = textOf(children, QStringLiteral("dateTimeFormat"));
+    record.format.replace(QLatin1String("\\n"), QLatin1String("\n"));
     return record;
 }
 
-DeviceRecord startupPictureParams(const QString &themeFolder)
+std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFolder)
 {
     const QString folder = withoutTrailingSlash(themeFolder);
     QString path;
@@ -310,15 +317,18 @@ DeviceRecord startupPictureParams(const QString &themeFolder)
     const QString folderWithSlash = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     const QString expanded = toAbsolutePath(path, folderWithSlash);
     if (path.isEmpty() || !QFileInfo(expanded).isFile())
-        return DeviceRecord();
+        return std::nullopt;
     QSize size = QImageReader(expanded).size();
     if (!size.isValid()) // a format that tells its size only by decoding
         size = QImage(expanded).size();
-    DeviceRecord record;
-    record << uint(StartupPictureRecord) << 0u << 0u << 0u
-           << size16(std::max(size.width(), 0)) << size16(std::max(size.height(), 0)) << path
-           << frameCount8(imageFrameCount(path, folderWithSlash)) << uint(totalMs)
-           << uint(delayMs) << quint32(0xFF000000u | (background.rgb() & 0xFFFFFF));
+    StartupPictureRecord record;
+    record.width = size16(std::max(size.width(), 0));
+    record.height = size16(std::max(size.height(), 0));
+    record.imagePath = path;
+    record.frameCount = frameCount8(imageFrameCount(path, folderWithSlash));
+    record.totalMs = totalMs;
+    record.frameDelay = delayMs;
+    record.backgroundColour = 0xFF000000u | rgbOf(background.rgb());
     return record;
 }
 
@@ -339,120 +349,124 @@ QByteArray encodeDateTimeFormat(const QString &format)
     return bytes;
 }
 
+namespace {
+
 // Numbers and date-times open their records alike: ids, geometry, then the
-// text's size, colour and alignment.
-static void putGlyphTextHead(RecordWriter &out, const DeviceRecord &record)
+// text's alignment and colour.
+template <typename GlyphTextRecord>
+void putGlyphTextHead(RecordWriter &out, const GlyphTextRecord &record, uint byte2)
 {
-    out.put8(1, item(record, 1));
-    out.put8(2, item(record, 2));
-    for (int i = 0; i < 4; ++i)
-        out.put16(3 + 2 * i, item(record, 3 + i));
-    out.put8(11, item(record, 8));
-    out.putColour(12, item(record, 9));
-    out.put8(14, item(record, 10));
+    out.put8(1, uint(record.number));
+    out.put8(2, byte2);
+    out.putGeometry(record.geometry);
+    out.put8(11, record.hAlign);
+    out.putColour(12, record.colour);
 }
+
+// A picture as backgrounds and images describe it from byte at on: its first
+// frame's address, frame count, png flag and frame delay.
+template <typename PictureRecord>
+void putPicture(RecordWriter &out, int at, const PictureRecord &record, const AssetList &assets)
+{
+    out.put32(at, firstAddress(findAsset(assets, record.imagePath)));
+    out.put8(at + 4, record.frameCount);
+    out.put8(at + 5, pngFlag(record.imagePath));
+    out.put16(at + 6, record.frameDelay);
+}
+
+void encode(RecordWriter &out, const BackgroundRecord &record, const AssetList &assets)
+{
+    out.put16(7, record.width);
+    out.put16(9, record.height);
+    out.put8(11, record.colourOnly ? 1 : 0);
+    out.putColour(12, record.colour);
+    putPicture(out, 14, record, assets);
+}
+
+void encode(RecordWriter &out, const ImageRecord &record, const AssetList &assets)
+{
+    out.put8(1, uint(record.number));
+    out.putGeometry(record.geometry);
+    putPicture(out, 11, record, assets);
+}
+
+void encode(RecordWriter &out, const ProgressBarRecord &record, const AssetList &assets)
+{
+    out.put8(1, uint(record.number));
+    out.put8(2, record.sensor);
+    out.putGeometry(record.geometry);
+    out.put8(11, record.colourStyle ? 1 : 0);
+    out.putColour(12, record.backgroundColour);
+    out.putColour(14, record.foregroundColour);
+    out.putColour(16, record.frameColour);
+    const AssetEntry *background = findAsset(assets, record.backgroundImagePath);
+    out.put16(18, firstWidth(background));
+    out.put16(20, firstHeight(background));
+    out.put32(22, firstAddress(background));
+    const AssetEntry *foreground = findAsset(assets, record.foregroundImagePath);
+    out.put16(26, firstWidth(foreground));
+    out.put16(28, firstHeight(foreground));
+    out.put32(30, firstAddress(foreground));
+}
+
+void encode(RecordWriter &out, const DateTimeRecord &record, const AssetList &assets)
+{
+    putGlyphTextHead(out, record, uint(dateTimeCharacterSet().size()));
+    out.put8(14, record.alpha);
+    const AssetEntry *glyphs = findAsset(assets, fontKey(record.font) + QStringLiteral("DateTime"));
+    out.put32(15, firstAddress(glyphs));
+    out.put16(19, firstHeight(glyphs));
+    out.put16(21, firstWidth(glyphs));
+    for (int i = 0; i < 11; ++i) // ".", "-", "/", " ", ":" and the six date words
+        out.put16(23 + 2 * i, widthAt(glyphs, 10 + i));
+    const QByteArray format = encodeDateTimeFormat(record.format);
+    for (int i = 0; i < format.size(); ++i)
+        out.put8(45 + i, uchar(format.at(i)));
+}
+
+void encode(RecordWriter &out, const NumberRecord &record, const AssetList &assets)
+{
+    putGlyphTextHead(out, record, record.sensor);
+    out.put8(14, record.divide1024 ? 1 : 0);
+    out.put8(15, record.alpha);
+    const AssetEntry *glyphs = findAsset(assets, fontKey(record.font) + QStringLiteral("Number"));
+    out.put32(16, firstAddress(glyphs));
+    out.put16(20, firstHeight(glyphs));
+    for (int i = 0; i < 12; ++i)
+        out.put16(22 + 2 * i, widthAt(glyphs, i));
+}
+
+void encode(RecordWriter &out, const StaticTextRecord &record, const AssetList &assets)
+{
+    out.put8(1, uint(record.number));
+    out.put16(3, record.geometry.x);
+    out.put16(5, record.geometry.y);
+    const AssetEntry *bitmap = findAsset(assets, record.text + fontKey(record.font));
+    out.put16(7, firstWidth(bitmap));
+    out.put16(9, firstHeight(bitmap));
+    out.put32(11, firstAddress(bitmap));
+    out.putColour(15, record.colour);
+    out.put8(17, record.alpha);
+}
+
+void encode(RecordWriter &out, const StartupPictureRecord &record, const AssetList &assets)
+{
+    out.put16(7, record.width);
+    out.put16(9, record.height);
+    out.put32(11, firstAddress(findAsset(assets, record.imagePath)));
+    out.put8(15, record.frameCount);
+    out.put16(16, record.totalMs);
+    out.put16(18, record.frameDelay);
+    out.putColour(20, rgbOf(record.backgroundColour));
+}
+
+} // namespace
 
 QByteArray encodeDeviceRecord(const DeviceRecord &record, const AssetList &assets)
 {
-    const int code = int(item(record, 0));
-    RecordWriter out(code);
-    switch (code) {
-    case BackgroundRecord: {
-        const QString path = textItem(record, 8);
-        out.put8(1, item(record, 1));
-        out.put16(7, item(record, 4));
-        out.put16(9, item(record, 5));
-        out.put8(11, item(record, 6));
-        out.putColour(12, item(record, 7));
-        out.put32(14, firstAddress(findAsset(assets, path)));
-        out.put8(18, item(record, 9));
-        out.put8(19, pngFlag(path));
-        out.put16(20, item(record, 10));
-        break;
-    }
-    case ImageRecord: {
-        const QString path = textItem(record, 6);
-        out.put8(1, item(record, 1));
-        for (int i = 0; i < 4; ++i)
-            out.put16(3 + 2 * i, item(record, 2 + i));
-        out.put32(11, firstAddress(findAsset(assets, path)));
-        out.put8(15, item(record, 7));
-        out.put8(16, pngFlag(path));
-        out.put16(17, item(record, 8));
-        break;
-    }
-    case ProgressBarRecord: {
-        out.put8(1, item(record, 1));
-        out.put8(2, item(record, 2));
-        for (int i = 0; i < 4; ++i)
-            out.put16(3 + 2 * i, item(record, 3 + i));
-        out.put8(11, item(record, 7));
-        out.putColour(12, item(record, 8));
-        out.putColour(14, item(record, 9));
-        out.putColour(16, item(record, 10));
-        const AssetEntry *background = findAsset(assets, textItem(record, 11));
-        out.put16(18, firstWidth(background));
-        out.put16(20, firstHeight(background));
-        out.put32(22, firstAddress(background));
-        const AssetEntry *foreground = findAsset(assets, textItem(record, 12));
-        out.put16(26, firstWidth(foreground));
-        out.put16(28, firstHeight(foreground));
-        out.put32(30, firstAddress(foreground));
-        break;
-    }
-    case DateTimeRecord: {
-        putGlyphTextHead(out, record);
-        const AssetEntry *glyphs =
-            findAsset(assets, fontKey(fontItem(record, 7)) + QStringLiteral("DateTime"));
-        out.put32(15, firstAddress(glyphs));
-        out.put16(19, firstHeight(glyphs));
-        out.put16(21, firstWidth(glyphs));
-        for (int i = 0; i < 11; ++i) // ".", "-", "/", " ", ":" and the six date words
-            out.put16(23 + 2 * i, widthAt(glyphs, 10 + i));
-        const QByteArray format = encodeDateTimeFormat(textItem(record, 11));
-        for (int i = 0; i < format.size(); ++i)
-            out.put8(45 + i, uchar(format.at(i)));
-        break;
-    }
-    case NumberRecord: {
-        putGlyphTextHead(out, record);
-        out.put8(15, item(record, 11));
-        const AssetEntry *glyphs =
-            findAsset(assets, fontKey(fontItem(record, 7)) + QStringLiteral("Number"));
-        out.put32(16, firstAddress(glyphs));
-        out.put16(20, firstHeight(glyphs));
-        for (int i = 0; i < 12; ++i)
-            out.put16(22 + 2 * i, widthAt(glyphs, i));
-        break;
-    }
-    case StaticTextRecord: {
-        out.put8(1, item(record, 1));
-        out.put16(3, item(record, 2));
-        out.put16(5, item(record, 3));
-        const AssetEntry *bitmap =
-            findAsset(assets, textItem(record, 8) + fontKey(fontItem(record, 6)));
-        out.put16(7, firstWidth(bitmap));
-        out.put16(9, firstHeight(bitmap));
-        out.put32(11, firstAddress(bitmap));
-        out.putColour(15, item(record, 7));
-        out.put8(17, item(record, 9));
-        break;
-    }
-    case StartupPictureRecord: {
-        const QString path = textItem(record, 6);
-        out.put16(3, item(record, 2));
-        out.put16(5, item(record, 3));
-        out.put16(7, item(record, 4));
-        out.put16(9, item(record, 5));
-        out.put32(11, firstAddress(findAsset(assets, path)));
-        out.put8(15, item(record, 7));
-        out.put16(16, item(record, 8));
-        out.put16(18, item(record, 9));
-        out.putColour(20, item(record, 10) & 0xFFFFFF);
-        break;
-    }
-    default:
-        return QByteArray();
-    }
-    return out.bytes();
+    return std::visit([&assets](const auto &kind) {
+        RecordWriter out(std::decay_t<decltype(kind)>::code);
+        encode(out, kind, assets);
+        return out.bytes();
+    }, record);
 }

@@ -7,29 +7,118 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <QVariantList>
+
+#include <optional>
+#include <variant>
 
 // What the theme build makes of each element of a saved theme, of its
-// background and of its startup picture: a flat list of values whose item 0
-// is the record code, and from it one 64-byte record of the img.dat header.
+// background and of its startup picture: one record per kind, holding the
+// values read from the saved node, and from it one 64-byte record of the
+// img.dat header (byte 0 = 0x80 + the kind's code). Each kind's header layout
+// lives in one encoder beside its fields, so builders and encoder read the
+// same names.
 //
-// Codes: 1 background, 4 image, 11 progress bar, 14 date-time, 18 number,
-// 19 static text, 20 startup picture. Item 1 of an element is
-// (globalID & 255) + 1. Coordinates and sizes are held as their 16-bit
-// device values: a negative coordinate as its two's complement, anything
-// beyond the 16-bit range saturated. Colours are 0xRRGGBB with the alpha as
-// an item of its own; texts and paths stand as stored in the theme.
-using DeviceRecord = QVariantList;
+// Values are held as their device fields: coordinates and sizes as 16 bits (a
+// negative coordinate as its two's complement, anything beyond the field
+// saturated), colours as 0xRRGGBB with the alpha on its own, texts and paths
+// as stored in the theme. An element's number is (globalID & 255) + 1, 1 to
+// 256; the header keeps its low byte.
 
-enum DeviceRecordCode {
-    BackgroundRecord = 1,
-    ImageRecord = 4,
-    ProgressBarRecord = 11,
-    DateTimeRecord = 14,
-    NumberRecord = 18,
-    StaticTextRecord = 19,
-    StartupPictureRecord = 20,
+// Position and size of an element.
+struct RecordGeometry
+{
+    quint16 x = 0;
+    quint16 y = 0;
+    quint16 width = 0;
+    quint16 height = 0;
 };
+
+struct BackgroundRecord
+{
+    static constexpr int code = 1;
+    quint16 width = 0;
+    quint16 height = 0;
+    bool colourOnly = false; // backgroundType 0: the colour, no picture stored
+    quint32 colour = 0;
+    QString imagePath;       // a sequence names its first frame
+    quint8 frameCount = 0;
+    quint16 frameDelay = 0;
+};
+
+struct ImageRecord
+{
+    static constexpr int code = 4;
+    int number = 0;
+    RecordGeometry geometry;
+    QString imagePath;
+    quint8 frameCount = 0;
+    quint16 frameDelay = 0;
+};
+
+struct ProgressBarRecord
+{
+    static constexpr int code = 11;
+    int number = 0;
+    quint8 sensor = 0;       // the fast-sensor key
+    RecordGeometry geometry;
+    bool colourStyle = false; // showType 0: drawn in colours, no pictures
+    quint32 backgroundColour = 0;
+    quint32 foregroundColour = 0;
+    quint32 frameColour = 0;
+    QString backgroundImagePath;
+    QString foregroundImagePath;
+};
+
+struct DateTimeRecord
+{
+    static constexpr int code = 14;
+    int number = 0;
+    RecordGeometry geometry;
+    QFont font;
+    quint8 hAlign = 0;
+    quint32 colour = 0;
+    quint8 alpha = 0;
+    QString format;          // each stored backslash-"n" made a line feed
+};
+
+struct NumberRecord
+{
+    static constexpr int code = 18;
+    int number = 0;
+    quint8 sensor = 0;
+    RecordGeometry geometry;
+    QFont font;
+    quint8 hAlign = 0;
+    quint32 colour = 0;
+    bool divide1024 = false;
+    quint8 alpha = 0;
+};
+
+struct StaticTextRecord
+{
+    static constexpr int code = 19;
+    int number = 0;
+    RecordGeometry geometry; // the device takes the bitmap's size instead
+    QFont font;
+    quint32 colour = 0;
+    QString text;
+    quint8 alpha = 0;
+};
+
+struct StartupPictureRecord
+{
+    static constexpr int code = 20;
+    quint16 width = 0;
+    quint16 height = 0;
+    QString imagePath;
+    quint8 frameCount = 0;
+    quint16 totalMs = 0;
+    quint16 frameDelay = 0;
+    quint32 backgroundColour = 0; // 0xAARRGGBB, alpha 255
+};
+
+using DeviceRecord = std::variant<BackgroundRecord, ImageRecord, ProgressBarRecord, DateTimeRecord,
+                                  NumberRecord, StaticTextRecord, StartupPictureRecord>;
 
 constexpr int deviceRecordSize = 64;
 
@@ -54,22 +143,22 @@ QString fontKey(const QFont &font);
 
 // Builders, each reading one saved node (paths in it expand against
 // themeFolder, which ends in "/").
-DeviceRecord canvasParamsFromXml(const QDomNode &node, const QString &themeFolder);
-DeviceRecord textParamsFromXml(const QDomNode &node);
-DeviceRecord progressBarParamsFromXml(const QDomNode &node);
-DeviceRecord imageParamsFromXml(const QDomNode &node, const QString &themeFolder);
-DeviceRecord numberParamsFromXml(const QDomNode &node);
-DeviceRecord dateTimeParamsFromXml(const QDomNode &node);
+BackgroundRecord canvasParamsFromXml(const QDomNode &node, const QString &themeFolder);
+StaticTextRecord textParamsFromXml(const QDomNode &node);
+ProgressBarRecord progressBarParamsFromXml(const QDomNode &node);
+ImageRecord imageParamsFromXml(const QDomNode &node, const QString &themeFolder);
+NumberRecord numberParamsFromXml(const QDomNode &node);
+DateTimeRecord dateTimeParamsFromXml(const QDomNode &node);
 
-// The startup picture of the theme in themeFolder, or an empty record when
-// its picture file does not exist.
-DeviceRecord startupPictureParams(const QString &themeFolder);
+// The startup picture of the theme in themeFolder; none when its picture
+// file does not exist.
+std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFolder);
 
 // The 19 format bytes of a date-time record.
 QByteArray encodeDateTimeFormat(const QString &format);
 
 // The header record of a device record, its assets looked up by name in
-// assets (the first match; none gives zeros). Empty for an unknown code.
+// assets (the first match; none gives zeros).
 QByteArray encodeDeviceRecord(const DeviceRecord &record, const AssetList &assets);
 
 #endif

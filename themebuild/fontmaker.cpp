@@ -57,6 +57,7 @@ void FontMaker::renderTextLattice(const QString &text, const QFont &font, TextBi
     if (logicalDpi <= 0)
         logicalDpi = referenceDpi;
     out.bytes.clear();
+    out.tooLarge = false;
 
     const QImage probe = imageAt(1, 1, logicalDpi);
     const QFontMetrics metrics(font, &probe);
@@ -77,6 +78,7 @@ void FontMaker::renderTextLattice(const QString &text, const QFont &font, TextBi
         image = imageAt(out.width, out.height, logicalDpi);
     if (image.isNull()) {
         out.width = 0; // far beyond any display, or no memory for it: nothing is drawn
+        out.tooLarge = true;
         return;
     }
     image.fill(Qt::white);

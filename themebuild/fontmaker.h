@@ -12,6 +12,7 @@ struct TextBitmap
     int width = 0;
     int height = 0;
     QByteArray bytes;
+    bool tooLarge = false; // measured beyond what is drawn: width 0, no bytes
 };
 
 // Renders texts into grey bitmaps from the PC's fonts.
@@ -21,7 +22,8 @@ struct TextBitmap
 // point size that gives it its 96-dpi pixel size, so glyphs look the same on
 // the display whatever the PC's screen resolution. A line break ("\n", or the
 // stored two characters backslash and "n") starts a new line. A bitmap of more
-// than 16 Mi pixels is not drawn: it comes back with width 0 and no bytes.
+// than 16 Mi pixels is not drawn: it comes back too large, with width 0 and no
+// bytes.
 class FontMaker
 {
 public:

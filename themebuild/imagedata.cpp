@@ -2,6 +2,7 @@
 
 #include "elementsupport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -25,21 +26,32 @@ static bool fitsDevice(const QSize &size)
         && qint64(size.width()) * size.height() <= maxImagePixels;
 }
 
-QByteArray imageToRgb565(const QString &path, quint16 &width, quint16 &height)
+static QByteArray refused(QString *error, const char *reason)
+{
+    if (error)
+        *error = QCoreApplication::translate("ThemeBuild", reason);
+    return QByteArray();
+}
+
+QByteArray imageToRgb565(const QString &path, quint16 &width, quint16 &height, QString *error)
 {
     width = 0;
     height = 0;
     const QFileInfo info(path);
     if (!info.isFile())
-        return QByteArray();
+        return refused(error, QT_TRANSLATE_NOOP("ThemeBuild", "the file does not exist"));
     // A damaged or absurd file must neither exhaust memory nor be described
     // by a size the 16-bit record fields cannot hold.
+    const char *const tooLarge =
+        QT_TRANSLATE_NOOP("ThemeBuild", "it is wider or taller than 65535 pixels or has more than 16 Mi pixels");
     QImageReader reader(path);
     if (!fitsDevice(reader.size()))
-        return QByteArray();
+        return refused(error, tooLarge);
     QImage image = reader.read();
-    if (image.isNull() || !fitsDevice(image.size()))
-        return QByteArray();
+    if (image.isNull())
+        return refused(error, QT_TRANSLATE_NOOP("ThemeBuild", "it cannot be read as a picture"));
+    if (!fitsDevice(image.size()))
+        return refused(error, tooLarge);
     image = image.convertToFormat(QImage::Format_ARGB32);
     width = quint16(image.width());
     height = quint16(image.height());

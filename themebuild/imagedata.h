@@ -20,8 +20,10 @@ constexpr int maxSequenceFrames = 255;
 
 // Converts the picture at path (already expanded) into image data and sets
 // width and height. A missing or undecodable file, or one wider or taller than
-// 65535 or of more than 16 Mi pixels, gives empty data and a size of 0 x 0.
-QByteArray imageToRgb565(const QString &path, quint16 &width, quint16 &height);
+// 65535 or of more than 16 Mi pixels, gives empty data, a size of 0 x 0 and
+// *error (when given) saying why.
+QByteArray imageToRgb565(const QString &path, quint16 &width, quint16 &height,
+                         QString *error = nullptr);
 
 // The RGB565 value of an 0xRRGGBB colour.
 quint16 rgb565(quint32 rgb);

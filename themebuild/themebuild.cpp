@@ -7,6 +7,7 @@
 #include "imagedata.h"
 #include "settingsstore.h"
 #include "themecipher.h"
+#include "themedocument.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -14,6 +15,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 #include <QSet>
 
@@ -40,37 +42,41 @@ quint16 saturated16(int value)
     return quint16(qBound(0, value, 0xFFFF));
 }
 
-int recordCode(const DeviceRecord &record)
-{
-    return record.isEmpty() ? 0 : record.first().toInt();
-}
-
-// The theme's records: startup picture first, then the document's nodes.
-QList<DeviceRecord> readRecords(const QString &themeFilePath, const QString &themeFolder)
+// The theme's records: startup picture first, then the document's nodes. A
+// theme that cannot be read, or has no background, gives *error instead.
+QList<DeviceRecord> readRecords(const QString &themeFilePath, const QString &themeFolder, QString *error)
 {
     QList<DeviceRecord> records;
-    if (!QFileInfo(themeFilePath).isFile())
+    const QString shown = QDir::toNativeSeparators(themeFilePath);
+    if (!QFileInfo(themeFilePath).isFile()) {
+        *error = QCoreApplication::translate("ThemeBuild", "The theme file %1 does not exist.").arg(shown);
         return records;
-    const DeviceRecord startup = startupPictureParams(themeFolder);
-    if (!startup.isEmpty())
-        records.append(startup);
-
+    }
     QByteArray content;
-    if (!readCipherFile(themeFilePath, content) || content.isEmpty())
-        return records;
+    QString reason;
     QDomDocument document;
-    document.setContent(content);
-    const QDomElement root = document.documentElement();
-    if (root.isNull())
+    if (!readCipherFile(themeFilePath, content, &reason)) {
+        *error = reason;
         return records;
+    }
+    if (!parseThemeDocument(content, document, &reason)) {
+        *error = QCoreApplication::translate("ThemeBuild", "The theme file %1 cannot be read: %2").arg(shown, reason);
+        return records;
+    }
+    if (const auto startup = startupPictureParams(themeFolder))
+        records.append(*startup);
+    bool background = false;
+    const QDomElement root = document.documentElement();
     for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
         const QDomElement element = node.toElement();
         if (element.isNull())
             continue;
         const int type = element.attribute(QStringLiteral("type")).trimmed().toInt();
         if (element.tagName() == QLatin1String("widgetParent")) {
-            if (type == 1)
+            if (type == 1) {
                 records.append(canvasParamsFromXml(node, themeFolder));
+                background = true;
+            }
         } else if (element.tagName() == QLatin1String("widget")) {
             switch (type) {
             case 2: records.append(textParamsFromXml(node)); break;
@@ -82,32 +88,52 @@ QList<DeviceRecord> readRecords(const QString &themeFilePath, const QString &the
             }
         }
     }
+    if (!background)
+        *error = QCoreApplication::translate("ThemeBuild", "The theme file %1 has no background element.").arg(shown);
     return records;
 }
 
-// Every picture the records name, each once, in order of first mention.
-QStringList imagePaths(const QList<DeviceRecord> &records, const QString &themeFolder)
+// A picture as the records name it, and the files stored for it: the picture
+// itself, or every frame of its sequence, so that the frames lie back to back
+// whatever else names one of them.
+struct PictureRun
 {
-    QStringList paths;
+    QString name;
+    QStringList files; // expanded
+};
+
+// Every picture the records name, each once, in order of first mention.
+QList<PictureRun> pictureRuns(const QList<DeviceRecord> &records, const QString &themeFolder)
+{
+    QList<PictureRun> runs;
+    QHash<QString, int> byName;
+    const auto add = [&](const QString &path, bool sequence) {
+        PictureRun run{path, {}};
+        const QStringList stored = sequence ? imageSequenceFiles(path, themeFolder) : QStringList{path};
+        for (const QString &file : stored)
+            run.files << toAbsolutePath(file, themeFolder);
+        const int at = byName.value(path, -1);
+        if (at < 0) {
+            byName.insert(path, runs.size());
+            runs.append(run);
+        } else if (run.files.size() > runs[at].files.size()) {
+            runs[at] = run; // the whole sequence also serves its first frame alone
+        }
+    };
     for (const DeviceRecord &record : records) {
-        switch (recordCode(record)) {
-        case BackgroundRecord:
-            if (record.value(6).toUInt() == 0)
-                paths += imageSequenceFiles(record.value(8).toString(), themeFolder);
-            break;
-        case ImageRecord:
-        case StartupPictureRecord:
-            paths += imageSequenceFiles(record.value(6).toString(), themeFolder);
-            break;
-        case ProgressBarRecord:
-            paths << record.value(11).toString() << record.value(12).toString();
-            break;
-        default:
-            break;
+        if (const auto *background = std::get_if<BackgroundRecord>(&record)) {
+            if (!background->colourOnly)
+                add(background->imagePath, true);
+        } else if (const auto *image = std::get_if<ImageRecord>(&record)) {
+            add(image->imagePath, true);
+        } else if (const auto *startup = std::get_if<StartupPictureRecord>(&record)) {
+            add(startup->imagePath, true);
+        } else if (const auto *bar = std::get_if<ProgressBarRecord>(&record)) {
+            add(bar->backgroundImagePath, false);
+            add(bar->foregroundImagePath, false);
         }
     }
-    paths.removeDuplicates();
-    return paths;
+    return runs;
 }
 
 // The data block, bounded far above anything a display holds so that a
@@ -134,23 +160,38 @@ private:
     bool m_overflow = false;
 };
 
-void renderGlyphs(const QList<DeviceRecord> &records, int code, const QStringList &characters,
-                  QList<GlyphRecord> &glyphs)
+// A bitmap the record fields can describe; refused ones were not drawn.
+bool fitsRecord(const TextBitmap &bitmap)
+{
+    return !bitmap.tooLarge && bitmap.width <= 0xFFFF && bitmap.height <= 0xFFFF;
+}
+
+template <typename GlyphTextRecord>
+bool renderGlyphs(const QList<DeviceRecord> &records, const QStringList &characters,
+                  QList<GlyphRecord> &glyphs, QString *error)
 {
     QSet<QString> rendered; // font key + character: the first element's style wins
     for (const DeviceRecord &record : records) {
-        if (recordCode(record) != code)
+        const auto *text = std::get_if<GlyphTextRecord>(&record);
+        if (!text)
             continue;
-        const QFont font = record.value(7).value<QFont>();
-        const QString key = fontKey(font);
+        const QString key = fontKey(text->font);
         for (const QString &character : characters) {
             const QString id = key + QLatin1Char('\0') + character;
             if (rendered.contains(id))
                 continue;
             rendered.insert(id);
-            glyphs.append({key, character, renderTextGray(font, character)});
+            const TextBitmap bitmap = renderTextGray(text->font, character);
+            if (!fitsRecord(bitmap)) {
+                *error = QCoreApplication::translate("ThemeBuild", "The font %1 at %2 points is too large to store its characters.")
+                             .arg(text->font.family())
+                             .arg(text->font.pointSize());
+                return false;
+            }
+            glyphs.append({key, character, bitmap});
         }
     }
+    return true;
 }
 
 void placeGlyphs(const QList<GlyphRecord> &glyphs, DataBlock &data, QList<PlacedGlyph> &placed)
@@ -185,10 +226,16 @@ AssetEntry glyphSetAsset(const QString &name, const QString &key, const QStringL
 ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
 {
     ThemeImage image;
+    if (displayDirection < 0 || displayDirection > 3) {
+        image.error = QCoreApplication::translate("ThemeBuild", "The display direction %1 is not 0 to 3.").arg(displayDirection);
+        return image;
+    }
     const QFileInfo themeInfo(themeFilePath);
     const QString themeFolder = themeInfo.absolutePath() + QLatin1Char('/');
 
-    const QList<DeviceRecord> records = readRecords(themeFilePath, themeFolder);
+    const QList<DeviceRecord> records = readRecords(themeFilePath, themeFolder, &image.error);
+    if (!image.isValid())
+        return image;
     if (records.size() > themeImageMaxRecords) {
         image.error = QCoreApplication::translate("ThemeBuild", "The theme has %1 device records; at most %2 fit the image header.")
                           .arg(records.size())
@@ -199,32 +246,51 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
     AssetList assets;
     DataBlock data;
 
-    for (const QString &path : imagePaths(records, themeFolder)) {
-        const QString file = toAbsolutePath(path, themeFolder);
-        if (!QFileInfo(file).isFile())
-            continue;
-        quint16 width = 0;
-        quint16 height = 0;
-        const QByteArray pixels = imageToRgb565(file, width, height);
-        if (pixels.isEmpty())
-            continue; // undecodable: an address here would point at the next asset
-        assets.append({path, {data.nextAddress()}, {width}, {height}});
-        data.append(pixels);
+    for (const PictureRun &run : pictureRuns(records, themeFolder)) {
+        const QString named = toAbsolutePath(run.name, themeFolder);
+        if (run.files.isEmpty() && QFileInfo(named).isFile()) {
+            image.error = QCoreApplication::translate("ThemeBuild", "The picture %1 cannot be stored: %2.")
+                              .arg(QDir::toNativeSeparators(named),
+                                   QCoreApplication::translate("ThemeBuild", "it cannot be read as a picture"));
+            return image;
+        }
+        AssetEntry asset{run.name, {data.nextAddress()}, {}, {}};
+        for (const QString &file : run.files) {
+            if (!QFileInfo(file).isFile())
+                break; // a single picture that is missing: its records get address 0
+            quint16 width = 0;
+            quint16 height = 0;
+            QString reason;
+            const QByteArray pixels = imageToRgb565(file, width, height, &reason);
+            if (pixels.isEmpty()) {
+                image.error = QCoreApplication::translate("ThemeBuild", "The picture %1 cannot be stored: %2.")
+                                  .arg(QDir::toNativeSeparators(file), reason);
+                return image;
+            }
+            if (asset.widths.isEmpty()) {
+                asset.widths.append(width);
+                asset.heights.append(height);
+            }
+            data.append(pixels);
+        }
+        if (!asset.widths.isEmpty())
+            assets.append(asset);
     }
 
     for (const DeviceRecord &record : records) {
-        if (recordCode(record) != StaticTextRecord)
+        const auto *text = std::get_if<StaticTextRecord>(&record);
+        if (!text || text->text.isEmpty())
             continue;
-        const QString text = record.value(8).toString();
-        if (text.isEmpty())
-            continue;
-        const QFont font = record.value(6).value<QFont>();
-        const TextBitmap bitmap = renderTextGray(font, text);
-        // Nothing to show, or a size the record cannot describe: no address
-        // into someone else's bytes.
-        if (bitmap.bytes.isEmpty() || bitmap.width > 0xFFFF || bitmap.height > 0xFFFF)
-            continue;
-        assets.append({text + fontKey(font),
+        const TextBitmap bitmap = renderTextGray(text->font, text->text);
+        if (!fitsRecord(bitmap)) {
+            image.error = QCoreApplication::translate("ThemeBuild", "The text \"%1\" in %2 at %3 points is too large for the display.")
+                              .arg(text->text, text->font.family())
+                              .arg(text->font.pointSize());
+            return image;
+        }
+        if (bitmap.bytes.isEmpty())
+            continue; // nothing to show: no address into someone else's bytes
+        assets.append({text->text + fontKey(text->font),
                        {data.nextAddress()},
                        {saturated16(bitmap.width)},
                        {saturated16(bitmap.height)}});
@@ -235,24 +301,22 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
     const QStringList dateTimeSet = dateTimeCharacterSet();
     QList<GlyphRecord> numberGlyphs;
     QList<GlyphRecord> dateTimeGlyphs;
-    renderGlyphs(records, NumberRecord, numberSet, numberGlyphs);
-    renderGlyphs(records, DateTimeRecord, dateTimeSet, dateTimeGlyphs);
+    if (!renderGlyphs<NumberRecord>(records, numberSet, numberGlyphs, &image.error)
+        || !renderGlyphs<DateTimeRecord>(records, dateTimeSet, dateTimeGlyphs, &image.error))
+        return image;
     QList<PlacedGlyph> placedNumbers;
     QList<PlacedGlyph> placedDateTimes;
     placeGlyphs(numberGlyphs, data, placedNumbers);
     placeGlyphs(dateTimeGlyphs, data, placedDateTimes);
 
     for (const DeviceRecord &record : records) {
-        const int code = recordCode(record);
-        if (code != DateTimeRecord && code != NumberRecord)
-            continue;
-        const QString key = fontKey(record.value(7).value<QFont>());
-        if (code == DateTimeRecord)
-            assets.append(glyphSetAsset(key + QStringLiteral("DateTime"), key, dateTimeSet,
-                                        placedDateTimes));
-        else
-            assets.append(glyphSetAsset(key + QStringLiteral("Number"), key, numberSet,
-                                        placedNumbers));
+        if (const auto *dateTime = std::get_if<DateTimeRecord>(&record)) {
+            const QString key = fontKey(dateTime->font);
+            assets.append(glyphSetAsset(key + QStringLiteral("DateTime"), key, dateTimeSet, placedDateTimes));
+        } else if (const auto *number = std::get_if<NumberRecord>(&record)) {
+            const QString key = fontKey(number->font);
+            assets.append(glyphSetAsset(key + QStringLiteral("Number"), key, numberSet, placedNumbers));
+        }
     }
 
     if (data.overflowed()) {
@@ -263,7 +327,7 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
 
     QByteArray header(deviceRecordSize, '\0');
     header[0] = char(0x96);
-    header[1] = char(displayDirection & 0xFF);
+    header[1] = char(displayDirection);
     qCDebug(lcThemeBuild) << "build dir:" << displayDirection;
     for (const DeviceRecord &record : records)
         header.append(encodeDeviceRecord(record, assets));
@@ -302,5 +366,5 @@ QString themeImageFile()
 bool buildTheme(const QString &themeFilePath, const QString &buildFolder, QString *error)
 {
     Q_UNUSED(buildFolder)
-    return writeThemeImage(themeFilePath, themeImageFile(), configDisplay(), error);
+    return writeThemeImage(themeFilePath, themeImageFile(), displayDirection(), error);
 }

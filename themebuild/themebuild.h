@@ -11,7 +11,14 @@
 // back. Header fields address the data block by absolute file offset.
 //
 // Stored "./" picture paths resolve against the folder of the theme being
-// built, whichever theme is open elsewhere.
+// built, whichever theme is open elsewhere. A picture sequence is stored as
+// one run of its frames, even where one frame is also named alone.
+//
+// A build that cannot give a correct image fails with a reason: a theme file
+// that is missing, cannot be read or deciphered to a theme document with its
+// background, a display direction outside 0..3, more records than the header
+// holds, or a picture, text or glyph font too large to store. A missing
+// picture file only leaves address 0 in the records that name it.
 
 constexpr int themeImageHeaderSize = 4096;
 constexpr int themeImageMaxRecords = 63; // besides record 0
@@ -25,9 +32,8 @@ struct ThemeImage
     bool isValid() const { return error.isEmpty(); }
 };
 
-// Builds the image of the theme document at themeFilePath. A missing theme
-// gives record 0 alone; an unreadable one the startup picture's record at most.
-// A theme whose records do not fit the header cannot be built.
+// Builds the image of the theme document at themeFilePath for a display
+// turned by displayDirection (0..3: 0, 90, 180 and 270 degrees).
 ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection);
 
 // Builds the theme and writes the image to imageFile atomically. When the
@@ -39,9 +45,9 @@ bool writeThemeImage(const QString &themeFilePath, const QString &imageFile,
 // The image file the program downloads: "img.dat" in the program's folder.
 QString themeImageFile();
 
-// Builds the theme into themeImageFile() with the configured display
-// direction. buildFolder does not change where the image goes; callers pass
-// the folder they work in.
+// Builds the theme into themeImageFile() with the display direction the
+// program holds (displayDirection() of the settings). buildFolder does not
+// change where the image goes; callers pass the folder they work in.
 bool buildTheme(const QString &themeFilePath, const QString &buildFolder,
                 QString *error = nullptr);
 

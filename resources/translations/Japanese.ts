@@ -183,6 +183,10 @@
         <source>file does not exist.</source>
         <translation>ファイルが存在しません。</translation>
     </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 未接続</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -687,6 +691,46 @@
         <source>The old %1 could not be removed.</source>
         <translation>古い %1 を削除できませんでした。</translation>
     </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>it is wider or taller than 65535 pixels or has more than 16 Mi pixels</source>
+        <translation>幅または高さが 65535 ピクセルを超えるか、総ピクセル数が 16 Mi を超えています</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>画像として読み込めません</translation>
+    </message>
+    <message>
+        <source>The theme file %1 does not exist.</source>
+        <translation>テーマファイル %1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>The theme file %1 cannot be read: %2</source>
+        <translation>テーマファイル %1 を読み込めません: %2</translation>
+    </message>
+    <message>
+        <source>The theme file %1 has no background element.</source>
+        <translation>テーマファイル %1 に背景要素がありません。</translation>
+    </message>
+    <message>
+        <source>The font %1 at %2 points is too large to store its characters.</source>
+        <translation>フォント %1（%2 ポイント）が大きすぎて文字を保存できません。</translation>
+    </message>
+    <message>
+        <source>The display direction %1 is not 0 to 3.</source>
+        <translation>表示方向 %1 は 0～3 の範囲外です。</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be stored: %2.</source>
+        <translation>画像 %1 を保存できません: %2。</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; in %2 at %3 points is too large for the display.</source>
+        <translation>テキスト「%1」（%2、%3 ポイント）は表示には大きすぎます。</translation>
+    </message>
 </context>
 <context>
     <name>ThemeCipher</name>
@@ -701,6 +745,17 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDocument</name>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>要素の入れ子が %1 階層を超えています</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>整形式の XML ではありません（%1 行目: %2）</translation>
     </message>
 </context>
 <context>

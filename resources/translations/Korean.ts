@@ -183,6 +183,10 @@
         <source>file does not exist.</source>
         <translation>파일이 없습니다.</translation>
     </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 연결 끊김</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -687,6 +691,46 @@
         <source>The old %1 could not be removed.</source>
         <translation>이전 %1을(를) 삭제할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>it is wider or taller than 65535 pixels or has more than 16 Mi pixels</source>
+        <translation>너비나 높이가 65535픽셀을 넘거나 전체 픽셀이 16 Mi를 넘습니다</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>그림으로 읽을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The theme file %1 does not exist.</source>
+        <translation>테마 파일 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>The theme file %1 cannot be read: %2</source>
+        <translation>테마 파일 %1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>The theme file %1 has no background element.</source>
+        <translation>테마 파일 %1에 배경 요소가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The font %1 at %2 points is too large to store its characters.</source>
+        <translation>%2포인트 글꼴 %1이(가) 너무 커서 문자를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The display direction %1 is not 0 to 3.</source>
+        <translation>화면 방향 %1은(는) 0~3 범위가 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be stored: %2.</source>
+        <translation>그림 %1을(를) 저장할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; in %2 at %3 points is too large for the display.</source>
+        <translation>텍스트 &quot;%1&quot;(%2, %3포인트)이(가) 화면에 비해 너무 큽니다.</translation>
+    </message>
 </context>
 <context>
     <name>ThemeCipher</name>
@@ -701,6 +745,17 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDocument</name>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>요소가 %1단계보다 깊게 중첩되어 있습니다</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>올바른 형식의 XML이 아닙니다(%1행: %2)</translation>
     </message>
 </context>
 <context>

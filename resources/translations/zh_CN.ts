@@ -183,6 +183,10 @@
         <source>file does not exist.</source>
         <translation>文件不存在。</translation>
     </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 未连接</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -687,6 +691,46 @@
         <source>The old %1 could not be removed.</source>
         <translation>无法删除旧的 %1。</translation>
     </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it is wider or taller than 65535 pixels or has more than 16 Mi pixels</source>
+        <translation>其宽度或高度超过 65535 像素，或总像素超过 16 Mi</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>无法作为图片读取</translation>
+    </message>
+    <message>
+        <source>The theme file %1 does not exist.</source>
+        <translation>主题文件 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The theme file %1 cannot be read: %2</source>
+        <translation>无法读取主题文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>The theme file %1 has no background element.</source>
+        <translation>主题文件 %1 没有背景元素。</translation>
+    </message>
+    <message>
+        <source>The font %1 at %2 points is too large to store its characters.</source>
+        <translation>字体 %1（%2 磅）过大，无法存储其字符。</translation>
+    </message>
+    <message>
+        <source>The display direction %1 is not 0 to 3.</source>
+        <translation>显示方向 %1 不在 0 到 3 之间。</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be stored: %2.</source>
+        <translation>无法存储图片 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; in %2 at %3 points is too large for the display.</source>
+        <translation>文字“%1”（%2，%3 磅）对显示屏来说过大。</translation>
+    </message>
 </context>
 <context>
     <name>ThemeCipher</name>
@@ -701,6 +745,17 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDocument</name>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>元素嵌套超过 %1 层</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>XML 格式不正确（第 %1 行：%2）</translation>
     </message>
 </context>
 <context>

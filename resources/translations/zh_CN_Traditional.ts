@@ -183,6 +183,10 @@
         <source>file does not exist.</source>
         <translation>檔案不存在。</translation>
     </message>
+    <message>
+        <source>usb disconnect</source>
+        <translation>USB 未連接</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -687,6 +691,46 @@
         <source>The old %1 could not be removed.</source>
         <translation>無法刪除舊的 %1。</translation>
     </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>it is wider or taller than 65535 pixels or has more than 16 Mi pixels</source>
+        <translation>其寬度或高度超過 65535 像素，或總像素超過 16 Mi</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>無法作為圖片讀取</translation>
+    </message>
+    <message>
+        <source>The theme file %1 does not exist.</source>
+        <translation>主題檔案 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>The theme file %1 cannot be read: %2</source>
+        <translation>無法讀取主題檔案 %1：%2</translation>
+    </message>
+    <message>
+        <source>The theme file %1 has no background element.</source>
+        <translation>主題檔案 %1 沒有背景元素。</translation>
+    </message>
+    <message>
+        <source>The font %1 at %2 points is too large to store its characters.</source>
+        <translation>字型 %1（%2 點）過大，無法儲存其字元。</translation>
+    </message>
+    <message>
+        <source>The display direction %1 is not 0 to 3.</source>
+        <translation>顯示方向 %1 不在 0 到 3 之間。</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be stored: %2.</source>
+        <translation>無法儲存圖片 %1：%2。</translation>
+    </message>
+    <message>
+        <source>The text &quot;%1&quot; in %2 at %3 points is too large for the display.</source>
+        <translation>文字「%1」（%2，%3 點）對顯示器來說過大。</translation>
+    </message>
 </context>
 <context>
     <name>ThemeCipher</name>
@@ -701,6 +745,17 @@
     <message>
         <source>Cannot write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeDocument</name>
+    <message>
+        <source>elements nested deeper than %1 levels</source>
+        <translation>元素巢狀超過 %1 層</translation>
+    </message>
+    <message>
+        <source>not well-formed XML (line %1: %2)</source>
+        <translation>XML 格式不正確（第 %1 行：%2）</translation>
     </message>
 </context>
 <context>

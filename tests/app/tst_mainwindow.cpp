@@ -89,8 +89,10 @@ void tst_MainWindow::startsAndSendsFrames()
     }
 
     HidSimulator &device = HidSimulator::instance();
+    setDisplayDirection(3);
     MainWindow window;
-    // The direction is put back in range where the theme build reads it too.
+    // The direction is held, and put back in config.ini, in range.
+    QCOMPARE(displayDirection(), 0);
     QCOMPARE(configDisplay(), 0);
     QVERIFY(widget<QLabel>(window, "label_msg")->text().contains("7"));
 

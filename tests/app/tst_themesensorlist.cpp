@@ -109,6 +109,9 @@ void tst_ThemeSensorList::fromDocument_data()
     QTest::newRow("only direct children count")
         << ("<ui><group>" + numberWidget(5, 1, binding(0, "Usage", "CPU", "x")) + "</group></ui>")
         << QStringList();
+    // A DOM parse of this would overflow the stack.
+    QTest::newRow("nested 100000 levels is refused")
+        << theme(QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000)) << QStringList();
 }
 
 void tst_ThemeSensorList::fromDocument()

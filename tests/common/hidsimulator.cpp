@@ -40,6 +40,7 @@ struct PendingReport
 {
     QByteArray bytes;
     RealClock::time_point readyAt;
+    qint64 heldUntilMs = 0; // SteadyClock time before which it stays unread
 };
 
 struct Device
@@ -77,6 +78,14 @@ struct Device
     bool combined = false;
     std::optional<HidSimulator::Unit> silentFrom;
     bool silenced = false;
+    std::optional<HidSimulator::Unit> heldUnit;
+    qint64 holdMs = 0;
+    qint64 heldUntilMs = 0; // of the answer being made
+    std::optional<HidSimulator::Unit> failUnit;
+    int failCount = 0;
+    HidSimulator::Failure failure = HidSimulator::Failure::Reads;
+    bool readsFail = false;
+    bool writesFail = false;
     QByteArray unit;
     int unitLength = 0;
     Session session = Session::Idle;
@@ -111,6 +120,11 @@ struct Device
         combined = false;
         silentFrom.reset();
         silenced = false;
+        heldUnit.reset();
+        holdMs = heldUntilMs = 0;
+        failUnit.reset();
+        failCount = 0;
+        readsFail = writesFail = false;
         unit.clear();
         unitLength = 0;
         session = Session::Idle;
@@ -139,7 +153,7 @@ void queueAnswer(Device &d, const QByteArray &bytes, RealClock::time_point at)
 {
     QByteArray report = bytes;
     report.append(QByteArray(PayloadSize - report.size(), '\0'));
-    d.queue.push_back({report, at});
+    d.queue.push_back({report, at, d.heldUntilMs});
 }
 
 void answer(Device &d, const QByteArray &bytes, RealClock::time_point sentAt)
@@ -234,6 +248,14 @@ void takeUnit(Device &d, const QByteArray &u, RealClock::time_point sentAt)
     d.units << kind;
     if (d.silentFrom && *d.silentFrom == kind)
         d.silenced = true;
+    d.heldUntilMs = d.heldUnit == kind ? SteadyClock::nowMs() + d.holdMs : 0;
+    if (d.failUnit == kind && d.units.count(kind) == d.failCount) {
+        // Gone with its answer unsent when reads fail; after answering
+        // when only writes fail.
+        d.readsFail = d.failure == HidSimulator::Failure::Reads;
+        d.silenced = d.silenced || d.readsFail;
+        d.writesFail = true;
+    }
 
     switch (kind) {
     case HidSimulator::Unit::StartCommand:
@@ -310,7 +332,8 @@ void takeYmodemPayload(Device &d, const QByteArray &payload, RealClock::time_poi
 
 bool anyReady(const Device &d)
 {
-    return !d.queue.empty() && d.queue.front().readyAt <= RealClock::now();
+    return !d.queue.empty() && d.queue.front().readyAt <= RealClock::now()
+        && d.queue.front().heldUntilMs <= SteadyClock::nowMs();
 }
 
 } // namespace
@@ -379,6 +402,8 @@ int hid_write(hid_device *dev, const unsigned char *data, size_t length)
         d.errors << QStringLiteral("hid_write on a handle that is not open");
         return -1;
     }
+    if (d.writesFail)
+        return -1;
     RealClock::time_point sentAt = RealClock::now();
     if (d.slotNs > 0) {
         // Each report goes in the first free slot that has not begun yet and
@@ -411,7 +436,7 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
     ++d.readCalls;
     const qint64 startMs = SteadyClock::nowMs();
     for (;;) {
-        if (!d.handles.count(dev))
+        if (!d.handles.count(dev) || d.readsFail)
             return -1;
         if (anyReady(d)) {
             const QByteArray report = d.queue.front().bytes;
@@ -619,6 +644,23 @@ void HidSimulator::setYmodemSilentFrom(Unit unit)
     Device &d = device();
     std::lock_guard<std::mutex> locker(d.lock);
     d.silentFrom = unit;
+}
+
+void HidSimulator::setYmodemAnswerHeldMs(Unit unit, int clockMs)
+{
+    Device &d = device();
+    std::lock_guard<std::mutex> locker(d.lock);
+    d.heldUnit = unit;
+    d.holdMs = clockMs;
+}
+
+void HidSimulator::setYmodemFailureAfter(Unit unit, int count, Failure failure)
+{
+    Device &d = device();
+    std::lock_guard<std::mutex> locker(d.lock);
+    d.failUnit = unit;
+    d.failCount = count;
+    d.failure = failure;
 }
 
 QList<HidSimulator::Unit> HidSimulator::ymodemUnits() const

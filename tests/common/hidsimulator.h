@@ -38,6 +38,8 @@ class HidSimulator
 public:
     // Pieces of a YMODEM dialogue as the device sees them.
     enum class Unit { StartCommand, BlockZero, DataBlock, Eot, ClosingBlock };
+    // What fails once the device is unplugged.
+    enum class Failure { Reads, Writes };
 
     struct ReceivedFile
     {
@@ -89,6 +91,12 @@ public:
     // From the first unit of this kind on, the device answers nothing more
     // (it still records what it receives).
     void setYmodemSilentFrom(Unit unit);
+    // The answer to each unit of this kind becomes readable only after
+    // clockMs of SteadyClock time (a loader writing flash).
+    void setYmodemAnswerHeldMs(Unit unit, int clockMs);
+    // From the count-th unit of this kind on, reads (Reads: that unit goes
+    // unanswered) or writes (Writes: after the device answered it) return -1.
+    void setYmodemFailureAfter(Unit unit, int count, Failure failure);
 
     QList<Unit> ymodemUnits() const;          // in arrival order
     QList<QByteArray> ymodemUnitBytes() const; // each unit without padding

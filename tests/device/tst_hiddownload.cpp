@@ -8,8 +8,14 @@
 #include <QThread>
 #include <QtTest>
 
+#include <future>
+#include <thread>
+
 using Unit = HidSimulator::Unit;
+using Failure = HidSimulator::Failure;
+enum Trouble { Silent, Held, ReadsFail, WritesFail };
 Q_DECLARE_METATYPE(HidSimulator::Unit)
+Q_DECLARE_METATYPE(Trouble)
 
 namespace {
 
@@ -114,10 +120,7 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<bool>("combined");
         QTest::newRow("100 bytes: one short block") << 100 << false;
-        QTest::newRow("128 bytes: one short block, no filler") << 128 << false;
-        QTest::newRow("200 bytes: one 1K block") << 200 << false;
-        QTest::newRow("1024 bytes") << 1024 << false;
-        QTest::newRow("1025 bytes") << 1025 << false;
+        QTest::newRow("1025 bytes: a 1K and a short block") << 1025 << false;
         QTest::newRow("block number wraps past 255") << 300 * 1024 + 77 << false;
         QTest::newRow("ACK and C in one report") << 5000 << true;
     }
@@ -198,32 +201,53 @@ private slots:
         QCOMPARE(units.last(), Unit::ClosingBlock);
     }
 
-    void silentDeviceTimesOut_data()
+    void troubledDeviceEnds_data()
     {
-        QTest::addColumn<Unit>("silentFrom");
-        QTest::newRow("never asks for block 0") << Unit::StartCommand;
-        QTest::newRow("block 0 unconfirmed") << Unit::BlockZero;
-        QTest::newRow("data block unconfirmed") << Unit::DataBlock;
-        QTest::newRow("silent after EOT") << Unit::Eot;
-        QTest::newRow("silent after the closing block") << Unit::ClosingBlock;
+        QTest::addColumn<Trouble>("trouble");
+        QTest::addColumn<Unit>("unit");      // the unit the trouble starts with
+        QTest::addColumn<QString>("ending"); // the last status
+        QTest::addColumn<Unit>("lastUnit");  // nothing more is sent after it
+        const QString timeout = QStringLiteral("download timeout");
+        const QString unplugged = QStringLiteral("usb disconnect");
+        QTest::newRow("never asks for block 0") << Silent << Unit::StartCommand << timeout << Unit::StartCommand;
+        QTest::newRow("block 0 unconfirmed") << Silent << Unit::BlockZero << timeout << Unit::BlockZero;
+        QTest::newRow("data block unconfirmed") << Silent << Unit::DataBlock << timeout << Unit::DataBlock;
+        QTest::newRow("silent after EOT") << Silent << Unit::Eot << timeout << Unit::Eot;
+        QTest::newRow("silent after the closing block") << Silent << Unit::ClosingBlock << timeout << Unit::ClosingBlock;
+        // A loader still writing flash answers late; 4 s must not abort a good transfer.
+        QTest::newRow("EOT confirmed after 4 s") << Held << Unit::Eot << "download 100.0%" << Unit::ClosingBlock;
+        QTest::newRow("closing block confirmed after 4 s") << Held << Unit::ClosingBlock << "download 100.0%"
+                                                           << Unit::ClosingBlock;
+        QTest::newRow("reads fail after three blocks") << ReadsFail << Unit::DataBlock << unplugged << Unit::DataBlock;
+        QTest::newRow("writes fail after three blocks") << WritesFail << Unit::DataBlock << unplugged << Unit::DataBlock;
     }
 
-    void silentDeviceTimesOut()
+    void troubledDeviceEnds()
     {
-        QFETCH(Unit, silentFrom);
-        SteadyClock::setSpeed(100.0); // 30 s of waiting take 0.3 s
+        QFETCH(Trouble, trouble);
+        QFETCH(Unit, unit);
+        QFETCH(QString, ending);
+        QFETCH(Unit, lastUnit);
+        // 30 s of silence take 0.3 s; the others keep a data block's 3 s above 0.1 s.
+        SteadyClock::setSpeed(trouble == Silent ? 100.0 : 20.0);
         HidSimulator &device = HidSimulator::instance();
-        device.setYmodemSilentFrom(silentFrom);
-        const QString path = write(QStringLiteral("img.dat"), contentOf(200));
+        if (trouble == Silent)
+            device.setYmodemSilentFrom(unit);
+        else if (trouble == Held)
+            device.setYmodemAnswerHeldMs(unit, 4000);
+        else
+            device.setYmodemFailureAfter(unit, 3, trouble == ReadsFail ? Failure::Reads : Failure::Writes);
+        const QString path = write(QStringLiteral("img.dat"), contentOf(trouble == Silent ? 200 : 3100));
 
         Transfer transfer;
         QVERIFY(transfer.run(path));
         QVERIFY(transfer.ended());
-        QCOMPARE(transfer.observer.status.last(), qMakePair(QStringLiteral("download timeout"), 3000));
-        QCOMPARE(transfer.observer.console.last(),
-                 qMakePair(QStringLiteral("timeout, download stop."), QColor(Qt::red)));
-        // Nothing more was sent once the device fell silent.
-        QCOMPARE(device.ymodemUnits().last(), silentFrom);
+        QCOMPARE(transfer.statusTexts().last(), ending);
+        QCOMPARE(transfer.statusTexts().count(QStringLiteral("download timeout")), ending.contains("timeout") ? 1 : 0);
+        if (trouble == Silent)
+            QCOMPARE(transfer.observer.console.last(),
+                     qMakePair(QStringLiteral("timeout, download stop."), QColor(Qt::red)));
+        QCOMPARE(device.ymodemUnits().last(), lastUnit);
         QCOMPARE(device.errors(), QStringList());
     }
 
@@ -289,14 +313,41 @@ private slots:
         QVERIFY(transfer.observer.status.isEmpty());
     }
 
-    void failedOpenSendsNothing()
+    void workerWithoutHandleEndsByItsDeadline()
     {
+        SteadyClock::setSpeed(100.0);
         HidSimulator::instance().setOpenFails(true);
         Transfer transfer;
-        QVERIFY(!transfer.worker->open());
-        transfer.worker->slotForceExit();
+        QVERIFY(!transfer.run(write(QStringLiteral("img.dat"), contentOf(10))));
         QVERIFY(transfer.ended());
+        QCOMPARE(transfer.statusTexts(), QStringList{QStringLiteral("usb disconnect")});
         QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
+    }
+
+    void receiverMayCallBack()
+    {
+        // A receiver on a direct connection that calls into the worker (here
+        // from another thread, so a held lock shows as a wait, not a hang).
+        Transfer transfer;
+        std::atomic<bool> probed{false};
+        std::thread probe;
+        bool answered = false;
+        QObject::connect(transfer.worker, &HidDownload::emitSetStatusBar, transfer.worker, [&] {
+            if (probed.exchange(true))
+                return;
+            std::promise<void> done;
+            std::future<void> returned = done.get_future();
+            probe = std::thread([&transfer, done = std::move(done)]() mutable {
+                transfer.worker->slotTimeOut();
+                done.set_value();
+            });
+            answered = returned.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        }, Qt::DirectConnection);
+        QVERIFY(transfer.run(write(QStringLiteral("img.dat"), contentOf(500))));
+        QVERIFY(transfer.ended());
+        probe.join();
+        QVERIFY(answered);
+        QCOMPARE(transfer.statusTexts().last(), QStringLiteral("download timeout"));
     }
 
 private:

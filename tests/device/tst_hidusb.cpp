@@ -1,5 +1,10 @@
-#include "hidsimulator.h"
+#include "hiddownload.h"
 #include "hidusb.h"
+// The device library's users pass the handle around without hidapi's header.
+#ifdef HIDAPI_H__
+#error "a public header of the device library includes hidapi.h"
+#endif
+#include "hidsimulator.h"
 #include "steadyclock.h"
 
 #include <QSignalSpy>
@@ -30,20 +35,12 @@ private slots:
     void init() { HidSimulator::instance().reset(); }
     void cleanup() { SteadyClock::setSpeed(1.0); }
 
-    void commandFrameIsOneReport()
-    {
-        HidUsb hid;
-        QVERIFY(hid.open());
-        hid.slotSendData(QByteArray("\x01" "reset"));
-        const QByteArray expected = QByteArray(1, '\0') + QByteArray("\x01" "reset") + QByteArray(58, '\0');
-        QCOMPARE(HidSimulator::instance().writtenReports(), QList<QByteArray>{expected});
-    }
-
     void framesAreSplitIntoReports_data()
     {
         QTest::addColumn<int>("length");
         QTest::addColumn<int>("fullReports");
         QTest::addColumn<int>("lastChunk"); // bytes in the padded last report, 0 = none
+        QTest::newRow("empty frame: no report") << 0 << 0 << 0;
         QTest::newRow("one byte") << 1 << 0 << 1;
         QTest::newRow("64 bytes: one full report, no padding report") << 64 << 1 << 0;
         QTest::newRow("65 bytes: two reports") << 65 << 1 << 1;
@@ -70,14 +67,6 @@ private slots:
         if (lastChunk)
             QCOMPARE(reports.last(), report(frame.right(lastChunk)));
         QVERIFY(HidSimulator::instance().errors().isEmpty());
-    }
-
-    void emptyFrameWritesNothing()
-    {
-        HidUsb hid;
-        QVERIFY(hid.open());
-        hid.slotSendData(QByteArray());
-        QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
     }
 
     void closedLinkIsQuiet()
@@ -143,22 +132,16 @@ private slots:
 
     void reopeningKeepsOneHandle()
     {
-        HidUsb hid;
-        QVERIFY(hid.open());
-        QVERIFY(hid.open());
-        QCOMPARE(HidSimulator::instance().openHandleCount(), 1);
-        hid.close();
-        QVERIFY(!hid.isOpen());
-        QCOMPARE(HidSimulator::instance().openHandleCount(), 0);
-    }
-
-    void destructionClosesTheHandle()
-    {
         {
             HidUsb hid;
             QVERIFY(hid.open());
+            QVERIFY(hid.open());
+            QCOMPARE(HidSimulator::instance().openHandleCount(), 1);
+            hid.close();
+            QVERIFY(!hid.isOpen());
+            QVERIFY(hid.open());
         }
-        QCOMPARE(HidSimulator::instance().openHandleCount(), 0);
+        QCOMPARE(HidSimulator::instance().openHandleCount(), 0); // the destructor closes
     }
 
     void readPassesOnTheReportAsRead()
@@ -173,24 +156,23 @@ private slots:
         QCOMPARE(received.first().first().toByteArray(), answer);
     }
 
-    void readTimeOutEmitsNothing()
+    void nothingReadEmitsNothing_data()
     {
-        SteadyClock::setSpeed(1000.0);
-        HidUsb hid;
-        QVERIFY(hid.open());
-        QSignalSpy received(&hid, &HidUsb::emitReceiveData);
-        hid.slotReadData();
-        QCOMPARE(received.count(), 0);
-        QCOMPARE(HidSimulator::instance().readCallCount(), 1);
+        QTest::addColumn<bool>("open");
+        QTest::newRow("read times out") << true;
+        QTest::newRow("closed link does not read") << false;
     }
 
-    void readOnClosedLinkDoesNothing()
+    void nothingReadEmitsNothing()
     {
+        QFETCH(bool, open);
+        SteadyClock::setSpeed(1000.0);
         HidUsb hid;
+        QVERIFY(!open || hid.open());
         QSignalSpy received(&hid, &HidUsb::emitReceiveData);
         hid.slotReadData();
         QCOMPARE(received.count(), 0);
-        QCOMPARE(HidSimulator::instance().readCallCount(), 0);
+        QCOMPARE(HidSimulator::instance().readCallCount(), open ? 1 : 0);
     }
 };
 

@@ -155,20 +155,21 @@ private slots:
         QCOMPARE(run.recorder.sent().last(), FrameA);
     }
 
-    void forceExitEndsAPausedLoop()
+    void forceExitEndsTheLoop_data()
     {
-        RunningWorker run;
-        SteadyClock::sleepMs(200);
-        QVERIFY(run.thread.isRunning());
-        QVERIFY(run.stop());
+        QTest::addColumn<bool>("sending");
+        QTest::newRow("paused") << false;
+        QTest::newRow("sending") << true;
     }
 
-    void forceExitEndsASendingLoop()
+    void forceExitEndsTheLoop()
     {
+        QFETCH(bool, sending);
         RunningWorker run;
-        run.worker.setPause(false);
+        run.worker.setPause(!sending);
         run.worker.setData(FrameA);
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), sending ? 1 : 0, 5000);
+        QVERIFY(run.thread.isRunning());
         QVERIFY(run.stop());
     }
 };

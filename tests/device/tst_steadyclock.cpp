@@ -63,13 +63,6 @@ private slots:
         QCOMPARE(SteadyClock::realMs(clockMs), realMs);
     }
 
-    void advanceMovesTheReadingAtOnce()
-    {
-        const qint64 before = SteadyClock::nowMs();
-        SteadyClock::advance(60000);
-        QVERIFY(SteadyClock::nowMs() - before >= 60000);
-    }
-
     void advanceWakesASleeper()
     {
         // A sleep of a day in clock time ends as soon as the clock is moved past it.

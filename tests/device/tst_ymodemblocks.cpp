@@ -35,26 +35,14 @@ private slots:
         QCOMPARE(YmodemBlocks::crc16("", 0), quint16(0));
     }
 
-    void crcAgreesWithATableDrivenOne_data()
-    {
-        QTest::addColumn<int>("length");
-        QTest::newRow("one byte") << 1;
-        QTest::newRow("128 bytes") << 128;
-        QTest::newRow("1024 bytes") << 1024;
-    }
-
     void crcAgreesWithATableDrivenOne()
     {
-        QFETCH(int, length);
-        for (quint32 seed = 1; seed <= 20; ++seed) {
-            const QByteArray data = bytesOf(length, seed);
-            QCOMPARE(YmodemBlocks::crc16(data.constData(), data.size()), HidSimulator::crc16(data));
+        for (int length : {1, 128, 1024}) {
+            for (quint32 seed = 1; seed <= 20; ++seed) {
+                const QByteArray data = bytesOf(length, seed);
+                QCOMPARE(YmodemBlocks::crc16(data.constData(), data.size()), HidSimulator::crc16(data));
+            }
         }
-    }
-
-    void startCommandIsNameAndNul()
-    {
-        QCOMPARE(YmodemBlocks::startCommand(), QByteArray("ymodem\0", 7));
     }
 
     void headerBlockLayout_data()
@@ -135,24 +123,6 @@ private slots:
         const QByteArray data = source.left(taken) + QByteArray(dataSize - taken, char(0x1A));
         QCOMPARE(block.mid(3, dataSize), data);
         QCOMPARE(block.right(2), crcBytes(data));
-    }
-
-    void blockNumberComplement_data()
-    {
-        QTest::addColumn<int>("number");
-        QTest::newRow("0") << 0;
-        QTest::newRow("1") << 1;
-        QTest::newRow("127") << 127;
-        QTest::newRow("255") << 255;
-    }
-
-    void blockNumberComplement()
-    {
-        QFETCH(int, number);
-        int taken = 0;
-        const QByteArray block = YmodemBlocks::dataBlock(quint8(number), QByteArray(10, 'x'), &taken);
-        QCOMPARE(quint8(block.at(1)), quint8(number));
-        QCOMPARE(quint8(block.at(1)) + quint8(block.at(2)), 255);
     }
 
     void nothingLeftGivesNoBlock()

@@ -33,6 +33,7 @@ private slots:
     void cleanup();
     void pathConversions_data();
     void pathConversions();
+    void copyImageFromElsewhere_data();
     void copyImageFromElsewhere();
     void copyImageAlreadyInTheme();
     void copyNeverReplacesExistingImage();
@@ -68,9 +69,13 @@ void TestElementSupport::pathConversions_data()
     const QString t = QStringLiteral("/home/u/theme_a/");
     QTest::newRow("stored picture") << t << "./images/a.png" << t + "images/a.png" << "./images/a.png";
     QTest::newRow("outside the theme") << t << "/tmp/b.png" << "/tmp/b.png" << "/tmp/b.png";
-    // A path holding "./" anywhere (as in "../") is left as it stands.
-    QTest::newRow("parent step stays") << t << "./images/../c.png" << t + "images/../c.png"
-                                       << t + "images/../c.png";
+    QTest::newRow("parent step inside the theme") << t << "./images/../c.png" << t + "images/../c.png"
+                                                  << "./c.png";
+    QTest::newRow("parent step out of the theme") << t << "./../c.png" << t + "../c.png" << t + "../c.png";
+    QTest::newRow("folder named with \"./\"") << "/home/u/My Themes v2./" << "./images/a.png"
+                                            << "/home/u/My Themes v2./images/a.png" << "./images/a.png";
+    QTest::newRow("sibling folder, no trailing slash") << "/home/u/theme_a" << "/home/u/theme_a2/b.png"
+                                                       << "/home/u/theme_a2/b.png" << "/home/u/theme_a2/b.png";
     QTest::newRow("no theme open") << QString() << "/tmp/b.png" << "/tmp/b.png" << "/tmp/b.png";
 }
 
@@ -86,9 +91,19 @@ void TestElementSupport::pathConversions()
     QCOMPARE(toAbsolutePath(stored, folder), absolute);
 }
 
+void TestElementSupport::copyImageFromElsewhere_data()
+{
+    QTest::addColumn<QString>("folder"); // below the temporary folder; THEME: the theme's path
+    QTest::newRow("another folder") << QString();
+    QTest::newRow("a copy of the theme elsewhere") << QStringLiteral("backup/THEMEimages");
+}
+
 void TestElementSupport::copyImageFromElsewhere()
 {
-    const QString source = m_temp->filePath(QStringLiteral("logo.png"));
+    QFETCH(QString, folder);
+    folder.replace(QStringLiteral("THEME"), m_theme);
+    const QString source = QDir::cleanPath(m_temp->filePath(folder) + QStringLiteral("/logo.png"));
+    QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
     QVERIFY(writeFile(source, "picture"));
     QString absolutePath;
     QString relativePath;

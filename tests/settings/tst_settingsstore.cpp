@@ -19,13 +19,11 @@ private slots:
     void cleanup();
 
     void defaultsWithoutFile();
-    void roundTrips();
-    void keysInTheirGroups();
+    void roundTripsInTheirGroups();
     void writesAreSeenByTheNextRead();
     void brightnessKeptInRange_data();
     void brightnessKeptInRange();
-    void handEditedConnection();
-    void textWhereNumberExpectedReadsZero();
+    void handEditedFile();
     void unwritableFileIsReported();
 
     void autoRunOnOff();
@@ -72,7 +70,7 @@ void TestSettingsStore::defaultsWithoutFile()
     QVERIFY(!QFile::exists("config.ini"));
 }
 
-void TestSettingsStore::roundTrips()
+void TestSettingsStore::roundTripsInTheirGroups()
 {
     QVERIFY(setConfigLanguage(QString::fromUtf8("zh_CN_Traditional")));
     QVERIFY(setConfigUiPath(QString::fromUtf8("/home/u/theme_天气/ui.xml")));
@@ -85,33 +83,22 @@ void TestSettingsStore::roundTrips()
     QCOMPARE(configUiPath(), QString::fromUtf8("/home/u/theme_天气/ui.xml"));
     QString network, gpu, disk, audio;
     defaultDeviceNames(network, gpu, disk, audio);
-    QCOMPARE(network, QStringLiteral("eth0"));
-    QCOMPARE(gpu, QStringLiteral("AMD GPU 73bf"));
-    QCOMPARE(disk, QStringLiteral("Fake SSD"));
-    QCOMPARE(audio, QStringLiteral("Speakers"));
+    QCOMPARE(QStringList({network, gpu, disk, audio}),
+             QStringList({"eth0", "AMD GPU 73bf", "Fake SSD", "Speakers"}));
     QCOMPARE(configBlTurnOffTime(), 30);
     QCOMPARE(configBrightness(), 80);
     QCOMPARE(configDisplay(), 3);
-}
 
-void TestSettingsStore::keysInTheirGroups()
-{
-    setConfigLanguage("Korean");
-    setConfigUiPath("/t/ui.xml");
-    setDefaultDeviceNames("n", "g", "d", "a");
-    setConfigBlTurnOffTime(5);
-    setConfigBrightness(9);
-    setConfigDisplay(1);
     QSettings file("config.ini", QSettings::IniFormat);
-    QCOMPARE(file.value("setting/language").toString(), QStringLiteral("Korean"));
-    QCOMPARE(file.value("setting/brightness").toInt(), 9);
-    QCOMPARE(file.value("targetUi/uiPath").toString(), QStringLiteral("/t/ui.xml"));
-    QCOMPARE(file.value("defaultDeviceName/networkName").toString(), QStringLiteral("n"));
-    QCOMPARE(file.value("defaultDeviceName/gpuName").toString(), QStringLiteral("g"));
-    QCOMPARE(file.value("defaultDeviceName/diskName").toString(), QStringLiteral("d"));
-    QCOMPARE(file.value("defaultDeviceName/audioName").toString(), QStringLiteral("a"));
-    QCOMPARE(file.value("blTurnOffTime/time").toInt(), 5);
-    QCOMPARE(file.value("display/dir").toInt(), 1);
+    QCOMPARE(file.value("setting/language").toString(), QStringLiteral("zh_CN_Traditional"));
+    QCOMPARE(file.value("setting/brightness").toInt(), 80);
+    QCOMPARE(file.value("targetUi/uiPath").toString(), QString::fromUtf8("/home/u/theme_天气/ui.xml"));
+    QCOMPARE(file.value("defaultDeviceName/networkName").toString(), QStringLiteral("eth0"));
+    QCOMPARE(file.value("defaultDeviceName/gpuName").toString(), QStringLiteral("AMD GPU 73bf"));
+    QCOMPARE(file.value("defaultDeviceName/diskName").toString(), QStringLiteral("Fake SSD"));
+    QCOMPARE(file.value("defaultDeviceName/audioName").toString(), QStringLiteral("Speakers"));
+    QCOMPARE(file.value("blTurnOffTime/time").toInt(), 30);
+    QCOMPARE(file.value("display/dir").toInt(), 3);
 }
 
 void TestSettingsStore::writesAreSeenByTheNextRead()
@@ -144,22 +131,16 @@ void TestSettingsStore::brightnessKeptInRange()
     QCOMPARE(int(brightnessByte(requested)), stored);
 }
 
-void TestSettingsStore::handEditedConnection()
+void TestSettingsStore::handEditedFile()
 {
     QFile file("config.ini");
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[connectType]\nisUart=true\n\n[port]\nname=/dev/ttyUSB0\n");
+    file.write("[connectType]\nisUart=true\n\n[port]\nname=/dev/ttyUSB0\n"
+               "[display]\ndir=sideways\n[setting]\nbrightness=\n");
     file.close();
     QCOMPARE(configIsUart(), true);
     QCOMPARE(configPortName(), QStringLiteral("/dev/ttyUSB0"));
-}
-
-void TestSettingsStore::textWhereNumberExpectedReadsZero()
-{
-    QFile file("config.ini");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[display]\ndir=sideways\n[setting]\nbrightness=\n");
-    file.close();
+    // Text where a number belongs reads as 0.
     QCOMPARE(configDisplay(), 0);
     QCOMPARE(configBrightness(), 0);
 }

@@ -10,53 +10,38 @@ class TestThemeSettings : public QObject
     Q_OBJECT
 
 private slots:
-    void savedKeys();
-    void roundTrip();
-    void otherGroupsStay();
+    void savedKeysRoundTrip();
     void readBack_data();
     void readBack();
     void unwritableFolderIsReported();
 };
 
-void TestThemeSettings::savedKeys()
+void TestThemeSettings::savedKeysRoundTrip()
 {
     QTemporaryDir dir;
-    QVERIFY(saveStartupPicConfig(dir.path(), QStringLiteral("./images/start0.png"), 3000, 500,
-                                 QColor(255, 0, 0)));
+    {
+        QSettings other(dir.filePath("config.ini"), QSettings::IniFormat);
+        other.setValue("other/key", 7);
+    }
+    QVERIFY(saveStartupPicConfig(dir.path(), QStringLiteral("./images/start0.png"), 65535, 500,
+                                 QColor(0x12, 0x34, 0x56)));
     QSettings settings(dir.filePath("config.ini"), QSettings::IniFormat);
+    QCOMPARE(settings.value("other/key").toInt(), 7);
     settings.beginGroup(QStringLiteral("StartupPic"));
     QCOMPARE(settings.value("path").toString(), QStringLiteral("./images/start0.png"));
-    QCOMPARE(settings.value("totalMs").toString(), QStringLiteral("3000"));
+    QCOMPARE(settings.value("totalMs").toString(), QStringLiteral("65535"));
     QCOMPARE(settings.value("delayMs").toString(), QStringLiteral("500"));
-    QCOMPARE(settings.value("bgColor").toString(), QStringLiteral("ffff0000"));
-}
+    QCOMPARE(settings.value("bgColor").toString(), QStringLiteral("ff123456"));
 
-void TestThemeSettings::roundTrip()
-{
-    QTemporaryDir dir;
-    QVERIFY(saveStartupPicConfig(dir.path(), QStringLiteral("./images/a.png"), 65535, 1,
-                                 QColor(0x12, 0x34, 0x56)));
     QString path;
     quint16 total = 0;
     quint16 delay = 0;
     QColor colour;
     loadStartupPicConfig(dir.path(), path, total, delay, colour);
-    QCOMPARE(path, QStringLiteral("./images/a.png"));
+    QCOMPARE(path, QStringLiteral("./images/start0.png"));
     QCOMPARE(total, quint16(65535));
-    QCOMPARE(delay, quint16(1));
+    QCOMPARE(delay, quint16(500));
     QCOMPARE(colour, QColor(0x12, 0x34, 0x56));
-}
-
-void TestThemeSettings::otherGroupsStay()
-{
-    QTemporaryDir dir;
-    {
-        QSettings settings(dir.filePath("config.ini"), QSettings::IniFormat);
-        settings.setValue("other/key", 7);
-    }
-    QVERIFY(saveStartupPicConfig(dir.path(), QString(), 0, 0, Qt::black));
-    QSettings settings(dir.filePath("config.ini"), QSettings::IniFormat);
-    QCOMPARE(settings.value("other/key").toInt(), 7);
 }
 
 void TestThemeSettings::readBack_data()

@@ -66,8 +66,6 @@ private slots:
     void dateTimeFormats_data();
     void dateTimeFormats();
     void startupPicture();
-    void startupPictureMissing();
-    void unknownCodeGivesNoRecord();
 
 private:
     QTemporaryDir m_dir;
@@ -165,34 +163,39 @@ void TestDeviceRecord::headerRecords()
 
 void TestDeviceRecord::recordItems()
 {
-    const DeviceRecord image = imageParamsFromXml(parseNode(fixture::imageXml(255, 1, 2, 3, 4, "./images/anim0.bmp", 9)), m_folder);
-    QCOMPARE(image, DeviceRecord({4u, 256u, 1u, 2u, 3u, 4u, QStringLiteral("./images/anim0.bmp"), 3u, 9u}));
+    const ImageRecord image = imageParamsFromXml(parseNode(fixture::imageXml(255, 1, 2, 3, 4, "./images/anim0.bmp", 9)), m_folder);
+    QCOMPARE(image.number, 256);
+    QCOMPARE(QList<int>({image.geometry.x, image.geometry.y, image.geometry.width, image.geometry.height}),
+             QList<int>({1, 2, 3, 4}));
+    QCOMPARE(image.imagePath, QStringLiteral("./images/anim0.bmp"));
+    QCOMPARE(int(image.frameCount), 3);
+    QCOMPARE(int(image.frameDelay), 9);
 
-    const DeviceRecord text = textParamsFromXml(parseNode(fixture::textXml(1, 0, 0, "a\\nb", fixture::testFamily, 12, "80123456")));
-    QCOMPARE(text.size(), 10);
-    QCOMPARE(text.at(7).toUInt(), 0x123456u);
-    QCOMPARE(text.at(8).toString(), QStringLiteral("a\\nb"));
-    QCOMPARE(text.at(9).toUInt(), 0x80u);
+    const StaticTextRecord text = textParamsFromXml(parseNode(fixture::textXml(1, 0, 0, "a\\nb", fixture::testFamily, 12, "80123456")));
+    QCOMPARE(text.colour, 0x123456u);
+    QCOMPARE(text.text, QStringLiteral("a\\nb"));
+    QCOMPARE(int(text.alpha), 0x80);
 
-    const DeviceRecord background = canvasParamsFromXml(parseNode(fixture::canvasXml(320, 240, 1, "ffabcdef", "./images/anim0.bmp")), m_folder);
-    QCOMPARE(background, DeviceRecord({1u, 0u, 0u, 0u, 320u, 240u, 0u, 0xabcdefu, QStringLiteral("./images/anim0.bmp"), 3u, 0u}));
+    const BackgroundRecord background = canvasParamsFromXml(parseNode(fixture::canvasXml(320, 240, 1, "ffabcdef", "./images/anim0.bmp")), m_folder);
+    QCOMPARE(QList<int>({background.width, background.height, background.colourOnly, int(background.frameCount)}),
+             QList<int>({320, 240, 0, 3}));
+    QCOMPARE(background.colour, 0xabcdefu);
 }
 
 void TestDeviceRecord::fontsFromRecords()
 {
-    const DeviceRecord bold = numberParamsFromXml(parseNode(fixture::numberXml(0, 0, 0, fixture::testFamily, 20, true)));
-    const DeviceRecord plain = numberParamsFromXml(parseNode(fixture::numberXml(1, 0, 0, fixture::testFamily, 20, false)));
-    const QFont boldFont = bold.at(7).value<QFont>();
+    const QFont boldFont = numberParamsFromXml(parseNode(fixture::numberXml(0, 0, 0, fixture::testFamily, 20, true))).font;
+    const QFont plainFont = numberParamsFromXml(parseNode(fixture::numberXml(1, 0, 0, fixture::testFamily, 20, false))).font;
     QCOMPARE(boldFont.family(), fixture::testFamily);
     QCOMPARE(boldFont.pointSize(), 20);
     QCOMPARE(boldFont.weight(), 75);
-    QCOMPARE(plain.at(7).value<QFont>().weight(), 50);
+    QCOMPARE(plainFont.weight(), 50);
     // Weight is no part of the key under which glyphs are shared.
-    QCOMPARE(fontKey(boldFont), fontKey(plain.at(7).value<QFont>()));
+    QCOMPARE(fontKey(boldFont), fontKey(plainFont));
     QCOMPARE(fontKey(boldFont), fixture::testFamily + "20");
 
-    const DeviceRecord noFont = dateTimeParamsFromXml(parseNode("<widget type=\"6\" globalID=\"1\"/>"));
-    QCOMPARE(noFont.at(7).value<QFont>().pointSize(), QGuiApplication::font().pointSize());
+    const DateTimeRecord noFont = dateTimeParamsFromXml(parseNode("<widget type=\"6\" globalID=\"1\"/>"));
+    QCOMPARE(noFont.font.pointSize(), QGuiApplication::font().pointSize());
 }
 
 void TestDeviceRecord::dateTimeFormats_data()
@@ -220,31 +223,20 @@ void TestDeviceRecord::dateTimeFormats()
 void TestDeviceRecord::startupPicture()
 {
     QTemporaryDir theme;
+    QVERIFY(!startupPictureParams(theme.path()));
+    QVERIFY(saveStartupPicConfig(theme.path(), "./images/start0.png", 3000, 500, QColor(0x10, 0x20, 0x30)));
+    QVERIFY(!startupPictureParams(theme.path())); // the picture is missing
     QVERIFY(fixture::writePicture(theme.filePath("images/start0.png"), QSize(30, 20), Qt::blue));
     QVERIFY(fixture::writePicture(theme.filePath("images/start1.png"), QSize(30, 20), Qt::green));
-    QVERIFY(saveStartupPicConfig(theme.path(), "./images/start0.png", 3000, 500, QColor(0x10, 0x20, 0x30)));
-    const DeviceRecord record = startupPictureParams(theme.path() + QLatin1Char('/'));
-    QCOMPARE(record, DeviceRecord({20u, 0u, 0u, 0u, 30u, 20u, QStringLiteral("./images/start0.png"), 2u, 3000u,
-                                   500u, 0xff102030u}));
+    const auto record = startupPictureParams(theme.path() + QLatin1Char('/'));
+    QVERIFY(record);
+    QCOMPARE(record->imagePath, QStringLiteral("./images/start0.png"));
+    QCOMPARE(record->backgroundColour, 0xff102030u);
     const AssetList assets{asset("./images/start0.png", 0x1000, 30, 20)};
-    QCOMPARE(encodeDeviceRecord(record, assets).toHex(' '),
-             headerBytes("94 00 00 0000 0000 001e 0014 00001000 02 0bb8 01f4 1106").toHex(' '));
+    const QByteArray expected = headerBytes("94 00 00 0000 0000 001e 0014 00001000 02 0bb8 01f4 1106");
+    QCOMPARE(encodeDeviceRecord(*record, assets).toHex(' '), expected.toHex(' '));
     // The folder may also be given without its trailing slash.
-    QCOMPARE(startupPictureParams(theme.path()), record);
-}
-
-void TestDeviceRecord::startupPictureMissing()
-{
-    QTemporaryDir theme;
-    QVERIFY(startupPictureParams(theme.path()).isEmpty());
-    QVERIFY(saveStartupPicConfig(theme.path(), "./images/gone.png", 1, 1, Qt::black));
-    QVERIFY(startupPictureParams(theme.path()).isEmpty());
-}
-
-void TestDeviceRecord::unknownCodeGivesNoRecord()
-{
-    QVERIFY(encodeDeviceRecord(DeviceRecord({2u, 1u}), AssetList()).isEmpty());
-    QVERIFY(encodeDeviceRecord(DeviceRecord(), AssetList()).isEmpty());
+    QCOMPARE(encodeDeviceRecord(*startupPictureParams(theme.path()), assets).toHex(' '), expected.toHex(' '));
 }
 
 QTEST_MAIN(TestDeviceRecord)

@@ -173,6 +173,7 @@ void TestFontMaker::bitmapTooLargeToHoldIsEmpty()
     const TextBitmap bitmap = renderTextGray(testFont(30000), QStringLiteral("WWW"));
     QCOMPARE(bitmap.width, 0);
     QVERIFY(bitmap.bytes.isEmpty());
+    QVERIFY(bitmap.tooLarge);
 }
 
 QTEST_MAIN(TestFontMaker)

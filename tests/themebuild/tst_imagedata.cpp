@@ -12,11 +12,8 @@ class TestImageData : public QObject
 private slots:
     void rgb565Values_data();
     void rgb565Values();
-    void pngHasAlphaPlane();
-    void alphaPlaneFollowsSuffix_data();
-    void alphaPlaneFollowsSuffix();
-    void bmpHasColourPlaneOnly();
-    void rowsRunTopDown();
+    void imageData_data();
+    void imageData();
     void unusableFilesGiveNothing_data();
     void unusableFilesGiveNothing();
     void sequences_data();
@@ -24,21 +21,8 @@ private slots:
     void sequenceIsCappedAtByteCount();
 
 private:
-    QString writeTwoPixels(const QString &name, const QColor &left, const QColor &right);
     QTemporaryDir m_dir;
 };
-
-QString TestImageData::writeTwoPixels(const QString &name, const QColor &left, const QColor &right)
-{
-    QImage image(2, 1, QImage::Format_ARGB32);
-    image.setPixelColor(0, 0, left);
-    image.setPixelColor(1, 0, right);
-    const QString path = m_dir.filePath(name);
-    const QByteArray format = name.endsWith(QLatin1String(".bmp"), Qt::CaseInsensitive) ? "BMP" : "PNG";
-    if (!image.save(path, format.constData()))
-        return QString();
-    return path;
-}
 
 void TestImageData::rgb565Values_data()
 {
@@ -60,60 +44,38 @@ void TestImageData::rgb565Values()
     QCOMPARE(int(rgb565(rgb)), value);
 }
 
-void TestImageData::pngHasAlphaPlane()
-{
-    const QString path = writeTwoPixels("logo.png", QColor(255, 0, 0, 255), QColor(0, 0, 255, 0));
-    QVERIFY(!path.isEmpty());
-    quint16 width = 0;
-    quint16 height = 0;
-    const QByteArray data = imageToRgb565(path, width, height);
-    QCOMPARE(width, quint16(2));
-    QCOMPARE(height, quint16(1));
-    // alpha 255, 0; then red 0xF800 and the transparent pixel's own blue 0x001F, low byte first
-    QCOMPARE(data.toHex(), QByteArray("ff0000f81f00"));
-}
-
-void TestImageData::alphaPlaneFollowsSuffix_data()
+void TestImageData::imageData_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("size");
-    QTest::newRow("upper-case PNG") << "LOGO.PNG" << 6;
-    QTest::newRow("png backup") << "logo.png.bak" << 4;
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QStringList>("pixels"); // #aarrggbb, row by row
+    QTest::addColumn<QByteArray>("hex");
+    const QStringList redAndClear{"#ffff0000", "#000000ff"};
+    // alpha 255, 0; then red 0xF800 and the transparent pixel's own blue 0x001F, low byte first
+    QTest::newRow("png: alpha plane first") << "logo.png" << QSize(2, 1) << redAndClear << QByteArray("ff0000f81f00");
+    QTest::newRow("upper-case PNG") << "LOGO.PNG" << QSize(2, 1) << redAndClear << QByteArray("ff0000f81f00");
+    QTest::newRow("png backup: colours only") << "logo.png.bak" << QSize(2, 1) << redAndClear << QByteArray("00f81f00");
+    QTest::newRow("bmp: colours only") << "logo.bmp" << QSize(2, 1) << QStringList{"#ffff0000", "#ff00ff00"}
+                                       << QByteArray("00f8e007");
+    QTest::newRow("rows run top down") << "column.png" << QSize(1, 2) << QStringList{"#0affffff", "#14000000"}
+                                       << QByteArray("0a14ffff0000");
 }
 
-void TestImageData::alphaPlaneFollowsSuffix()
+void TestImageData::imageData()
 {
     QFETCH(QString, name);
-    QFETCH(int, size);
-    QImage image(2, 1, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QVERIFY(image.save(m_dir.filePath(name), "PNG"));
+    QFETCH(QSize, size);
+    QFETCH(QStringList, pixels);
+    QFETCH(QByteArray, hex);
+    QImage image(size, QImage::Format_ARGB32);
+    for (int i = 0; i < pixels.size(); ++i)
+        image.setPixelColor(i % size.width(), i / size.width(), QColor(pixels.at(i)));
+    const QString path = m_dir.filePath(name);
+    QVERIFY(image.save(path, name.endsWith(QLatin1String(".bmp")) ? "BMP" : "PNG"));
     quint16 width = 0;
     quint16 height = 0;
-    QCOMPARE(imageToRgb565(m_dir.filePath(name), width, height).size(), size);
-}
-
-void TestImageData::bmpHasColourPlaneOnly()
-{
-    const QString path = writeTwoPixels("logo.bmp", QColor(255, 0, 0), QColor(0, 255, 0));
-    QVERIFY(!path.isEmpty());
-    quint16 width = 0;
-    quint16 height = 0;
-    QCOMPARE(imageToRgb565(path, width, height).toHex(), QByteArray("00f8e007"));
-    QCOMPARE(width, quint16(2));
-}
-
-void TestImageData::rowsRunTopDown()
-{
-    QImage image(1, 2, QImage::Format_ARGB32);
-    image.setPixelColor(0, 0, QColor(255, 255, 255, 10));
-    image.setPixelColor(0, 1, QColor(0, 0, 0, 20));
-    const QString path = m_dir.filePath("column.png");
-    QVERIFY(image.save(path));
-    quint16 width = 0;
-    quint16 height = 0;
-    QCOMPARE(imageToRgb565(path, width, height).toHex(), QByteArray("0a14ffff0000"));
-    QCOMPARE(height, quint16(2));
+    QCOMPARE(imageToRgb565(path, width, height).toHex(), hex);
+    QCOMPARE(QSize(width, height), size);
 }
 
 void TestImageData::unusableFilesGiveNothing_data()
@@ -136,7 +98,9 @@ void TestImageData::unusableFilesGiveNothing()
         QVERIFY(fixture::writePicture(m_dir.filePath(name), QSize(70000, 1), Qt::red));
     quint16 width = 7;
     quint16 height = 7;
-    QVERIFY(imageToRgb565(name.isEmpty() ? m_dir.path() : m_dir.filePath(name), width, height).isEmpty());
+    QString error;
+    QVERIFY(imageToRgb565(name.isEmpty() ? m_dir.path() : m_dir.filePath(name), width, height, &error).isEmpty());
+    QVERIFY(!error.isEmpty());
     QCOMPARE(width, quint16(0));
     QCOMPARE(height, quint16(0));
 }

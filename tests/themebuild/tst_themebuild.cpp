@@ -4,6 +4,7 @@
 #include "imagedata.h"
 #include "themebuild.h"
 #include "themefixture.h"
+#include "settingsstore.h"
 #include "themesettings.h"
 
 #include <QCoreApplication>
@@ -77,13 +78,12 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
-    void emptyColourTheme();
-    void missingTheme();
-    void unreadableThemeKeepsStartupPicture();
-    void startupPictureStandsFirst();
+    void unbuildableThemeLeavesNoImage_data();
+    void unbuildableThemeLeavesNoImage();
     void elementsFollowDocumentOrder();
     void sharedPictureIsStoredOnce();
-    void sequenceFramesBackToBack();
+    void sequenceIsOneRun_data();
+    void sequenceIsOneRun();
     void glyphRunsNumbersFirst();
     void glyphsSharedByFontKey();
     void equalTextsStoredTwice();
@@ -91,9 +91,8 @@ private slots:
     void picturesResolveAgainstBuiltTheme();
     void headerDecodedFieldByField();
     void mostRecordsThatFit();
-    void tooManyRecordsLeaveNoImage();
     void unwritableOutputIsReported();
-    void buildThemeWritesProgramImage();
+    void buildThemeUsesHeldDirection();
 
 private:
     QString path(const QString &relative) const { return m_folder + relative; }
@@ -121,58 +120,53 @@ void TestThemeBuild::cleanup()
     currentThemeFolder.clear();
 }
 
-void TestThemeBuild::emptyColourTheme()
+void TestThemeBuild::unbuildableThemeLeavesNoImage_data()
 {
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(480, 320, 0, "ff336699")}));
-    const ThemeImage image = buildThemeImage(m_themeFile, 2);
-    QVERIFY(image.isValid());
-    QCOMPARE(image.bytes.size(), themeImageHeaderSize);
-    QCOMPARE(byteAt(image.bytes, 0), 0x96);
-    QCOMPARE(byteAt(image.bytes, 1), 2);
-    QVERIFY(isZero(image.bytes.mid(2, 62)));
-    const QByteArray background = record(image.bytes, 1);
-    QCOMPARE(byteAt(background, 0), 0x81);
-    QCOMPARE(be16(background, 7), 480);
-    QCOMPARE(be16(background, 9), 320);
-    QCOMPARE(byteAt(background, 11), 1);
-    QCOMPARE(be16(background, 12), 0x3333);
-    QVERIFY(isZero(image.bytes.mid(2 * deviceRecordSize)));
+    QTest::addColumn<QByteArray>("document"); // null: no theme file at all
+    QTest::addColumn<bool>("enciphered");
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QString>("reason");
+    const QString canvas = canvasXml(320, 240, 0, "ff000000");
+    QStringList crowded{canvas};
+    for (int i = 0; i < themeImageMaxRecords; ++i)
+        crowded << imageXml(i, i, 0, 1, 1, "./none.bmp");
+    const QByteArray deep = "<ui>" + QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000) + "</ui>";
+    QTest::newRow("missing file") << QByteArray() << true << 0 << "does not exist";
+    QTest::newRow("not enciphered") << themeDocument({canvas}) << false << 0 << "cannot be read";
+    QTest::newRow("empty file") << QByteArray("") << true << 0 << "cannot be read";
+    QTest::newRow("no background element") << themeDocument({textXml(0, 0, 0, "A")}) << true << 0 << "no background";
+    QTest::newRow("nested 100000 levels") << deep << true << 0 << "nested deeper than 64";
+    QTest::newRow("more records than the header holds") << themeDocument(crowded) << true << 0 << "64 device records";
+    QTest::newRow("picture too large") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/wide.png")}) << true << 0
+                                       << "65535";
+    QTest::newRow("text too large") << themeDocument({canvas, textXml(0, 0, 0, "WWW", testFamily, 30000)}) << true << 0
+                                    << "too large for the display";
+    QTest::newRow("number font too large") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 30000)}) << true << 0
+                                           << "too large to store";
+    QTest::newRow("display direction 4") << themeDocument({canvas}) << true << 4 << "not 0 to 3";
 }
 
-void TestThemeBuild::missingTheme()
+void TestThemeBuild::unbuildableThemeLeavesNoImage()
 {
-    const ThemeImage image = buildThemeImage(path("absent.ui"), 1);
-    QVERIFY(image.isValid());
-    QCOMPARE(image.bytes.size(), themeImageHeaderSize);
-    QCOMPARE(byteAt(image.bytes, 0), 0x96);
-    QCOMPARE(byteAt(image.bytes, 1), 1);
-    QVERIFY(isZero(image.bytes.mid(2)));
-}
-
-void TestThemeBuild::unreadableThemeKeepsStartupPicture()
-{
-    QVERIFY(writePicture(path("images/start.png"), QSize(3, 2), Qt::red));
-    QVERIFY(saveStartupPicConfig(m_temp->filePath("theme_test"), "./images/start.png", 1000, 100, Qt::black));
-    QFile file(m_themeFile);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("<ui><widgetParent type=\"1\"/></ui>"); // not enciphered: reads as noise
-    file.close();
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    QVERIFY(image.isValid());
-    QCOMPARE(byteAt(record(image.bytes, 1), 0), 0x94);
-    QVERIFY(isZero(record(image.bytes, 2)));
-    QCOMPARE(image.bytes.mid(themeImageHeaderSize), pixelsOf(path("images/start.png")));
-}
-
-void TestThemeBuild::startupPictureStandsFirst()
-{
-    QVERIFY(writePicture(path("images/start.png"), QSize(3, 2), Qt::red));
-    QVERIFY(saveStartupPicConfig(m_temp->filePath("theme_test"), "./images/start.png", 1000, 100, Qt::black));
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    QCOMPARE(byteAt(record(image.bytes, 1), 0), 0x94);
-    QCOMPARE(be32(record(image.bytes, 1), 11), quint32(themeImageHeaderSize));
-    QCOMPARE(byteAt(record(image.bytes, 2), 0), 0x81);
+    QFETCH(QByteArray, document);
+    QFETCH(bool, enciphered);
+    QFETCH(int, direction);
+    QFETCH(QString, reason);
+    QVERIFY(writePicture(path("images/wide.png"), QSize(70000, 1), Qt::red));
+    QByteArray content = document;
+    QFile theme(m_themeFile);
+    if (!document.isNull())
+        QVERIFY(enciphered ? writeCipherFile(m_themeFile, content)
+                           : theme.open(QIODevice::WriteOnly) && theme.write(content) == content.size());
+    theme.close();
+    const QString imageFile = m_temp->filePath("img.dat");
+    QFile stale(imageFile);
+    QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("an older image") > 0);
+    stale.close();
+    QString error;
+    QVERIFY(!writeThemeImage(m_themeFile, imageFile, direction, &error));
+    QVERIFY2(error.contains(reason), qPrintable(error));
+    QVERIFY(!QFile::exists(imageFile));
 }
 
 void TestThemeBuild::elementsFollowDocumentOrder()
@@ -200,24 +194,45 @@ void TestThemeBuild::sharedPictureIsStoredOnce()
     QCOMPARE(be32(record(image.bytes, 2), 11), quint32(themeImageHeaderSize));
 }
 
-void TestThemeBuild::sequenceFramesBackToBack()
+void TestThemeBuild::sequenceIsOneRun_data()
 {
-    const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<bool>("frameAlsoAlone");
+    QTest::newRow("stored path") << "theme_test" << false << false;
+    QTest::newRow("absolute path inside the theme") << "theme_test" << true << false;
+    QTest::newRow("theme folder named with \"./\"") << "My Themes v2./theme_test" << false << false;
+    QTest::newRow("a frame also named alone, before") << "theme_test" << false << true;
+}
+
+void TestThemeBuild::sequenceIsOneRun()
+{
+    QFETCH(QString, folderName);
+    QFETCH(bool, absolute);
+    QFETCH(bool, frameAlsoAlone);
+    const QString folder = m_temp->filePath(folderName) + QLatin1Char('/');
+    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
     QByteArray frames;
-    for (int n = 0; n < 3; ++n) {
-        const QString frame = path(QStringLiteral("images/anim%1.png").arg(n));
+    for (int n = 0; n < 4; ++n) {
+        const QString frame = folder + QStringLiteral("images/anim%1.png").arg(n);
         QVERIFY(writePicture(frame, QSize(2, 2), colours[n]));
         frames += pixelsOf(frame);
     }
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"),
-                                     imageXml(0, 10, 10, 2, 2, "./images/anim0.png", 40)}));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    const QByteArray element = record(image.bytes, 2);
-    QCOMPARE(be32(element, 11), quint32(themeImageHeaderSize));
-    QCOMPARE(byteAt(element, 15), 3);
+    QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
+    if (frameAlsoAlone)
+        nodes << imageXml(1, 0, 0, 2, 2, "./images/anim2.png");
+    nodes << imageXml(0, 10, 10, 2, 2, absolute ? folder + "images/anim0.png" : "./images/anim0.png", 40);
+    QVERIFY(writeTheme(folder + "theme_test.ui", nodes));
+    const ThemeImage image = buildThemeImage(folder + "theme_test.ui", 0);
+    QVERIFY2(image.isValid(), qPrintable(image.error));
+    // The frame named alone keeps a copy of its own; the run stays whole.
+    const QByteArray alone = frameAlsoAlone ? pixelsOf(folder + "images/anim2.png") : QByteArray();
+    const QByteArray element = record(image.bytes, frameAlsoAlone ? 3 : 2);
+    QCOMPARE(be32(element, 11), quint32(themeImageHeaderSize + alone.size()));
+    QCOMPARE(byteAt(element, 15), 4);
     QCOMPARE(byteAt(element, 16), 1);
     QCOMPARE(be16(element, 17), 40);
-    QCOMPARE(image.bytes.mid(themeImageHeaderSize), frames);
+    QCOMPARE(image.bytes.mid(themeImageHeaderSize), alone + frames);
 }
 
 void TestThemeBuild::glyphRunsNumbersFirst()
@@ -333,6 +348,7 @@ void TestThemeBuild::headerDecodedFieldByField()
 
     QCOMPARE(byteAt(file, 0), 0x96);
     QCOMPARE(byteAt(file, 1), 3);
+    QVERIFY(isZero(file.mid(2, 62)));
 
     // Pictures in order of first mention: startup, background, icon, bar images.
     const int startupAt = themeImageHeaderSize;
@@ -441,6 +457,7 @@ void TestThemeBuild::headerDecodedFieldByField()
 
 void TestThemeBuild::mostRecordsThatFit()
 {
+    // A colour background and missing pictures store nothing behind the header.
     QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
     for (int i = 0; i < themeImageMaxRecords - 1; ++i)
         nodes << imageXml(i, i, 0, 1, 1, "./none.bmp");
@@ -451,27 +468,6 @@ void TestThemeBuild::mostRecordsThatFit()
     QCOMPARE(byteAt(record(image.bytes, themeImageMaxRecords), 0), 0x84);
 }
 
-void TestThemeBuild::tooManyRecordsLeaveNoImage()
-{
-    QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
-    for (int i = 0; i < themeImageMaxRecords; ++i)
-        nodes << imageXml(i, i, 0, 1, 1, "./none.bmp");
-    QVERIFY(writeTheme(m_themeFile, nodes));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    QVERIFY(!image.isValid());
-    QVERIFY(image.bytes.isEmpty());
-
-    const QString imageFile = m_temp->filePath("img.dat");
-    QFile stale(imageFile);
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("an older image");
-    stale.close();
-    QString error;
-    QVERIFY(!writeThemeImage(m_themeFile, imageFile, 0, &error));
-    QVERIFY(error.contains(QString::number(themeImageMaxRecords + 1)));
-    QVERIFY(!QFile::exists(imageFile));
-}
-
 void TestThemeBuild::unwritableOutputIsReported()
 {
     QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
@@ -480,18 +476,24 @@ void TestThemeBuild::unwritableOutputIsReported()
     QVERIFY(!error.isEmpty());
 }
 
-void TestThemeBuild::buildThemeWritesProgramImage()
+void TestThemeBuild::buildThemeUsesHeldDirection()
 {
     QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
+    // config.ini may have been edited since the program checked it.
+    const QString previousDir = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_temp->path()));
+    QVERIFY(setConfigDisplay(2));
+    setDisplayDirection(3);
     const QString programImage = QCoreApplication::applicationDirPath() + "/img.dat";
     QCOMPARE(themeImageFile(), programImage);
-    QFile::remove(programImage);
     QString error;
-    QVERIFY2(buildTheme(m_themeFile, "./", &error), qPrintable(error));
+    const bool built = buildTheme(m_themeFile, "./", &error);
+    setDisplayDirection(0);
+    QDir::setCurrent(previousDir);
+    QVERIFY2(built, qPrintable(error));
     const QByteArray written = readFile(programImage);
     QFile::remove(programImage);
-    const QByteArray expected = buildThemeImage(m_themeFile, byteAt(written, 1)).bytes;
-    QCOMPARE(written, expected);
+    QCOMPARE(written, buildThemeImage(m_themeFile, 3).bytes);
 }
 
 QTEST_MAIN(TestThemeBuild)
