@@ -1,0 +1,3 @@
+#include "designerlogging.h"
+
+Q_LOGGING_CATEGORY(lcDesigner, "corvane.designer", QtInfoMsg)
