@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ko_KR">
 <context>
+    <name>Canvas</name>
+    <message>
+        <source>warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Only bmp, jpg and jpeg file can be used for background.</source>
+        <translation>배경에는 bmp, jpg, jpeg 파일만 사용할 수 있습니다.</translation>
+    </message>
+</context>
+<context>
     <name>ConnectDialog</name>
     <message>
         <source>Settings</source>
@@ -143,6 +154,29 @@
     <message>
         <source>Right</source>
         <translation>오른쪽</translation>
+    </message>
+</context>
+<context>
+    <name>Grid</name>
+    <message>
+        <source>Delete</source>
+        <translation>삭제</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>붙여넣기</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>복사</translation>
+    </message>
+    <message>
+        <source>Raise</source>
+        <translation>앞으로 가져오기</translation>
+    </message>
+    <message>
+        <source>Lower</source>
+        <translation>뒤로 보내기</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,322 @@
+#include "canvas.h"
+
+#include "designerlogging.h"
+#include "elementkinds.h"
+#include "elementrecord.h"
+#include "elementsupport.h"
+#include "selection.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QVector>
+
+#include <algorithm>
+
+using namespace ElementRecord;
+
+namespace {
+
+const QSize initialSize(300, 300);
+const QColor initialColour(240, 240, 240);
+const QColor dotColour(160, 160, 160);
+// Where a loaded canvas sits within its parent when its record names x and y.
+constexpr int loadedOffset = 10;
+
+Canvas::WarningHook &warningHook()
+{
+    static Canvas::WarningHook hook;
+    return hook;
+}
+
+void warn(QWidget *parent, const QString &title, const QString &text)
+{
+    if (warningHook()) {
+        warningHook()(parent, title, text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+bool isBackgroundPicture(const QString &path)
+{
+    static const QStringList suffixes = {QStringLiteral("bmp"), QStringLiteral("jpg"),
+                                         QStringLiteral("jpeg")};
+    return suffixes.contains(QFileInfo(path).suffix().toLower());
+}
+
+} // namespace
+
+Canvas::Canvas(QWidget *parent, bool previewMode)
+    : Grid(parent),
+      m_backgroundColor(initialColour),
+      m_selection(new Selection(this)),
+      m_previewMode(previewMode)
+{
+    widgetType = CanvasKind;
+    m_selection->clear();
+    setCanvas(this);
+    setObjectName(QStringLiteral("background"));
+    setFocusPolicy(Qt::StrongFocus);
+    setGeometry(QRect(pos(), initialSize));
+    connect(this, &Grid::emitRaise, this, &Canvas::slotRaise);
+    connect(this, &Grid::emitLower, this, &Canvas::slotLower);
+    applyBackground();
+}
+
+// The selection goes first, while the elements it watches still stand.
+Canvas::~Canvas() = default;
+
+void Canvas::setBackgroundType(int type)
+{
+    m_backgroundType = type;
+    emit emitSelectedWidget(this);
+    applyBackground();
+}
+
+void Canvas::setBackgroundColor(const QColor &colour)
+{
+    m_backgroundColor = colour;
+    applyBackground();
+}
+
+void Canvas::setBackgroundImagePath(const QString &path)
+{
+    if (path.isEmpty()) {
+        m_backgroundImagePath.clear();
+        applyBackground();
+        return;
+    }
+    const QString absolute = toAbsolutePath(path);
+    if (!isBackgroundPicture(absolute)) {
+        warn(this, tr("warning"), tr("Only bmp, jpg and jpeg file can be used for background."));
+        emit emitSelectedWidget(this);
+        return;
+    }
+    QString copied;
+    QString stored;
+    copyImageToProject(absolute, copied, stored);
+    m_backgroundImagePath = stored;
+    applyBackground();
+}
+
+void Canvas::setImageDelay(int delay)
+{
+    m_imageDelay = qMax(0, delay);
+}
+
+void Canvas::saveXml(QDomDocument *doc, QDomElement parent)
+{
+    if (!doc)
+        return;
+    QDomElement record = doc->createElement(QStringLiteral("widgetParent"));
+    record.setAttribute(QStringLiteral("objectName"), objectName());
+    record.setAttribute(QStringLiteral("type"), QString::number(CanvasKind));
+
+    QDomElement geometry = doc->createElement(QStringLiteral("geometry"));
+    appendNumber(*doc, geometry, QStringLiteral("x"), x());
+    appendNumber(*doc, geometry, QStringLiteral("y"), y());
+    appendNumber(*doc, geometry, QStringLiteral("width"), width());
+    appendNumber(*doc, geometry, QStringLiteral("height"), height());
+    record.appendChild(geometry);
+
+    appendNumber(*doc, record, QStringLiteral("backgroundType"), m_backgroundType);
+    appendText(*doc, record, QStringLiteral("backgroundColor"), colourText(m_backgroundColor.rgb()));
+    appendText(*doc, record, QStringLiteral("backgroundImagePath"), m_backgroundImagePath);
+    appendNumber(*doc, record, QStringLiteral("imageDelay"), m_imageDelay);
+    parent.appendChild(record);
+}
+
+void Canvas::loadXml(const QDomNode &node)
+{
+    const QDomElement record = node.toElement();
+    setObjectName(record.attribute(QStringLiteral("objectName")));
+    for (QDomElement child = record.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("backgroundColor")) {
+            m_backgroundColor = toColour(child.text());
+        } else if (tag == QLatin1String("backgroundType")) {
+            m_backgroundType = toUnsigned(child.text());
+        } else if (tag == QLatin1String("backgroundImagePath")) {
+            m_backgroundImagePath = child.text();
+        } else if (tag == QLatin1String("imageDelay")) {
+            m_imageDelay = toUnsigned(child.text());
+        } else if (tag == QLatin1String("geometry")) {
+            QRect rect;
+            for (QDomElement part = child.firstChildElement(); !part.isNull();
+                 part = part.nextSiblingElement()) {
+                const QString name = part.tagName();
+                if (name == QLatin1String("x"))
+                    rect.moveLeft(loadedOffset);
+                else if (name == QLatin1String("y"))
+                    rect.moveTop(loadedOffset);
+                else if (name == QLatin1String("width"))
+                    rect.setWidth(qBound(0, toInt(part.text()), QWIDGETSIZE_MAX));
+                else if (name == QLatin1String("height"))
+                    rect.setHeight(qBound(0, toInt(part.text()), QWIDGETSIZE_MAX));
+            }
+            setGeometry(rect);
+        }
+    }
+    applyBackground();
+    update();
+}
+
+NumberingList &Canvas::numberingFor(const QString &key)
+{
+    const auto found = std::find_if(m_numbering.rbegin(), m_numbering.rend(),
+                                    [&](const NumberingList &list) { return list.key() == key; });
+    if (found != m_numbering.rend())
+        return *found;
+    m_numbering.emplace_back(key);
+    return m_numbering.back();
+}
+
+int Canvas::nextFreeNumber(const QString &key)
+{
+    NumberingList &list = numberingFor(key);
+    const int number = list.lowestFree();
+    list.markUsed(number);
+    return number;
+}
+
+void Canvas::reserveNumber(const QString &key, int number)
+{
+    if (number < 0 || number > maxNumber) {
+        qCDebug(lcDesigner) << "number" << number << "of" << key << "is no index; not reserved";
+        return;
+    }
+    numberingFor(key).markUsed(number);
+}
+
+void Canvas::slotAutoNumberDel(const QString &key, int number)
+{
+    for (auto it = m_numbering.rbegin(); it != m_numbering.rend(); ++it) {
+        if (it->key() == key) {
+            it->free(number);
+            return;
+        }
+    }
+}
+
+QList<bool> Canvas::usedNumbers(const QString &key) const
+{
+    for (auto it = m_numbering.rbegin(); it != m_numbering.rend(); ++it) {
+        if (it->key() == key)
+            return it->used();
+    }
+    return {};
+}
+
+void Canvas::announceSelectedWidget(QWidget *widget)
+{
+    emit emitSelectedWidget(widget);
+}
+
+void Canvas::showProperty(PropertyBrowser *browser, QWidget *self)
+{
+    // The page is built once the property pane exists.
+    Q_UNUSED(browser)
+    Q_UNUSED(self)
+}
+
+void Canvas::deleteCurrentWidget()
+{
+    QWidget *current = m_currentWidget;
+    if (!current || current == this || current->objectName().isEmpty() || !isAncestorOf(current))
+        return;
+    const int type = widgetPropertyValue(current, QStringLiteral("widgetType")).toInt();
+    const int globalId = widgetPropertyValue(current, QStringLiteral("globalID")).toInt();
+    const int sameTypeId = widgetPropertyValue(current, QStringLiteral("sameTypeID")).toInt();
+    slotAutoNumberDel(globalIdKey, globalId);
+    slotAutoNumberDel(kindNameOf(type), sameTypeId);
+    emit emitDeleteWidget(current->objectName());
+
+    m_selection->clear();
+    forgetRecordsOf(current);
+    current->deleteLater();
+    m_currentWidget = nullptr;
+    emit emitSelectedWidget(nullptr);
+    emit emitNeedSave();
+}
+
+void Canvas::clearWidgets()
+{
+    m_selection->clear();
+    clearSelectionRecords();
+    m_currentWidget = nullptr;
+    // The selection handles carry no name and stay.
+    QList<QPointer<QObject>> named;
+    for (QObject *child : children()) {
+        if (!child->objectName().isEmpty())
+            named.append(child);
+    }
+    for (const QPointer<QObject> &child : qAsConst(named))
+        delete child.data();
+    m_numbering.clear();
+}
+
+void Canvas::notifyNeedSave()
+{
+    emit emitNeedSave();
+}
+
+void Canvas::setWarningHook(WarningHook hook)
+{
+    warningHook() = std::move(hook);
+}
+
+void Canvas::slotRaise()
+{
+    if (!m_currentWidget)
+        return;
+    m_currentWidget->raise();
+    emit emitNeedSave();
+}
+
+void Canvas::slotLower()
+{
+    if (!m_currentWidget)
+        return;
+    m_currentWidget->lower();
+    emit emitNeedSave();
+}
+
+void Canvas::applyBackground()
+{
+    if (m_previewMode)
+        return;
+    // The palette is set when the background changes, not from each paint:
+    // a picture brush made afresh never equals the last one, so setting it
+    // while painting would paint again without end.
+    QBrush brush(m_backgroundColor);
+    if (m_backgroundType != ColorBackground) {
+        const QPixmap picture(toAbsolutePath(m_backgroundImagePath));
+        if (!picture.isNull())
+            brush = QBrush(picture);
+    }
+    QPalette changed = palette();
+    changed.setBrush(QPalette::Window, brush);
+    setPalette(changed);
+    update();
+}
+
+void Canvas::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event)
+    if (m_previewMode)
+        return;
+    QVector<QPoint> dots;
+    dots.reserve((width() / gridPitch + 1) * (height() / gridPitch + 1));
+    for (int x = 0; x <= width() - 1; x += gridPitch) {
+        for (int y = 0; y <= height() - 1; y += gridPitch)
+            dots.append(QPoint(x, y));
+    }
+    QPainter painter(this);
+    painter.setPen(dotColour);
+    painter.drawPoints(dots.constData(), dots.size());
+}

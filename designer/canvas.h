@@ -1,0 +1,139 @@
+#ifndef CORVANE_CANVAS_H
+#define CORVANE_CANVAS_H
+
+#include "elementcanvas.h"
+#include "grid.h"
+#include "numberinglist.h"
+#include "widgetbase.h"
+
+#include <QColor>
+#include <QDomNode>
+#include <QPixmap>
+#include <QPointer>
+#include <QScopedPointer>
+
+#include <functional>
+#include <vector>
+
+class PropertyBrowser;
+class QDomDocument;
+class QDomElement;
+class Selection;
+
+// The design surface and the theme's background at once: the widget the
+// display elements stand on, of the display's size, painted in the
+// background colour or picture behind a 10-px dot grid. It numbers its
+// elements (globalID canvas-wide, sameTypeID per kind), deletes the selected
+// one, offers its own property page and writes and reads its "widgetParent"
+// record of the theme document.
+//
+// In preview mode (the main window's theme preview) it paints nothing and
+// leaves its palette alone.
+class Canvas : public Grid, public widgetBase, public ElementCanvas
+{
+    Q_OBJECT
+    Q_INTERFACES(ElementCanvas)
+    Q_PROPERTY(int widgetType READ readWidgetType)
+    Q_PROPERTY(int backgroundType READ backgroundType WRITE setBackgroundType)
+    Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
+    Q_PROPERTY(QString backgroundImagePath READ backgroundImagePath WRITE setBackgroundImagePath)
+    Q_PROPERTY(int imageDelay READ imageDelay WRITE setImageDelay)
+
+public:
+    enum BackgroundType { ColorBackground = 0, ImageBackground = 1 };
+
+    // A 300 x 300 canvas named "background" on parent.
+    Canvas(QWidget *parent, bool previewMode);
+    ~Canvas() override;
+
+    bool isPreview() const { return m_previewMode; }
+
+    int backgroundType() const { return m_backgroundType; }
+    // Stores the type and re-selects the canvas, so its page shows the rows
+    // of the new type.
+    void setBackgroundType(int type);
+    QColor backgroundColor() const { return m_backgroundColor; }
+    void setBackgroundColor(const QColor &colour);
+    // The picture as the theme-relative path it was copied to.
+    QString backgroundImagePath() const { return m_backgroundImagePath; }
+    // Takes a bmp, jpg or jpeg picture into the theme's images folder; any
+    // other file is refused with a warning and the path stays. An empty path
+    // clears the picture.
+    void setBackgroundImagePath(const QString &path);
+    int imageDelay() const { return m_imageDelay; }
+    // The picture's delay in ms; a negative delay is taken as 0.
+    void setImageDelay(int delay);
+
+    // Appends the "widgetParent" record under parent (the document's "ui"
+    // element); the elements write their own records.
+    void saveXml(QDomDocument *doc, QDomElement parent);
+    // Restores the canvas from a "widgetParent" record. Any text reads: a
+    // field that is no number counts as 0. A record that names x and y puts
+    // the canvas at (10, 10) whatever they say.
+    void loadXml(const QDomNode &node);
+
+    // ElementCanvas
+    int nextFreeNumber(const QString &key) override;
+    // Numbers outside 0..maxNumber (a damaged theme) are not reserved.
+    void reserveNumber(const QString &key, int number) override;
+    void announceSelectedWidget(QWidget *widget) override;
+    void showProperty(PropertyBrowser *browser, QWidget *self) override;
+
+    // The numbers taken under key; empty for a key not seen.
+    QList<bool> usedNumbers(const QString &key) const;
+
+    Selection *selection() const { return m_selection.data(); }
+    // The element last pressed, right-clicked or created (or the canvas
+    // itself after a click on it); null after a delete or a clear.
+    QWidget *currentWidget() const { return m_currentWidget; }
+    void setCurrentWidget(QWidget *widget) { m_currentWidget = widget; }
+    // The global cursor position at the last press on an element.
+    QPoint pressPos() const { return m_pressPos; }
+    void setPressPos(QPoint pos) { m_pressPos = pos; }
+
+    // Deletes the current element and frees its two numbers; nothing when
+    // there is none or it is the canvas itself.
+    void deleteCurrentWidget();
+    // Removes every element before another theme is opened; numbering
+    // restarts at 0 for every key.
+    void clearWidgets();
+    // The theme changed: emits emitNeedSave().
+    void notifyNeedSave();
+
+    // Shows the warning a refused background picture gives. Tests replace
+    // the message box; an empty hook restores it.
+    using WarningHook = std::function<void(QWidget *parent, const QString &title,
+                                           const QString &text)>;
+    static void setWarningHook(WarningHook hook);
+
+signals:
+    // The widget whose properties to show; null shows none.
+    void emitSelectedWidget(QWidget *widget);
+    void emitNeedSave();
+    void emitDeleteWidget(const QString &objectName);
+
+public slots:
+    void slotRaise();
+    void slotLower();
+    void slotAutoNumberDel(const QString &key, int number);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    NumberingList &numberingFor(const QString &key);
+    // Sets the palette the grid's background fill paints from.
+    void applyBackground();
+
+    int m_backgroundType = ColorBackground;
+    QColor m_backgroundColor;
+    QString m_backgroundImagePath;
+    int m_imageDelay = 0;
+    QScopedPointer<Selection> m_selection;
+    QPointer<QWidget> m_currentWidget;
+    QPoint m_pressPos;
+    std::vector<NumberingList> m_numbering;
+    const bool m_previewMode;
+};
+
+#endif
