@@ -56,6 +56,18 @@ int gridCoordinate(int value, int extent)
     return remainder <= 5 ? value - remainder : value - remainder + Grid::gridPitch;
 }
 
+// The least (largest: the greatest) value over the recorded widgets.
+template <class Value>
+int recordedBound(bool largest, Value value)
+{
+    int bound = largest ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    for (const SelectionRecord &record : qAsConst(state().selectionRecords)) {
+        if (record.widget)
+            bound = largest ? qMax(bound, value(record)) : qMin(bound, value(record));
+    }
+    return bound;
+}
+
 bool isCtrl(const QKeyEvent *event)
 {
     return event->modifiers() == Qt::ControlModifier;
@@ -506,9 +518,7 @@ void Grid::slotSetSelectedWidgetPosLeft()
 {
     if (!canAlign())
         return;
-    int left = std::numeric_limits<int>::max();
-    for (const SelectionRecord &record : qAsConst(state().selectionRecords))
-        left = qMin(left, record.pos.x());
+    const int left = recordedBound(false, [](const SelectionRecord &r) { return r.pos.x(); });
     alignSelection([left](QWidget *w) { return QPoint(left, w->y()); });
 }
 
@@ -516,9 +526,7 @@ void Grid::slotSetSelectedWidgetPosTop()
 {
     if (!canAlign())
         return;
-    int top = std::numeric_limits<int>::max();
-    for (const SelectionRecord &record : qAsConst(state().selectionRecords))
-        top = qMin(top, record.pos.y());
+    const int top = recordedBound(false, [](const SelectionRecord &r) { return r.pos.y(); });
     alignSelection([top](QWidget *w) { return QPoint(w->x(), top); });
 }
 
@@ -526,28 +534,20 @@ void Grid::slotSetSelectedWidgetPosRight()
 {
     if (!canAlign())
         return;
-    int right = std::numeric_limits<int>::min();
-    for (const SelectionRecord &record : qAsConst(state().selectionRecords)) {
-        if (record.widget)
-            right = qMax(right, record.pos.x() + record.widget->width());
-    }
-    alignSelection([right](QWidget *w) {
-        return QPoint(right - w->width(), w->y());
+    const int right = recordedBound(true, [](const SelectionRecord &r) {
+        return r.pos.x() + r.widget->width();
     });
+    alignSelection([right](QWidget *w) { return QPoint(right - w->width(), w->y()); });
 }
 
 void Grid::slotSetSelectedWidgetPosBottom()
 {
     if (!canAlign())
         return;
-    int bottom = std::numeric_limits<int>::min();
-    for (const SelectionRecord &record : qAsConst(state().selectionRecords)) {
-        if (record.widget)
-            bottom = qMax(bottom, record.pos.y() + record.widget->height());
-    }
-    alignSelection([bottom](QWidget *w) {
-        return QPoint(w->x(), bottom - w->height());
+    const int bottom = recordedBound(true, [](const SelectionRecord &r) {
+        return r.pos.y() + r.widget->height();
     });
+    alignSelection([bottom](QWidget *w) { return QPoint(w->x(), bottom - w->height()); });
 }
 
 void Grid::slotSetSelectedWidgetPosVertical()
