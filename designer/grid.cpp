@@ -220,8 +220,7 @@ void Grid::clearSelection()
 bool Grid::isOwnElement(const QWidget *widget) const
 {
     return widget && m_canvas && m_canvas->isAncestorOf(widget)
-        && isElementKind(widgetPropertyValue(const_cast<QWidget *>(widget),
-                                             QStringLiteral("widgetType")).toInt());
+        && isElementKind(widget->property("widgetType").toInt());
 }
 
 QWidget *Grid::widgetUnderCursor() const

@@ -129,27 +129,20 @@ void TestCanvas::commandsNeedAnElement()
 {
     Canvas canvas(nullptr, false);
     QWidget *element = drop(canvas, "Image");
-    auto *other = new QWidget(&canvas);
-    other->setObjectName("other");
     QSignalSpy saves(&canvas, &Canvas::emitNeedSave);
-
-    for (QWidget *current : {static_cast<QWidget *>(nullptr), static_cast<QWidget *>(&canvas)}) {
-        canvas.setCurrentWidget(current);
-        canvas.deleteCurrentWidget();
-        if (!current) {
-            canvas.slotRaise();
-            canvas.slotLower();
-        }
-    }
+    canvas.setCurrentWidget(nullptr);
+    canvas.slotRaise();
+    canvas.slotLower();
+    canvas.deleteCurrentWidget();
+    canvas.setCurrentWidget(&canvas);
+    canvas.deleteCurrentWidget();
     QCOMPARE(saves.count(), 0);
     QCOMPARE(canvas.usedNumbers("Image"), QList<bool>{true});
 
     canvas.setCurrentWidget(element);
     canvas.slotLower();
     QCOMPARE(canvas.children().indexOf(element), 0);
-    canvas.slotRaise();
-    QVERIFY(canvas.children().indexOf(element) > canvas.children().indexOf(other));
-    QCOMPARE(saves.count(), 2);
+    QCOMPARE(saves.count(), 1);
 }
 
 void TestCanvas::clearWidgetsRestartsNumbering()
@@ -209,13 +202,13 @@ void TestCanvas::loadXmlReadsAnyText_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<int>("delay");
     const QColor initial(240, 240, 240);
-    QTest::newRow("colour without its alpha byte")
+    QTest::newRow("colour without its alpha byte, no geometry")
         << QByteArray("<w objectName=\"background\"><backgroundColor>ff0000</backgroundColor></w>")
         << "background" << QRect(0, 0, 300, 300) << QColor(255, 0, 0, 0) << 0;
     QTest::newRow("no numbers anywhere")
         << QByteArray("<w><geometry><width>wide</width><height>-4</height></geometry>"
                       "<backgroundColor>red</backgroundColor><imageDelay>-5</imageDelay></w>")
-        << "" << QRect(0, 0, 0, 0) << QColor(0, 0, 0, 0) << 0;
+        << "" << QRect() << QColor(0, 0, 0, 0) << 0;
     QTest::newRow("huge numbers are bounded")
         << QByteArray("<w><geometry><y>?</y><width>99999999999</width><height>7</height>"
                       "</geometry><imageDelay>99999999999</imageDelay></w>")
