@@ -4,6 +4,8 @@
 #include "elementkinds.h"
 #include "elementrecord.h"
 #include "elementsupport.h"
+#include "propertybrowser.h"
+#include "qtvariantproperty.h"
 #include "selection.h"
 
 #include <QDomDocument>
@@ -219,9 +221,25 @@ void Canvas::announceSelectedWidget(QWidget *widget)
 
 void Canvas::showProperty(PropertyBrowser *browser, QWidget *self)
 {
-    // The page is built once the property pane exists.
-    Q_UNUSED(browser)
-    Q_UNUSED(self)
+    if (!browser || !self)
+        return;
+    // The canvas is sized by the display choice, never from its page.
+    browser->addWidgetProperty(nullptr, self, QStringLiteral("geometry"), tr("Geometry"), true);
+    browser->addEnumProperty(nullptr, self, QStringLiteral("backgroundType"),
+                             tr("Background Type"), {tr("Color"), tr("Image")});
+    if (m_backgroundType == ColorBackground) {
+        QtVariantProperty *group = browser->addGroupProperty(tr("Background Color"));
+        browser->collapseProperty(browser->addWidgetProperty(
+            group, self, QStringLiteral("backgroundColor"), tr("Background Color")));
+    } else if (m_backgroundType == ImageBackground) {
+        QtVariantProperty *group = browser->addGroupProperty(tr("Background Image"));
+        QtBrowserItem *item = browser->addTypedProperty(group, self, PropertyBrowser::pathType,
+                                                        QStringLiteral("backgroundImagePath"),
+                                                        tr("Path"));
+        browser->addWidgetProperty(group, self, QStringLiteral("imageDelay"),
+                                   tr("Image Delay(ms)"));
+        browser->collapseProperty(item);
+    }
 }
 
 void Canvas::deleteCurrentWidget()

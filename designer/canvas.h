@@ -77,6 +77,8 @@ public:
     // Numbers outside 0..maxNumber (a damaged theme) are not reserved.
     void reserveNumber(const QString &key, int number) override;
     void announceSelectedWidget(QWidget *widget) override;
+    // The page: the geometry (shown, never written back), the background
+    // type, and the colour or the picture with its delay, as the type says.
     void showProperty(PropertyBrowser *browser, QWidget *self) override;
 
     // The numbers taken under key; empty for a key not seen.

@@ -11,6 +11,38 @@
         <source>Only bmp, jpg and jpeg file can be used for background.</source>
         <translation>背景には bmp、jpg、jpeg ファイルのみ使用できます。</translation>
     </message>
+    <message>
+        <source>Geometry</source>
+        <translation>位置とサイズ</translation>
+    </message>
+    <message>
+        <source>Background Type</source>
+        <translation>背景の種類</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>画像</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景色</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>背景画像</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Image Delay(ms)</source>
+        <translation>画像の遅延(ms)</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>

@@ -11,6 +11,38 @@
         <source>Only bmp, jpg and jpeg file can be used for background.</source>
         <translation>배경에는 bmp, jpg, jpeg 파일만 사용할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Geometry</source>
+        <translation>위치와 크기</translation>
+    </message>
+    <message>
+        <source>Background Type</source>
+        <translation>배경 종류</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>이미지</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>배경 색</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>배경 이미지</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>Image Delay(ms)</source>
+        <translation>이미지 지연(ms)</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>

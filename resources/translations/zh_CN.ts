@@ -11,6 +11,38 @@
         <source>Only bmp, jpg and jpeg file can be used for background.</source>
         <translation>背景只能使用 bmp、jpg 和 jpeg 文件。</translation>
     </message>
+    <message>
+        <source>Geometry</source>
+        <translation>几何</translation>
+    </message>
+    <message>
+        <source>Background Type</source>
+        <translation>背景类型</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景颜色</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>背景图片</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>Image Delay(ms)</source>
+        <translation>图片延时(ms)</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>

@@ -11,6 +11,38 @@
         <source>Only bmp, jpg and jpeg file can be used for background.</source>
         <translation>背景只能使用 bmp、jpg 和 jpeg 檔案。</translation>
     </message>
+    <message>
+        <source>Geometry</source>
+        <translation>幾何</translation>
+    </message>
+    <message>
+        <source>Background Type</source>
+        <translation>背景類型</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>圖片</translation>
+    </message>
+    <message>
+        <source>Background Color</source>
+        <translation>背景顏色</translation>
+    </message>
+    <message>
+        <source>Background Image</source>
+        <translation>背景圖片</translation>
+    </message>
+    <message>
+        <source>Path</source>
+        <translation>路徑</translation>
+    </message>
+    <message>
+        <source>Image Delay(ms)</source>
+        <translation>圖片延遲(ms)</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>

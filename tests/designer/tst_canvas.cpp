@@ -2,6 +2,9 @@
 #include "elementregistry.h"
 #include "elementsupport.h"
 #include "findwidgetbyname.h"
+#include "propertybrowser.h"
+#include "qtvariantproperty.h"
+#include "qtvariantpropertymanager.h"
 #include "selection.h"
 #include "themexmlwriter.h"
 #include "widgethandle.h"
@@ -38,6 +41,40 @@ QDomElement parsed(const QByteArray &record)
     return document.documentElement();
 }
 
+// The page's rows in order, a group's rows as "group/row".
+QList<QPair<QString, QtVariantProperty *>> rowsOf(const PropertyBrowser &browser)
+{
+    QList<QPair<QString, QtVariantProperty *>> rows;
+    for (QtProperty *top : browser.properties()) {
+        auto *row = static_cast<QtVariantProperty *>(top);
+        if (row->propertyType() != QtVariantPropertyManager::groupTypeId()) {
+            rows.append({row->propertyName(), row});
+            continue;
+        }
+        for (QtProperty *sub : top->subProperties())
+            rows.append({top->propertyName() + '/' + sub->propertyName(),
+                         static_cast<QtVariantProperty *>(sub)});
+    }
+    return rows;
+}
+
+QStringList labelsOf(const PropertyBrowser &browser)
+{
+    QStringList labels;
+    for (const auto &row : rowsOf(browser))
+        labels << row.first;
+    return labels;
+}
+
+QtVariantProperty *row(const PropertyBrowser &browser, const QString &label)
+{
+    for (const auto &row : rowsOf(browser)) {
+        if (row.first == label)
+            return row.second;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestCanvas : public QObject
@@ -54,6 +91,7 @@ private slots:
     void loadXmlReadsAnyText_data();
     void loadXmlReadsAnyText();
     void backgroundWriters();
+    void propertyPage();
     void findWidgetByName_data();
     void findWidgetByName();
     void previewPaintsNoGrid();
@@ -262,6 +300,41 @@ void TestCanvas::backgroundWriters()
     QCOMPARE(canvas.backgroundColor(), QColor(Qt::red));
     Canvas::setWarningHook(nullptr);
     currentThemeFolder.clear();
+}
+
+void TestCanvas::propertyPage()
+{
+    Canvas canvas(nullptr, false);
+    canvas.setGeometry(0, 0, 240, 240);
+    PropertyBrowser browser;
+    connect(&canvas, &Canvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
+    QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
+    QStringList warnings;
+    Canvas::setWarningHook([&](QWidget *, const QString &, const QString &text) { warnings << text; });
+    canvas.announceSelectedWidget(&canvas);
+    QCOMPARE(labelsOf(browser), (QStringList{"Geometry", "Background Type",
+                                             "Background Color/Background Color"}));
+
+    row(browser, "Geometry")->setValue(QRect(5, 5, 100, 100));
+    QCOMPARE(canvas.geometry(), QRect(0, 0, 240, 240));
+    QCOMPARE(changes.count(), 0);
+    row(browser, "Background Color/Background Color")->setValue(QColor(Qt::blue));
+    QCOMPARE(canvas.backgroundColor(), QColor(Qt::blue));
+
+    // Choosing a picture rebuilds the page with the picture's rows.
+    row(browser, "Background Type")->setValue(1);
+    QCOMPARE(canvas.backgroundType(), 1);
+    QCOMPARE(labelsOf(browser), (QStringList{"Geometry", "Background Type",
+                                             "Background Image/Path",
+                                             "Background Image/Image Delay(ms)"}));
+    row(browser, "Background Image/Image Delay(ms)")->setValue(250);
+    QCOMPARE(canvas.imageDelay(), 250);
+    row(browser, "Background Image/Path")->setValue(QString("picture.png"));
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY(canvas.backgroundImagePath().isEmpty());
+    QVERIFY(row(browser, "Background Image/Path")->value().toString().isEmpty());
+    QCOMPARE(changes.count(), 4);
+    Canvas::setWarningHook(nullptr);
 }
 
 void TestCanvas::findWidgetByName_data()
