@@ -1,11 +1,13 @@
 #include "grid.h"
 
 #include "canvas.h"
+#include "designerlogging.h"
 #include "elementkinds.h"
 #include "elementrecord.h"
 #include "elementregistry.h"
 #include "elementsupport.h"
 #include "selection.h"
+#include "themedocument.h"
 #include "themexmlwriter.h"
 
 #include <QAction>
@@ -453,8 +455,12 @@ bool Grid::pasteClipboard()
         anchor = QPoint(0, 0);
     anchor = gridPoint(anchor, m_canvas);
 
+    // Anything may stand on the clipboard: a document the theme readers
+    // refuse (not XML, nested too deep) pastes nothing.
     QDomDocument document;
-    document.setContent(bytes);
+    QString refusal;
+    if (!bytes.isEmpty() && !parseThemeDocument(bytes, document, &refusal))
+        qCDebug(lcDesigner) << "clipboard not pasted:" << refusal;
     const QDomElement root = document.documentElement();
 
     clearSelection();

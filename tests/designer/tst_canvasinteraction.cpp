@@ -460,6 +460,15 @@ void TestCanvasInteraction::pasteGivesNewNumbersAtAnchor()
     QCOMPARE(canvas->findChild<QWidget *>("Number 1")->pos(), QPoint(0, 0));
     QCOMPARE(canvas->findChild<QWidget *>("Image 1")->pos(), QPoint(40, 20));
     QCOMPARE(sortedNames(recordedWidgets()), (QStringList{"Image 1", "Number 1"}));
+
+    // A document nested deeper than the theme readers take pastes nothing.
+    auto *mime = new QMimeData;
+    mime->setData("text/xml", "<copyUi><widget type=\"2\">" + QByteArray("<a>").repeated(70)
+                                  + QByteArray("</a>").repeated(70) + "</widget></copyUi>");
+    QGuiApplication::clipboard()->setMimeData(mime);
+    const int elements = elementsOn(canvas);
+    QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(elementsOn(canvas), elements);
 }
 
 void TestCanvasInteraction::contextMenu()
