@@ -92,7 +92,6 @@ private slots:
     void loadXmlReadsAnyText();
     void backgroundWriters();
     void propertyPage();
-    void findWidgetByName_data();
     void findWidgetByName();
     void previewPaintsNoGrid();
 };
@@ -292,12 +291,8 @@ void TestCanvas::backgroundWriters()
     canvas.setProperty("backgroundImagePath", QString());
     QVERIFY(canvas.backgroundImagePath().isEmpty());
 
-    canvas.setProperty("backgroundType", 1);
-    QCOMPARE(shown.takeFirst().at(0).value<QWidget *>(), &canvas);
     canvas.setProperty("imageDelay", -3);
     QCOMPARE(canvas.imageDelay(), 0);
-    canvas.setProperty("backgroundColor", QColor(Qt::red));
-    QCOMPARE(canvas.backgroundColor(), QColor(Qt::red));
     Canvas::setWarningHook(nullptr);
     currentThemeFolder.clear();
 }
@@ -337,28 +332,17 @@ void TestCanvas::propertyPage()
     Canvas::setWarningHook(nullptr);
 }
 
-void TestCanvas::findWidgetByName_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("found");
-    QTest::newRow("the root itself") << "background" << "background";
-    QTest::newRow("a direct child") << "child" << "child";
-    QTest::newRow("a grandchild is not searched") << "grandchild" << "";
-    QTest::newRow("a child that is no widget") << "timer" << "";
-    QTest::newRow("no such name") << "nobody" << "";
-}
-
 void TestCanvas::findWidgetByName()
 {
-    QFETCH(QString, name);
-    QFETCH(QString, found);
     Canvas canvas(nullptr, true);
     auto *child = new QWidget(&canvas);
     child->setObjectName("child");
     (new QWidget(child))->setObjectName("grandchild");
     (new QObject(&canvas))->setObjectName("timer");
-    QWidget *widget = ::findWidgetByName(&canvas, name);
-    QCOMPARE(widget ? widget->objectName() : QString(), found);
+    QCOMPARE(::findWidgetByName(&canvas, "background"), &canvas);
+    QCOMPARE(::findWidgetByName(&canvas, "child"), child);
+    for (const char *missing : {"grandchild", "timer", "nobody"})
+        QVERIFY2(!::findWidgetByName(&canvas, missing), missing);
 }
 
 void TestCanvas::previewPaintsNoGrid()

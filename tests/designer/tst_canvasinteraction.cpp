@@ -52,6 +52,15 @@ void release(QWidget *on)
     QTest::mouseRelease(on, Qt::LeftButton, Qt::NoModifier, on->mapFromGlobal(QCursor::pos()));
 }
 
+// Clicks the first widget and Ctrl+clicks the others: the last is current.
+void select(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *widget : widgets) {
+        press(widget, widget == *widgets.begin() ? Qt::NoModifier : Qt::ControlModifier);
+        release(widget);
+    }
+}
+
 // The widget-box payload: a 32-bit big-endian byte count, then UTF-16BE.
 QByteArray payloadOf(const QString &kind)
 {
@@ -108,8 +117,6 @@ private slots:
 
 private:
     QWidget *place(const QString &kind, const QRect &geometry);
-    // Selects a, b and c in order by click and Ctrl+click; c is current.
-    void selectThree();
 
     Canvas *canvas = nullptr;
     QWidget *a = nullptr;
@@ -142,23 +149,12 @@ QWidget *TestCanvasInteraction::place(const QString &kind, const QRect &geometry
     return element;
 }
 
-void TestCanvasInteraction::selectThree()
-{
-    press(a);
-    release(a);
-    press(b, Qt::ControlModifier);
-    release(b);
-    press(c, Qt::ControlModifier);
-    release(c);
-}
-
 void TestCanvasInteraction::pasteBeforeAnyCopyCreatesNothing()
 {
     auto *mime = new QMimeData;
     mime->setData("text/xml", "<copyUi><widget type=\"2\"/></copyUi>");
     QGuiApplication::clipboard()->setMimeData(mime);
-    press(a);
-    release(a);
+    select({a});
     QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(canvas, Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(elementsOn(canvas), 3);
@@ -254,10 +250,7 @@ void TestCanvasInteraction::clickSelects()
     QFETCH(QString, target);
     QFETCH(bool, ctrl);
     QFETCH(QStringList, selected);
-    press(a);
-    release(a);
-    press(b, Qt::ControlModifier);
-    release(b);
+    select({a, b});
     QSignalSpy shown(canvas, &Canvas::emitSelectedWidget);
     QWidget *on = target == "a" ? a : target == "c" ? c : static_cast<QWidget *>(canvas);
     press(on, ctrl ? Qt::ControlModifier : Qt::NoModifier,
@@ -289,10 +282,8 @@ void TestCanvasInteraction::dragNeedsFivePixels()
     QFETCH(QPoint, landed);
     canvas->setSnapToGrid(snap);
     a->move(13, 17);
-    if (pair) {
-        press(b);
-        release(b);
-    }
+    if (pair)
+        select({b});
     press(a, pair ? Qt::ControlModifier : Qt::NoModifier);
     const QPoint start = QCursor::pos();
     dragTo(a, start + delta);
@@ -335,8 +326,7 @@ void TestCanvasInteraction::pressOnlyOnCanvasOrItsElements()
     intruder->setObjectName("intruder");
     intruder->setGeometry(150, 150, 30, 30);
     intruder->show();
-    press(a);
-    release(a);
+    select({a});
     QPoint global(-500, -500);
     if (under == "child")
         global = intruder->mapToGlobal(QPoint(5, 5));
@@ -369,7 +359,7 @@ void TestCanvasInteraction::arrowKeysStep()
     QFETCH(bool, snap);
     QFETCH(QPoint, step);
     canvas->setSnapToGrid(snap);
-    selectThree();
+    select({a, b, c});
     QTest::keyClick(canvas, Qt::Key(key), Qt::ShiftModifier);
     QCOMPARE(a->pos(), QPoint(10, 10) + step);
     QCOMPARE(c->pos(), QPoint(100, 50) + step);
@@ -400,7 +390,7 @@ void TestCanvasInteraction::alignments()
 {
     QFETCH(int, key);
     QFETCH(QList<QPoint>, positions);
-    selectThree();
+    select({a, b, c});
     QTest::keyClick(canvas, Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE((QList<QPoint>{a->pos(), b->pos(), c->pos()}), positions);
     const QList<SelectionRecord> records = Grid::selectionRecords();
@@ -410,10 +400,7 @@ void TestCanvasInteraction::alignments()
 
 void TestCanvasInteraction::copyWritesRecords()
 {
-    press(a);
-    release(a);
-    press(c, Qt::ControlModifier);
-    release(c);
+    select({a, c});
     QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/xml"});
     const QByteArray bytes = clipboardBytes();
@@ -431,8 +418,7 @@ void TestCanvasInteraction::copyWritesRecords()
 
 void TestCanvasInteraction::pasteGivesNewNumbersAtAnchor()
 {
-    press(a);
-    release(a);
+    select({a});
     QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
     QSignalSpy saves(canvas, &Canvas::emitNeedSave);
     QCursor::setPos(canvas->mapToGlobal(QPoint(57, 83)));
@@ -450,10 +436,7 @@ void TestCanvasInteraction::pasteGivesNewNumbersAtAnchor()
 
     // Two copied keep their layout with the corner on the anchor; a cursor
     // off the canvas anchors at its origin.
-    press(b);
-    release(b);
-    press(c, Qt::ControlModifier);
-    release(c);
+    select({b, c});
     QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
     QCursor::setPos(canvas->mapToGlobal(QPoint(-30, 400)));
     QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
@@ -473,8 +456,7 @@ void TestCanvasInteraction::pasteGivesNewNumbersAtAnchor()
 
 void TestCanvasInteraction::contextMenu()
 {
-    press(a);
-    release(a);
+    select({a});
     QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
 
     // Opens the menu with the cursor at local and lets answer act in it.

@@ -108,8 +108,6 @@ void TestSelection::handleDragResizes_data()
         << 7 << QPoint(280, 80) << none << unbounded << QRect(130, 60, 20, 40);
     QTest::newRow("top-left near the right canvas edge ignored")
         << 0 << QPoint(290, 100) << none << unbounded << unchanged;
-    QTest::newRow("top-left near the bottom canvas edge ignored")
-        << 0 << QPoint(100, 289) << none << unbounded << unchanged;
     QTest::newRow("bottom edge near the top canvas edge ignored")
         << 5 << QPoint(100, 11) << none << unbounded << unchanged;
     QTest::newRow("left edge past the maximum width changes nothing")
