@@ -706,6 +706,53 @@
     </message>
 </context>
 <context>
+    <name>ScalePictureDialog</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>拡大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>塗りつぶし</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The picture cannot be loaded, so it is left as it is.</source>
+        <translation>画像を読み込めないため、そのままにします。</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Clicking OK will overwrite the source file?</source>
+        <translation>OK をクリックすると元のファイルが上書きされます。よろしいですか?</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written.</source>
+        <translation>画像を書き込めません。</translation>
+    </message>
+    <message>
+        <source>Only png, jpg, jpeg and bmp pictures can be written: %1</source>
+        <translation>書き込めるのは png、jpg、jpeg、bmp の画像だけです: %1</translation>
+    </message>
+</context>
+<context>
     <name>SensorBinding</name>
     <message>
         <source>Quick Sensor</source>
@@ -737,6 +784,73 @@
     <message>
         <source>info(*.txt)</source>
         <translation>情報(*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>StartupImageDialog</name>
+    <message>
+        <source>Startup Image</source>
+        <translation>起動画面</translation>
+    </message>
+    <message>
+        <source>Startup Pic</source>
+        <translation>起動画像</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <translation>合計時間</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>遅延時間</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ミリ秒</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>色</translation>
+    </message>
+    <message>
+        <source>Set Color</source>
+        <translation>色を設定</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Image (*.bmp *.jpeg *.jpg)</source>
+        <translation>画像 (*.bmp *.jpeg *.jpg)</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The picture cannot be copied into the theme folder.</source>
+        <translation>画像をテーマフォルダーにコピーできません。</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>背景色を選択</translation>
     </message>
 </context>
 <context>
@@ -822,6 +936,24 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>整形式の XML ではありません（%1 行目: %2）</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFolder</name>
+    <message>
+        <source>File name already exists.</source>
+        <translation>ファイル名は既に存在します。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be created: %1</source>
+        <translation>フォルダーを作成できません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBox</name>
+    <message>
+        <source>Widget</source>
+        <translation>ウィジェット</translation>
     </message>
 </context>
 <context>

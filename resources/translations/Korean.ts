@@ -706,6 +706,53 @@
     </message>
 </context>
 <context>
+    <name>ScalePictureDialog</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>확대</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>축소</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>채우기</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The picture cannot be loaded, so it is left as it is.</source>
+        <translation>그림을 불러올 수 없어 그대로 둡니다.</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>Clicking OK will overwrite the source file?</source>
+        <translation>확인을 누르면 원본 파일을 덮어씁니다. 계속하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written.</source>
+        <translation>그림을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Only png, jpg, jpeg and bmp pictures can be written: %1</source>
+        <translation>png, jpg, jpeg, bmp 그림만 저장할 수 있습니다: %1</translation>
+    </message>
+</context>
+<context>
     <name>SensorBinding</name>
     <message>
         <source>Quick Sensor</source>
@@ -737,6 +784,73 @@
     <message>
         <source>info(*.txt)</source>
         <translation>정보(*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>StartupImageDialog</name>
+    <message>
+        <source>Startup Image</source>
+        <translation>시작 화면</translation>
+    </message>
+    <message>
+        <source>Startup Pic</source>
+        <translation>시작 그림</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <translation>전체 시간</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>지연 시간</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>색상</translation>
+    </message>
+    <message>
+        <source>Set Color</source>
+        <translation>색상 설정</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>확인</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>취소</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>Image (*.bmp *.jpeg *.jpg)</source>
+        <translation>그림 (*.bmp *.jpeg *.jpg)</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The picture cannot be copied into the theme folder.</source>
+        <translation>그림을 테마 폴더로 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>배경색 선택</translation>
     </message>
 </context>
 <context>
@@ -822,6 +936,24 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>올바른 형식의 XML이 아닙니다(%1행: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFolder</name>
+    <message>
+        <source>File name already exists.</source>
+        <translation>파일 이름이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The folder cannot be created: %1</source>
+        <translation>폴더를 만들 수 없습니다: %1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBox</name>
+    <message>
+        <source>Widget</source>
+        <translation>위젯</translation>
     </message>
 </context>
 <context>

@@ -706,6 +706,53 @@
     </message>
 </context>
 <context>
+    <name>ScalePictureDialog</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填充</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The picture cannot be loaded, so it is left as it is.</source>
+        <translation>无法加载图片，图片保持不变。</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Clicking OK will overwrite the source file?</source>
+        <translation>点击确定将覆盖源文件，是否继续？</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written.</source>
+        <translation>无法写入图片。</translation>
+    </message>
+    <message>
+        <source>Only png, jpg, jpeg and bmp pictures can be written: %1</source>
+        <translation>只能写入 png、jpg、jpeg 和 bmp 图片：%1</translation>
+    </message>
+</context>
+<context>
     <name>SensorBinding</name>
     <message>
         <source>Quick Sensor</source>
@@ -737,6 +784,73 @@
     <message>
         <source>info(*.txt)</source>
         <translation>信息(*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>StartupImageDialog</name>
+    <message>
+        <source>Startup Image</source>
+        <translation>开机画面</translation>
+    </message>
+    <message>
+        <source>Startup Pic</source>
+        <translation>开机图片</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <translation>总时长</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>间隔时长</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Set Color</source>
+        <translation>设置颜色</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Image (*.bmp *.jpeg *.jpg)</source>
+        <translation>图片 (*.bmp *.jpeg *.jpg)</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The picture cannot be copied into the theme folder.</source>
+        <translation>无法将图片复制到主题文件夹。</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>选择背景颜色</translation>
     </message>
 </context>
 <context>
@@ -822,6 +936,24 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>XML 格式不正确（第 %1 行：%2）</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFolder</name>
+    <message>
+        <source>File name already exists.</source>
+        <translation>文件名已存在。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be created: %1</source>
+        <translation>无法创建文件夹：%1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBox</name>
+    <message>
+        <source>Widget</source>
+        <translation>控件</translation>
     </message>
 </context>
 <context>

@@ -706,6 +706,53 @@
     </message>
 </context>
 <context>
+    <name>ScalePictureDialog</name>
+    <message>
+        <source>Zoom In</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>縮小</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Fill</source>
+        <translation>填滿</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The picture cannot be loaded, so it is left as it is.</source>
+        <translation>無法載入圖片，圖片保持不變。</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Clicking OK will overwrite the source file?</source>
+        <translation>點擊確定將覆寫原始檔案，是否繼續？</translation>
+    </message>
+    <message>
+        <source>The picture cannot be written.</source>
+        <translation>無法寫入圖片。</translation>
+    </message>
+    <message>
+        <source>Only png, jpg, jpeg and bmp pictures can be written: %1</source>
+        <translation>只能寫入 png、jpg、jpeg 和 bmp 圖片：%1</translation>
+    </message>
+</context>
+<context>
     <name>SensorBinding</name>
     <message>
         <source>Quick Sensor</source>
@@ -737,6 +784,73 @@
     <message>
         <source>info(*.txt)</source>
         <translation>資訊(*.txt)</translation>
+    </message>
+</context>
+<context>
+    <name>StartupImageDialog</name>
+    <message>
+        <source>Startup Image</source>
+        <translation>開機畫面</translation>
+    </message>
+    <message>
+        <source>Startup Pic</source>
+        <translation>開機圖片</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Total Time</source>
+        <translation>總時長</translation>
+    </message>
+    <message>
+        <source>Delay Time</source>
+        <translation>間隔時長</translation>
+    </message>
+    <message>
+        <source>ms</source>
+        <translation>毫秒</translation>
+    </message>
+    <message>
+        <source>Clean</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>顏色</translation>
+    </message>
+    <message>
+        <source>Set Color</source>
+        <translation>設定顏色</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Image (*.bmp *.jpeg *.jpg)</source>
+        <translation>圖片 (*.bmp *.jpeg *.jpg)</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The picture cannot be copied into the theme folder.</source>
+        <translation>無法將圖片複製到主題資料夾。</translation>
+    </message>
+    <message>
+        <source>Select background color</source>
+        <translation>選擇背景顏色</translation>
     </message>
 </context>
 <context>
@@ -822,6 +936,24 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>XML 格式不正確（第 %1 行：%2）</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFolder</name>
+    <message>
+        <source>File name already exists.</source>
+        <translation>檔名已存在。</translation>
+    </message>
+    <message>
+        <source>The folder cannot be created: %1</source>
+        <translation>無法建立資料夾：%1</translation>
+    </message>
+</context>
+<context>
+    <name>WidgetBox</name>
+    <message>
+        <source>Widget</source>
+        <translation>控制項</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,55 @@
+#ifndef CORVANE_TESTS_SCRIPTEDDIALOGS_H
+#define CORVANE_TESTS_SCRIPTEDDIALOGS_H
+
+#include "designerdialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+// Answers the designer's standard dialogs from a script for as long as it
+// lives, and records what they were asked. An empty script gives the
+// cancelled answer (empty path, invalid colour, the "No" or "Ok" button).
+class ScriptedDialogs
+{
+public:
+    ScriptedDialogs()
+    {
+        DesignerDialogs::setOpenFileNameHook(
+            [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
+                fileCalls << QStringList{caption, dir, filter};
+                return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+            });
+        DesignerDialogs::setSaveFileNameHook(
+            [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
+                fileCalls << QStringList{caption, dir, filter};
+                return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+            });
+        DesignerDialogs::setColorHook([this](const QColor &, QWidget *, const QString &) {
+            return colorAnswers.isEmpty() ? QColor() : colorAnswers.takeFirst();
+        });
+        DesignerDialogs::setMessageHook([this](const DesignerDialogs::Message &message) {
+            messages << message;
+            if (!buttonAnswers.isEmpty())
+                return buttonAnswers.takeFirst();
+            return message.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+        });
+    }
+    ~ScriptedDialogs()
+    {
+        DesignerDialogs::setOpenFileNameHook({});
+        DesignerDialogs::setSaveFileNameHook({});
+        DesignerDialogs::setColorHook({});
+        DesignerDialogs::setMessageHook({});
+    }
+    ScriptedDialogs(const ScriptedDialogs &) = delete;
+    ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
+
+    QStringList fileAnswers;
+    QList<QColor> colorAnswers;
+    QList<QMessageBox::StandardButton> buttonAnswers;
+
+    QList<QStringList> fileCalls; // caption, folder, filter
+    QList<DesignerDialogs::Message> messages;
+};
+
+#endif
