@@ -1,6 +1,8 @@
 #ifndef CORVANE_DOWNLOADCONTROL_H
 #define CORVANE_DOWNLOADCONTROL_H
 
+#include "themebuild.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -23,7 +25,7 @@ class DownloadControl : public QObject
     Q_OBJECT
 public:
     // The largest file the device's image area holds.
-    static constexpr qint64 maxFileSize = 0x3FF000;
+    static constexpr qint64 maxFileSize = themeImageMaxFileSize;
 
     DownloadControl(HidUsb *hid, Protocol *protocol, QObject *parent = nullptr);
     ~DownloadControl() override;

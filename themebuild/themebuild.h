@@ -22,6 +22,8 @@
 
 constexpr int themeImageHeaderSize = 4096;
 constexpr int themeImageMaxRecords = 63; // besides record 0
+// The device's image area: a larger image file is never downloaded.
+constexpr qint64 themeImageMaxFileSize = 0x3FF000;
 
 // The result of building a theme in memory.
 struct ThemeImage
