@@ -7,7 +7,6 @@
 #include "corvaneresources.h"
 #include "dialogabout.h"
 #include "downloadcontrol.h"
-#include "elementsupport.h"
 #include "hidusb.h"
 #include "interfacelanguage.h"
 #include "mainloop.h"
@@ -20,6 +19,7 @@
 #include "systemvolume.h"
 #include "themebuild.h"
 #include "themelist.h"
+#include "themepreview.h"
 #include "themesensorlist.h"
 #include "uart.h"
 #include "widgettitlebar.h"
@@ -487,12 +487,15 @@ void MainWindow::loadTheme(const QString &path)
     const QFileInfo file(path);
     if (file.isFile()) {
         setConfigUiPath(file.absoluteFilePath());
-        currentThemeFolder = file.absolutePath() + QLatin1Char('/');
         showConfiguredThemeName();
     }
-    // The picture of the theme is drawn by the design canvas, which this
-    // version does not have yet; until then the preview stays empty.
-    ui->label_preview->clear();
+    // A theme that cannot be read leaves the preview empty.
+    const QPixmap preview = ThemePreview::render(path, ui->label_preview->size());
+    if (preview.isNull())
+        ui->label_preview->clear();
+    else
+        ui->label_preview->setPixmap(preview);
+    ui->label_preview->setAlignment(Qt::AlignCenter);
 }
 
 void MainWindow::showConfiguredThemeName()

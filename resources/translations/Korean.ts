@@ -104,41 +104,6 @@
     </message>
 </context>
 <context>
-    <name>Designer</name>
-    <message>
-        <source>Form</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attribute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The theme cannot be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The file does not exist: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The backup cannot be written: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>경고</translation>
-    </message>
-    <message>
-        <source>The file has not been saved, do you want to save it?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The theme cannot be opened.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>
@@ -290,113 +255,6 @@
     </message>
 </context>
 <context>
-    <name>Ide</name>
-    <message>
-        <source>Theme Editor</source>
-        <translation>테마 편집기</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SaveAs</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Startup</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Free Drag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Download</source>
-        <translation>다운로드</translation>
-    </message>
-    <message>
-        <source>Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Corvane</source>
-        <translation>Corvane</translation>
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File size is greater than 4MB.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>warning</source>
-        <translation>경고</translation>
-    </message>
-    <message>
-        <source>Save *</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New File</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>theme (*.ui)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File name already exists.</source>
-        <translation>파일 이름이 이미 있습니다.</translation>
-    </message>
-    <message>
-        <source>The theme cannot be created.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>파일 열기</translation>
-    </message>
-    <message>
-        <source>ui file (*.ui)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save as</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>theme folder(*)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The theme cannot be copied.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Not every picture could be copied to %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The startup picture settings cannot be saved.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File Size</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>MainLoop</name>
     <message>
         <source>disconnect</source>
@@ -480,6 +338,10 @@
     <message>
         <source>no theme chosen</source>
         <translation>선택한 테마가 없습니다</translation>
+    </message>
+    <message>
+        <source>The theme editor is not part of this version yet.</source>
+        <translation>이 버전에는 아직 테마 편집기가 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,9 @@ void tst_ThemeDownload::downloadSendsTheBuiltImage()
     MainWindow window;
     QComboBox *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
     QCOMPARE(themes->currentText(), QString("demo"));
+    // The preview shows the theme fitted into the 480 x 480 picture.
+    QCOMPARE(window.findChild<QLabel *>("label_preview")->pixmap(Qt::ReturnByValue).size(),
+             QSize(480, 360));
 
     // The device enters its loader once the reset has gone out and the live
     // link is closed (the third pause); from then on it speaks YMODEM.

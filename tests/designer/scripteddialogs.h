@@ -6,6 +6,8 @@
 #include <QList>
 #include <QStringList>
 
+Q_DECLARE_METATYPE(QMessageBox::StandardButton)
+
 // Answers the designer's standard dialogs from a script for as long as it
 // lives, and records what they were asked. An empty script gives the
 // cancelled answer (empty path, invalid colour, the "No" or "Ok" button).

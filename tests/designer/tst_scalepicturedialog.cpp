@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QWheelEvent>
 
-Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 class tst_ScalePictureDialog : public QObject
 {
