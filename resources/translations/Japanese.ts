@@ -104,6 +104,41 @@
     </message>
 </context>
 <context>
+    <name>Designer</name>
+    <message>
+        <source>Form</source>
+        <translation>フォーム</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>The theme cannot be saved.</source>
+        <translation>テーマを保存できません。</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>ファイルが存在しません: %1</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>バックアップを書き込めません: %1</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The file has not been saved, do you want to save it?</source>
+        <translation>ファイルは保存されていません。保存しますか?</translation>
+    </message>
+    <message>
+        <source>The theme cannot be opened.</source>
+        <translation>テーマを開けません。</translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>

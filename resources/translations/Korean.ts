@@ -104,6 +104,41 @@
     </message>
 </context>
 <context>
+    <name>Designer</name>
+    <message>
+        <source>Form</source>
+        <translation>폼</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>속성</translation>
+    </message>
+    <message>
+        <source>The theme cannot be saved.</source>
+        <translation>테마를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>파일이 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>백업을 쓸 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>The file has not been saved, do you want to save it?</source>
+        <translation>파일이 저장되지 않았습니다. 저장하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The theme cannot be opened.</source>
+        <translation>테마를 열 수 없습니다.</translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>

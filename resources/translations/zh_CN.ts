@@ -104,6 +104,41 @@
     </message>
 </context>
 <context>
+    <name>Designer</name>
+    <message>
+        <source>Form</source>
+        <translation>表单</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>属性</translation>
+    </message>
+    <message>
+        <source>The theme cannot be saved.</source>
+        <translation>无法保存主题。</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>无法写入备份：%1</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The file has not been saved, do you want to save it?</source>
+        <translation>文件尚未保存，是否保存？</translation>
+    </message>
+    <message>
+        <source>The theme cannot be opened.</source>
+        <translation>无法打开主题。</translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>

@@ -104,6 +104,41 @@
     </message>
 </context>
 <context>
+    <name>Designer</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Attribute</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>The theme cannot be saved.</source>
+        <translation>無法儲存主題。</translation>
+    </message>
+    <message>
+        <source>The file does not exist: %1</source>
+        <translation>檔案不存在：%1</translation>
+    </message>
+    <message>
+        <source>The backup cannot be written: %1</source>
+        <translation>無法寫入備份：%1</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>The file has not been saved, do you want to save it?</source>
+        <translation>檔案尚未儲存，是否儲存？</translation>
+    </message>
+    <message>
+        <source>The theme cannot be opened.</source>
+        <translation>無法開啟主題。</translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>

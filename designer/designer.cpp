@@ -1,0 +1,314 @@
+#include "designer.h"
+
+#include "canvas.h"
+#include "designerdialogs.h"
+#include "designerlogging.h"
+#include "elementregistry.h"
+#include "elementsupport.h"
+#include "grid.h"
+#include "propertybrowser.h"
+#include "themecipher.h"
+#include "themeloader.h"
+#include "themexmlwriter.h"
+#include "widgetbox.h"
+
+#include <QDataStream>
+#include <QDir>
+#include <QDomDocument>
+#include <QDrag>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+constexpr int statusMessageMs = 5000;
+
+QWidget *panelWithGrid()
+{
+    auto *panel = new QWidget;
+    auto *layout = new QGridLayout(panel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return panel;
+}
+
+QSplitter *splitter(Qt::Orientation orientation, const QList<QWidget *> &panels,
+                    const QList<int> &sizes)
+{
+    auto *created = new QSplitter(orientation);
+    created->setHandleWidth(0);
+    for (QWidget *panel : panels)
+        created->addWidget(panel);
+    created->setSizes(sizes);
+    return created;
+}
+
+} // namespace
+
+Designer::Designer(QWidget *parent)
+    : QWidget(parent)
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("Designer"));
+    resize(320, 240);
+    auto *layout = new QGridLayout(this);
+    layout->setObjectName(QStringLiteral("gridLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    setWindowTitle(tr("Form"));
+    hide();
+
+    leftPanel = panelWithGrid();
+    QWidget *rightPanel = panelWithGrid();
+    QWidget *middlePanel = panelWithGrid();
+    canvasPanel = new QWidget;
+    propertyPanel = panelWithGrid();
+
+    // The sizes are proportions: the widget box takes a fifth of the width,
+    // the property pane three eighths of the rest.
+    layout->addWidget(splitter(Qt::Horizontal, {leftPanel, rightPanel}, {10000, 40000}));
+    rightPanel->layout()->addWidget(splitter(Qt::Vertical, {middlePanel}, {50000, 20000}));
+    middlePanel->layout()->addWidget(
+        splitter(Qt::Horizontal, {canvasPanel, propertyPanel}, {50000, 30000}));
+
+    tabWidget = new QTabWidget;
+    tabWidget->setTabPosition(QTabWidget::South);
+    propertyPanel->layout()->addWidget(tabWidget);
+
+    widgetBox = new WidgetBox;
+    leftPanel->layout()->addWidget(widgetBox);
+    widgetBox->show();
+
+    QPalette white = canvasPanel->palette();
+    white.setBrush(QPalette::Window, QBrush(Qt::white));
+    canvasPanel->setPalette(white);
+    canvasPanel->setAutoFillBackground(true);
+
+    canvas = new Canvas(canvasPanel, false);
+    canvas->move(0, 0);
+    canvas->show();
+
+    propertyBrowser = new PropertyBrowser;
+    tabWidget->addTab(propertyBrowser, tr("Attribute"));
+    propertyBrowser->show();
+    propertyBrowser->setCanvas(canvas);
+
+    connect(widgetBox, &QTreeWidget::itemPressed, this, &Designer::slotWidgetBoxDrag);
+    connect(canvas, &Canvas::emitSelectedWidget, propertyBrowser,
+            &PropertyBrowser::slotShowProperty);
+    connect(propertyBrowser, &PropertyBrowser::emitPropertyChange, canvas, &Canvas::emitNeedSave);
+    connect(canvas, &Canvas::emitNeedSave, this, &Designer::slotNeedSave);
+    connect(canvas, &Grid::emitSetTabPage, tabWidget, &QTabWidget::setCurrentIndex);
+    connect(propertyBrowser, &PropertyBrowser::emitSetStatusBar, this,
+            &Designer::emitSetStatusBar);
+
+    resize(850, 600);
+    // A child of the designer, so it can never fire into a designer that is gone.
+    backupTimer = new QTimer(this);
+    backupTimer->start(backupIntervalMs);
+    connect(backupTimer, &QTimer::timeout, this, &Designer::slotBackupSave);
+}
+
+Designer::~Designer()
+{
+    // The canvas deletes its elements as it goes, which could still announce
+    // selections and changes to a pane and a designer half torn down.
+    backupTimer->stop();
+    canvas->disconnect();
+    propertyBrowser->disconnect();
+    widgetBox->disconnect(this);
+}
+
+void Designer::slotNeedSave()
+{
+    if (!modified) {
+        modified = true;
+        emit emitShowFileName(fileName + QLatin1Char('*'));
+    }
+    backupPending = true;
+}
+
+void Designer::markSaved()
+{
+    if (modified) {
+        modified = false;
+        emit emitShowFileName(fileName);
+    }
+    backupPending = false;
+}
+
+void Designer::resetModified(const QString &shownName)
+{
+    modified = false;
+    backupPending = false;
+    emit emitShowFileName(shownName);
+}
+
+void Designer::resizeCanvas(const QSize &size)
+{
+    if (canvas->size() == size)
+        return;
+    canvas->resize(size);
+    canvas->notifyNeedSave();
+}
+
+QByteArray Designer::themeDocument() const
+{
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("ui"));
+    doc.appendChild(root);
+    canvas->saveXml(&doc, root);
+    // The canvas's children in stacking order: raising an element moves its
+    // record to the end. Handles and other helpers write nothing.
+    for (QObject *child : canvas->children())
+        saveWidgetXml(child, doc, root);
+    return writeThemeDocument(doc);
+}
+
+bool Designer::saveFile(const QString &path, bool backup)
+{
+    if (!modified)
+        return true;
+    if (!QFileInfo(path).isFile()) {
+        // New themes are created before they are opened; a file that has
+        // gone since is not quietly made again.
+        if (!backup)
+            warn(tr("The theme cannot be saved."), tr("The file does not exist: %1").arg(path));
+        return false;
+    }
+    QByteArray document = themeDocument();
+    if (backup)
+        return writeBackup(path, document);
+
+    QString error;
+    if (!writeCipherFile(path, document, &error)) {
+        warn(tr("The theme cannot be saved."), error);
+        return false;
+    }
+    backupTimer->start(backupIntervalMs);
+    markSaved();
+    return true;
+}
+
+bool Designer::writeBackup(const QString &path, QByteArray &document)
+{
+    if (!backupPending)
+        return true;
+    const QString name = backupFileName(path, QDateTime::currentDateTime());
+    QString error;
+    if (!QDir().mkpath(QFileInfo(name).path())
+        || !writeCipherFile(name, document, &error)) {
+        // Tried again at the next period; the theme itself is untouched.
+        emit emitSetStatusBar(tr("The backup cannot be written: %1").arg(error.isEmpty() ? name : error),
+                              statusMessageMs);
+        return false;
+    }
+    backupPending = false;
+    return true;
+}
+
+QString Designer::backupFileName(const QString &themeFile, const QDateTime &when)
+{
+    const QFileInfo file(themeFile);
+    return file.path() + QStringLiteral("/backup/") + file.baseName()
+        + when.toString(QStringLiteral("_yyyy.MM.dd_hh.mm.ss")) + QStringLiteral(".ui");
+}
+
+void Designer::warn(const QString &text, const QString &detail)
+{
+    DesignerDialogs::showMessage(
+        {QMessageBox::Warning, this, tr("warning"), text, detail, QMessageBox::Ok});
+}
+
+bool Designer::askSave()
+{
+    if (!modified)
+        return false;
+    const QMessageBox::StandardButton answer = DesignerDialogs::showMessage(
+        {QMessageBox::NoIcon, nullptr, tr("warning"), tr("warning"),
+         fileName + QLatin1Char('\n') + tr("The file has not been saved, do you want to save it?"),
+         QMessageBox::Yes | QMessageBox::No});
+    if (answer == QMessageBox::Yes)
+        return saveFile(filePath, false);
+    resetModified(QString());
+    return false;
+}
+
+void Designer::slotSaveFile()
+{
+    saveFile(filePath, false);
+}
+
+void Designer::slotBackupSave()
+{
+    saveFile(filePath, true);
+}
+
+bool Designer::slotOpenFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return false;
+    // Read first: a damaged file must not replace the open theme, nor be
+    // overwritten later by an empty one.
+    QDomDocument document;
+    QString error;
+    if (!ThemeLoader::read(path, document, &error)) {
+        warn(tr("The theme cannot be opened."), path + QLatin1Char('\n') + error);
+        return false;
+    }
+    askSave();
+    if (modified)
+        return false; // its changes could not be saved; it stays open
+
+    canvas->clearWidgets();
+    filePath = path;
+    fileName = QFileInfo(path).fileName();
+    currentThemeFolder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    ThemeLoader::load(canvas, document, false);
+    resetModified(fileName);
+
+    propertyBrowser->slotShowProperty(nullptr);
+    update();
+    show();
+    return true;
+}
+
+QByteArray Designer::kindDragPayload(const QString &kindName)
+{
+    QByteArray payload;
+    QDataStream stream(&payload, QIODevice::WriteOnly);
+    stream << kindName;
+    return payload;
+}
+
+void Designer::slotWidgetBoxDrag(QTreeWidgetItem *item, int column)
+{
+    if (!item || item->childCount() > 0)
+        return;
+    const QString kindName = item->text(column);
+    const QPixmap pixmap = dragPixmapForType(kindName);
+    if (pixmap.isNull())
+        return;
+    auto *data = new QMimeData;
+    data->setData(QLatin1String(Grid::elementDragMimeType), kindDragPayload(kindName));
+    auto *drag = new QDrag(this);
+    drag->setMimeData(data);
+    drag->setPixmap(pixmap);
+    drag->setHotSpot(QPoint(5, 5));
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
+void Designer::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_S && event->modifiers() == Qt::ControlModifier) {
+        saveFile(filePath, false);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}

@@ -1,0 +1,107 @@
+#ifndef CORVANE_DESIGNER_H
+#define CORVANE_DESIGNER_H
+
+#include <QDateTime>
+#include <QString>
+#include <QWidget>
+
+class Canvas;
+class PropertyBrowser;
+class QTabWidget;
+class QTimer;
+class QTreeWidgetItem;
+class WidgetBox;
+
+// The theme-editing widget of the theme editor: the widget box, the canvas
+// and the property pane side by side, wired together. It opens a theme file
+// onto the canvas, tracks unsaved changes (the shown file name carries one
+// "*" while there are any), saves the theme on Ctrl+S or when asked, writes
+// a timed backup copy while changes stay unsaved, and starts the drag of a
+// new element out of the widget box.
+//
+// A save that fails keeps the theme marked modified and says so; a theme
+// file that cannot be read is not opened and the open theme stays.
+class Designer : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int backupIntervalMs = 300000;
+
+    explicit Designer(QWidget *parent = nullptr);
+    ~Designer() override;
+
+    // The open theme file (its full path) and its name as shown.
+    QString currentFilePath() const { return filePath; }
+    void setCurrentFilePath(const QString &path) { filePath = path; }
+    QString currentFileName() const { return fileName; }
+    bool isModified() const { return modified; }
+    bool isBackupPending() const { return backupPending; }
+
+    Canvas *designCanvas() const { return canvas; }
+    PropertyBrowser *propertyPane() const { return propertyBrowser; }
+    WidgetBox *widgetPalette() const { return widgetBox; }
+    QTimer *backupClock() const { return backupTimer; }
+
+    // Writes the theme to the existing file at path when it has unsaved
+    // changes, then clears the mark and restarts the backup period. With
+    // backup set it writes a copy under the file's "backup/" folder instead,
+    // once per pending change, and the theme stays modified. False when the
+    // file was not written (the theme stays modified and a message says
+    // why); true when it was, or when there was nothing to write.
+    bool saveFile(const QString &path, bool backup);
+    // When the theme has unsaved changes, asks whether to save them: Yes
+    // saves (true when that succeeded), No drops them from the modified
+    // state and clears the shown name. False without changes.
+    bool askSave();
+    // The chosen display size; a different size marks the theme modified.
+    void resizeCanvas(const QSize &size);
+
+    // Where the timed backup of themeFile taken at when goes.
+    static QString backupFileName(const QString &themeFile, const QDateTime &when);
+    // The widget-box drag payload of a kind: a QDataStream holding its name.
+    static QByteArray kindDragPayload(const QString &kindName);
+
+signals:
+    void emitSetStatusBar(const QString &text, int ms);
+    // The name to show for the open theme: the file name, with "*" while
+    // changes are unsaved.
+    void emitShowFileName(const QString &name);
+
+public slots:
+    // Opens the theme file at path onto the canvas, after offering to save
+    // the open theme's changes, and shows the designer. The open theme's
+    // folder becomes the current theme folder. False when path is no
+    // readable theme file, or the changes of the open theme could not be
+    // saved; the open theme then stays.
+    bool slotOpenFile(const QString &path);
+    void slotSaveFile();
+    void slotWidgetBoxDrag(QTreeWidgetItem *item, int column);
+    void slotNeedSave();
+    void slotBackupSave();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void markSaved();
+    void resetModified(const QString &shownName);
+    QByteArray themeDocument() const;
+    bool writeBackup(const QString &path, QByteArray &document);
+    void warn(const QString &text, const QString &detail);
+
+    QString filePath;
+    QString fileName;
+    Canvas *canvas;
+    QTabWidget *tabWidget;
+    QWidget *leftPanel;
+    QWidget *canvasPanel;
+    QWidget *propertyPanel;
+    WidgetBox *widgetBox;
+    PropertyBrowser *propertyBrowser;
+    bool modified = false;
+    QTimer *backupTimer;
+    bool backupPending = false;
+};
+
+#endif
