@@ -8,6 +8,7 @@
 #include "dialogabout.h"
 #include "downloadcontrol.h"
 #include "hidusb.h"
+#include "ide.h"
 #include "interfacelanguage.h"
 #include "mainloop.h"
 #include "protocol.h"
@@ -344,7 +345,17 @@ void MainWindow::on_pushButton_infoOutput_clicked()
 
 void MainWindow::on_pushButton_setStyle_clicked()
 {
-    slotSetStatusBar(tr("The theme editor is not part of this version yet."), errorMessageMs);
+    Ide editor;
+    connect(&editor, &Ide::emitDownload, this, &MainWindow::slotDownload);
+    connect(&editor, &Ide::emitRefreshSensor, this, &MainWindow::slotRefreshSensorList);
+    connect(&editor, &Ide::emitSaveAs, this, &MainWindow::addItem);
+    connect(this, &MainWindow::emitSetStatusBar, &editor, &Ide::slotSetStatusBar);
+    connect(this, &MainWindow::emitDownloadEnd, &editor, &Ide::slotDownloadEnd);
+    editor.exec();
+
+    showConfiguredThemeName();
+    loadTheme(configUiPath());
+    selectCurrentTheme();
 }
 
 void MainWindow::on_pushButton_setConnect_clicked()

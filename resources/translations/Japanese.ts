@@ -290,6 +290,113 @@
     </message>
 </context>
 <context>
+    <name>Ide</name>
+    <message>
+        <source>Theme Editor</source>
+        <translation>テーマエディター</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>起動画面</translation>
+    </message>
+    <message>
+        <source>Free Drag</source>
+        <translation>自由移動</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>ダウンロード</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>サイズ</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>切り抜き</translation>
+    </message>
+    <message>
+        <source>File size is greater than 4MB.</source>
+        <translation>ファイルサイズが 4MB を超えています。</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Save *</source>
+        <translation>保存 *</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新しいファイル</translation>
+    </message>
+    <message>
+        <source>theme (*.ui)</source>
+        <translation>テーマ (*.ui)</translation>
+    </message>
+    <message>
+        <source>File name already exists.</source>
+        <translation>ファイル名は既に存在します。</translation>
+    </message>
+    <message>
+        <source>The theme cannot be created.</source>
+        <translation>テーマを作成できません。</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message>
+        <source>ui file (*.ui)</source>
+        <translation>UI ファイル (*.ui)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>名前を付けて保存</translation>
+    </message>
+    <message>
+        <source>theme folder(*)</source>
+        <translation>テーマフォルダー(*)</translation>
+    </message>
+    <message>
+        <source>The theme cannot be copied.</source>
+        <translation>テーマをコピーできません。</translation>
+    </message>
+    <message>
+        <source>Not every picture could be copied to %1.</source>
+        <translation>一部の画像を %1 にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>The startup picture settings cannot be saved.</source>
+        <translation>起動画面の設定を保存できません。</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>ファイルサイズ</translation>
+    </message>
+</context>
+<context>
     <name>MainLoop</name>
     <message>
         <source>disconnect</source>
@@ -373,10 +480,6 @@
     <message>
         <source>no theme chosen</source>
         <translation>テーマが選択されていません</translation>
-    </message>
-    <message>
-        <source>The theme editor is not part of this version yet.</source>
-        <translation>このバージョンにはまだテーマエディターがありません。</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,113 @@
     </message>
 </context>
 <context>
+    <name>Ide</name>
+    <message>
+        <source>Theme Editor</source>
+        <translation>테마 편집기</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>새로 만들기</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>열기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>시작 화면</translation>
+    </message>
+    <message>
+        <source>Free Drag</source>
+        <translation>자유 이동</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>다운로드</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>크기</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>자르기</translation>
+    </message>
+    <message>
+        <source>File size is greater than 4MB.</source>
+        <translation>파일 크기가 4MB를 초과합니다.</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>Save *</source>
+        <translation>저장 *</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>새 파일</translation>
+    </message>
+    <message>
+        <source>theme (*.ui)</source>
+        <translation>테마 (*.ui)</translation>
+    </message>
+    <message>
+        <source>File name already exists.</source>
+        <translation>파일 이름이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <source>The theme cannot be created.</source>
+        <translation>테마를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>파일 열기</translation>
+    </message>
+    <message>
+        <source>ui file (*.ui)</source>
+        <translation>UI 파일 (*.ui)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>다른 이름으로 저장</translation>
+    </message>
+    <message>
+        <source>theme folder(*)</source>
+        <translation>테마 폴더(*)</translation>
+    </message>
+    <message>
+        <source>The theme cannot be copied.</source>
+        <translation>테마를 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Not every picture could be copied to %1.</source>
+        <translation>일부 그림을 %1(으)로 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The startup picture settings cannot be saved.</source>
+        <translation>시작 화면 설정을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>파일 크기</translation>
+    </message>
+</context>
+<context>
     <name>MainLoop</name>
     <message>
         <source>disconnect</source>
@@ -373,10 +480,6 @@
     <message>
         <source>no theme chosen</source>
         <translation>선택한 테마가 없습니다</translation>
-    </message>
-    <message>
-        <source>The theme editor is not part of this version yet.</source>
-        <translation>이 버전에는 아직 테마 편집기가 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,113 @@
     </message>
 </context>
 <context>
+    <name>Ide</name>
+    <message>
+        <source>Theme Editor</source>
+        <translation>主题编辑器</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>开机画面</translation>
+    </message>
+    <message>
+        <source>Free Drag</source>
+        <translation>自由拖动</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>File size is greater than 4MB.</source>
+        <translation>文件大小超过 4MB。</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Save *</source>
+        <translation>保存 *</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新建文件</translation>
+    </message>
+    <message>
+        <source>theme (*.ui)</source>
+        <translation>主题 (*.ui)</translation>
+    </message>
+    <message>
+        <source>File name already exists.</source>
+        <translation>文件名已存在。</translation>
+    </message>
+    <message>
+        <source>The theme cannot be created.</source>
+        <translation>无法创建主题。</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>ui file (*.ui)</source>
+        <translation>界面文件 (*.ui)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>theme folder(*)</source>
+        <translation>主题文件夹(*)</translation>
+    </message>
+    <message>
+        <source>The theme cannot be copied.</source>
+        <translation>无法复制主题。</translation>
+    </message>
+    <message>
+        <source>Not every picture could be copied to %1.</source>
+        <translation>部分图片无法复制到 %1。</translation>
+    </message>
+    <message>
+        <source>The startup picture settings cannot be saved.</source>
+        <translation>无法保存开机画面设置。</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>文件大小</translation>
+    </message>
+</context>
+<context>
     <name>MainLoop</name>
     <message>
         <source>disconnect</source>
@@ -373,10 +480,6 @@
     <message>
         <source>no theme chosen</source>
         <translation>未选择主题</translation>
-    </message>
-    <message>
-        <source>The theme editor is not part of this version yet.</source>
-        <translation>此版本尚未包含主题编辑器。</translation>
     </message>
 </context>
 <context>

@@ -290,6 +290,113 @@
     </message>
 </context>
 <context>
+    <name>Ide</name>
+    <message>
+        <source>Theme Editor</source>
+        <translation>主題編輯器</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>SaveAs</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>Startup</source>
+        <translation>開機畫面</translation>
+    </message>
+    <message>
+        <source>Free Drag</source>
+        <translation>自由拖曳</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下載</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>尺寸</translation>
+    </message>
+    <message>
+        <source>Corvane</source>
+        <translation>Corvane</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>裁剪</translation>
+    </message>
+    <message>
+        <source>File size is greater than 4MB.</source>
+        <translation>檔案大小超過 4MB。</translation>
+    </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Save *</source>
+        <translation>儲存 *</translation>
+    </message>
+    <message>
+        <source>New File</source>
+        <translation>新增檔案</translation>
+    </message>
+    <message>
+        <source>theme (*.ui)</source>
+        <translation>主題 (*.ui)</translation>
+    </message>
+    <message>
+        <source>File name already exists.</source>
+        <translation>檔名已存在。</translation>
+    </message>
+    <message>
+        <source>The theme cannot be created.</source>
+        <translation>無法建立主題。</translation>
+    </message>
+    <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>ui file (*.ui)</source>
+        <translation>介面檔案 (*.ui)</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>theme folder(*)</source>
+        <translation>主題資料夾(*)</translation>
+    </message>
+    <message>
+        <source>The theme cannot be copied.</source>
+        <translation>無法複製主題。</translation>
+    </message>
+    <message>
+        <source>Not every picture could be copied to %1.</source>
+        <translation>部分圖片無法複製到 %1。</translation>
+    </message>
+    <message>
+        <source>The startup picture settings cannot be saved.</source>
+        <translation>無法儲存開機畫面設定。</translation>
+    </message>
+    <message>
+        <source>File Size</source>
+        <translation>檔案大小</translation>
+    </message>
+</context>
+<context>
     <name>MainLoop</name>
     <message>
         <source>disconnect</source>
@@ -373,10 +480,6 @@
     <message>
         <source>no theme chosen</source>
         <translation>未選擇主題</translation>
-    </message>
-    <message>
-        <source>The theme editor is not part of this version yet.</source>
-        <translation>此版本尚未包含主題編輯器。</translation>
     </message>
 </context>
 <context>

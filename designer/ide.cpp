@@ -1,0 +1,309 @@
+#include "ide.h"
+#include "ui_ide.h"
+
+#include "canvas.h"
+#include "corvaneresources.h"
+#include "designer.h"
+#include "designerdialogs.h"
+#include "elementsupport.h"
+#include "scalepicturedialog.h"
+#include "settingsstore.h"
+#include "startupimagedialog.h"
+#include "themebuild.h"
+#include "themefolder.h"
+#include "themesettings.h"
+#include "widgettitlebar.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTimer>
+
+namespace {
+
+constexpr int statusMessageMs = 5000;
+
+QString applicationDir()
+{
+    return QCoreApplication::applicationDirPath();
+}
+
+} // namespace
+
+Ide::Ide(QWidget *parent)
+    : QDialog(parent)
+    , ui(new Ui::Ide)
+{
+    initCorvaneResources();
+    ui->setupUi(this);
+
+    designerWidget = new Designer(nullptr);
+    ui->gridLayoutDesigner->addWidget(designerWidget);
+    designerWidget->hide();
+    designerWidget->setCurrentFilePath(QStringLiteral("./newTheme.ui"));
+    currentThemeFolder = QStringLiteral("./");
+
+    connect(this, &Ide::emitSave, designerWidget, &Designer::slotSaveFile);
+    connect(designerWidget, &Designer::emitShowFileName, this, &Ide::slotShowFileName);
+    connect(designerWidget, &Designer::emitSetStatusBar, this, &Ide::slotSetStatusBar);
+    statusTimer = new QTimer(this);
+    connect(statusTimer, &QTimer::timeout, this, &Ide::slotStatusTimeout);
+
+    const QString configured = configUiPath();
+    if (QFileInfo(configured).isFile() && designerWidget->slotOpenFile(configured)) {
+        ui->pushButton_selectTheme->setChecked(true);
+        showCanvasSize();
+    }
+    ui->checkBox_freeDrag->setChecked(!designerWidget->designCanvas()->isSnapToGrid());
+
+    setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint);
+    connect(ui->widget_title, &widgetTitleBar::emitMouseState, this, &Ide::slotTitleMove);
+}
+
+Ide::~Ide()
+{
+    designerWidget->disconnect(this);
+    delete ui;
+}
+
+void Ide::createThemeFile(QDomDocument &doc, QDomNode &parent)
+{
+    ThemeFolder::createThemeFile(doc, parent);
+}
+
+bool Ide::copyFolder(const QString &from, const QString &to)
+{
+    return ThemeFolder::copyFolder(from, to);
+}
+
+QString Ide::oversizeMessage(qint64 bytes)
+{
+    if (bytes <= themeImageMaxFileSize)
+        return QString();
+    return QStringLiteral("Size: ") + QString::number(double(bytes) / 1048576.0, 'g', 6)
+        + QStringLiteral("MB\n") + tr("File size is greater than 4MB.");
+}
+
+void Ide::showCanvasSize()
+{
+    const Canvas *canvas = designerWidget->designCanvas();
+    ui->comboBox_lcdInfo->setCurrentText(QStringLiteral("%1 %2").arg(canvas->width()).arg(canvas->height()));
+}
+
+void Ide::warn(const QString &text, const QString &detail)
+{
+    DesignerDialogs::showMessage({QMessageBox::Warning, this, tr("warning"), text, detail,
+                                  QMessageBox::Ok});
+}
+
+void Ide::slotSetStatusBar(const QString &text, int ms)
+{
+    ui->label_percent->setText(text);
+    statusTimer->start(ms);
+}
+
+void Ide::slotStatusTimeout()
+{
+    ui->label_percent->clear();
+}
+
+void Ide::slotDownloadEnd()
+{
+    ui->pushButton_download->setEnabled(true);
+}
+
+void Ide::reject()
+{
+    if (!ui->pushButton_download->isEnabled())
+        return;
+    designerWidget->askSave();
+    if (designerWidget->isModified())
+        return;
+    QDialog::reject();
+}
+
+void Ide::slotShowFileName(const QString &name)
+{
+    ui->label_projectName->setText(name);
+    ui->pushButton_save->setText(name.endsWith(QLatin1Char('*')) ? tr("Save *") : tr("Save"));
+}
+
+void Ide::slotTitleMove(QEvent::Type type, QPoint delta)
+{
+    widgetTitleBar::followDrag(this, &dragOrigin, type, delta);
+}
+
+void Ide::on_pushButton_new_clicked()
+{
+    const QString answer = DesignerDialogs::getSaveFileName(
+        this, tr("New File"), applicationDir() + QStringLiteral("/newTheme"), tr("theme (*.ui)"));
+    if (answer.isEmpty())
+        return;
+    const ThemeFolder::Location location = ThemeFolder::newThemeLocation(answer);
+    if (QFileInfo::exists(location.file)) {
+        warn(tr("File name already exists."), location.file);
+        return;
+    }
+    // The open theme's changes go to its own file before anything switches.
+    designerWidget->askSave();
+    if (designerWidget->isModified())
+        return;
+    QString error;
+    if (!ThemeFolder::createTheme(location, &error)) {
+        warn(tr("The theme cannot be created."), error);
+        return;
+    }
+    if (!designerWidget->slotOpenFile(location.file))
+        return;
+    showCanvasSize();
+    ui->pushButton_selectTheme->setChecked(false);
+}
+
+void Ide::on_pushButton_load_clicked()
+{
+    const QString file = DesignerDialogs::getOpenFileName(this, tr("Open File"), applicationDir(),
+                                                          tr("ui file (*.ui)"));
+    if (file.isEmpty() || !designerWidget->slotOpenFile(file))
+        return;
+    showCanvasSize();
+    ui->pushButton_selectTheme->setChecked(file == configUiPath());
+    emit emitRefreshSensor();
+}
+
+void Ide::on_pushButton_save_clicked()
+{
+    emit emitSave();
+}
+
+void Ide::on_pushButton_selectTheme_clicked()
+{
+    const QString source = designerWidget->currentFilePath();
+    if (!QFileInfo(source).isFile())
+        return; // no theme is open
+    const QString answer = DesignerDialogs::getSaveFileName(this, tr("Save as"), applicationDir(),
+                                                            tr("theme folder(*)"));
+    if (answer.isEmpty())
+        return;
+    const ThemeFolder::Location copy = ThemeFolder::copyLocation(answer);
+    if (QFileInfo::exists(copy.folder)) {
+        warn(tr("File name already exists."));
+        return;
+    }
+    if (!QDir().mkpath(copy.folder + QStringLiteral("/images"))) {
+        warn(tr("The theme cannot be copied."), copy.folder);
+        return;
+    }
+    const QString images = currentThemeFolder + QStringLiteral("images/");
+    if (QFileInfo(images).isDir() && !copyFolder(images, copy.folder + QStringLiteral("/images/")))
+        slotSetStatusBar(tr("Not every picture could be copied to %1.").arg(copy.folder),
+                         statusMessageMs);
+    QFile::copy(currentThemeFolder + QStringLiteral("config.ini"),
+                copy.folder + QStringLiteral("/config.ini"));
+    if (!QFile::copy(source, copy.file)) {
+        warn(tr("The theme cannot be copied."), copy.file);
+        return;
+    }
+    // Unsaved changes go into the copy; the editor stays on the source.
+    designerWidget->saveFile(copy.file, false);
+    emit emitSaveAs(copy.file);
+}
+
+void Ide::on_pushButton_startupImage_clicked()
+{
+    StartupImageDialog dialog(this);
+    const QString folder = QFileInfo(designerWidget->currentFilePath()).path();
+    QString path;
+    quint16 totalMs = 0;
+    quint16 delayMs = 0;
+    QColor bgColor;
+    loadStartupPicConfig(folder, path, totalMs, delayMs, bgColor);
+    dialog.init(path, delayMs, totalMs, bgColor);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!saveStartupPicConfig(folder, dialog.picturePath(), dialog.totalTime(),
+                              dialog.delayTime(), dialog.backgroundColor()))
+        warn(tr("The startup picture settings cannot be saved."),
+             folder + QStringLiteral("/config.ini"));
+}
+
+void Ide::on_pushButton_cutPic_clicked()
+{
+    Canvas *canvas = designerWidget->designCanvas();
+    ScalePictureDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral(" "));
+    dialog.setPicture(canvas->backgroundImagePath(), canvas->width(), canvas->height());
+    dialog.exec();
+    if (designerWidget->isModified())
+        emit emitSave();
+    canvas->update();
+    update();
+}
+
+void Ide::on_pushButton_download_clicked()
+{
+    const QString themeFile = designerWidget->currentFilePath();
+    if (!QFileInfo(themeFile).isFile())
+        return;
+    // A theme with unsaved changes ("*" in its name) is saved first.
+    if (ui->label_projectName->text() != QFileInfo(themeFile).fileName())
+        return;
+    ui->pushButton_download->setEnabled(false);
+
+    // A theme that cannot be built leaves no image behind, so nothing
+    // stale is ever sent.
+    QString error;
+    if (!buildTheme(themeFile, QStringLiteral("./"), &error)) {
+        slotSetStatusBar(error, statusMessageMs);
+        slotDownloadEnd();
+        return;
+    }
+    const QString image = themeImageFile();
+    const QString refusal = oversizeMessage(QFileInfo(image).size());
+    if (!refusal.isEmpty()) {
+        DesignerDialogs::showMessage({QMessageBox::Information, this, tr("File Size"), refusal,
+                                      QString(), QMessageBox::Ok});
+        slotDownloadEnd();
+        return;
+    }
+    emit emitDownload(image);
+    setConfigUiPath(themeFile);
+}
+
+void Ide::on_comboBox_lcdInfo_activated(const QString &text)
+{
+    if (designerWidget->isHidden())
+        return;
+    const QStringList parts = text.split(QLatin1Char(' '));
+    bool widthOk = false;
+    bool heightOk = false;
+    const uint width = parts.value(0).toUInt(&widthOk);
+    const uint height = parts.value(1).toUInt(&heightOk);
+    if (widthOk && heightOk && width <= 0xFFFF && height <= 0xFFFF)
+        designerWidget->resizeCanvas(QSize(int(width), int(height)));
+}
+
+void Ide::on_checkBox_freeDrag_clicked(bool checked)
+{
+    designerWidget->designCanvas()->setSnapToGrid(!checked);
+}
+
+void Ide::on_pushButton_top_clicked()
+{
+    designerWidget->designCanvas()->slotSetSelectedWidgetPosTop();
+}
+
+void Ide::on_pushButton_bottom_clicked()
+{
+    designerWidget->designCanvas()->slotSetSelectedWidgetPosBottom();
+}
+
+void Ide::on_pushButton_left_clicked()
+{
+    designerWidget->designCanvas()->slotSetSelectedWidgetPosLeft();
+}
+
+void Ide::on_pushButton_right_clicked()
+{
+    designerWidget->designCanvas()->slotSetSelectedWidgetPosRight();
+}

@@ -1,0 +1,499 @@
+#include "ide.h"
+
+#include "canvas.h"
+#include "designer.h"
+#include "elementsupport.h"
+#include "scalepicturedialog.h"
+#include "scripteddialogs.h"
+#include "settingsstore.h"
+#include "startupimagedialog.h"
+#include "themebuild.h"
+#include "themecipher.h"
+#include "themefixture.h"
+#include "themefolder.h"
+#include "themesettings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDomDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace fixture;
+
+namespace {
+
+// Runs act on the modal dialog of type T once the event loop of its exec()
+// is running.
+template <typename T>
+void whenModal(std::function<void(T *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
+
+} // namespace
+
+class tst_Ide : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void startsOnTheConfiguredTheme_data();
+    void startsOnTheConfiguredTheme();
+    void newTheme_data();
+    void newTheme();
+    void newSavesTheOpenThemeUnderItsOwnPath();
+    void open();
+    void saveAs_data();
+    void saveAs();
+    void startupPicture_data();
+    void startupPicture();
+    void cutSavesAModifiedTheme();
+    void screenSizeAndFreeDrag();
+    void oversizeMessage_data();
+    void oversizeMessage();
+    void download_data();
+    void download();
+    void closing();
+
+private:
+    template <typename T>
+    T *child(Ide &ide, const char *name)
+    {
+        return ide.findChild<T *>(QLatin1String(name));
+    }
+    QString label(Ide &ide, const char *name) { return child<QLabel>(ide, name)->text(); }
+    void click(Ide &ide, const char *name)
+    {
+        QTest::mouseClick(child<QAbstractButton>(ide, name), Qt::LeftButton);
+    }
+    QString writeDemo(const QString &name, const QStringList &elements = {})
+    {
+        const QString path = dir.filePath("theme_" + name + "/" + name + ".ui");
+        QDir().mkpath(QFileInfo(path).path());
+        return writeTheme(path, QStringList{canvasXml(320, 240, 0, "ff102030")} + elements)
+            ? path
+            : QString();
+    }
+    QByteArray plainFile(const QString &path) const
+    {
+        QByteArray plain;
+        return readCipherFile(path, plain) ? plain : QByteArray("<unreadable>");
+    }
+
+    QTemporaryDir dir;
+    QString previousDir;
+};
+
+void tst_Ide::initTestCase()
+{
+    QVERIFY(loadTestFont());
+}
+
+void tst_Ide::init()
+{
+    QVERIFY(dir.isValid());
+    previousDir = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    QFile::remove("config.ini");
+    QFile::remove(themeImageFile());
+}
+
+void tst_Ide::cleanup()
+{
+    QDir::setCurrent(previousDir);
+    for (const QString &entry : QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        QDir(dir.filePath(entry)).removeRecursively();
+    QFile::remove(themeImageFile());
+}
+
+void tst_Ide::startsOnTheConfiguredTheme_data()
+{
+    QTest::addColumn<QString>("configured");
+    QTest::addColumn<bool>("opened");
+
+    QTest::newRow("nothing configured") << "" << false;
+    QTest::newRow("configured theme gone") << "gone" << false;
+    QTest::newRow("configured theme") << "t" << true;
+}
+
+void tst_Ide::startsOnTheConfiguredTheme()
+{
+    QFETCH(QString, configured);
+    QFETCH(bool, opened);
+
+    QString path;
+    if (configured == "t")
+        path = writeDemo("t");
+    else if (configured == "gone")
+        path = dir.filePath("theme_gone/gone.ui");
+    setConfigUiPath(path);
+
+    Ide ide;
+    QVERIFY(ide.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(ide.windowTitle(), QString("Theme Editor"));
+    QCOMPARE(ide.size(), QSize(1200, 800));
+    QCOMPARE(ide.designer()->isHidden(), !opened);
+    QCOMPARE(child<QPushButton>(ide, "pushButton_selectTheme")->isChecked(), opened);
+    QCOMPARE(child<QComboBox>(ide, "comboBox_lcdInfo")->currentText(),
+             QString(opened ? "320 240" : "480 320"));
+    QCOMPARE(currentThemeFolder, opened ? dir.filePath("theme_t") + "/" : QString("./"));
+    QCOMPARE(label(ide, "label_projectName"), QString(opened ? "t.ui" : ""));
+    QVERIFY(!child<QCheckBox>(ide, "checkBox_freeDrag")->isChecked());
+}
+
+void tst_Ide::newTheme_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("clock.ui") << "x/clock.ui" << "x/theme_clock/clock.ui";
+    QTest::newRow("dotted name") << "x/my.clock.ui" << "x/theme_my/my.clock.ui";
+    QTest::newRow("no suffix") << "x/night" << "x/theme_night/night.ui";
+    QTest::newRow("cancelled") << "" << "";
+    QTest::newRow("theme exists") << "exists" << "";
+}
+
+void tst_Ide::newTheme()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, file);
+
+    ScriptedDialogs dialogs;
+    QString existing;
+    if (answer == "exists") {
+        existing = writeDemo("old", {textXml(0, 10, 10, "A")});
+        answer = dir.filePath("old.ui");
+    } else if (!answer.isEmpty()) {
+        answer = dir.filePath(answer);
+    }
+    dialogs.fileAnswers << answer;
+    Ide ide;
+    click(ide, "pushButton_new");
+    QCOMPARE(dialogs.fileCalls.size(), 1);
+    QCOMPARE(dialogs.fileCalls.first().at(0), QString("New File"));
+    QCOMPARE(dialogs.fileCalls.first().at(2), QString("theme (*.ui)"));
+
+    if (file.isEmpty()) {
+        QVERIFY(ide.designer()->isHidden());
+        if (!existing.isEmpty()) {
+            QCOMPARE(dialogs.messages.size(), 1);
+            QVERIFY(plainFile(existing).contains("StaticText 0"));
+        }
+        return;
+    }
+    const QString path = dir.filePath(file);
+    QCOMPARE(plainFile(path), ThemeFolder::templateDocument());
+    QCOMPARE(ide.designer()->currentFilePath(), path);
+    QCOMPARE(currentThemeFolder, QFileInfo(path).path() + "/");
+    Canvas *canvas = ide.designer()->designCanvas();
+    QCOMPARE(canvas->size(), QSize(480, 320));
+    QCOMPARE(canvas->backgroundColor(), QColor(241, 241, 241));
+    QCOMPARE(child<QComboBox>(ide, "comboBox_lcdInfo")->currentText(), QString("480 320"));
+    QVERIFY(!child<QPushButton>(ide, "pushButton_selectTheme")->isChecked());
+    QCOMPARE(label(ide, "label_projectName"), QFileInfo(path).fileName());
+}
+
+void tst_Ide::newSavesTheOpenThemeUnderItsOwnPath()
+{
+    const QString old = writeDemo("old", {textXml(0, 10, 10, "A")});
+    setConfigUiPath(old);
+    ScriptedDialogs dialogs;
+    dialogs.fileAnswers << dir.filePath("fresh.ui");
+    dialogs.buttonAnswers << QMessageBox::Yes;
+    Ide ide;
+    ide.designer()->resizeCanvas(QSize(240, 240));
+    click(ide, "pushButton_new");
+
+    QCOMPARE(dialogs.messages.size(), 1); // the question
+    QVERIFY(plainFile(old).contains("<width>240</width>"));
+    QCOMPARE(plainFile(dir.filePath("theme_fresh/fresh.ui")), ThemeFolder::templateDocument());
+    QCOMPARE(ide.designer()->currentFilePath(), dir.filePath("theme_fresh/fresh.ui"));
+}
+
+void tst_Ide::open()
+{
+    const QString configured = writeDemo("a");
+    const QString other = writeDemo("b", {textXml(0, 10, 10, "B")});
+    setConfigUiPath(configured);
+    ScriptedDialogs dialogs;
+    Ide ide;
+    QSignalSpy refresh(&ide, &Ide::emitRefreshSensor);
+
+    click(ide, "pushButton_load"); // cancelled
+    QCOMPARE(ide.designer()->currentFilePath(), configured);
+    QCOMPARE(refresh.count(), 0);
+    QCOMPARE(dialogs.fileCalls.first().at(2), QString("ui file (*.ui)"));
+
+    dialogs.fileAnswers << other << configured;
+    click(ide, "pushButton_load");
+    QCOMPARE(ide.designer()->currentFilePath(), other);
+    QCOMPARE(currentThemeFolder, dir.filePath("theme_b") + "/");
+    QVERIFY(!child<QPushButton>(ide, "pushButton_selectTheme")->isChecked());
+    click(ide, "pushButton_load");
+    QVERIFY(child<QPushButton>(ide, "pushButton_selectTheme")->isChecked());
+    QCOMPARE(refresh.count(), 2);
+}
+
+void tst_Ide::saveAs_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("themeOpen");
+    QTest::addColumn<bool>("copied");
+
+    QTest::newRow("copy with changes") << "y/night" << true << true;
+    QTest::newRow("no theme open") << "y/night" << false << false;
+    QTest::newRow("cancelled") << "" << true << false;
+    QTest::newRow("folder exists") << "theme_src" << true << false;
+}
+
+void tst_Ide::saveAs()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, themeOpen);
+    QFETCH(bool, copied);
+
+    const QString source = writeDemo("src", {textXml(0, 10, 10, "A")});
+    QVERIFY(writePicture(dir.filePath("theme_src/images/a.png"), QSize(4, 4), Qt::red));
+    QVERIFY(writePicture(dir.filePath("theme_src/images/sub/b.png"), QSize(4, 4), Qt::red));
+    QVERIFY(saveStartupPicConfig(dir.filePath("theme_src"), "./images/a.png", 1000, 10, Qt::red));
+    if (themeOpen)
+        setConfigUiPath(source);
+    const QByteArray sourceBytes = plainFile(source);
+
+    ScriptedDialogs dialogs;
+    dialogs.fileAnswers << (answer.isEmpty() ? QString() : dir.filePath(answer == "theme_src" ? "src" : answer));
+    Ide ide;
+    QSignalSpy savedAs(&ide, &Ide::emitSaveAs);
+    if (themeOpen)
+        ide.designer()->resizeCanvas(QSize(240, 240));
+    click(ide, "pushButton_selectTheme");
+
+    QCOMPARE(dialogs.fileCalls.size(), themeOpen ? 1 : 0);
+    const QString copy = dir.filePath("y/theme_night/night.ui");
+    QCOMPARE(QFileInfo::exists(copy), copied);
+    QCOMPARE(savedAs.count(), copied ? 1 : 0);
+    QCOMPARE(plainFile(source), sourceBytes);
+    if (answer == "theme_src") {
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().text, QString("File name already exists."));
+    }
+    if (!copied)
+        return;
+    QCOMPARE(savedAs.first().at(0).toString(), copy);
+    QVERIFY(plainFile(copy).contains("<width>240</width>"));
+    QVERIFY(QFileInfo(dir.filePath("y/theme_night/images/sub/b.png")).isFile());
+    QVERIFY(QFileInfo(dir.filePath("y/theme_night/config.ini")).isFile());
+    // The editor stays on the source, with nothing left to save.
+    QCOMPARE(ide.designer()->currentFilePath(), source);
+    QVERIFY(!ide.designer()->isModified());
+}
+
+void tst_Ide::startupPicture_data()
+{
+    QTest::addColumn<bool>("themeOpen");
+    QTest::addColumn<bool>("accept");
+
+    QTest::newRow("accepted") << true << true;
+    QTest::newRow("cancelled") << true << false;
+    QTest::newRow("no theme: the program's own settings") << false << true;
+}
+
+void tst_Ide::startupPicture()
+{
+    QFETCH(bool, themeOpen);
+    QFETCH(bool, accept);
+
+    const QString theme = writeDemo("t");
+    QVERIFY(writePicture(dir.filePath("theme_t/images/boot.jpg"), QSize(4, 4), Qt::red));
+    QVERIFY(writePicture(dir.filePath("images/boot.jpg"), QSize(4, 4), Qt::red));
+    const QString folder = themeOpen ? dir.filePath("theme_t") : QString(".");
+    QVERIFY(saveStartupPicConfig(folder, "./images/boot.jpg", 3000, 500, QColor(1, 2, 3)));
+    if (themeOpen)
+        setConfigUiPath(theme);
+
+    Ide ide;
+    whenModal<StartupImageDialog>([accept](StartupImageDialog *dialog) {
+        // The stored values are shown: delay and total each in its place.
+        QCOMPARE(dialog->picturePath(), QString("./images/boot.jpg"));
+        QCOMPARE(dialog->totalTime(), quint16(3000));
+        QCOMPARE(dialog->delayTime(), quint16(500));
+        if (accept) {
+            dialog->findChild<QPushButton *>("pushButton_cleanStartup")->click();
+            dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        } else {
+            dialog->reject();
+        }
+    });
+    click(ide, "pushButton_startupImage");
+
+    QString path;
+    quint16 total = 0;
+    quint16 delay = 0;
+    QColor colour;
+    loadStartupPicConfig(folder, path, total, delay, colour);
+    QCOMPARE(path, QString(accept ? "" : "./images/boot.jpg"));
+    QCOMPARE(int(total), accept ? 0 : 3000);
+    QCOMPARE(colour, QColor(1, 2, 3));
+    // A theme keeps its startup picture in its own folder only.
+    if (themeOpen)
+        QVERIFY(!QSettings("config.ini", QSettings::IniFormat).childGroups().contains("StartupPic"));
+}
+
+void tst_Ide::cutSavesAModifiedTheme()
+{
+    const QString theme = writeDemo("t");
+    QVERIFY(writePicture(dir.filePath("theme_t/images/bg.jpg"), QSize(100, 80), Qt::red));
+    QVERIFY(writeTheme(theme, {canvasXml(320, 240, 1, "ff000000", "./images/bg.jpg")}));
+    setConfigUiPath(theme);
+    Ide ide;
+    ide.designer()->resizeCanvas(QSize(240, 240));
+    whenModal<ScalePictureDialog>([this](ScalePictureDialog *dialog) {
+        QCOMPARE(dialog->windowTitle(), QString(" "));
+        QCOMPARE(dialog->sourcePath(), dir.filePath("theme_t/./images/bg.jpg"));
+        QCOMPARE(dialog->minimumSize(), QSize(310, 340));
+        dialog->reject();
+    });
+    click(ide, "pushButton_cutPic");
+    QVERIFY(!ide.designer()->isModified());
+    QVERIFY(plainFile(theme).contains("<width>240</width>"));
+}
+
+void tst_Ide::screenSizeAndFreeDrag()
+{
+    Ide unopened;
+    QComboBox *sizes = child<QComboBox>(unopened, "comboBox_lcdInfo");
+    QTest::keyClick(sizes, Qt::Key_Down);
+    QCOMPARE(unopened.designer()->designCanvas()->size(), QSize(300, 300));
+
+    setConfigUiPath(writeDemo("t"));
+    Ide ide;
+    QComboBox *list = child<QComboBox>(ide, "comboBox_lcdInfo");
+    list->setCurrentIndex(0);
+    QTest::keyClick(list, Qt::Key_Down); // "320 480", activated
+    QCOMPARE(ide.designer()->designCanvas()->size(), QSize(320, 480));
+    QCOMPARE(label(ide, "label_projectName"), QString("t.ui*"));
+    QCOMPARE(child<QPushButton>(ide, "pushButton_save")->text(), QString("Save *"));
+
+    click(ide, "checkBox_freeDrag");
+    QVERIFY(!ide.designer()->designCanvas()->isSnapToGrid());
+    click(ide, "checkBox_freeDrag");
+    QVERIFY(ide.designer()->designCanvas()->isSnapToGrid());
+
+    click(ide, "pushButton_save");
+    QCOMPARE(child<QPushButton>(ide, "pushButton_save")->text(), QString("Save"));
+    QVERIFY(plainFile(configUiPath()).contains("<width>320</width>\n            <height>480</height>"));
+}
+
+void tst_Ide::oversizeMessage_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("exactly the image area") << qint64(4190208) << QString();
+    QTest::newRow("one byte more") << qint64(4190209)
+                                   << QString("Size: 3.99609MB\nFile size is greater than 4MB.");
+    QTest::newRow("empty") << qint64(0) << QString();
+}
+
+void tst_Ide::oversizeMessage()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, message);
+    QCOMPARE(Ide::oversizeMessage(bytes), message);
+}
+
+void tst_Ide::download_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("sent");
+
+    QTest::newRow("saved theme") << "saved" << true;
+    QTest::newRow("unsaved changes") << "modified" << false;
+    QTest::newRow("no theme open") << "none" << false;
+    QTest::newRow("build fails") << "unbuildable" << false;
+}
+
+void tst_Ide::download()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, sent);
+
+    QStringList elements;
+    if (state == "unbuildable") {
+        for (int i = 0; i < 70; ++i)
+            elements << textXml(i, 10, 10, "T");
+    }
+    const QString theme = writeDemo("t", elements);
+    if (state != "none")
+        setConfigUiPath(theme);
+    // A stale image from an earlier build is never sent instead.
+    QFile stale(themeImageFile());
+    QVERIFY(stale.open(QIODevice::WriteOnly));
+    stale.write("stale");
+    stale.close();
+
+    Ide ide;
+    setConfigUiPath(QString());
+    if (state == "modified")
+        ide.designer()->resizeCanvas(QSize(240, 240));
+    QSignalSpy downloads(&ide, &Ide::emitDownload);
+    click(ide, "pushButton_download");
+
+    QCOMPARE(downloads.count(), sent ? 1 : 0);
+    QPushButton *button = child<QPushButton>(ide, "pushButton_download");
+    QCOMPARE(button->isEnabled(), !sent);
+    if (state == "unbuildable") {
+        QVERIFY(!QFileInfo::exists(themeImageFile()));
+        QVERIFY(!label(ide, "label_percent").isEmpty());
+    }
+    if (!sent)
+        return;
+    QCOMPARE(downloads.first().at(0).toString(), themeImageFile());
+    QCOMPARE(configUiPath(), theme);
+    QFile image(themeImageFile());
+    QVERIFY(image.open(QIODevice::ReadOnly));
+    QCOMPARE(image.readAll(), buildThemeImage(theme, configDisplay()).bytes);
+    ide.slotDownloadEnd();
+    QVERIFY(button->isEnabled());
+}
+
+void tst_Ide::closing()
+{
+    setConfigUiPath(writeDemo("t"));
+    ScriptedDialogs dialogs;
+    Ide ide;
+    ide.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ide));
+
+    // Not during a download.
+    click(ide, "pushButton_download");
+    QVERIFY(!child<QPushButton>(ide, "pushButton_download")->isEnabled());
+    click(ide, "pushButton_exit");
+    QVERIFY(ide.isVisible());
+    ide.slotDownloadEnd();
+
+    // Unsaved changes are offered for saving first.
+    ide.designer()->resizeCanvas(QSize(240, 240));
+    dialogs.buttonAnswers << QMessageBox::Yes;
+    QTest::keyClick(&ide, Qt::Key_Escape);
+    QVERIFY(!ide.isVisible());
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(plainFile(configUiPath()).contains("<width>240</width>"));
+}
+
+QTEST_MAIN(tst_Ide)
+#include "tst_ide.moc"
