@@ -12,7 +12,6 @@
 #include "ide.h"
 #include "settingsstore.h"
 #include "themebuild.h"
-#include "themecipher.h"
 #include "themefixture.h"
 
 #include <QApplication>
@@ -58,9 +57,8 @@ void tst_ThemeEditor::init()
     QFile::remove("config.ini");
     QDir(programFolder() + "/theme_demo").removeRecursively();
     QFile::remove(themeImageFile());
-    theme = programFolder() + "/theme_demo/demo.ui";
-    QDir().mkpath(programFolder() + "/theme_demo");
-    QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ff102030")}));
+    theme = writeThemeFolder(programFolder(), "demo");
+    QVERIFY(!theme.isEmpty());
     QVERIFY(setConfigUiPath(theme));
     HidSimulator::instance().reset();
 }
@@ -110,10 +108,8 @@ void tst_ThemeEditor::droppedElementShowsInThePreview()
         QVERIFY(!editor->designer()->isModified());
     });
 
-    QByteArray saved;
-    QVERIFY(readCipherFile(theme, saved));
     QDomDocument document;
-    QVERIFY(document.setContent(saved));
+    QVERIFY(document.setContent(readTheme(theme)));
     QCOMPARE(document.documentElement().elementsByTagName("widget").count(), 1);
     QCOMPARE(configUiPath(), theme);
     const QImage after = preview->pixmap(Qt::ReturnByValue).toImage();

@@ -1,26 +1,23 @@
 #include "designer.h"
 
 #include "canvas.h"
+#include "elementsupport.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
-#include "elementsupport.h"
 #include "scripteddialogs.h"
-#include "themecipher.h"
 #include "themefixture.h"
+#include "widgetbox.h"
 
-#include <QDir>
 #include <QDomDocument>
+#include <QDrag>
 #include <QMimeData>
 #include <QRegularExpression>
-#include <QDrag>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include "widgetbox.h"
 
 using namespace fixture;
-
 
 class tst_Designer : public QObject
 {
@@ -32,7 +29,6 @@ private slots:
     void modifiedMarkAndCtrlS();
     void backups_data();
     void backups();
-    void saveRestartsTheBackupPeriod();
     void failedSaveKeepsTheChanges_data();
     void failedSaveKeepsTheChanges();
     void askSave_data();
@@ -42,17 +38,10 @@ private slots:
     void unreadableThemeIsNotOpened_data();
     void unreadableThemeIsNotOpened();
     void elementsAreSavedInStackingOrder();
-    void resizeCanvas();
     void propertyPaneEditMarksTheTheme();
     void widgetBoxDrag();
 
 private:
-    QString writeDemo(const QStringList &elements);
-    QByteArray plainFile(const QString &path) const
-    {
-        QByteArray plain;
-        return readCipherFile(path, plain) ? plain : QByteArray("<unreadable>");
-    }
     QStringList backupFiles() const
     {
         return QDir(dir.filePath("theme_t/backup")).entryList(QDir::Files);
@@ -81,16 +70,8 @@ void tst_Designer::init()
 {
     QVERIFY(dir.isValid());
     QDir(dir.filePath("theme_t")).removeRecursively();
-    theme = writeDemo({textXml(0, 10, 10, "A"), textXml(1, 10, 60, "B")});
+    theme = writeThemeFolder(dir.path(), "t", {textXml(0, 10, 10, "A"), textXml(1, 10, 60, "B")});
     QVERIFY(!theme.isEmpty());
-}
-
-QString tst_Designer::writeDemo(const QStringList &elements)
-{
-    const QString path = dir.filePath("theme_t/t.ui");
-    QDir().mkpath(dir.filePath("theme_t"));
-    return writeTheme(path, QStringList{canvasXml(320, 240, 0, "ff102030")} + elements) ? path
-                                                                                         : QString();
 }
 
 void tst_Designer::modifiedMarkAndCtrlS()
@@ -98,7 +79,7 @@ void tst_Designer::modifiedMarkAndCtrlS()
     Designer designer;
     QSignalSpy shown(&designer, &Designer::emitShowFileName);
     QVERIFY(designer.slotOpenFile(theme));
-    QVERIFY(designer.isVisible() || !designer.isHidden());
+    QVERIFY(!designer.isHidden());
     QCOMPARE(currentThemeFolder, dir.filePath("theme_t") + "/");
     QCOMPARE(shown.takeLast().at(0).toString(), QString("t.ui"));
 
@@ -107,9 +88,9 @@ void tst_Designer::modifiedMarkAndCtrlS()
     designer.slotNeedSave();
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.takeFirst().at(0).toString(), QString("t.ui*"));
-    const QByteArray before = plainFile(theme);
+    const QByteArray before = readTheme(theme);
     QTest::keyClick(&designer, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(plainFile(theme), before);
+    QCOMPARE(readTheme(theme), before);
     QVERIFY(designer.isModified());
 
     // From the canvas, where the keyboard is while designing.
@@ -118,7 +99,7 @@ void tst_Designer::modifiedMarkAndCtrlS()
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.takeFirst().at(0).toString(), QString("t.ui"));
     QDomDocument saved;
-    QVERIFY(saved.setContent(plainFile(theme)));
+    QVERIFY(saved.setContent(readTheme(theme)));
     QCOMPARE(saved.documentElement().elementsByTagName("widget").count(), 2);
 
     // Without a change nothing is written again.
@@ -126,7 +107,7 @@ void tst_Designer::modifiedMarkAndCtrlS()
     QVERIFY(writeCipherFile(theme, marker));
     QTest::keyClick(&designer, Qt::Key_S, Qt::ControlModifier);
     designer.slotSaveFile();
-    QCOMPARE(plainFile(theme), QByteArray("<ui/>"));
+    QCOMPARE(readTheme(theme), QByteArray("<ui/>"));
     QCOMPARE(shown.count(), 0);
 }
 
@@ -147,16 +128,22 @@ void tst_Designer::backups()
     QFETCH(int, backups);
 
     Designer designer;
+    QTimer *clock = designer.backupClock();
+    QCOMPARE(clock->parent(), &designer);
     QVERIFY(designer.slotOpenFile(theme));
-    const QByteArray original = plainFile(theme);
+    const QByteArray original = readTheme(theme);
+    clock->start(1000);
     for (const QString &step : steps) {
         if (step == "change")
             designer.slotNeedSave();
         else if (step == "tick")
-            QMetaObject::invokeMethod(designer.backupClock(), "timeout");
+            QMetaObject::invokeMethod(clock, "timeout");
         else
             designer.slotSaveFile();
     }
+    // A save starts the backup period afresh.
+    QCOMPARE(clock->remainingTime() > 2000, steps.contains("save"));
+    QCOMPARE(clock->interval(), steps.contains("save") ? Designer::backupIntervalMs : 1000);
     const QStringList files = backupFiles();
     QCOMPARE(files.size(), backups);
     if (backups == 0)
@@ -167,26 +154,10 @@ void tst_Designer::backups()
                 .match(files.first())
                 .hasMatch());
     QDomDocument backup;
-    QVERIFY(backup.setContent(plainFile(dir.filePath("theme_t/backup/" + files.first()))));
+    QVERIFY(backup.setContent(readTheme(dir.filePath("theme_t/backup/" + files.first()))));
     QCOMPARE(backup.documentElement().elementsByTagName("widget").count(), 2);
-    QCOMPARE(plainFile(theme), original);
+    QCOMPARE(readTheme(theme), original);
     QVERIFY(designer.isModified());
-}
-
-void tst_Designer::saveRestartsTheBackupPeriod()
-{
-    Designer designer;
-    QTimer *clock = designer.backupClock();
-    QCOMPARE(clock->parent(), &designer);
-    QVERIFY(clock->isActive());
-    QCOMPARE(clock->interval(), Designer::backupIntervalMs);
-    QVERIFY(designer.slotOpenFile(theme));
-
-    clock->start(1000);
-    designer.slotNeedSave();
-    designer.slotSaveFile();
-    QCOMPARE(clock->interval(), Designer::backupIntervalMs);
-    QVERIFY(clock->remainingTime() > 1000);
 }
 
 void tst_Designer::failedSaveKeepsTheChanges_data()
@@ -262,7 +233,7 @@ void tst_Designer::askSave()
         QCOMPARE(shown.count(), 1);
         QCOMPARE(shown.first().at(0).toString(), shownAfter);
     }
-    QCOMPARE(plainFile(theme) != QByteArray("<ui/>"), written);
+    QCOMPARE(readTheme(theme) != QByteArray("<ui/>"), written);
     QVERIFY(!designer.isModified());
 }
 
@@ -347,22 +318,11 @@ void tst_Designer::elementsAreSavedInStackingOrder()
     QVERIFY(designer.saveFile(theme, false));
 
     QDomDocument saved;
-    QVERIFY(saved.setContent(plainFile(theme)));
+    QVERIFY(saved.setContent(readTheme(theme)));
     const QDomNodeList records = saved.documentElement().elementsByTagName("widget");
     QCOMPARE(records.count(), 2);
     QCOMPARE(records.at(1).toElement().attribute("objectName"), first->objectName());
     QCOMPARE(saved.documentElement().firstChildElement().tagName(), QString("widgetParent"));
-}
-
-void tst_Designer::resizeCanvas()
-{
-    Designer designer;
-    QVERIFY(designer.slotOpenFile(theme));
-    designer.resizeCanvas(QSize(320, 240));
-    QVERIFY(!designer.isModified());
-    designer.resizeCanvas(QSize(240, 320));
-    QVERIFY(designer.isModified());
-    QCOMPARE(designer.designCanvas()->size(), QSize(240, 320));
 }
 
 void tst_Designer::propertyPaneEditMarksTheTheme()

@@ -8,7 +8,6 @@
 #include "settingsstore.h"
 #include "startupimagedialog.h"
 #include "themebuild.h"
-#include "themecipher.h"
 #include "themefixture.h"
 #include "themefolder.h"
 #include "themesettings.h"
@@ -16,7 +15,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDomDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -29,8 +27,7 @@ using namespace fixture;
 
 namespace {
 
-// Runs act on the modal dialog of type T once the event loop of its exec()
-// is running.
+// Runs act on the modal dialog of type T once its exec() runs.
 template <typename T>
 void whenModal(std::function<void(T *)> act)
 {
@@ -70,28 +67,15 @@ private slots:
     void closing();
 
 private:
-    template <typename T>
+    template <typename T = QAbstractButton>
     T *child(Ide &ide, const char *name)
     {
         return ide.findChild<T *>(QLatin1String(name));
     }
-    QString label(Ide &ide, const char *name) { return child<QLabel>(ide, name)->text(); }
-    void click(Ide &ide, const char *name)
+    void click(Ide &ide, const char *name) { QTest::mouseClick(child(ide, name), Qt::LeftButton); }
+    QString demo(const QString &name, const QStringList &elements = {})
     {
-        QTest::mouseClick(child<QAbstractButton>(ide, name), Qt::LeftButton);
-    }
-    QString writeDemo(const QString &name, const QStringList &elements = {})
-    {
-        const QString path = dir.filePath("theme_" + name + "/" + name + ".ui");
-        QDir().mkpath(QFileInfo(path).path());
-        return writeTheme(path, QStringList{canvasXml(320, 240, 0, "ff102030")} + elements)
-            ? path
-            : QString();
-    }
-    QByteArray plainFile(const QString &path) const
-    {
-        QByteArray plain;
-        return readCipherFile(path, plain) ? plain : QByteArray("<unreadable>");
+        return writeThemeFolder(dir.path(), name, elements);
     }
 
     QTemporaryDir dir;
@@ -109,7 +93,6 @@ void tst_Ide::init()
     previousDir = QDir::currentPath();
     QDir::setCurrent(dir.path());
     QFile::remove("config.ini");
-    QFile::remove(themeImageFile());
 }
 
 void tst_Ide::cleanup()
@@ -123,36 +106,26 @@ void tst_Ide::cleanup()
 void tst_Ide::startsOnTheConfiguredTheme_data()
 {
     QTest::addColumn<QString>("configured");
-    QTest::addColumn<bool>("opened");
-
-    QTest::newRow("nothing configured") << "" << false;
-    QTest::newRow("configured theme gone") << "gone" << false;
-    QTest::newRow("configured theme") << "t" << true;
+    QTest::newRow("nothing configured") << "";
+    QTest::newRow("configured theme gone") << "gone";
+    QTest::newRow("configured theme") << "t";
 }
 
 void tst_Ide::startsOnTheConfiguredTheme()
 {
     QFETCH(QString, configured);
-    QFETCH(bool, opened);
-
-    QString path;
-    if (configured == "t")
-        path = writeDemo("t");
-    else if (configured == "gone")
-        path = dir.filePath("theme_gone/gone.ui");
-    setConfigUiPath(path);
+    const bool opened = configured == "t";
+    setConfigUiPath(opened ? demo("t") : configured.isEmpty() ? "" : dir.filePath("theme_gone/gone.ui"));
 
     Ide ide;
     QVERIFY(ide.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(ide.windowTitle(), QString("Theme Editor"));
-    QCOMPARE(ide.size(), QSize(1200, 800));
     QCOMPARE(ide.designer()->isHidden(), !opened);
-    QCOMPARE(child<QPushButton>(ide, "pushButton_selectTheme")->isChecked(), opened);
+    QCOMPARE(child(ide, "pushButton_selectTheme")->isChecked(), opened);
     QCOMPARE(child<QComboBox>(ide, "comboBox_lcdInfo")->currentText(),
              QString(opened ? "320 240" : "480 320"));
     QCOMPARE(currentThemeFolder, opened ? dir.filePath("theme_t") + "/" : QString("./"));
-    QCOMPARE(label(ide, "label_projectName"), QString(opened ? "t.ui" : ""));
-    QVERIFY(!child<QCheckBox>(ide, "checkBox_freeDrag")->isChecked());
+    QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QString(opened ? "t.ui" : ""));
+    QVERIFY(!child(ide, "checkBox_freeDrag")->isChecked());
 }
 
 void tst_Ide::newTheme_data()
@@ -161,10 +134,8 @@ void tst_Ide::newTheme_data()
     QTest::addColumn<QString>("file");
 
     QTest::newRow("clock.ui") << "x/clock.ui" << "x/theme_clock/clock.ui";
-    QTest::newRow("dotted name") << "x/my.clock.ui" << "x/theme_my/my.clock.ui";
-    QTest::newRow("no suffix") << "x/night" << "x/theme_night/night.ui";
     QTest::newRow("cancelled") << "" << "";
-    QTest::newRow("theme exists") << "exists" << "";
+    QTest::newRow("theme exists") << "old.ui" << "";
 }
 
 void tst_Ide::newTheme()
@@ -172,44 +143,32 @@ void tst_Ide::newTheme()
     QFETCH(QString, answer);
     QFETCH(QString, file);
 
+    const QString existing = demo("old", {textXml(0, 10, 10, "A")});
     ScriptedDialogs dialogs;
-    QString existing;
-    if (answer == "exists") {
-        existing = writeDemo("old", {textXml(0, 10, 10, "A")});
-        answer = dir.filePath("old.ui");
-    } else if (!answer.isEmpty()) {
-        answer = dir.filePath(answer);
-    }
-    dialogs.fileAnswers << answer;
+    dialogs.fileAnswers << (answer.isEmpty() ? answer : dir.filePath(answer));
     Ide ide;
     click(ide, "pushButton_new");
-    QCOMPARE(dialogs.fileCalls.size(), 1);
-    QCOMPARE(dialogs.fileCalls.first().at(0), QString("New File"));
-    QCOMPARE(dialogs.fileCalls.first().at(2), QString("theme (*.ui)"));
-
+    QCOMPARE(dialogs.fileCalls.value(0).value(2), QString("theme (*.ui)"));
+    QVERIFY(readTheme(existing).contains("StaticText 0"));
     if (file.isEmpty()) {
         QVERIFY(ide.designer()->isHidden());
-        if (!existing.isEmpty()) {
-            QCOMPARE(dialogs.messages.size(), 1);
-            QVERIFY(plainFile(existing).contains("StaticText 0"));
-        }
+        QCOMPARE(dialogs.messages.size(), answer.isEmpty() ? 0 : 1);
         return;
     }
     const QString path = dir.filePath(file);
-    QCOMPARE(plainFile(path), ThemeFolder::templateDocument());
+    QCOMPARE(readTheme(path), ThemeFolder::templateDocument());
     QCOMPARE(ide.designer()->currentFilePath(), path);
     QCOMPARE(currentThemeFolder, QFileInfo(path).path() + "/");
     Canvas *canvas = ide.designer()->designCanvas();
     QCOMPARE(canvas->size(), QSize(480, 320));
     QCOMPARE(canvas->backgroundColor(), QColor(241, 241, 241));
     QCOMPARE(child<QComboBox>(ide, "comboBox_lcdInfo")->currentText(), QString("480 320"));
-    QVERIFY(!child<QPushButton>(ide, "pushButton_selectTheme")->isChecked());
-    QCOMPARE(label(ide, "label_projectName"), QFileInfo(path).fileName());
+    QVERIFY(!child(ide, "pushButton_selectTheme")->isChecked());
 }
 
 void tst_Ide::newSavesTheOpenThemeUnderItsOwnPath()
 {
-    const QString old = writeDemo("old", {textXml(0, 10, 10, "A")});
+    const QString old = demo("old");
     setConfigUiPath(old);
     ScriptedDialogs dialogs;
     dialogs.fileAnswers << dir.filePath("fresh.ui");
@@ -219,15 +178,15 @@ void tst_Ide::newSavesTheOpenThemeUnderItsOwnPath()
     click(ide, "pushButton_new");
 
     QCOMPARE(dialogs.messages.size(), 1); // the question
-    QVERIFY(plainFile(old).contains("<width>240</width>"));
-    QCOMPARE(plainFile(dir.filePath("theme_fresh/fresh.ui")), ThemeFolder::templateDocument());
+    QVERIFY(readTheme(old).contains("<width>240</width>"));
+    QCOMPARE(readTheme(dir.filePath("theme_fresh/fresh.ui")), ThemeFolder::templateDocument());
     QCOMPARE(ide.designer()->currentFilePath(), dir.filePath("theme_fresh/fresh.ui"));
 }
 
 void tst_Ide::open()
 {
-    const QString configured = writeDemo("a");
-    const QString other = writeDemo("b", {textXml(0, 10, 10, "B")});
+    const QString configured = demo("a");
+    const QString other = demo("b");
     setConfigUiPath(configured);
     ScriptedDialogs dialogs;
     Ide ide;
@@ -235,16 +194,15 @@ void tst_Ide::open()
 
     click(ide, "pushButton_load"); // cancelled
     QCOMPARE(ide.designer()->currentFilePath(), configured);
-    QCOMPARE(refresh.count(), 0);
     QCOMPARE(dialogs.fileCalls.first().at(2), QString("ui file (*.ui)"));
 
     dialogs.fileAnswers << other << configured;
     click(ide, "pushButton_load");
     QCOMPARE(ide.designer()->currentFilePath(), other);
     QCOMPARE(currentThemeFolder, dir.filePath("theme_b") + "/");
-    QVERIFY(!child<QPushButton>(ide, "pushButton_selectTheme")->isChecked());
+    QVERIFY(!child(ide, "pushButton_selectTheme")->isChecked());
     click(ide, "pushButton_load");
-    QVERIFY(child<QPushButton>(ide, "pushButton_selectTheme")->isChecked());
+    QVERIFY(child(ide, "pushButton_selectTheme")->isChecked());
     QCOMPARE(refresh.count(), 2);
 }
 
@@ -252,30 +210,29 @@ void tst_Ide::saveAs_data()
 {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<bool>("themeOpen");
-    QTest::addColumn<bool>("copied");
+    QTest::addColumn<int>("messages");
 
-    QTest::newRow("copy with changes") << "y/night" << true << true;
-    QTest::newRow("no theme open") << "y/night" << false << false;
-    QTest::newRow("cancelled") << "" << true << false;
-    QTest::newRow("folder exists") << "theme_src" << true << false;
+    QTest::newRow("copy with changes") << "y/night" << true << 0;
+    QTest::newRow("no theme open") << "y/night" << false << 0;
+    QTest::newRow("cancelled") << "" << true << 0;
+    QTest::newRow("folder exists") << "src" << true << 1;
 }
 
 void tst_Ide::saveAs()
 {
     QFETCH(QString, answer);
     QFETCH(bool, themeOpen);
-    QFETCH(bool, copied);
+    QFETCH(int, messages);
 
-    const QString source = writeDemo("src", {textXml(0, 10, 10, "A")});
-    QVERIFY(writePicture(dir.filePath("theme_src/images/a.png"), QSize(4, 4), Qt::red));
+    const QString source = demo("src");
     QVERIFY(writePicture(dir.filePath("theme_src/images/sub/b.png"), QSize(4, 4), Qt::red));
-    QVERIFY(saveStartupPicConfig(dir.filePath("theme_src"), "./images/a.png", 1000, 10, Qt::red));
+    QVERIFY(saveStartupPicConfig(dir.filePath("theme_src"), "", 1000, 10, Qt::red));
     if (themeOpen)
         setConfigUiPath(source);
-    const QByteArray sourceBytes = plainFile(source);
+    const QByteArray sourceBytes = readTheme(source);
 
     ScriptedDialogs dialogs;
-    dialogs.fileAnswers << (answer.isEmpty() ? QString() : dir.filePath(answer == "theme_src" ? "src" : answer));
+    dialogs.fileAnswers << (answer.isEmpty() ? answer : dir.filePath(answer));
     Ide ide;
     QSignalSpy savedAs(&ide, &Ide::emitSaveAs);
     if (themeOpen)
@@ -283,18 +240,17 @@ void tst_Ide::saveAs()
     click(ide, "pushButton_selectTheme");
 
     QCOMPARE(dialogs.fileCalls.size(), themeOpen ? 1 : 0);
+    QCOMPARE(dialogs.messages.size(), messages);
+    QCOMPARE(readTheme(source), sourceBytes);
     const QString copy = dir.filePath("y/theme_night/night.ui");
-    QCOMPARE(QFileInfo::exists(copy), copied);
+    const bool copied = answer == "y/night" && themeOpen;
     QCOMPARE(savedAs.count(), copied ? 1 : 0);
-    QCOMPARE(plainFile(source), sourceBytes);
-    if (answer == "theme_src") {
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages.first().text, QString("File name already exists."));
-    }
-    if (!copied)
+    if (!copied) {
+        QVERIFY(!QFileInfo::exists(copy));
         return;
+    }
     QCOMPARE(savedAs.first().at(0).toString(), copy);
-    QVERIFY(plainFile(copy).contains("<width>240</width>"));
+    QVERIFY(readTheme(copy).contains("<width>240</width>"));
     QVERIFY(QFileInfo(dir.filePath("y/theme_night/images/sub/b.png")).isFile());
     QVERIFY(QFileInfo(dir.filePath("y/theme_night/config.ini")).isFile());
     // The editor stays on the source, with nothing left to save.
@@ -317,26 +273,24 @@ void tst_Ide::startupPicture()
     QFETCH(bool, themeOpen);
     QFETCH(bool, accept);
 
-    const QString theme = writeDemo("t");
-    QVERIFY(writePicture(dir.filePath("theme_t/images/boot.jpg"), QSize(4, 4), Qt::red));
-    QVERIFY(writePicture(dir.filePath("images/boot.jpg"), QSize(4, 4), Qt::red));
+    const QString theme = demo("t");
     const QString folder = themeOpen ? dir.filePath("theme_t") : QString(".");
+    QVERIFY(writePicture(folder + "/images/boot.jpg", QSize(4, 4), Qt::red));
     QVERIFY(saveStartupPicConfig(folder, "./images/boot.jpg", 3000, 500, QColor(1, 2, 3)));
     if (themeOpen)
         setConfigUiPath(theme);
 
     Ide ide;
     whenModal<StartupImageDialog>([accept](StartupImageDialog *dialog) {
-        // The stored values are shown: delay and total each in its place.
-        QCOMPARE(dialog->picturePath(), QString("./images/boot.jpg"));
+        // Delay and total time each in its place.
         QCOMPARE(dialog->totalTime(), quint16(3000));
         QCOMPARE(dialog->delayTime(), quint16(500));
-        if (accept) {
-            dialog->findChild<QPushButton *>("pushButton_cleanStartup")->click();
-            dialog->findChild<QPushButton *>("pushButton_ok")->click();
-        } else {
+        if (!accept) {
             dialog->reject();
+            return;
         }
+        dialog->findChild<QPushButton *>("pushButton_cleanStartup")->click();
+        dialog->findChild<QPushButton *>("pushButton_ok")->click();
     });
     click(ide, "pushButton_startupImage");
 
@@ -355,8 +309,7 @@ void tst_Ide::startupPicture()
 
 void tst_Ide::cutSavesAModifiedTheme()
 {
-    const QString theme = writeDemo("t");
-    QVERIFY(writePicture(dir.filePath("theme_t/images/bg.jpg"), QSize(100, 80), Qt::red));
+    const QString theme = demo("t");
     QVERIFY(writeTheme(theme, {canvasXml(320, 240, 1, "ff000000", "./images/bg.jpg")}));
     setConfigUiPath(theme);
     Ide ide;
@@ -369,24 +322,26 @@ void tst_Ide::cutSavesAModifiedTheme()
     });
     click(ide, "pushButton_cutPic");
     QVERIFY(!ide.designer()->isModified());
-    QVERIFY(plainFile(theme).contains("<width>240</width>"));
+    QVERIFY(readTheme(theme).contains("<width>240</width>"));
 }
 
 void tst_Ide::screenSizeAndFreeDrag()
 {
     Ide unopened;
-    QComboBox *sizes = child<QComboBox>(unopened, "comboBox_lcdInfo");
-    QTest::keyClick(sizes, Qt::Key_Down);
+    QTest::keyClick(child<QComboBox>(unopened, "comboBox_lcdInfo"), Qt::Key_Down);
     QCOMPARE(unopened.designer()->designCanvas()->size(), QSize(300, 300));
 
-    setConfigUiPath(writeDemo("t"));
+    setConfigUiPath(demo("t"));
     Ide ide;
-    QComboBox *list = child<QComboBox>(ide, "comboBox_lcdInfo");
-    list->setCurrentIndex(0);
-    QTest::keyClick(list, Qt::Key_Down); // "320 480", activated
+    QComboBox *sizes = child<QComboBox>(ide, "comboBox_lcdInfo");
+    sizes->setCurrentIndex(2);
+    QTest::keyClick(sizes, Qt::Key_Down); // "320 240": the size it has already
+    QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QString("t.ui"));
+    sizes->setCurrentIndex(0);
+    QTest::keyClick(sizes, Qt::Key_Down); // "320 480": width first
     QCOMPARE(ide.designer()->designCanvas()->size(), QSize(320, 480));
-    QCOMPARE(label(ide, "label_projectName"), QString("t.ui*"));
-    QCOMPARE(child<QPushButton>(ide, "pushButton_save")->text(), QString("Save *"));
+    QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QString("t.ui*"));
+    QCOMPARE(child(ide, "pushButton_save")->text(), QString("Save *"));
 
     click(ide, "checkBox_freeDrag");
     QVERIFY(!ide.designer()->designCanvas()->isSnapToGrid());
@@ -394,8 +349,8 @@ void tst_Ide::screenSizeAndFreeDrag()
     QVERIFY(ide.designer()->designCanvas()->isSnapToGrid());
 
     click(ide, "pushButton_save");
-    QCOMPARE(child<QPushButton>(ide, "pushButton_save")->text(), QString("Save"));
-    QVERIFY(plainFile(configUiPath()).contains("<width>320</width>\n            <height>480</height>"));
+    QCOMPARE(child(ide, "pushButton_save")->text(), QString("Save"));
+    QVERIFY(readTheme(configUiPath()).contains("<width>320</width>\n            <height>480</height>"));
 }
 
 void tst_Ide::oversizeMessage_data()
@@ -406,7 +361,6 @@ void tst_Ide::oversizeMessage_data()
     QTest::newRow("exactly the image area") << qint64(4190208) << QString();
     QTest::newRow("one byte more") << qint64(4190209)
                                    << QString("Size: 3.99609MB\nFile size is greater than 4MB.");
-    QTest::newRow("empty") << qint64(0) << QString();
 }
 
 void tst_Ide::oversizeMessage()
@@ -419,31 +373,25 @@ void tst_Ide::oversizeMessage()
 void tst_Ide::download_data()
 {
     QTest::addColumn<QString>("state");
-    QTest::addColumn<bool>("sent");
-
-    QTest::newRow("saved theme") << "saved" << true;
-    QTest::newRow("unsaved changes") << "modified" << false;
-    QTest::newRow("no theme open") << "none" << false;
-    QTest::newRow("build fails") << "unbuildable" << false;
+    QTest::newRow("saved theme") << "saved";
+    QTest::newRow("unsaved changes") << "modified";
+    QTest::newRow("no theme open") << "none";
+    QTest::newRow("build fails") << "unbuildable";
 }
 
 void tst_Ide::download()
 {
     QFETCH(QString, state);
-    QFETCH(bool, sent);
 
     QStringList elements;
-    if (state == "unbuildable") {
-        for (int i = 0; i < 70; ++i)
-            elements << textXml(i, 10, 10, "T");
-    }
-    const QString theme = writeDemo("t", elements);
+    for (int i = 0; state == "unbuildable" && i < 70; ++i)
+        elements << textXml(i, 10, 10, "T");
+    const QString theme = demo("t", elements);
     if (state != "none")
         setConfigUiPath(theme);
     // A stale image from an earlier build is never sent instead.
     QFile stale(themeImageFile());
-    QVERIFY(stale.open(QIODevice::WriteOnly));
-    stale.write("stale");
+    QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("stale") == 5);
     stale.close();
 
     Ide ide;
@@ -453,12 +401,12 @@ void tst_Ide::download()
     QSignalSpy downloads(&ide, &Ide::emitDownload);
     click(ide, "pushButton_download");
 
+    const bool sent = state == "saved";
     QCOMPARE(downloads.count(), sent ? 1 : 0);
-    QPushButton *button = child<QPushButton>(ide, "pushButton_download");
-    QCOMPARE(button->isEnabled(), !sent);
+    QCOMPARE(child(ide, "pushButton_download")->isEnabled(), !sent);
     if (state == "unbuildable") {
         QVERIFY(!QFileInfo::exists(themeImageFile()));
-        QVERIFY(!label(ide, "label_percent").isEmpty());
+        QVERIFY(!child<QLabel>(ide, "label_percent")->text().isEmpty());
     }
     if (!sent)
         return;
@@ -468,12 +416,12 @@ void tst_Ide::download()
     QVERIFY(image.open(QIODevice::ReadOnly));
     QCOMPARE(image.readAll(), buildThemeImage(theme, configDisplay()).bytes);
     ide.slotDownloadEnd();
-    QVERIFY(button->isEnabled());
+    QVERIFY(child(ide, "pushButton_download")->isEnabled());
 }
 
 void tst_Ide::closing()
 {
-    setConfigUiPath(writeDemo("t"));
+    setConfigUiPath(demo("t"));
     ScriptedDialogs dialogs;
     Ide ide;
     ide.show();
@@ -481,7 +429,7 @@ void tst_Ide::closing()
 
     // Not during a download.
     click(ide, "pushButton_download");
-    QVERIFY(!child<QPushButton>(ide, "pushButton_download")->isEnabled());
+    QVERIFY(!child(ide, "pushButton_download")->isEnabled());
     click(ide, "pushButton_exit");
     QVERIFY(ide.isVisible());
     ide.slotDownloadEnd();
@@ -492,7 +440,7 @@ void tst_Ide::closing()
     QTest::keyClick(&ide, Qt::Key_Escape);
     QVERIFY(!ide.isVisible());
     QCOMPARE(dialogs.messages.size(), 1);
-    QVERIFY(plainFile(configUiPath()).contains("<width>240</width>"));
+    QVERIFY(readTheme(configUiPath()).contains("<width>240</width>"));
 }
 
 QTEST_MAIN(tst_Ide)

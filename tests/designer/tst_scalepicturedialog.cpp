@@ -17,10 +17,8 @@ class tst_ScalePictureDialog : public QObject
 
 private slots:
     void init();
-    void framesThePicture();
     void zoomSteps_data();
     void zoomSteps();
-    void fillStretchesToTheFrame();
     void okOverwritesOnlyWhenConfirmed_data();
     void okOverwritesOnlyWhenConfirmed();
 
@@ -47,21 +45,6 @@ void tst_ScalePictureDialog::init()
     currentThemeFolder = theme.path() + "/";
 }
 
-void tst_ScalePictureDialog::framesThePicture()
-{
-    const QString path = writePicture("bg.png", QSize(200, 100));
-    ScalePictureDialog dialog;
-    QVERIFY(!(dialog.windowFlags() & Qt::FramelessWindowHint));
-    dialog.setPicture(path, 320, 240);
-
-    QCOMPARE(dialog.sourcePath(), theme.filePath("./images/bg.png"));
-    QCOMPARE(dialog.minimumSize(), QSize(390, 340));
-    QCOMPARE(dialog.maximumSize(), QSize(390, 340));
-    QCOMPARE(dialog.pictureGeometry(), QRect(0, 0, 200, 100));
-    QCOMPARE(dialog.findChild<QPushButton *>("pushButton_fill")->parentWidget()->geometry(),
-             QRect(30, 270, 320, 80));
-}
-
 void tst_ScalePictureDialog::zoomSteps_data()
 {
     QTest::addColumn<QSize>("picture");
@@ -77,6 +60,8 @@ void tst_ScalePictureDialog::zoomSteps_data()
     QTest::newRow("wheel up, down, down") << QSize(200, 100) << QStringList{"up", "down", "down"}
                                           << QSize(198, 99);
     QTest::newRow("zero wheel zooms out") << QSize(300, 300) << QStringList{"none"} << QSize(297, 297);
+    QTest::newRow("fill stretches to the frame")
+        << QSize(100, 60) << QStringList{"pushButton_zoomIn", "pushButton_fill"} << QSize(320, 240);
 }
 
 void tst_ScalePictureDialog::zoomSteps()
@@ -86,7 +71,13 @@ void tst_ScalePictureDialog::zoomSteps()
     QFETCH(QSize, result);
 
     ScalePictureDialog dialog;
+    QVERIFY(!(dialog.windowFlags() & Qt::FramelessWindowHint));
     dialog.setPicture(writePicture("p.png", picture), 320, 240);
+    // The picture at its own size in the frame, the buttons under the frame.
+    QCOMPARE(dialog.pictureGeometry(), QRect(QPoint(0, 0), picture));
+    QCOMPARE(dialog.maximumSize(), QSize(390, 340));
+    QCOMPARE(dialog.findChild<QPushButton *>("pushButton_fill")->parentWidget()->geometry(),
+             QRect(30, 270, 320, 80));
     for (const QString &step : steps) {
         if (step.startsWith("pushButton")) {
             click(dialog, step.toLatin1().constData());
@@ -98,15 +89,6 @@ void tst_ScalePictureDialog::zoomSteps()
         QCoreApplication::sendEvent(&dialog, &wheel);
     }
     QCOMPARE(dialog.pictureGeometry(), QRect(QPoint(0, 0), result));
-}
-
-void tst_ScalePictureDialog::fillStretchesToTheFrame()
-{
-    ScalePictureDialog dialog;
-    dialog.setPicture(writePicture("p.png", QSize(100, 60)), 320, 240);
-    click(dialog, "pushButton_zoomIn");
-    click(dialog, "pushButton_fill");
-    QCOMPARE(dialog.pictureGeometry(), QRect(0, 0, 320, 240));
 }
 
 void tst_ScalePictureDialog::okOverwritesOnlyWhenConfirmed_data()

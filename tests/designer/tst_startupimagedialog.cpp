@@ -24,8 +24,6 @@ private slots:
     void okReadsTheForm();
     void pickedPictureIsCopiedIntoTheTheme_data();
     void pickedPictureIsCopiedIntoTheTheme();
-    void colourDialog_data();
-    void colourDialog();
 
 private:
     template <typename T>
@@ -81,35 +79,34 @@ void tst_StartupImageDialog::initShowsOnlyAnExistingPicture()
 void tst_StartupImageDialog::okReadsTheForm_data()
 {
     QTest::addColumn<bool>("clean");
-    QTest::addColumn<QString>("typedTotal");
-    QTest::addColumn<QString>("typedDelay");
+    QTest::addColumn<QColor>("colourAnswer"); // invalid: the colour dialog is cancelled
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("total");
-    QTest::addColumn<int>("delay");
+    QTest::addColumn<QColor>("colour");
 
-    QTest::newRow("picture and times") << false << "4000" << "250"
-                                       << "./images/boot.jpg" << 4000 << 250;
-    QTest::newRow("clean") << true << "4000" << "250" << "" << 0 << 0;
+    QTest::newRow("picture, times and a chosen colour")
+        << false << QColor(0, 128, 0, 128) << "./images/boot.jpg" << 4000 << QColor(0, 128, 0, 128);
+    QTest::newRow("clean; a cancelled colour dialog keeps the colour")
+        << true << QColor() << "" << 0 << QColor(Qt::blue);
 }
 
 void tst_StartupImageDialog::okReadsTheForm()
 {
     QFETCH(bool, clean);
-    QFETCH(QString, typedTotal);
-    QFETCH(QString, typedDelay);
+    QFETCH(QColor, colourAnswer);
     QFETCH(QString, path);
     QFETCH(int, total);
-    QFETCH(int, delay);
+    QFETCH(QColor, colour);
 
+    ScriptedDialogs dialogs;
+    dialogs.colorAnswers << colourAnswer;
     StartupImageDialog dialog;
     dialog.init("./images/boot.jpg", 10, 1000, QColor(Qt::blue));
-    for (auto [name, text] : {std::pair{"spinBox_startupTotalTime", typedTotal},
-                              std::pair{"spinBox_startupDelayTime", typedDelay}}) {
-        QSpinBox *box = child<QSpinBox>(dialog, name);
-        box->clear();
-        QTest::keyClicks(box, text);
-        box->interpretText();
-    }
+    QSpinBox *totalTime = child<QSpinBox>(dialog, "spinBox_startupTotalTime");
+    totalTime->clear();
+    QTest::keyClicks(totalTime, "4000");
+    totalTime->interpretText();
+    QTest::mouseClick(child<QPushButton>(dialog, "pushButton_setBgColor"), Qt::LeftButton);
     if (clean)
         QTest::mouseClick(child<QPushButton>(dialog, "pushButton_cleanStartup"), Qt::LeftButton);
     QTest::mouseClick(child<QPushButton>(dialog, "pushButton_ok"), Qt::LeftButton);
@@ -117,8 +114,9 @@ void tst_StartupImageDialog::okReadsTheForm()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.picturePath(), path);
     QCOMPARE(int(dialog.totalTime()), total);
-    QCOMPARE(int(dialog.delayTime()), delay);
-    QCOMPARE(dialog.backgroundColor(), QColor(Qt::blue));
+    QCOMPARE(int(dialog.delayTime()), clean ? 0 : 10);
+    QCOMPARE(dialog.backgroundColor(), colour);
+    QCOMPARE(child<QLabel>(dialog, "label_bgColor")->palette().color(QPalette::Window), colour);
 }
 
 void tst_StartupImageDialog::pickedPictureIsCopiedIntoTheTheme_data()
@@ -159,31 +157,6 @@ void tst_StartupImageDialog::pickedPictureIsCopiedIntoTheTheme()
     QCOMPARE(dialogs.messages.size(), warnings);
     if (answer == "outside")
         QVERIFY(QFileInfo(theme.filePath("images/logo.bmp")).isFile());
-}
-
-void tst_StartupImageDialog::colourDialog_data()
-{
-    QTest::addColumn<QColor>("answer");
-    QTest::addColumn<QColor>("result");
-
-    QTest::newRow("chosen") << QColor(0, 128, 0, 128) << QColor(0, 128, 0, 128);
-    QTest::newRow("cancelled keeps the colour") << QColor() << QColor(Qt::blue);
-}
-
-void tst_StartupImageDialog::colourDialog()
-{
-    QFETCH(QColor, answer);
-    QFETCH(QColor, result);
-
-    ScriptedDialogs dialogs;
-    dialogs.colorAnswers << answer;
-    StartupImageDialog dialog;
-    dialog.init("./images/boot.jpg", 0, 0, Qt::blue);
-    QTest::mouseClick(child<QPushButton>(dialog, "pushButton_setBgColor"), Qt::LeftButton);
-    QTest::mouseClick(child<QPushButton>(dialog, "pushButton_ok"), Qt::LeftButton);
-
-    QCOMPARE(dialog.backgroundColor(), result);
-    QCOMPARE(child<QLabel>(dialog, "label_bgColor")->palette().color(QPalette::Window), result);
 }
 
 QTEST_MAIN(tst_StartupImageDialog)

@@ -127,6 +127,25 @@ inline bool writeTheme(const QString &path, const QStringList &nodes)
     return writeCipherFile(path, document);
 }
 
+// Writes folder/theme_<name>/<name>.ui: a 320 x 240 canvas of one colour
+// and the given element records. The path, or empty when it failed.
+inline QString writeThemeFolder(const QString &folder, const QString &name,
+                                const QStringList &elements = {})
+{
+    const QString path = folder + QStringLiteral("/theme_%1/%1.ui").arg(name);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return writeTheme(path, QStringList{canvasXml(320, 240, 0, QStringLiteral("ff102030"))} + elements)
+        ? path
+        : QString();
+}
+
+// The deciphered theme document at path; "<unreadable>" when it cannot be read.
+inline QByteArray readTheme(const QString &path)
+{
+    QByteArray plain;
+    return readCipherFile(path, plain) ? plain : QByteArray("<unreadable>");
+}
+
 // A picture of one colour, in the format its suffix names.
 inline bool writePicture(const QString &path, const QSize &size, const QColor &colour)
 {
