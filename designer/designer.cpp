@@ -119,8 +119,11 @@ Designer::~Designer()
     // The canvas deletes its elements as it goes, which could still announce
     // selections and changes to a pane and a designer half torn down.
     backupTimer->stop();
-    canvas->disconnect();
-    propertyBrowser->disconnect();
+    canvas->disconnect(this);
+    canvas->disconnect(propertyBrowser);
+    canvas->disconnect(tabWidget);
+    propertyBrowser->disconnect(this);
+    propertyBrowser->disconnect(canvas);
     widgetBox->disconnect(this);
 }
 

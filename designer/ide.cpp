@@ -67,16 +67,6 @@ Ide::~Ide()
     delete ui;
 }
 
-void Ide::createThemeFile(QDomDocument &doc, QDomNode &parent)
-{
-    ThemeFolder::createThemeFile(doc, parent);
-}
-
-bool Ide::copyFolder(const QString &from, const QString &to)
-{
-    return ThemeFolder::copyFolder(from, to);
-}
-
 QString Ide::oversizeMessage(qint64 bytes)
 {
     if (bytes <= themeImageMaxFileSize)
@@ -195,7 +185,8 @@ void Ide::on_pushButton_selectTheme_clicked()
         return;
     }
     const QString images = currentThemeFolder + QStringLiteral("images/");
-    if (QFileInfo(images).isDir() && !copyFolder(images, copy.folder + QStringLiteral("/images/")))
+    if (QFileInfo(images).isDir()
+        && !ThemeFolder::copyFolder(images, copy.folder + QStringLiteral("/images/")))
         slotSetStatusBar(tr("Not every picture could be copied to %1.").arg(copy.folder),
                          statusMessageMs);
     QFile::copy(currentThemeFolder + QStringLiteral("config.ini"),

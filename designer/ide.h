@@ -2,8 +2,6 @@
 #define CORVANE_IDE_H
 
 #include <QDialog>
-#include <QDomDocument>
-#include <QDomNode>
 #include <QEvent>
 #include <QPoint>
 #include <QString>
@@ -30,11 +28,6 @@ public:
     ~Ide() override;
 
     Designer *designer() const { return designerWidget; }
-
-    // The canvas record of a new theme, appended to parent (the "ui" root).
-    static void createThemeFile(QDomDocument &doc, QDomNode &parent);
-    // Copies a folder tree; both paths end in "/".
-    static bool copyFolder(const QString &from, const QString &to);
 
     // Why an image file of this many bytes is not downloaded; empty when it
     // fits the device's image area.
