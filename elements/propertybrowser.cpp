@@ -2,7 +2,9 @@
 
 #include "elementregistry.h"
 #include "elementslogging.h"
+#include "elementsupport.h"
 #include "qtbrowseritem.h"
+#include "qtpatheditwidget.h"
 #include "qtvarianteditorfactory.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
@@ -18,6 +20,8 @@ PropertyBrowser::PropertyBrowser()
         m_factory->addPropertyManager(m_manager);
     connect(m_manager, &QtVariantPropertyManager::valueChanged, this,
             &PropertyBrowser::slotValueChanged);
+    // Picture paths are chosen from the open theme's folder.
+    QtPathEditWidget::setStartDirectoryProvider([] { return currentThemeFolder; });
 }
 
 PropertyBrowser::~PropertyBrowser()

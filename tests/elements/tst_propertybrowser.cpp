@@ -1,6 +1,8 @@
 #include "elementfixture.h"
 #include "elementregistry.h"
+#include "elementsupport.h"
 #include "propertybrowser.h"
+#include "qtpatheditwidget.h"
 #include "qtvarianteditorfactory.h"
 #include "qtvariantproperty.h"
 #include "sensorcatalogue.h"
@@ -66,6 +68,7 @@ private slots:
     void sensorNamesPerLanguage_data();
     void sensorNamesPerLanguage();
     void groupJoinsTheBrowserOnce();
+    void pathDialogStartsInTheTheme();
 
 private:
     QTemporaryDir m_folder;
@@ -240,4 +243,12 @@ void TestPropertyBrowser::groupJoinsTheBrowserOnce()
 }
 
 QTEST_MAIN(TestPropertyBrowser)
+void TestPropertyBrowser::pathDialogStartsInTheTheme()
+{
+    PropertyBrowser browser;
+    currentThemeFolder = QStringLiteral("/themes/theme_a/");
+    QCOMPARE(QtPathEditWidget::startDirectory(), currentThemeFolder);
+    currentThemeFolder.clear();
+}
+
 #include "tst_propertybrowser.moc"
