@@ -512,7 +512,9 @@ void MainWindow::loadTheme(const QString &path)
 void MainWindow::showConfiguredThemeName()
 {
     const QString path = configUiPath();
-    if (QFileInfo(path).isFile())
+    if (path.isEmpty())
+        ui->label_uiName->setText(tr("no theme chosen"));
+    else if (QFileInfo(path).isFile())
         ui->label_uiName->setText(QFileInfo(path).fileName());
 }
 

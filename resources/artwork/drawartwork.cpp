@@ -603,10 +603,23 @@ int main(int argc, char *argv[])
             save("newDesigner/" + QString::fromLatin1(command.name).arg(state), 77, 86,
                  commandButton(pressed, command.glyph, command.centreY));
 
-        for (const char *name : {"top%1_464_66_22x22.png", "buttom%1_495_66_22x22.png",
-                                 "left%1_525_66_22x22.png", "right%1_555_66_22x22.png"})
-            save("newDesigner/" + QString::fromLatin1(name).arg(state), 22, 22,
-                 smallTile(pressed));
+        // The editor's style sheets pad the icon of these buttons out of
+        // sight, so each tile carries its alignment symbol itself.
+        const struct { const char *name; Edge edge; } alignments[] = {
+            {"top%1_464_66_22x22.png", Edge::Top},
+            {"buttom%1_495_66_22x22.png", Edge::Bottom},
+            {"left%1_525_66_22x22.png", Edge::Left},
+            {"right%1_555_66_22x22.png", Edge::Right},
+        };
+        for (const auto &alignment : alignments) {
+            const Painting tilePainting = smallTile(pressed);
+            const Painting symbol = alignIcon(alignment.edge);
+            save("newDesigner/" + QString::fromLatin1(alignment.name).arg(state), 22, 22,
+                 [tilePainting, symbol](QPainter &p, const QSizeF &s) {
+                     tilePainting(p, s);
+                     symbol(p, s);
+                 });
+        }
     }
     save("DIY/align top.png", 22, 22, alignIcon(Edge::Top));
     save("DIY/align bottom.png", 22, 22, alignIcon(Edge::Bottom));

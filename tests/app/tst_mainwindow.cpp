@@ -235,6 +235,8 @@ void tst_MainWindow::refusedDownload()
     QVERIFY(download->isEnabled());
     QCOMPARE(download->text(), QString("Download"));
     QCOMPARE(widget<QLabel>(window, "label_msg")->text(), message);
+    if (configuredTheme.isEmpty())
+        QCOMPARE(widget<QLabel>(window, "label_uiName")->text(), QString("no theme chosen"));
     QVERIFY(!window.downloadControl()->isBusy());
     QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
     // A configured theme that is not there is neither loaded nor rewritten.
