@@ -90,7 +90,8 @@ void tst_ThemeEditor::droppedElementShowsInThePreview()
     MainWindow window;
     QLabel *preview = window.findChild<QLabel *>("label_preview");
     const QImage before = preview->pixmap(Qt::ReturnByValue).toImage();
-    QVERIFY(!before.isNull());
+    // The 320 x 240 theme fitted into the 480 x 480 picture.
+    QCOMPARE(before.size(), QSize(480, 360));
 
     whileEditorOpen(window, [](Ide *editor) {
         Canvas *canvas = editor->designer()->designCanvas();

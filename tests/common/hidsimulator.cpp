@@ -95,6 +95,9 @@ struct Device
     QList<HidSimulator::ReceivedFile> files;
     bool batchClosed = false;
 
+    // Kept across restoreDefaults: a device plugged back in has the same watcher.
+    HidSimulator::WriteObserver writeObserver;
+
     const wchar_t *keepText(const QString &text)
     {
         texts.push_back(text.toStdWString());
@@ -426,6 +429,10 @@ int hid_write(hid_device *dev, const unsigned char *data, size_t length)
     else if (d.ymodem)
         takeYmodemPayload(d, report.mid(1), sentAt);
     d.changed.notify_all();
+    const HidSimulator::WriteObserver observer = d.writeObserver;
+    locker.unlock();
+    if (observer)
+        observer(report);
     return int(length);
 }
 
@@ -494,7 +501,28 @@ void HidSimulator::reset()
     Device &d = device();
     std::lock_guard<std::mutex> locker(d.lock);
     d.restoreDefaults();
+    d.writeObserver = nullptr;
     d.changed.notify_all();
+}
+
+void HidSimulator::setPlugged(bool plugged)
+{
+    Device &d = device();
+    std::lock_guard<std::mutex> locker(d.lock);
+    if (plugged) {
+        d.restoreDefaults();
+    } else {
+        d.openFails = d.readsFail = d.writesFail = d.silenced = true;
+        d.handleError = d.keepText(QStringLiteral("No such device"));
+    }
+    d.changed.notify_all();
+}
+
+void HidSimulator::setWriteObserver(WriteObserver observer)
+{
+    Device &d = device();
+    std::lock_guard<std::mutex> locker(d.lock);
+    d.writeObserver = std::move(observer);
 }
 
 void HidSimulator::setOpenFails(bool fails)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // A simulated display device behind the hidapi C functions.
 //
 // Linking corvane_hidsim instead of libhidapi puts this device under
@@ -63,6 +65,10 @@ public:
     // Text hid_error(nullptr) gives after a refused open.
     static QString notFoundText();
     void setSerialNumber(const QString &serial);
+    // Unplugged, opens are refused and every read and write on a handle
+    // fails. Plugged back in, the device starts afresh (defaults, nothing
+    // recorded); the handles the program still holds stay known to it.
+    void setPlugged(bool plugged);
 
     // --- what was written ----------------------------------------------
     QList<QByteArray> writtenReports() const;
@@ -75,6 +81,10 @@ public:
     // A write takes the next free slot of this length, like an interrupt
     // endpoint polled once per slot (1000 us for USB full speed); 0 = no wait.
     void setReportLatencyUs(int us);
+    // Called with each report the device took, on the writing thread and
+    // without the device's lock held, so it may call back into the device.
+    using WriteObserver = std::function<void(const QByteArray &report)>;
+    void setWriteObserver(WriteObserver observer);
 
     // --- what the device answers -----------------------------------------
     // Queues one input report for hid_read_timeout (given bytes as they are).
