@@ -1,13 +1,17 @@
 // Build time of a full 480x320 theme: a background picture, ten static texts,
 // five numbers, three date-times, two images and two progress bars.
-// Prints milliseconds per build, in memory and written to disk.
+// Prints milliseconds per build, in memory and written to disk, and the
+// build to disk as a ratio to its floor: what any build has to do, decoding
+// the theme's pictures and writing an image of the same size to disk.
 
 #include "themebuild.h"
 #include "themefixture.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLoggingCategory>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -74,9 +78,27 @@ int main(int argc, char **argv)
         writeThemeImage(themeFile, imageFile, 0);
     const double toDisk = double(timer.nsecsElapsed()) / 1e6 / runs;
 
+    const QStringList pictures{"images/bg.png", "images/logo.png", "images/icon.bmp",
+                               "images/bar_bg.png", "images/bar_fg.png"};
+    timer.restart();
+    for (int i = 0; i < runs; ++i) {
+        for (const QString &picture : pictures)
+            ok = !QImage(folder + picture).isNull() && ok;
+        QSaveFile floorImage(dir.filePath(QStringLiteral("floor.dat")));
+        ok = floorImage.open(QIODevice::WriteOnly) && floorImage.write(warmUp.bytes) == warmUp.bytes.size()
+            && floorImage.commit() && ok;
+    }
+    const double floor = double(timer.nsecsElapsed()) / 1e6 / runs;
+    if (!ok) {
+        std::fprintf(stderr, "the floor could not be measured\n");
+        return 1;
+    }
+
     std::printf("theme build, 480x320, %d records, image %d bytes\n", int(nodes.size()),
                 int(warmUp.bytes.size()));
     std::printf("  in memory: %.2f ms per build\n", inMemory);
     std::printf("  to img.dat: %.2f ms per build (goal < 100 ms)\n", toDisk);
+    std::printf("  floor (pictures decoded, image written): %.2f ms; to img.dat %.2f times the floor\n",
+                floor, toDisk / floor);
     return 0;
 }

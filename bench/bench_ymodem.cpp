@@ -1,8 +1,10 @@
 // Time to send a 512 KiB file by YMODEM-1K to the simulated display over a
 // USB full-speed HID link: one 64-byte report per millisecond, each block
-// answered within a millisecond. The link alone needs 17 reports per 1 KiB
-// block; the figure is the transfer time as a ratio to that floor, so it
-// shows what the sender's own waits add.
+// answered a millisecond after its last report. No sender can beat 17
+// reports (1029 bytes in 64-byte chunks) and one answer per 1 KiB block;
+// the figure is the transfer time as a ratio to that floor, so it shows
+// what the sender's own waits add. The start command, block 0, EOT and the
+// closing block (8 reports and 4 answers) lie above the floor.
 //
 // Usage: bench_ymodem [runs]
 
@@ -25,7 +27,7 @@ constexpr int FileSize = 512 * 1024;
 constexpr int ReportUs = 1000;
 constexpr int AnswerUs = 1000;
 constexpr int ReportsPerBlock = 17; // 1029 bytes in 64-byte chunks
-constexpr double FloorMs = double(FileSize / 1024) * ReportsPerBlock * ReportUs / 1000.0;
+constexpr double FloorMs = double(FileSize / 1024) * (ReportsPerBlock * ReportUs + AnswerUs) / 1000.0;
 
 // One transfer; returns its milliseconds, or -1 when the file did not arrive intact.
 double timeOneTransfer(const QString &path, const QByteArray &content)
@@ -85,7 +87,8 @@ int main(int argc, char *argv[])
 
     std::printf("YMODEM-1K, %d KiB, %d us per report, %d us per block answer\n", FileSize / 1024, ReportUs,
                 AnswerUs);
-    std::printf("link floor: %.0f ms (%d reports per 1 KiB block)\n", FloorMs, ReportsPerBlock);
+    std::printf("link floor: %.0f ms (%d reports and one answer per 1 KiB block)\n", FloorMs,
+                ReportsPerBlock);
     double best = -1;
     for (int run = 1; run <= runs; ++run) {
         const double ms = timeOneTransfer(file.fileName(), content);
