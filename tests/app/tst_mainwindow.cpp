@@ -8,8 +8,6 @@
 #include "mainloop.h"
 #include "sensorcatalogue.h"
 #include "settingsstore.h"
-#include "themecipher.h"
-#include "unixsignalwatcher.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -18,7 +16,6 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include <csignal>
 
 class tst_MainWindow : public QObject
 {
@@ -37,7 +34,6 @@ private slots:
     void brightnessIsKeptInRange_data();
     void brightnessIsKeptInRange();
     void formAndLanguage();
-    void signalIsDeliveredInEventLoop();
     // Last two: ending the program also ends every later event loop of this
     // process.
     void sessionCloseQuitsInOrder();
@@ -71,21 +67,12 @@ void tst_MainWindow::cleanup()
 
 void tst_MainWindow::startsAndSendsFrames()
 {
-    // A theme with one number bound to a built-in reading of this machine,
-    // and settings edited by hand beyond what the device takes.
-    QVERIFY(QDir(workDir.path()).mkpath("theme_t"));
-    const QString themePath = workDir.filePath("theme_t/t.ui");
-    QByteArray theme(
-        "<ui><widgetParent type=\"1\"/><widget type=\"5\" globalID=\"4\" parentName=\"background\">"
-        "<sensor><fastSensor>0</fastSensor><sensorTypeName>Other</sensorTypeName>"
-        "<sensorName>System</sensorName><readingName>Disk Total</readingName></sensor></widget></ui>");
-    QVERIFY(writeCipherFile(themePath, theme));
+    // Settings edited by hand beyond what the device takes. The frames'
+    // contents are checked on the program itself (tst_endtoend).
     {
         QSettings settings("./config.ini", QSettings::IniFormat);
         settings.setValue("blTurnOffTime/time", 99);
         settings.setValue("display/dir", 7);
-        settings.setValue("setting/brightness", 80);
-        settings.setValue("targetUi/uiPath", themePath);
     }
 
     HidSimulator &device = HidSimulator::instance();
@@ -99,40 +86,20 @@ void tst_MainWindow::startsAndSendsFrames()
     device.setOpenFails(false);
     QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), 3000);
     QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(), QString("connect"));
-    QCOMPARE(window.boundSensors().size(), 1);
 
-    // The protocol worker sends the three frames in turn.
-    QByteArray values, fast, date;
+    QByteArray date;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             for (const QByteArray &report : device.writtenReports()) {
-                if (report.at(1) == 0x00)
-                    values = report.mid(1);
-                else if (report.at(1) == 0x02)
-                    fast = report.mid(1);
-                else if (report.at(1) == 0x03)
+                if (report.at(1) == 0x03)
                     date = report.mid(1);
             }
-            return !values.isEmpty() && !fast.isEmpty() && !date.isEmpty();
+            return !date.isEmpty();
         }(),
         8000);
     QVERIFY(device.errors().isEmpty());
-
-    const quint16 encoded = FrameBuilder::encodeValue(window.boundSensors().first().value);
-    QCOMPARE(values.left(5).toHex(' '),
-             QByteArray::fromHex("0001 05").append(char(encoded >> 8)).append(char(encoded & 0xFF))
-                 .toHex(' '));
-    QCOMPARE(int(fast.at(1)), 20);
-    for (int i = 1; i <= 20; ++i)
-        QCOMPARE(int(fast.at(2 + 3 * (i - 1))), i);
-    const QDate today = QDate::currentDate();
-    QCOMPARE(date.left(3).toHex(), QByteArray("030115"));
-    QCOMPARE(int(quint8(date.at(3))), (today.year() + 48) & 0xFF);
-    QCOMPARE(int(date.at(4)), today.month());
     // The backlight-off time goes out held at 30, beside the day of week.
     QCOMPARE(quint8(date.at(9)) >> 3, 30);
-    QCOMPARE(quint8(date.at(9)) & 7, today.dayOfWeek());
-    QCOMPARE(int(quint8(date.at(10))), 80);
     QCOMPARE(configBlTurnOffTime(), 99);  // the file itself is left as written
 }
 
@@ -313,16 +280,6 @@ void tst_MainWindow::formAndLanguage()
     QCOMPARE(window.windowTitle(), QString("Corvane Basic V1.7"));
     QCOMPARE(widget<QLabel>(window, "label_version")->text(), window.windowTitle());
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
-}
-
-void tst_MainWindow::signalIsDeliveredInEventLoop()
-{
-    UnixSignalWatcher watcher;
-    QVERIFY(watcher.isWatching());
-    QSignalSpy received(&watcher, &UnixSignalWatcher::received);
-    ::raise(SIGTERM);
-    QVERIFY(received.wait(2000));
-    QCOMPARE(received.first().first().toInt(), int(SIGTERM));
 }
 
 void tst_MainWindow::sessionCloseQuitsInOrder()

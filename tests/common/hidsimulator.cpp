@@ -490,6 +490,17 @@ int hid_get_serial_number_string(hid_device *dev, wchar_t *string, size_t maxlen
 // ---------------------------------------------------------------------------
 // Control side.
 
+namespace {
+// Runs f on the device with its lock held and returns what f returns.
+template<typename F>
+auto withDevice(F f)
+{
+    Device &d = device();
+    std::lock_guard<std::mutex> locker(d.lock);
+    return f(d);
+}
+} // namespace
+
 HidSimulator &HidSimulator::instance()
 {
     static HidSimulator simulator;
@@ -498,73 +509,59 @@ HidSimulator &HidSimulator::instance()
 
 void HidSimulator::reset()
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.restoreDefaults();
-    d.writeObserver = nullptr;
-    d.changed.notify_all();
+    withDevice([](Device &d) {
+        d.restoreDefaults();
+        d.writeObserver = nullptr;
+        d.changed.notify_all();
+    });
 }
 
 void HidSimulator::setPlugged(bool plugged)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    if (plugged) {
-        d.restoreDefaults();
-    } else {
-        d.openFails = d.readsFail = d.writesFail = d.silenced = true;
-        d.handleError = d.keepText(QStringLiteral("No such device"));
-    }
-    d.changed.notify_all();
+    withDevice([plugged](Device &d) {
+        if (plugged) {
+            d.restoreDefaults();
+        } else {
+            d.openFails = d.readsFail = d.writesFail = d.silenced = true;
+            d.handleError = d.keepText(QStringLiteral("No such device"));
+        }
+        d.changed.notify_all();
+    });
 }
 
 void HidSimulator::setWriteObserver(WriteObserver observer)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.writeObserver = std::move(observer);
+    withDevice([&observer](Device &d) { d.writeObserver = std::move(observer); });
 }
 
 void HidSimulator::setOpenFails(bool fails)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.openFails = fails;
+    withDevice([fails](Device &d) { d.openFails = fails; });
 }
 
 int HidSimulator::openCount() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.opens;
+    return withDevice([](Device &d) { return d.opens; });
 }
 
 int HidSimulator::closeCount() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.closes;
+    return withDevice([](Device &d) { return d.closes; });
 }
 
 int HidSimulator::openHandleCount() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return int(d.handles.size());
+    return withDevice([](Device &d) { return int(d.handles.size()); });
 }
 
 int HidSimulator::initCount() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.inits;
+    return withDevice([](Device &d) { return d.inits; });
 }
 
 void HidSimulator::setErrorText(const QString &text)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.handleError = d.keepText(text);
+    withDevice([&text](Device &d) { d.handleError = d.keepText(text); });
 }
 
 QString HidSimulator::notFoundText()
@@ -574,30 +571,22 @@ QString HidSimulator::notFoundText()
 
 void HidSimulator::setSerialNumber(const QString &serial)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.serial = serial.toStdWString();
+    withDevice([&serial](Device &d) { d.serial = serial.toStdWString(); });
 }
 
 QList<QByteArray> HidSimulator::writtenReports() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.written;
+    return withDevice([](Device &d) { return d.written; });
 }
 
 int HidSimulator::writtenReportCount() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.written.size();
+    return withDevice([](Device &d) { return d.written.size(); });
 }
 
 void HidSimulator::clearWrittenReports()
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.written.clear();
+    withDevice([](Device &d) { d.written.clear(); });
 }
 
 bool HidSimulator::waitForReports(int count, int timeoutMs) const
@@ -610,113 +599,91 @@ bool HidSimulator::waitForReports(int count, int timeoutMs) const
 
 QStringList HidSimulator::errors() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.errors;
+    return withDevice([](Device &d) { return d.errors; });
 }
 
 void HidSimulator::setReportLatencyUs(int us)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.slotNs = qint64(std::max(us, 0)) * 1000;
-    d.lastSlot = -1;
-    d.epoch = RealClock::now();
+    withDevice([us](Device &d) {
+        d.slotNs = qint64(std::max(us, 0)) * 1000;
+        d.lastSlot = -1;
+        d.epoch = RealClock::now();
+    });
 }
 
 void HidSimulator::queueReport(const QByteArray &report)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.queue.push_back({report, RealClock::now()});
-    d.changed.notify_all();
+    withDevice([&report](Device &d) {
+        d.queue.push_back({report, RealClock::now()});
+        d.changed.notify_all();
+    });
 }
 
 int HidSimulator::queuedReportCount() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return int(d.queue.size());
+    return withDevice([](Device &d) { return int(d.queue.size()); });
 }
 
 int HidSimulator::readCallCount() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.readCalls;
+    return withDevice([](Device &d) { return d.readCalls; });
 }
 
 void HidSimulator::enableYmodem(bool on)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.ymodem = on;
+    withDevice([on](Device &d) { d.ymodem = on; });
 }
 
 void HidSimulator::setYmodemAnswerLatencyUs(int us)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.answerLatencyNs = qint64(std::max(us, 0)) * 1000;
+    withDevice([us](Device &d) { d.answerLatencyNs = qint64(std::max(us, 0)) * 1000; });
 }
 
 void HidSimulator::setYmodemAnswersCombined(bool combined)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.combined = combined;
+    withDevice([combined](Device &d) { d.combined = combined; });
 }
 
 void HidSimulator::setYmodemSilentFrom(Unit unit)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.silentFrom = unit;
+    withDevice([unit](Device &d) { d.silentFrom = unit; });
 }
 
 void HidSimulator::setYmodemAnswerHeldMs(Unit unit, int clockMs)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.heldUnit = unit;
-    d.holdMs = clockMs;
+    withDevice([unit, clockMs](Device &d) {
+        d.heldUnit = unit;
+        d.holdMs = clockMs;
+    });
 }
 
 void HidSimulator::setYmodemFailureAfter(Unit unit, int count, Failure failure)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    d.failUnit = unit;
-    d.failCount = count;
-    d.failure = failure;
+    withDevice([=](Device &d) {
+        d.failUnit = unit;
+        d.failCount = count;
+        d.failure = failure;
+    });
 }
 
 QList<HidSimulator::Unit> HidSimulator::ymodemUnits() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.units;
+    return withDevice([](Device &d) { return d.units; });
 }
 
 QList<QByteArray> HidSimulator::ymodemUnitBytes() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.unitBytes;
+    return withDevice([](Device &d) { return d.unitBytes; });
 }
 
 QList<HidSimulator::ReceivedFile> HidSimulator::ymodemFiles() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.files;
+    return withDevice([](Device &d) { return d.files; });
 }
 
 bool HidSimulator::ymodemBatchClosed() const
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return d.batchClosed;
+    return withDevice([](Device &d) { return d.batchClosed; });
 }
 
 quint16 HidSimulator::crc16(const QByteArray &bytes)
