@@ -50,7 +50,6 @@ struct Device
 
     // presence and health
     bool openFails = false;
-    int inits = 0;
     int opens = 0;
     int closes = 0;
     int nextHandleId = 1;
@@ -60,7 +59,6 @@ struct Device
     std::deque<std::wstring> texts;
     const wchar_t *handleError = nullptr;
     const wchar_t *globalError = nullptr;
-    std::wstring serial;
 
     // written and read
     QList<QByteArray> written;
@@ -91,7 +89,6 @@ struct Device
     Session session = Session::Idle;
     quint8 expectedBlock = 0;
     QList<HidSimulator::Unit> units;
-    QList<QByteArray> unitBytes;
     QList<HidSimulator::ReceivedFile> files;
     bool batchClosed = false;
 
@@ -107,10 +104,9 @@ struct Device
     void restoreDefaults()
     {
         openFails = false;
-        inits = opens = closes = 0;
+        opens = closes = 0;
         handleError = keepText(QStringLiteral("Success"));
         globalError = handleError;
-        serial.clear();
         written.clear();
         errors.clear();
         slotNs = 0;
@@ -133,7 +129,6 @@ struct Device
         session = Session::Idle;
         expectedBlock = 0;
         units.clear();
-        unitBytes.clear();
         files.clear();
         batchClosed = false;
     }
@@ -236,7 +231,6 @@ void takeDataBlock(Device &d, char kind, quint8 number, const QByteArray &data,
 void takeUnit(Device &d, const QByteArray &u, RealClock::time_point sentAt)
 {
     HidSimulator::Unit kind = HidSimulator::Unit::DataBlock;
-    d.unitBytes << u;
     const char first = u.at(0);
     if (first == 'y') {
         kind = HidSimulator::Unit::StartCommand;
@@ -348,9 +342,6 @@ extern "C" {
 
 int hid_init(void)
 {
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    ++d.inits;
     return 0;
 }
 
@@ -468,23 +459,6 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
     }
 }
 
-int hid_read(hid_device *dev, unsigned char *data, size_t length)
-{
-    return hid_read_timeout(dev, data, length, -1);
-}
-
-int hid_get_serial_number_string(hid_device *dev, wchar_t *string, size_t maxlen)
-{
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    if (!d.handles.count(dev) || !string || maxlen == 0)
-        return -1;
-    const size_t count = std::min(maxlen - 1, d.serial.size());
-    std::copy_n(d.serial.c_str(), count, string);
-    string[count] = L'\0';
-    return 0;
-}
-
 } // extern "C"
 
 // ---------------------------------------------------------------------------
@@ -554,11 +528,6 @@ int HidSimulator::openHandleCount() const
     return withDevice([](Device &d) { return int(d.handles.size()); });
 }
 
-int HidSimulator::initCount() const
-{
-    return withDevice([](Device &d) { return d.inits; });
-}
-
 void HidSimulator::setErrorText(const QString &text)
 {
     withDevice([&text](Device &d) { d.handleError = d.keepText(text); });
@@ -567,11 +536,6 @@ void HidSimulator::setErrorText(const QString &text)
 QString HidSimulator::notFoundText()
 {
     return QStringLiteral("simulated device not attached");
-}
-
-void HidSimulator::setSerialNumber(const QString &serial)
-{
-    withDevice([&serial](Device &d) { d.serial = serial.toStdWString(); });
 }
 
 QList<QByteArray> HidSimulator::writtenReports() const
@@ -619,11 +583,6 @@ void HidSimulator::queueReport(const QByteArray &report)
     });
 }
 
-int HidSimulator::queuedReportCount() const
-{
-    return withDevice([](Device &d) { return int(d.queue.size()); });
-}
-
 int HidSimulator::readCallCount() const
 {
     return withDevice([](Device &d) { return d.readCalls; });
@@ -669,11 +628,6 @@ void HidSimulator::setYmodemFailureAfter(Unit unit, int count, Failure failure)
 QList<HidSimulator::Unit> HidSimulator::ymodemUnits() const
 {
     return withDevice([](Device &d) { return d.units; });
-}
-
-QList<QByteArray> HidSimulator::ymodemUnitBytes() const
-{
-    return withDevice([](Device &d) { return d.unitBytes; });
 }
 
 QList<HidSimulator::ReceivedFile> HidSimulator::ymodemFiles() const

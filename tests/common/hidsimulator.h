@@ -11,8 +11,8 @@
 // A simulated display device behind the hidapi C functions.
 //
 // Linking corvane_hidsim instead of libhidapi puts this device under
-// hid_init, hid_exit, hid_open, hid_write, hid_read_timeout, hid_read,
-// hid_close, hid_error and hid_get_serial_number_string. Every handle talks
+// hid_init, hid_exit, hid_open, hid_write, hid_read_timeout, hid_close and
+// hid_error, the functions the program calls. Every handle talks
 // to the one device returned by instance(). All functions are thread-safe:
 // a download worker may read on its own thread while the test thread
 // inspects or feeds the device.
@@ -59,12 +59,10 @@ public:
     int openCount() const;              // successful hid_open calls
     int closeCount() const;             // hid_close calls on open handles
     int openHandleCount() const;        // handles open right now
-    int initCount() const;              // hid_init calls
     // Text hid_error gives for an open handle; "Success" by default.
     void setErrorText(const QString &text);
     // Text hid_error(nullptr) gives after a refused open.
     static QString notFoundText();
-    void setSerialNumber(const QString &serial);
     // Unplugged, opens are refused and every read and write on a handle
     // fails. Plugged back in, the device starts afresh (defaults, nothing
     // recorded); the handles the program still holds stay known to it.
@@ -89,7 +87,6 @@ public:
     // --- what the device answers -----------------------------------------
     // Queues one input report for hid_read_timeout (given bytes as they are).
     void queueReport(const QByteArray &report);
-    int queuedReportCount() const;
     int readCallCount() const;
 
     // --- the device side of YMODEM ---------------------------------------
@@ -109,7 +106,6 @@ public:
     void setYmodemFailureAfter(Unit unit, int count, Failure failure);
 
     QList<Unit> ymodemUnits() const;          // in arrival order
-    QList<QByteArray> ymodemUnitBytes() const; // each unit without padding
     QList<ReceivedFile> ymodemFiles() const;
     bool ymodemBatchClosed() const;           // closing block received
 
