@@ -50,9 +50,6 @@ private:
     void command(const QByteArray &line) { device->write(line + '\n'); }
     // Index of the first line from `from` on that starts with prefix, or -1.
     int find(const QByteArray &prefix, int from = 0) const;
-    // The payload of the last report of that frame kind.
-    QByteArray lastFrame(char kind) const;
-    QByteArray frameKinds() const;
     void endProgram();
 
     std::unique_ptr<QTemporaryDir> folder;
@@ -61,6 +58,8 @@ private:
     QLocalSocket *device = nullptr;
     QProcess program;
     QByteArrayList lines;
+    QByteArray kinds;              // one character per report: '0', '2', '3', or '1' for a command
+    QMap<char, QByteArray> latest; // the last report of each kind
 };
 
 void tst_EndToEnd::initTestCase()
@@ -83,6 +82,8 @@ void tst_EndToEnd::init()
     folder.reset(new QTemporaryDir(QDir::currentPath() + "/run-XXXXXX"));
     QVERIFY(folder->isValid());
     lines.clear();
+    kinds.clear();
+    latest.clear();
     // Hard links keep the program's own folder what applicationDirPath() says.
     for (const QString &file : {QStringLiteral(PROGRAM), QStringLiteral(SENSOR_LIBRARY)}) {
         const QString target = path(file == PROGRAM ? "corvane" : "config.dat");
@@ -137,8 +138,14 @@ void tst_EndToEnd::startProgram()
     QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), deadlineMs);
     device = server.nextPendingConnection();
     connect(device, &QLocalSocket::readyRead, this, [this] {
-        while (device->canReadLine())
+        while (device->canReadLine()) {
             lines << device->readLine().trimmed();
+            if (!lines.last().startsWith("report "))
+                continue;
+            const QByteArray report = QByteArray::fromHex(lines.last().mid(7));
+            kinds += char('0' + report.at(0));
+            latest[report.at(0)] = report;
+        }
     });
 }
 
@@ -149,27 +156,6 @@ int tst_EndToEnd::find(const QByteArray &prefix, int from) const
             return i;
     }
     return -1;
-}
-
-QByteArray tst_EndToEnd::lastFrame(char kind) const
-{
-    const QByteArray prefix = "report " + QByteArray(1, kind).toHex();
-    for (int i = lines.size() - 1; i >= 0; --i) {
-        if (lines.at(i).startsWith(prefix))
-            return QByteArray::fromHex(lines.at(i).mid(7));
-    }
-    return QByteArray();
-}
-
-// One character per report: '0', '2', '3' for the data frames, '1' for a command.
-QByteArray tst_EndToEnd::frameKinds() const
-{
-    QByteArray kinds;
-    for (const QByteArray &line : lines) {
-        if (line.startsWith("report "))
-            kinds += char('0' + QByteArray::fromHex(line.mid(7, 2)).at(0));
-    }
-    return kinds;
 }
 
 // SIGTERM ends the program as the tray's exit does: threads stopped, every
@@ -189,13 +175,13 @@ void tst_EndToEnd::sendsFramesDownloadsAndEndsOnSigterm()
 {
     startProgram();
     // A whole turn of the three data frames, one after the other.
-    QTRY_VERIFY_WITH_TIMEOUT(frameKinds().contains("023"), deadlineMs);
+    QTRY_VERIFY_WITH_TIMEOUT(kinds.contains("023"), deadlineMs);
 
-    const QByteArray values = lastFrame(0x00);
+    const QByteArray values = latest[0x00];
     QCOMPARE(values.left(sensorValueFrame.size()), sensorValueFrame);
     QCOMPARE(values.mid(sensorValueFrame.size()), QByteArray(64 - sensorValueFrame.size(), '\0'));
 
-    const QByteArray fast = lastFrame(0x02);
+    const QByteArray fast = latest[0x02];
     QCOMPARE(fast.left(2), QByteArray::fromHex("0214"));
     for (int index = 1; index <= fastSensorValues.size(); ++index) {
         const QByteArray entry = fast.mid(2 + 3 * (index - 1), 3);
@@ -203,7 +189,7 @@ void tst_EndToEnd::sendsFramesDownloadsAndEndsOnSigterm()
         QCOMPARE((quint8(entry.at(1)) << 8) | quint8(entry.at(2)), fastSensorValues.at(index - 1));
     }
 
-    const QByteArray time = lastFrame(0x03);
+    const QByteArray time = latest[0x03];
     QCOMPARE(time.left(3), QByteArray::fromHex("030115"));
     const QDateTime sent(QDate(2000 + quint8(time.at(3)), time.at(4), time.at(5)),
                          QTime(time.at(6), time.at(7), time.at(8)));
