@@ -43,20 +43,14 @@ struct PendingReport
     qint64 heldUntilMs = 0; // SteadyClock time before which it stays unread
 };
 
-struct Device
+// Everything a reset restores; open handles, the texts already handed out
+// and the write observer outlive it.
+struct State
 {
-    std::mutex lock;
-    std::condition_variable changed;
-
     // presence and health
     bool openFails = false;
     int opens = 0;
     int closes = 0;
-    int nextHandleId = 1;
-    std::set<hid_device *> handles;
-    // Texts handed out by hid_error stay alive for the whole run, since a
-    // caller may still hold one after the test changed it.
-    std::deque<std::wstring> texts;
     const wchar_t *handleError = nullptr;
     const wchar_t *globalError = nullptr;
 
@@ -91,8 +85,18 @@ struct Device
     QList<HidSimulator::Unit> units;
     QList<HidSimulator::ReceivedFile> files;
     bool batchClosed = false;
+};
 
-    // Kept across restoreDefaults: a device plugged back in has the same watcher.
+struct Device : State
+{
+    std::mutex lock;
+    std::condition_variable changed;
+    int nextHandleId = 1;
+    std::set<hid_device *> handles;
+    // Texts handed out by hid_error stay alive for the whole run, since a
+    // caller may still hold one after the test changed it.
+    std::deque<std::wstring> texts;
+    // A device plugged back in has the same watcher.
     HidSimulator::WriteObserver writeObserver;
 
     const wchar_t *keepText(const QString &text)
@@ -103,34 +107,8 @@ struct Device
 
     void restoreDefaults()
     {
-        openFails = false;
-        opens = closes = 0;
-        handleError = keepText(QStringLiteral("Success"));
-        globalError = handleError;
-        written.clear();
-        errors.clear();
-        slotNs = 0;
-        lastSlot = -1;
-        epoch = RealClock::now();
-        queue.clear();
-        readCalls = 0;
-        ymodem = false;
-        answerLatencyNs = 0;
-        combined = false;
-        silentFrom.reset();
-        silenced = false;
-        heldUnit.reset();
-        holdMs = heldUntilMs = 0;
-        failUnit.reset();
-        failCount = 0;
-        readsFail = writesFail = false;
-        unit.clear();
-        unitLength = 0;
-        session = Session::Idle;
-        expectedBlock = 0;
-        units.clear();
-        files.clear();
-        batchClosed = false;
+        static_cast<State &>(*this) = State();
+        handleError = globalError = keepText(QStringLiteral("Success"));
     }
 
     Device() { restoreDefaults(); }
@@ -200,7 +178,7 @@ void takeBlockZero(Device &d, const QByteArray &data, RealClock::time_point sent
     if (sizeEnd < 0 || rest.count('\0') != rest.size())
         d.errors << QStringLiteral("block 0: not padded with zeros");
     d.files << file;
-    d.session = Device::Session::InFile;
+    d.session = State::Session::InFile;
     d.expectedBlock = 1;
     answer(d, QByteArray() + Ack + RequestBlock, sentAt);
 }
@@ -237,7 +215,7 @@ void takeUnit(Device &d, const QByteArray &u, RealClock::time_point sentAt)
     } else if (first == Eot) {
         kind = HidSimulator::Unit::Eot;
     } else {
-        const bool isBlockZero = d.session != Device::Session::InFile;
+        const bool isBlockZero = d.session != State::Session::InFile;
         const bool isClosing = isBlockZero && u.mid(3).count('\0') == u.size() - 3;
         kind = isClosing ? HidSimulator::Unit::ClosingBlock
                          : isBlockZero ? HidSimulator::Unit::BlockZero : HidSimulator::Unit::DataBlock;
@@ -258,16 +236,16 @@ void takeUnit(Device &d, const QByteArray &u, RealClock::time_point sentAt)
     case HidSimulator::Unit::StartCommand:
         if (u != StartCommand)
             d.errors << QStringLiteral("start command malformed");
-        d.session = Device::Session::AwaitBlockZero;
+        d.session = State::Session::AwaitBlockZero;
         answer(d, QByteArray() + Ack + RequestBlock, sentAt);
         return;
     case HidSimulator::Unit::Eot:
-        if (d.session != Device::Session::InFile) {
+        if (d.session != State::Session::InFile) {
             d.errors << QStringLiteral("EOT outside a file");
             return;
         }
         finishFile(d);
-        d.session = Device::Session::AwaitBlockZero;
+        d.session = State::Session::AwaitBlockZero;
         answer(d, QByteArray() + Ack + RequestBlock, sentAt);
         return;
     default:
@@ -283,7 +261,7 @@ void takeUnit(Device &d, const QByteArray &u, RealClock::time_point sentAt)
     if (crc != HidSimulator::crc16(data))
         d.errors << QStringLiteral("block %1: CRC mismatch").arg(number);
 
-    if (d.session == Device::Session::Idle || d.session == Device::Session::Closed) {
+    if (d.session == State::Session::Idle || d.session == State::Session::Closed) {
         d.errors << QStringLiteral("block %1 outside a batch").arg(number);
         return;
     }
@@ -295,7 +273,7 @@ void takeUnit(Device &d, const QByteArray &u, RealClock::time_point sentAt)
         d.errors << QStringLiteral("block 0 sent as block %1 of kind %2").arg(number).arg(hexByte(first));
     if (kind == HidSimulator::Unit::ClosingBlock) {
         d.batchClosed = true;
-        d.session = Device::Session::Closed;
+        d.session = State::Session::Closed;
         answer(d, QByteArray(1, Ack), sentAt);
         return;
     }
@@ -508,50 +486,20 @@ void HidSimulator::setWriteObserver(WriteObserver observer)
     withDevice([&observer](Device &d) { d.writeObserver = std::move(observer); });
 }
 
-void HidSimulator::setOpenFails(bool fails)
-{
-    withDevice([fails](Device &d) { d.openFails = fails; });
-}
-
-int HidSimulator::openCount() const
-{
-    return withDevice([](Device &d) { return d.opens; });
-}
-
-int HidSimulator::closeCount() const
-{
-    return withDevice([](Device &d) { return d.closes; });
-}
-
-int HidSimulator::openHandleCount() const
-{
-    return withDevice([](Device &d) { return int(d.handles.size()); });
-}
+void HidSimulator::setOpenFails(bool fails) { withDevice([fails](Device &d) { d.openFails = fails; }); }
+int HidSimulator::openCount() const { return withDevice([](Device &d) { return d.opens; }); }
+int HidSimulator::closeCount() const { return withDevice([](Device &d) { return d.closes; }); }
+int HidSimulator::openHandleCount() const { return withDevice([](Device &d) { return int(d.handles.size()); }); }
 
 void HidSimulator::setErrorText(const QString &text)
 {
     withDevice([&text](Device &d) { d.handleError = d.keepText(text); });
 }
 
-QString HidSimulator::notFoundText()
-{
-    return QStringLiteral("simulated device not attached");
-}
-
-QList<QByteArray> HidSimulator::writtenReports() const
-{
-    return withDevice([](Device &d) { return d.written; });
-}
-
-int HidSimulator::writtenReportCount() const
-{
-    return withDevice([](Device &d) { return d.written.size(); });
-}
-
-void HidSimulator::clearWrittenReports()
-{
-    withDevice([](Device &d) { d.written.clear(); });
-}
+QString HidSimulator::notFoundText() { return QStringLiteral("simulated device not attached"); }
+QList<QByteArray> HidSimulator::writtenReports() const { return withDevice([](Device &d) { return d.written; }); }
+int HidSimulator::writtenReportCount() const { return withDevice([](Device &d) { return d.written.size(); }); }
+void HidSimulator::clearWrittenReports() { withDevice([](Device &d) { d.written.clear(); }); }
 
 bool HidSimulator::waitForReports(int count, int timeoutMs) const
 {
@@ -561,10 +509,7 @@ bool HidSimulator::waitForReports(int count, int timeoutMs) const
                               [&] { return d.written.size() >= count; });
 }
 
-QStringList HidSimulator::errors() const
-{
-    return withDevice([](Device &d) { return d.errors; });
-}
+QStringList HidSimulator::errors() const { return withDevice([](Device &d) { return d.errors; }); }
 
 void HidSimulator::setReportLatencyUs(int us)
 {
@@ -583,15 +528,8 @@ void HidSimulator::queueReport(const QByteArray &report)
     });
 }
 
-int HidSimulator::readCallCount() const
-{
-    return withDevice([](Device &d) { return d.readCalls; });
-}
-
-void HidSimulator::enableYmodem(bool on)
-{
-    withDevice([on](Device &d) { d.ymodem = on; });
-}
+int HidSimulator::readCallCount() const { return withDevice([](Device &d) { return d.readCalls; }); }
+void HidSimulator::enableYmodem(bool on) { withDevice([on](Device &d) { d.ymodem = on; }); }
 
 void HidSimulator::setYmodemAnswerLatencyUs(int us)
 {
@@ -603,10 +541,7 @@ void HidSimulator::setYmodemAnswersCombined(bool combined)
     withDevice([combined](Device &d) { d.combined = combined; });
 }
 
-void HidSimulator::setYmodemSilentFrom(Unit unit)
-{
-    withDevice([unit](Device &d) { d.silentFrom = unit; });
-}
+void HidSimulator::setYmodemSilentFrom(Unit unit) { withDevice([unit](Device &d) { d.silentFrom = unit; }); }
 
 void HidSimulator::setYmodemAnswerHeldMs(Unit unit, int clockMs)
 {
@@ -625,20 +560,14 @@ void HidSimulator::setYmodemFailureAfter(Unit unit, int count, Failure failure)
     });
 }
 
-QList<HidSimulator::Unit> HidSimulator::ymodemUnits() const
-{
-    return withDevice([](Device &d) { return d.units; });
-}
+QList<HidSimulator::Unit> HidSimulator::ymodemUnits() const { return withDevice([](Device &d) { return d.units; }); }
 
 QList<HidSimulator::ReceivedFile> HidSimulator::ymodemFiles() const
 {
     return withDevice([](Device &d) { return d.files; });
 }
 
-bool HidSimulator::ymodemBatchClosed() const
-{
-    return withDevice([](Device &d) { return d.batchClosed; });
-}
+bool HidSimulator::ymodemBatchClosed() const { return withDevice([](Device &d) { return d.batchClosed; }); }
 
 quint16 HidSimulator::crc16(const QByteArray &bytes)
 {
