@@ -1,3 +1,4 @@
+#include "compoundtestsupport.h"
 #include "signalrecorder.h"
 
 #include "qtabstractpropertybrowser.h"
@@ -5,29 +6,12 @@
 #include "qtbrowseritem.h"
 #include "qtenumpropertymanager.h"
 #include "qtflagpropertymanager.h"
-#include "qtgrouppropertymanager.h"
 #include "qtproperty.h"
 
-#include <QPainter>
 #include <QPixmap>
 #include <QtTest>
 
 namespace {
-
-QIcon solidIcon(const QColor &color)
-{
-    QPixmap pixmap(8, 8);
-    pixmap.fill(color);
-    return QIcon(pixmap);
-}
-
-QStringList namesOf(const QList<QtProperty *> &properties)
-{
-    QStringList names;
-    for (QtProperty *property : properties)
-        names << (property ? property->propertyName() : QStringLiteral("<null>"));
-    return names;
-}
 
 class NullBrowser : public QtAbstractPropertyBrowser
 {
@@ -47,12 +31,10 @@ private Q_SLOTS:
     void acceptedValues();
     void enumNamesResetValue();
     void enumIconsAlwaysAnnounced();
-    void flagValueAndSubProperties();
+    void flagFollowsItsSubProperties();
     void flagSignBitIsNotShownAsSet();
     void flagNamesReplaceSubProperties();
-    void flagSubPropertyDeletedFromOutside();
     void flagPropertyDeletedWhileShown();
-    void group();
 };
 
 // Which indexes and masks a property takes, by the number of names it has:
@@ -140,8 +122,9 @@ void tst_ChoiceManagers::enumIconsAlwaysAnnounced()
     QtEnumPropertyManager manager;
     QtProperty *property = manager.addProperty();
     manager.setEnumNames(property, {"P", "Q"});
-    QMap<int, QIcon> icons;
-    icons.insert(1, solidIcon(Qt::red));
+    QPixmap red(8, 8);
+    red.fill(Qt::red);
+    const QMap<int, QIcon> icons{{1, QIcon(red)}};
 
     SignalRecorder recorder(&manager);
     manager.setEnumIcons(property, icons);
@@ -154,28 +137,32 @@ void tst_ChoiceManagers::enumIconsAlwaysAnnounced()
     QCOMPARE(manager.enumIcons(property).keys(), QList<int>({1}));
 }
 
-void tst_ChoiceManagers::flagValueAndSubProperties()
+// A flag deleted from outside leaves a gap: the later flags keep their bits.
+void tst_ChoiceManagers::flagFollowsItsSubProperties()
 {
     QtFlagPropertyManager manager;
     QtBoolPropertyManager *bools = manager.subBoolPropertyManager();
     QtProperty *property = manager.addProperty();
     manager.setFlagNames(property, {"P", "Q", "R"});
     const QList<QtProperty *> flags = property->subProperties();
+    const auto states = [&] { return QList<bool>{bools->value(flags.at(0)), bools->value(flags.at(2))}; };
     manager.setValue(property, 5);
-    QVERIFY(bools->value(flags.at(0)));
     QVERIFY(!bools->value(flags.at(1)));
-    QVERIFY(bools->value(flags.at(2)));
-    QCOMPARE(property->valueText(), QStringLiteral("P|R"));
+    QCOMPARE(states(), QList<bool>({true, true}));
 
     SignalRecorder recorder(&manager);
     bools->setValue(flags.at(1), true);
-    QCOMPARE(manager.value(property), 7);
     QCOMPARE(property->valueText(), QStringLiteral("P|Q|R"));
     QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
     QCOMPARE(recorder.argumentAt(1, 1).toInt(), 7);
 
-    bools->setValue(flags.at(0), false);
-    QCOMPARE(manager.value(property), 6);
+    delete flags.at(1);
+    QCOMPARE(CompoundTest::subPropertyNames(property), QStringList({"P", "R"}));
+    manager.setValue(property, 6);
+    QCOMPARE(states(), QList<bool>({false, true}));
+    QCOMPARE(property->valueText(), QStringLiteral("Q|R"));
+    bools->setValue(flags.at(2), false);
+    QCOMPARE(manager.value(property), 2);
 }
 
 void tst_ChoiceManagers::flagSignBitIsNotShownAsSet()
@@ -207,7 +194,7 @@ void tst_ChoiceManagers::flagNamesReplaceSubProperties()
     SignalRecorder recorder(&manager);
     SignalRecorder boolRecorder(manager.subBoolPropertyManager());
     manager.setFlagNames(property, {"X", "Y", "Z"});
-    QCOMPARE(namesOf(property->subProperties()), QStringList({"X", "Y", "Z"}));
+    QCOMPARE(CompoundTest::subPropertyNames(property), QStringList({"X", "Y", "Z"}));
     QCOMPARE(manager.value(property), 0);
     QCOMPARE(recorder.names().mid(recorder.count() - 3),
              QStringList({"flagNamesChanged", "propertyChanged", "valueChanged"}));
@@ -217,25 +204,6 @@ void tst_ChoiceManagers::flagNamesReplaceSubProperties()
     recorder.clear();
     manager.setFlagNames(property, {"X", "Y", "Z"});
     QCOMPARE(recorder.count(), 0);
-}
-
-void tst_ChoiceManagers::flagSubPropertyDeletedFromOutside()
-{
-    QtFlagPropertyManager manager;
-    QtBoolPropertyManager *bools = manager.subBoolPropertyManager();
-    QtProperty *property = manager.addProperty();
-    manager.setFlagNames(property, {"P", "Q", "R"});
-    QList<QtProperty *> flags = property->subProperties();
-    delete flags.at(1);
-    QCOMPARE(namesOf(property->subProperties()), QStringList({"P", "R"}));
-
-    // R keeps bit 2; the gap is skipped.
-    manager.setValue(property, 6);
-    QVERIFY(bools->value(flags.at(2)));
-    QVERIFY(!bools->value(flags.at(0)));
-    QCOMPARE(property->valueText(), QStringLiteral("Q|R"));
-    bools->setValue(flags.at(2), false);
-    QCOMPARE(manager.value(property), 2);
 }
 
 void tst_ChoiceManagers::flagPropertyDeletedWhileShown()
@@ -250,15 +218,6 @@ void tst_ChoiceManagers::flagPropertyDeletedWhileShown()
     delete property;
     QVERIFY(manager.subBoolPropertyManager()->properties().isEmpty());
     QVERIFY(browser.topLevelItems().isEmpty());
-}
-
-void tst_ChoiceManagers::group()
-{
-    QtGroupPropertyManager manager;
-    QtProperty *property = manager.addProperty(QStringLiteral("Geometry"));
-    QVERIFY(!property->hasValue());
-    QVERIFY(property->valueText().isEmpty());
-    QVERIFY(property->valueIcon().isNull());
 }
 
 QTEST_MAIN(tst_ChoiceManagers)

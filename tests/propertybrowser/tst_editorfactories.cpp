@@ -263,14 +263,8 @@ private Q_SLOTS:
     void templateServesManagers();
 
     // Every factory.
-    void newEditorShowsValue_data();
-    void newEditorShowsValue();
-    void managerChangeReachesEveryEditorSilently_data();
-    void managerChangeReachesEveryEditorSilently();
-    void editReachesManagerAndOtherEditors_data();
-    void editReachesManagerAndOtherEditors();
-    void closingOneEditorLeavesTheOther_data();
-    void closingOneEditorLeavesTheOther();
+    void editorsStayInStep_data();
+    void editorsStayInStep();
     void factoryDeletesItsEditors_data();
     void factoryDeletesItsEditors();
     void editorOutlivingItsPropertyIsCutOff_data();
@@ -282,9 +276,7 @@ private Q_SLOTS:
     void spinBoxFollowsConstraints();
     void spinBoxReportsTypingWhenEditingFinishes();
     void doubleSpinBoxDecimals();
-    void lineEditValidator_data();
-    void lineEditValidator();
-    void regExpChangeSwapsValidator();
+    void regExpGivesValidator();
     void dateRangeChange();
     void enumNamesAndIcons();
     void cursorEnumPropertyLivesWithItsEditors();
@@ -320,74 +312,40 @@ void tst_EditorFactories::templateServesManagers()
     QVERIFY(factory.propertyManagers().isEmpty());
 }
 
-void tst_EditorFactories::newEditorShowsValue_data() { addKindRows(); }
-void tst_EditorFactories::managerChangeReachesEveryEditorSilently_data() { addKindRows(); }
-void tst_EditorFactories::editReachesManagerAndOtherEditors_data() { addKindRows(); }
-void tst_EditorFactories::closingOneEditorLeavesTheOther_data() { addKindRows(); }
+void tst_EditorFactories::editorsStayInStep_data() { addKindRows(); }
 void tst_EditorFactories::factoryDeletesItsEditors_data() { addKindRows(); }
 void tst_EditorFactories::editorOutlivingItsPropertyIsCutOff_data() { addKindRows(); }
 void tst_EditorFactories::removedManagerIsNoLongerServed_data() { addKindRows(); }
 
-void tst_EditorFactories::newEditorShowsValue()
-{
-    QFETCH(QString, kind);
-    const FactoryCase c = factoryCases().value(kind);
-    Fixture f(c);
-    QWidget *editor = f.factory->createEditor(f.property, &f.parent);
-    QVERIFY(editor);
-    QCOMPARE(editor->parentWidget(), &f.parent);
-    QCOMPARE(c.shown(editor), c.first);
-
-    QVERIFY(!f.factory->createEditor(nullptr, &f.parent));
-    std::unique_ptr<Manager> other(c.makeManager());
-    QVERIFY(!f.factory->createEditor(other->addProperty("q"), &f.parent));
-}
-
-void tst_EditorFactories::managerChangeReachesEveryEditorSilently()
+// Every editor of a property shows the value it is given by the manager or
+// by another editor, without signals of its own; a closed one drops out.
+void tst_EditorFactories::editorsStayInStep()
 {
     QFETCH(QString, kind);
     const FactoryCase c = factoryCases().value(kind);
     Fixture f(c);
     QWidget *a = f.factory->createEditor(f.property, &f.parent);
+    QVERIFY(a);
+    QCOMPARE(a->parentWidget(), &f.parent);
+    QCOMPARE(c.shown(a), c.first);
+    QVERIFY(!f.factory->createEditor(nullptr, &f.parent));
+    std::unique_ptr<Manager> other(c.makeManager());
+    QVERIFY(!f.factory->createEditor(other->addProperty("q"), &f.parent));
+
+    delete f.factory->createEditor(f.property, &f.parent);
     QWidget *b = f.factory->createEditor(f.property, &f.parent);
     SignalRecorder fromA(a);
     SignalRecorder fromB(b);
     QSignalSpy changes(f.manager.get(), &Manager::propertyChanged);
-
     c.setValue(f.manager.get(), f.property, c.second);
     QCOMPARE(c.shown(a), c.second);
     QCOMPARE(c.shown(b), c.second);
-    QCOMPARE(fromA.names(), QStringList());
-    QCOMPARE(fromB.names(), QStringList());
+    QCOMPARE(fromA.count() + fromB.count(), 0);
     QCOMPARE(changes.count(), 1);
-}
 
-void tst_EditorFactories::editReachesManagerAndOtherEditors()
-{
-    QFETCH(QString, kind);
-    const FactoryCase c = factoryCases().value(kind);
-    Fixture f(c);
-    QWidget *a = f.factory->createEditor(f.property, &f.parent);
-    QWidget *b = f.factory->createEditor(f.property, &f.parent);
-    c.edit(a, c.second);
-    QCOMPARE(c.value(f.manager.get(), f.property), c.second);
-    QCOMPARE(c.shown(a), c.second);
-    QCOMPARE(c.shown(b), c.second);
-}
-
-void tst_EditorFactories::closingOneEditorLeavesTheOther()
-{
-    QFETCH(QString, kind);
-    const FactoryCase c = factoryCases().value(kind);
-    Fixture f(c);
-    delete f.factory->createEditor(f.property, &f.parent);
-    QWidget *b = f.factory->createEditor(f.property, &f.parent);
-    delete f.factory->createEditor(f.property, &f.parent);
-
-    c.setValue(f.manager.get(), f.property, c.second);
-    QCOMPARE(c.shown(b), c.second);
     c.edit(b, c.first);
     QCOMPARE(c.value(f.manager.get(), f.property), c.first);
+    QCOMPARE(c.shown(a), c.first);
 }
 
 void tst_EditorFactories::factoryDeletesItsEditors()
@@ -498,46 +456,32 @@ void tst_EditorFactories::doubleSpinBoxDecimals()
     QCOMPARE(s.manager.value(s.property), 1.2345);
 }
 
-void tst_EditorFactories::lineEditValidator_data()
+// The line and path editors take the rule as a validator, given at creation
+// or later; an invalid rule leaves them without one. The text stays.
+template <class M, class F>
+static void checkValidator()
 {
-    QTest::addColumn<QRegExp>("regExp");
-    QTest::addColumn<bool>("validated");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("invalid rule: no validator") << QRegExp("[a-") << false << "a1b" << "a1b";
-    QTest::newRow("valid rule refuses keys") << QRegExp("[a-z]*") << true << "a1b" << "ab";
-}
-
-void tst_EditorFactories::lineEditValidator()
-{
-    QFETCH(QRegExp, regExp);
-    QFETCH(bool, validated);
-    QFETCH(QString, typed);
-    QFETCH(QString, shown);
-    Served<QtStringPropertyManager, QtLineEditFactory> s;
-    s.manager.setRegExp(s.property, regExp);
-
-    auto *edit = s.editor<QLineEdit>();
-    QCOMPARE(edit->validator() != nullptr, validated);
-    QTest::keyClicks(edit, typed);
-    QCOMPARE(edit->text(), shown);
-}
-
-void tst_EditorFactories::regExpChangeSwapsValidator()
-{
-    Served<QtPathPropertyManager, QtPathEditFactory> s;
+    Served<M, F> s;
     s.manager.setValue(s.property, "abc1");
-
-    auto *edit = s.editor<QLineEdit>();
     s.manager.setRegExp(s.property, QRegExp("[a-z]*"));
+    auto *edit = s.template editor<QLineEdit>();
     QCOMPARE(edit->text(), QString("abc1"));
-    QVERIFY(edit->validator());
     edit->clear();
     QTest::keyClicks(edit, "a1b");
     QCOMPARE(edit->text(), QString("ab"));
 
     s.manager.setRegExp(s.property, QRegExp("[a-"));
     QVERIFY(!edit->validator());
+    QTest::keyClicks(edit, "1");
+    QCOMPARE(edit->text(), QString("ab1"));
+    s.manager.setRegExp(s.property, QRegExp("[0-9]*"));
+    QVERIFY(edit->validator());
+}
+
+void tst_EditorFactories::regExpGivesValidator()
+{
+    checkValidator<QtStringPropertyManager, QtLineEditFactory>();
+    checkValidator<QtPathPropertyManager, QtPathEditFactory>();
 }
 
 void tst_EditorFactories::dateRangeChange()

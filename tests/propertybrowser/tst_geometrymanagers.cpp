@@ -39,16 +39,13 @@ class tst_GeometryManagers : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void pointFollowsItsSubProperties();
-    void pointKeepsValueOutsideSubRange();
     void pointFTextUsesDecimals_data();
     void pointFTextUsesDecimals();
-    void pointFFuzzyEqualityIsSilent();
+    void nearlyEqualValuesAreSilent();
     void decimalsAreBoundedAndReachSubProperties();
     void sizeRangeOrdersCrossedBounds();
     void sizeValueIsBoundedPerComponent();
     void sizeMaximumBelowValueLowersIt();
-    void sizeSubPropertyEditIsBounded();
-    void sizeFDefaultsAndFuzzyEquality();
     void nonFiniteInputIsRefused();
     void freshRectIsUnconstrained();
     void constrainedValue_data();
@@ -66,34 +63,25 @@ private Q_SLOTS:
     void rectFSubRangesInSinglePrecision();
 };
 
+// The int sub-manager cannot hold the smallest int; the point still keeps
+// and reports exactly what it was given, once.
 void tst_GeometryManagers::pointFollowsItsSubProperties()
 {
     QtPointPropertyManager manager;
     QtProperty *point = manager.addProperty(QStringLiteral("pos"));
-    QtProperty *x = subProperty(point, "X");
-    QtProperty *y = subProperty(point, "Y");
+    QtIntPropertyManager *sub = manager.subIntPropertyManager();
     manager.setValue(point, QPoint(3, -4));
-    QCOMPARE(manager.subIntPropertyManager()->value(x), 3);
-    QCOMPARE(manager.subIntPropertyManager()->value(y), -4);
+    QCOMPARE(sub->value(subProperty(point, "X")), 3);
+    QCOMPARE(sub->value(subProperty(point, "Y")), -4);
 
     SignalRecorder recorder(&manager);
-    manager.subIntPropertyManager()->setValue(y, 9);
+    sub->setValue(subProperty(point, "Y"), 9);
     QCOMPARE(manager.value(point), QPoint(3, 9));
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-}
-
-// The int sub-manager cannot hold the smallest int; the parent still keeps
-// and reports exactly what it was given, once.
-void tst_GeometryManagers::pointKeepsValueOutsideSubRange()
-{
-    QtPointPropertyManager manager;
-    QtProperty *point = manager.addProperty();
-    SignalRecorder recorder(&manager);
-    const QPoint corner(std::numeric_limits<int>::min(), 7);
+    const QPoint corner(smallest, 7);
     manager.setValue(point, corner);
     QCOMPARE(manager.value(point), corner);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-    QCOMPARE(recorder.argumentAt(1, 1).toPoint(), corner);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+    QCOMPARE(recorder.argumentAt(3, 1).toPoint(), corner);
 }
 
 void tst_GeometryManagers::pointFTextUsesDecimals_data()
@@ -120,18 +108,30 @@ void tst_GeometryManagers::pointFTextUsesDecimals()
     QCOMPARE(manager.value(point), value);
 }
 
-void tst_GeometryManagers::pointFFuzzyEqualityIsSilent()
+// Floating-point values equal but for rounding change nothing; zero equals
+// zero only.
+void tst_GeometryManagers::nearlyEqualValuesAreSilent()
 {
-    QtPointFPropertyManager manager;
-    QtProperty *point = manager.addProperty();
-    SignalRecorder recorder(&manager);
-    manager.setValue(point, QPointF(1e-13, 0));
-    manager.setValue(point, QPointF(0, -1e-13));
-    QCOMPARE(recorder.count(), 0);
+    QtPointFPropertyManager points;
+    QtProperty *point = points.addProperty();
+    SignalRecorder pointRecorder(&points);
+    points.setValue(point, QPointF(1e-13, 0));
+    points.setValue(point, QPointF(0, -1e-13));
+    QCOMPARE(pointRecorder.count(), 0);
+    points.setValue(point, QPointF(100, 0));
+    points.setValue(point, QPointF(100 + 1e-11, 0));
+    QCOMPARE(pointRecorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
 
-    manager.setValue(point, QPointF(100, 0));
-    manager.setValue(point, QPointF(100 + 1e-11, 0));
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    QtSizeFPropertyManager sizes;
+    QtProperty *size = sizes.addProperty();
+    const double largest = std::numeric_limits<double>::max();
+    QCOMPARE(sizes.maximum(size), QSizeF(largest, largest));
+    QCOMPARE(sizes.minimum(size), QSizeF(0, 0));
+    sizes.setValue(size, QSizeF(2.5, 1));
+    SignalRecorder sizeRecorder(&sizes);
+    sizes.setValue(size, QSizeF(2.5 + 1e-14, 1));
+    sizes.setMinimum(size, QSizeF(0, 1e-300));
+    QCOMPARE(sizeRecorder.names(), (QStringList{"rangeChanged"}));
 }
 
 template <class Manager>
@@ -170,13 +170,12 @@ void tst_GeometryManagers::sizeRangeOrdersCrossedBounds()
     QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
 
     QtIntPropertyManager *sub = manager.subIntPropertyManager();
-    QtProperty *width = subProperty(size, "Width");
-    QtProperty *height = subProperty(size, "Height");
-    QCOMPARE(sub->minimum(width), 10);
-    QCOMPARE(sub->maximum(width), 40);
-    QCOMPARE(sub->minimum(height), 20);
-    QCOMPARE(sub->maximum(height), 50);
-    QCOMPARE(sub->value(height), 20);
+    const auto range = [&](const char *name) {
+        QtProperty *component = subProperty(size, name);
+        return QList<int>{sub->minimum(component), sub->maximum(component), sub->value(component)};
+    };
+    QCOMPARE(range("Width"), QList<int>({10, 40, 10}));
+    QCOMPARE(range("Height"), QList<int>({20, 50, 20}));
 
     recorder.clear();
     manager.setRange(size, QSize(40, 20), QSize(10, 50));
@@ -187,7 +186,7 @@ void tst_GeometryManagers::sizeValueIsBoundedPerComponent()
 {
     QtSizePropertyManager manager;
     QtProperty *size = manager.addProperty();
-    QCOMPARE(manager.maximum(size), QSize(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()));
+    QCOMPARE(manager.maximum(size), QSize(largest, largest));
     manager.setRange(size, QSize(10, 10), QSize(100, 100));
     manager.setValue(size, QSize(5, 500));
     QCOMPARE(manager.value(size), QSize(10, 100));
@@ -195,6 +194,11 @@ void tst_GeometryManagers::sizeValueIsBoundedPerComponent()
     SignalRecorder recorder(&manager);
     manager.setValue(size, QSize(1, 1000));
     QCOMPARE(recorder.count(), 0);
+    manager.subIntPropertyManager()->setValue(subProperty(size, "Width"), 250);
+    QCOMPARE(manager.value(size), QSize(100, 100));
+    manager.subIntPropertyManager()->setValue(subProperty(size, "Height"), 0);
+    QCOMPARE(manager.value(size), QSize(100, 10));
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
 }
 
 void tst_GeometryManagers::sizeMaximumBelowValueLowersIt()
@@ -214,36 +218,6 @@ void tst_GeometryManagers::sizeMaximumBelowValueLowersIt()
     QCOMPARE(manager.maximum(size), QSize(40, 70));
     QCOMPARE(manager.value(size), QSize(40, 60));
     QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
-}
-
-void tst_GeometryManagers::sizeSubPropertyEditIsBounded()
-{
-    QtSizePropertyManager manager;
-    QtProperty *size = manager.addProperty();
-    manager.setRange(size, QSize(0, 0), QSize(100, 100));
-    QtProperty *width = subProperty(size, "Width");
-    SignalRecorder recorder(&manager);
-    manager.subIntPropertyManager()->setValue(width, 250);
-    QCOMPARE(manager.value(size), QSize(100, 0));
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-}
-
-void tst_GeometryManagers::sizeFDefaultsAndFuzzyEquality()
-{
-    QtSizeFPropertyManager manager;
-    QtProperty *size = manager.addProperty();
-    const double largest = std::numeric_limits<double>::max();
-    QCOMPARE(manager.maximum(size), QSizeF(largest, largest));
-    QCOMPARE(manager.minimum(size), QSizeF(0, 0));
-
-    manager.setValue(size, QSizeF(2.5, 1));
-    SignalRecorder recorder(&manager);
-    manager.setValue(size, QSizeF(2.5 + 1e-14, 1));
-    QCOMPARE(recorder.count(), 0);
-    // Zero is equal to zero only.
-    manager.setValue(size, QSizeF(2.5, 1));
-    manager.setMinimum(size, QSizeF(0, 1e-300));
-    QCOMPARE(recorder.names(), (QStringList{"rangeChanged"}));
 }
 
 void tst_GeometryManagers::nonFiniteInputIsRefused()

@@ -72,10 +72,8 @@ class tst_QtAbstractPropertyBrowser : public QObject
 private Q_SLOTS:
     void addPropertyBuildsItemTree();
     void topLevelInsertion();
-    void sharedSubPropertyHasOneItemPerOccurrence();
-    void insertionUnderPropertyShownTwice();
+    void propertyShownTwice();
     void removalGoesChildrenFirst();
-    void deletingShownSubPropertyRemovesOnlyItsItems();
     void managerConnectedOnceWhileShown();
     void currentItem();
     void createEditor();
@@ -125,26 +123,9 @@ void tst_QtAbstractPropertyBrowser::topLevelInsertion()
     QCOMPARE(names(browser.topLevelItems()), QStringList({"inserted", "first"}));
 }
 
-void tst_QtAbstractPropertyBrowser::sharedSubPropertyHasOneItemPerOccurrence()
-{
-    QtGroupPropertyManager manager;
-    QtProperty *left = manager.addProperty("left");
-    QtProperty *right = manager.addProperty("right");
-    QtProperty *shared = manager.addProperty("shared");
-    left->addSubProperty(shared);
-    right->addSubProperty(shared);
-
-    LoggingBrowser browser;
-    browser.addProperty(left);
-    browser.addProperty(right);
-    QCOMPARE(browser.items(shared).size(), 2);
-
-    browser.log.clear();
-    shared->setPropertyName("renamed");
-    QCOMPARE(browser.log, QStringList({"changed:renamed", "changed:renamed"}));
-}
-
-void tst_QtAbstractPropertyBrowser::insertionUnderPropertyShownTwice()
+// A property below two shown parents has an item under each: changes and
+// insertions reach both.
+void tst_QtAbstractPropertyBrowser::propertyShownTwice()
 {
     QtGroupPropertyManager manager;
     QtProperty *left = manager.addProperty("left");
@@ -152,7 +133,6 @@ void tst_QtAbstractPropertyBrowser::insertionUnderPropertyShownTwice()
     QtProperty *group = manager.addProperty("group");
     QtProperty *x = manager.addProperty("x");
     QtProperty *z = manager.addProperty("z");
-    QtProperty *y = manager.addProperty("y");
     group->addSubProperty(x);
     group->addSubProperty(z);
     left->addSubProperty(group);
@@ -162,51 +142,40 @@ void tst_QtAbstractPropertyBrowser::insertionUnderPropertyShownTwice()
     browser.addProperty(left);
     browser.addProperty(right);
     browser.log.clear();
-
-    group->insertSubProperty(y, x);
-    QCOMPARE(browser.log, QStringList({"inserted:y/x", "inserted:y/x"}));
+    group->setPropertyName("renamed");
+    group->insertSubProperty(manager.addProperty("y"), x);
+    QCOMPARE(browser.log, QStringList({"changed:renamed", "changed:renamed", "inserted:y/x", "inserted:y/x"}));
     const QList<QtBrowserItem *> groupItems = browser.items(group);
     QCOMPARE(groupItems.size(), 2);
     for (QtBrowserItem *groupItem : groupItems)
         QCOMPARE(names(groupItem->children()), QStringList({"x", "y", "z"}));
 }
 
+// A deleted property takes only its own items, children first, the last
+// child first.
 void tst_QtAbstractPropertyBrowser::removalGoesChildrenFirst()
 {
     QtGroupPropertyManager manager;
     QtProperty *top = manager.addProperty("top");
     QtProperty *middle = manager.addProperty("middle");
     QtProperty *leaf = manager.addProperty("leaf");
-    QtProperty *sibling = manager.addProperty("sibling");
+    QtProperty *doomed = manager.addProperty("doomed");
     middle->addSubProperty(leaf);
     top->addSubProperty(middle);
-    top->addSubProperty(sibling);
-
-    LoggingBrowser browser;
-    browser.addProperty(top);
-    browser.log.clear();
-    delete top;
-    QCOMPARE(browser.log, QStringList({"removed:sibling", "removed:leaf", "removed:middle", "removed:top"}));
-    QVERIFY(browser.topLevelItems().isEmpty());
-    QVERIFY(browser.properties().isEmpty());
-    QVERIFY(browser.items(leaf).isEmpty());
-}
-
-void tst_QtAbstractPropertyBrowser::deletingShownSubPropertyRemovesOnlyItsItems()
-{
-    QtGroupPropertyManager manager;
-    QtProperty *top = manager.addProperty("top");
-    QtProperty *doomed = manager.addProperty("doomed");
-    QtProperty *kept = manager.addProperty("kept");
     top->addSubProperty(doomed);
-    top->addSubProperty(kept);
+    top->addSubProperty(manager.addProperty("sibling"));
 
     LoggingBrowser browser;
     QtBrowserItem *topItem = browser.addProperty(top);
     browser.log.clear();
     delete doomed;
-    QCOMPARE(browser.log, QStringList({"removed:doomed"}));
-    QCOMPARE(names(topItem->children()), QStringList({"kept"}));
+    QCOMPARE(names(topItem->children()), QStringList({"middle", "sibling"}));
+    delete top;
+    QCOMPARE(browser.log, QStringList({"removed:doomed", "removed:sibling", "removed:leaf", "removed:middle",
+                                       "removed:top"}));
+    QVERIFY(browser.topLevelItems().isEmpty());
+    QVERIFY(browser.properties().isEmpty());
+    QVERIFY(browser.items(leaf).isEmpty());
 }
 
 void tst_QtAbstractPropertyBrowser::managerConnectedOnceWhileShown()

@@ -26,12 +26,9 @@ class tst_QtFontColorCursorManagers : public QObject
 private Q_SLOTS:
     void initTestCase();
     void fontSubPropertiesFollowTheFont();
-    void uninstalledFamilyIsKept();
+    void fontKeepsWhatItsSubPropertiesCannotShow();
     void boldFollowsWeight_data();
     void boldFollowsWeight();
-    void boldEditSetsWeight();
-    void pointSizeHasMinimumOne();
-    void pixelSizedFontIsKept();
     void resolveMaskCountsInEquality();
     void familyIndexOutsideTheListIsIgnored();
     void databaseChangesAreCoalesced();
@@ -58,6 +55,7 @@ void tst_QtFontColorCursorManagers::fontSubPropertiesFollowTheFont()
     QtFontPropertyManager manager;
     QtProperty *font = manager.addProperty();
     QtProperty *family = subProperty(font, "Family");
+    QtProperty *pointSize = subProperty(font, "Point Size");
     QCOMPARE(manager.subEnumPropertyManager()->enumNames(family), m_families);
 
     QFont dejavu(QStringLiteral("DejaVu Sans"), 17);
@@ -66,23 +64,31 @@ void tst_QtFontColorCursorManagers::fontSubPropertiesFollowTheFont()
     dejavu.setKerning(false);
     manager.setValue(font, dejavu);
     QCOMPARE(manager.subEnumPropertyManager()->value(family), m_families.indexOf("DejaVu Sans"));
-    QCOMPARE(manager.subIntPropertyManager()->value(subProperty(font, "Point Size")), 17);
+    QCOMPARE(manager.subIntPropertyManager()->value(pointSize), 17);
     QtBoolPropertyManager *flags = manager.subBoolPropertyManager();
-    QCOMPARE(flags->value(subProperty(font, "Italic")), true);
-    QCOMPARE(flags->value(subProperty(font, "Underline")), false);
-    QCOMPARE(flags->value(subProperty(font, "Strikeout")), true);
-    QCOMPARE(flags->value(subProperty(font, "Kerning")), false);
+    const auto flagStates = [&] {
+        QList<bool> states;
+        for (const char *name : {"Italic", "Underline", "Strikeout", "Kerning"})
+            states << flags->value(subProperty(font, name));
+        return states;
+    };
+    QCOMPARE(flagStates(), QList<bool>({true, false, true, false}));
     QVERIFY(!font->valueIcon().isNull());
 
     SignalRecorder recorder(&manager);
     flags->setValue(subProperty(font, "Underline"), true);
     QVERIFY(manager.value(font).underline());
-    manager.subIntPropertyManager()->setValue(subProperty(font, "Point Size"), 9);
+    manager.subIntPropertyManager()->setValue(pointSize, 9);
     QCOMPARE(manager.value(font).pointSize(), 9);
     QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+    QCOMPARE(manager.subIntPropertyManager()->minimum(pointSize), 1);
+    manager.subIntPropertyManager()->setValue(pointSize, -4);
+    QCOMPARE(manager.value(font).pointSize(), 1);
 }
 
-void tst_QtFontColorCursorManagers::uninstalledFamilyIsKept()
+// A family that is not installed, or a size in pixels, is kept while the
+// sub-properties show what they can.
+void tst_QtFontColorCursorManagers::fontKeepsWhatItsSubPropertiesCannotShow()
 {
     QtFontPropertyManager manager;
     QtProperty *font = manager.addProperty();
@@ -90,9 +96,14 @@ void tst_QtFontColorCursorManagers::uninstalledFamilyIsKept()
     manager.setValue(font, QFont(QLatin1String(missingFamily), 11));
     QCOMPARE(manager.value(font).family(), QLatin1String(missingFamily));
     QCOMPARE(manager.subEnumPropertyManager()->value(subProperty(font, "Family")), 0);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    QFont pixelSized(QStringLiteral("DejaVu Sans"));
+    pixelSized.setPixelSize(20);
+    manager.setValue(font, pixelSized);
+    QCOMPARE(manager.value(font).pixelSize(), 20);
+    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
 
     // Picking a family in the list replaces it.
+    manager.setValue(font, QFont(QLatin1String(missingFamily), 11));
     manager.subEnumPropertyManager()->setValue(subProperty(font, "Family"), m_families.indexOf("DejaVu Sans"));
     QCOMPARE(manager.value(font).family(), QStringLiteral("DejaVu Sans"));
 }
@@ -116,45 +127,11 @@ void tst_QtFontColorCursorManagers::boldFollowsWeight()
     QFont value = manager.value(font);
     value.setWeight(weight);
     manager.setValue(font, value);
-    QCOMPARE(manager.subBoolPropertyManager()->value(subProperty(font, "Bold")), bold);
-}
-
-void tst_QtFontColorCursorManagers::boldEditSetsWeight()
-{
-    QtFontPropertyManager manager;
-    QtProperty *font = manager.addProperty();
-    QFont value = manager.value(font);
-    value.setWeight(63);
-    manager.setValue(font, value);
-    QtProperty *bold = subProperty(font, "Bold");
-    manager.subBoolPropertyManager()->setValue(bold, false);
-    QCOMPARE(manager.value(font).weight(), 50);
-    manager.subBoolPropertyManager()->setValue(bold, true);
-    QCOMPARE(manager.value(font).weight(), 75);
-}
-
-void tst_QtFontColorCursorManagers::pointSizeHasMinimumOne()
-{
-    QtFontPropertyManager manager;
-    QtProperty *font = manager.addProperty();
-    QtProperty *pointSize = subProperty(font, "Point Size");
-    QCOMPARE(manager.subIntPropertyManager()->minimum(pointSize), 1);
-    manager.subIntPropertyManager()->setValue(pointSize, -4);
-    QCOMPARE(manager.value(font).pointSize(), 1);
-}
-
-// A pixel-sized font has no point size; the sub-property shows its minimum
-// while the font keeps its pixel size.
-void tst_QtFontColorCursorManagers::pixelSizedFontIsKept()
-{
-    QtFontPropertyManager manager;
-    QtProperty *font = manager.addProperty();
-    QFont pixelSized(QStringLiteral("DejaVu Sans"));
-    pixelSized.setPixelSize(20);
-    SignalRecorder recorder(&manager);
-    manager.setValue(font, pixelSized);
-    QCOMPARE(manager.value(font).pixelSize(), 20);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    QtProperty *boldFlag = subProperty(font, "Bold");
+    QCOMPARE(manager.subBoolPropertyManager()->value(boldFlag), bold);
+    // An edit sets the plain weights.
+    manager.subBoolPropertyManager()->setValue(boldFlag, !bold);
+    QCOMPARE(manager.value(font).weight(), bold ? 50 : 75);
 }
 
 void tst_QtFontColorCursorManagers::resolveMaskCountsInEquality()

@@ -54,14 +54,10 @@ private Q_SLOTS:
     void fallbackLanguagesAreNotListed();
     void indexConversions();
     void policyTable();
-    void freshLocaleShowsDefaultLocale();
-    void setLocaleUpdatesChoices();
+    void localeSubPropertiesFollowTheValue();
     void languageEditKeepsStoredCountry();
     void countryEditUsesShownLanguage();
-    void freshSizePolicy();
-    void sizePolicyEdits();
-    void stretchIsBounded();
-    void invalidPolicyText();
+    void sizePolicySubProperties();
 
 private:
     QLocale m_previousDefault;
@@ -163,7 +159,9 @@ void tst_QtLocaleSizePolicyManagers::policyTable()
     QCOMPARE(provider->indexOfPolicy(QSizePolicy::Policy(QSizePolicy::ExpandFlag)), -1);
 }
 
-void tst_QtLocaleSizePolicyManagers::freshLocaleShowsDefaultLocale()
+// A fresh locale is the default one; its sub-properties list and show what
+// the value holds.
+void tst_QtLocaleSizePolicyManagers::localeSubPropertiesFollowTheValue()
 {
     QtLocalePropertyManager manager;
     QtProperty *locale = manager.addProperty();
@@ -173,21 +171,13 @@ void tst_QtLocaleSizePolicyManagers::freshLocaleShowsDefaultLocale()
     QtProperty *language = subProperty(locale, "Language");
     QtProperty *country = subProperty(locale, "Country");
     QCOMPARE(choices->enumNames(language), provider->languageNames());
+    const auto shown = [&] { return QStringList{language->valueText(), country->valueText()}; };
     QCOMPARE(choices->enumNames(country), provider->countryNames(QLocale::German));
-    QCOMPARE(language->valueText(), QLocale::languageToString(QLocale::German));
-    QCOMPARE(country->valueText(), QLocale::countryToString(QLocale::Austria));
-}
+    QCOMPARE(shown(), QStringList({QLocale::languageToString(QLocale::German), QLocale::countryToString(QLocale::Austria)}));
 
-void tst_QtLocaleSizePolicyManagers::setLocaleUpdatesChoices()
-{
-    QtLocalePropertyManager manager;
-    QtProperty *locale = manager.addProperty();
-    QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
     manager.setValue(locale, QLocale(QLocale::French, QLocale::Canada));
-    QCOMPARE(choices->enumNames(subProperty(locale, "Country")), metaEnumProvider()->countryNames(QLocale::French));
-    QCOMPARE(subProperty(locale, "Language")->valueText(), QLocale::languageToString(QLocale::French));
-    QCOMPARE(subProperty(locale, "Country")->valueText(), QLocale::countryToString(QLocale::Canada));
-    QCOMPARE(manager.value(locale), QLocale(QLocale::French, QLocale::Canada));
+    QCOMPARE(choices->enumNames(country), provider->countryNames(QLocale::French));
+    QCOMPARE(shown(), QStringList({QLocale::languageToString(QLocale::French), QLocale::countryToString(QLocale::Canada)}));
 }
 
 void tst_QtLocaleSizePolicyManagers::languageEditKeepsStoredCountry()
@@ -221,54 +211,32 @@ void tst_QtLocaleSizePolicyManagers::countryEditUsesShownLanguage()
     QCOMPARE(QLocale::countryToString(manager.value(locale).country()), countries.first());
 }
 
-void tst_QtLocaleSizePolicyManagers::freshSizePolicy()
+void tst_QtLocaleSizePolicyManagers::sizePolicySubProperties()
 {
     QtSizePolicyPropertyManager manager;
     QtProperty *policy = manager.addProperty();
-    QCOMPARE(manager.value(policy), QSizePolicy());
+    QtEnumPropertyManager *policies = manager.subEnumPropertyManager();
+    QtIntPropertyManager *stretches = manager.subIntPropertyManager();
     const int fixed = metaEnumProvider()->indexOfPolicy(QSizePolicy::Fixed);
-    QCOMPARE(manager.subEnumPropertyManager()->value(subProperty(policy, "Horizontal Policy")), fixed);
-    QCOMPARE(manager.subEnumPropertyManager()->value(subProperty(policy, "Vertical Policy")), fixed);
-    QtProperty *stretch = subProperty(policy, "Vertical Stretch");
-    QCOMPARE(manager.subIntPropertyManager()->value(stretch), 0);
-    QCOMPARE(manager.subIntPropertyManager()->maximum(stretch), 255);
-}
+    QCOMPARE(policies->value(subProperty(policy, "Horizontal Policy")), fixed);
+    QCOMPARE(policies->value(subProperty(policy, "Vertical Policy")), fixed);
+    QCOMPARE(stretches->maximum(subProperty(policy, "Vertical Stretch")), 255);
 
-void tst_QtLocaleSizePolicyManagers::sizePolicyEdits()
-{
-    QtSizePolicyPropertyManager manager;
-    QtProperty *policy = manager.addProperty();
     SignalRecorder recorder(&manager);
-    manager.subEnumPropertyManager()->setValue(subProperty(policy, "Vertical Policy"),
-                                               metaEnumProvider()->indexOfPolicy(QSizePolicy::Expanding));
-    manager.subIntPropertyManager()->setValue(subProperty(policy, "Horizontal Stretch"), 3);
+    policies->setValue(subProperty(policy, "Vertical Policy"), metaEnumProvider()->indexOfPolicy(QSizePolicy::Expanding));
+    stretches->setValue(subProperty(policy, "Horizontal Stretch"), 3);
     QCOMPARE(manager.value(policy).verticalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(manager.value(policy).horizontalStretch(), 3);
     QCOMPARE(policy->valueText(), QStringLiteral("[Fixed, Expanding, 3, 0]"));
     QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+    stretches->setValue(subProperty(policy, "Horizontal Stretch"), 300);
+    stretches->setValue(subProperty(policy, "Vertical Stretch"), -3);
+    QCOMPARE(policy->valueText(), QStringLiteral("[Fixed, Expanding, 255, 0]"));
 
     QSizePolicy value(QSizePolicy::Preferred, QSizePolicy::Ignored);
     value.setVerticalStretch(7);
     manager.setValue(policy, value);
-    QCOMPARE(subProperty(policy, "Vertical Policy")->valueText(),
-             QStringLiteral("Ignored"));
-    QCOMPARE(manager.subIntPropertyManager()->value(subProperty(policy, "Vertical Stretch")), 7);
-}
-
-void tst_QtLocaleSizePolicyManagers::stretchIsBounded()
-{
-    QtSizePolicyPropertyManager manager;
-    QtProperty *policy = manager.addProperty();
-    manager.subIntPropertyManager()->setValue(subProperty(policy, "Horizontal Stretch"), 300);
-    QCOMPARE(manager.value(policy).horizontalStretch(), 255);
-    manager.subIntPropertyManager()->setValue(subProperty(policy, "Vertical Stretch"), -3);
-    QCOMPARE(manager.value(policy).verticalStretch(), 0);
-}
-
-void tst_QtLocaleSizePolicyManagers::invalidPolicyText()
-{
-    QtSizePolicyPropertyManager manager;
-    QtProperty *policy = manager.addProperty();
+    QCOMPARE(subProperty(policy, "Vertical Policy")->valueText(), QStringLiteral("Ignored"));
+    QCOMPARE(stretches->value(subProperty(policy, "Vertical Stretch")), 7);
     manager.setValue(policy, QSizePolicy(QSizePolicy::Policy(QSizePolicy::ExpandFlag), QSizePolicy::Minimum));
     QCOMPARE(policy->valueText(), QStringLiteral("[<Invalid>, Minimum, 0, 0]"));
 }

@@ -17,16 +17,14 @@ private Q_SLOTS:
     void cursorValuesAndShapes_data();
     void cursorValuesAndShapes();
     void cursorOutsideTable();
-    void appendExistingShapeIsIgnored();
     void cursorIconsAreCompiledIn();
     void brushPixmap_data();
     void brushPixmap();
     void fontPixmapShowsSample();
     void formatsFollowDefaultLocale();
-    void boolEditText();
-    void boolEditBlocksSignals();
+    void boolEditTextAndSignals();
+    void boolEditClickAnywhere_data();
     void boolEditClickAnywhere();
-    void boolEditIgnoresChordedPress();
 };
 
 void tst_QtPropertyBrowserUtils::initTestCase()
@@ -66,20 +64,17 @@ void tst_QtPropertyBrowserUtils::cursorValuesAndShapes()
     QCOMPARE(database->cursorShapeNames().size(), 19);
 }
 
+// Shapes outside the table have no value, name or icon; a second entry for
+// a listed shape is ignored.
 void tst_QtPropertyBrowserUtils::cursorOutsideTable()
 {
-    const QtCursorDatabase *database = QtCursorDatabase::instance();
-    const QCursor drag(Qt::DragCopyCursor);
-    QCOMPARE(database->cursorToValue(drag), -1);
-    QVERIFY(database->cursorToShapeName(drag).isEmpty());
-    QVERIFY(database->cursorToShapeIcon(drag).isNull());
-    for (int value : {-1, 19})
-        QCOMPARE(database->valueToCursor(value).shape(), Qt::ArrowCursor);
-}
-
-void tst_QtPropertyBrowserUtils::appendExistingShapeIsIgnored()
-{
     QtCursorDatabase database;
+    const QCursor drag(Qt::DragCopyCursor);
+    QCOMPARE(database.cursorToValue(drag), -1);
+    QVERIFY(database.cursorToShapeName(drag).isEmpty());
+    QVERIFY(database.cursorToShapeIcon(drag).isNull());
+    for (int value : {-1, 19})
+        QCOMPARE(database.valueToCursor(value).shape(), Qt::ArrowCursor);
     database.appendCursor(Qt::CrossCursor, QStringLiteral("Another Cross"), QIcon());
     QCOMPARE(database.cursorShapeNames().size(), 19);
     QCOMPARE(database.cursorToShapeName(QCursor(Qt::CrossCursor)), QStringLiteral("Cross"));
@@ -143,7 +138,7 @@ void tst_QtPropertyBrowserUtils::formatsFollowDefaultLocale()
              locale.dateFormat(QLocale::ShortFormat) + ' ' + locale.timeFormat(QLocale::LongFormat));
 }
 
-void tst_QtPropertyBrowserUtils::boolEditText()
+void tst_QtPropertyBrowserUtils::boolEditTextAndSignals()
 {
     QtBoolEdit edit;
     QCheckBox *box = edit.findChild<QCheckBox *>();
@@ -151,48 +146,41 @@ void tst_QtPropertyBrowserUtils::boolEditText()
     QCOMPARE(box->text(), QStringLiteral("True"));
     QCOMPARE(edit.focusProxy(), box);
     QCOMPARE(edit.layout()->contentsMargins(), QMargins(4, 0, 0, 0));
+    SignalRecorder recorder(&edit);
     edit.setChecked(false);
     QCOMPARE(box->text(), QStringLiteral("False"));
-    edit.setChecked(true);
-    QCOMPARE(box->text(), QStringLiteral("True"));
-    QVERIFY(edit.isChecked());
-}
-
-void tst_QtPropertyBrowserUtils::boolEditBlocksSignals()
-{
-    QtBoolEdit edit;
-    SignalRecorder recorder(&edit);
     QVERIFY(!edit.blockCheckBoxSignals(true));
     edit.setChecked(true);
     QVERIFY(edit.blockCheckBoxSignals(false));
+    QCOMPARE(box->text(), QStringLiteral("True"));
     QCOMPARE(recorder.count(), 0);
     edit.setChecked(false);
     QCOMPARE(recorder.names(), QStringList({"toggled"}));
     QCOMPARE(recorder.argumentAt(0, 0).toBool(), false);
 }
 
+void tst_QtPropertyBrowserUtils::boolEditClickAnywhere_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<bool>("toggled");
+    QTest::newRow("left button") << int(Qt::LeftButton) << true;
+    QTest::newRow("left and right together") << int(Qt::LeftButton | Qt::RightButton) << false;
+}
+
+// A press far right, outside the check box, toggles it.
 void tst_QtPropertyBrowserUtils::boolEditClickAnywhere()
 {
+    QFETCH(int, buttons);
+    QFETCH(bool, toggled);
     QtBoolEdit edit;
     edit.resize(200, 30);
     edit.setChecked(false);
     SignalRecorder recorder(&edit);
-    // Far right of the widget, outside the check box.
-    QTest::mousePress(&edit, Qt::LeftButton, Qt::NoModifier, QPoint(195, 15));
-    QVERIFY(edit.isChecked());
-    QCOMPARE(recorder.names(), QStringList({"toggled"}));
-    QCOMPARE(recorder.argumentAt(0, 0).toBool(), true);
-}
-
-void tst_QtPropertyBrowserUtils::boolEditIgnoresChordedPress()
-{
-    QtBoolEdit edit;
-    edit.resize(200, 30);
-    edit.setChecked(false);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(195, 15), Qt::LeftButton,
-                      Qt::LeftButton | Qt::RightButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(195, 15), Qt::LeftButton, Qt::MouseButtons(buttons),
+                      Qt::NoModifier);
     QApplication::sendEvent(&edit, &press);
-    QVERIFY(!edit.isChecked());
+    QCOMPARE(edit.isChecked(), toggled);
+    QCOMPARE(recorder.count(), toggled ? 1 : 0);
 }
 
 QTEST_MAIN(tst_QtPropertyBrowserUtils)

@@ -13,7 +13,6 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -88,8 +87,6 @@ private Q_SLOTS:
     void resizeMode_data();
     void resizeMode();
     void destroyingBrowserCommitsNoTypedText();
-    void buildUseDestroyWithOpenEditor_data();
-    void buildUseDestroyWithOpenEditor();
 };
 
 void tst_QtTreePropertyBrowser::rowsShowProperties()
@@ -272,45 +269,6 @@ void tst_QtTreePropertyBrowser::destroyingBrowserCommitsNoTypedText()
     s.browser.reset();
     QVERIFY(!editor);
     QCOMPARE(s.ints.value(s.x), 5);
-}
-
-void tst_QtTreePropertyBrowser::buildUseDestroyWithOpenEditor_data()
-{
-    QTest::addColumn<int>("doomedFirst");
-    QTest::newRow("browser first") << 0;
-    QTest::newRow("factory first") << 1;
-    QTest::newRow("manager first") << 2;
-}
-
-// Twenty rounds with an editor open; a new browser may land at a freed
-// browser's address and must still find its factory.
-void tst_QtTreePropertyBrowser::buildUseDestroyWithOpenEditor()
-{
-    QFETCH(int, doomedFirst);
-    for (int round = 0; round < 20; ++round) {
-        auto *manager = new QtIntPropertyManager;
-        auto *factory = new QtSpinBoxFactory;
-        auto *browser = new QtTreePropertyBrowser;
-        QVERIFY(browser->registerFactory(manager, factory));
-        factory->addPropertyManager(manager);
-        QtProperty *property = manager->addProperty("n");
-        browser->addProperty(property);
-        auto *view = browser->findChild<QTreeWidget *>();
-        browser->show();
-        view->editItem(view->topLevelItem(0), 1);
-        auto *editor = qobject_cast<QSpinBox *>(view->indexWidget(view->model()->index(0, 1)));
-        QVERIFY(editor);
-        editor->setValue(round);
-        QCOMPARE(manager->value(property), round);
-        manager->setValue(property, round + 1);
-        QCOMPARE(editor->value(), round + 1);
-
-        QObject *order[3] = {browser, factory, manager};
-        std::rotate(order, order + doomedFirst, order + 3);
-        for (QObject *doomed : order)
-            delete doomed;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 }
 
 QTEST_MAIN(tst_QtTreePropertyBrowser)

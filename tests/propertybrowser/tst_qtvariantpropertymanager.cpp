@@ -48,8 +48,7 @@ private Q_SLOTS:
     void attributeSignalOrder();
     void subPropertiesAreWrapped_data();
     void subPropertiesAreWrapped();
-    void rectSubPropertyEditReachesBothWrappers();
-    void deletingRectDeletesEveryWrapperOnce();
+    void rectWrappersFollowTheRect();
     void newFlagNamesAreRewrapped();
     void foreignProperties();
 };
@@ -287,36 +286,32 @@ void tst_QtVariantPropertyManager::subPropertiesAreWrapped()
     }
 }
 
-void tst_QtVariantPropertyManager::rectSubPropertyEditReachesBothWrappers()
-{
-    QtVariantPropertyManager manager;
-    QtVariantProperty *rect = manager.addProperty(QVariant::Rect);
-    rect->setValue(QRect(1, 2, 30, 40));
-    auto *x = manager.variantProperty(rect->subProperties().at(0));
-    QCOMPARE(x->value(), QVariant(1));
-
-    SignalRecorder recorder(&manager);
-    x->setValue(7);
-    QCOMPARE(rect->value(), QVariant(QRect(7, 2, 30, 40)));
-    QCOMPARE(recorder.names(), (QStringList{"valueChanged", "propertyChanged", "valueChanged", "propertyChanged"}));
-    QSet<void *> announced{recorder.pointerAt(0, 0), recorder.pointerAt(2, 0)};
-    QCOMPARE(announced, (QSet<void *>{rect, x}));
-}
-
-void tst_QtVariantPropertyManager::deletingRectDeletesEveryWrapperOnce()
+// An edit of a sub-property is announced for both wrappers; deleting the
+// rect deletes each of its wrappers once and leaves the other property whole.
+void tst_QtVariantPropertyManager::rectWrappersFollowTheRect()
 {
     QtVariantPropertyManager manager;
     QtVariantProperty *kept = manager.addProperty(QVariant::Point);
     QtVariantProperty *rect = manager.addProperty(QVariant::Rect);
-    QList<void *> destroyed;
-    QObject context;
-    connect(&manager, &QtAbstractPropertyManager::propertyDestroyed, &context,
-            [&destroyed](QtProperty *property) { destroyed << property; });
+    rect->setValue(QRect(1, 2, 30, 40));
+    auto *x = manager.variantProperty(rect->subProperties().at(0));
+    QCOMPARE(x->value(), QVariant(1));
+    SignalRecorder recorder(&manager);
+    x->setValue(7);
+    QCOMPARE(rect->value(), QVariant(QRect(7, 2, 30, 40)));
+    QCOMPARE(recorder.names(), (QStringList{"valueChanged", "propertyChanged", "valueChanged", "propertyChanged"}));
+    QCOMPARE((QSet<void *>{recorder.pointerAt(0, 0), recorder.pointerAt(2, 0)}), (QSet<void *>{rect, x}));
+
     QSet<void *> wrappers{rect};
     for (QtProperty *sub : rect->subProperties())
         wrappers << sub;
-
+    recorder.clear();
     delete rect;
+    QList<void *> destroyed;
+    for (int i = 0; i < recorder.count(); ++i) {
+        if (recorder.emissions().at(i).name == "propertyDestroyed")
+            destroyed << recorder.pointerAt(i, 0);
+    }
     QCOMPARE(destroyed.size(), 5);
     QCOMPARE(QSet<void *>(destroyed.cbegin(), destroyed.cend()), wrappers);
     QCOMPARE(manager.properties().size(), 3);
