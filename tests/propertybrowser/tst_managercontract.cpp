@@ -314,16 +314,12 @@ private Q_SLOTS:
     void sweep_data();
     void unknownPropertyGetsDefaultsAndNoSignal();
     void unknownPropertyGetsDefaultsAndNoSignal_data() { sweep_data(); }
-    void equalValueIsSilent();
-    void equalValueIsSilent_data() { sweep_data(); }
     void changeIsStoredThenAnnounced();
     void changeIsStoredThenAnnounced_data() { sweep_data(); }
     void subPropertiesLiveInTheExposedSubManagers();
     void subPropertiesLiveInTheExposedSubManagers_data() { sweep_data(); }
-    void deletingPropertyDeletesSubPropertiesOnce();
-    void deletingPropertyDeletesSubPropertiesOnce_data() { sweep_data(); }
-    void deletingManagerDeletesSubPropertiesOnce();
-    void deletingManagerDeletesSubPropertiesOnce_data() { sweep_data(); }
+    void deletingDeletesSubPropertiesOnce();
+    void deletingDeletesSubPropertiesOnce_data() { sweep_data(); }
     void subPropertyDeletedFromOutsideIsForgotten();
     void subPropertyDeletedFromOutsideIsForgotten_data();
 };
@@ -363,25 +359,9 @@ void tst_ManagerContract::unknownPropertyGetsDefaultsAndNoSignal()
     QVERIFY(c.answersDefaults(manager.get(), foreign));
 }
 
-void tst_ManagerContract::equalValueIsSilent()
-{
-    const ManagerCase &c = currentCase();
-    std::unique_ptr<Manager> manager(c.create());
-    QtProperty *property = addPrepared(c, manager.get());
-    c.setAttributes(manager.get(), property);
-
-    SignalRecorder recorder(manager.get());
-    c.repeat(manager.get(), property);
-    QCOMPARE(recorder.count(), 0);
-    c.change(manager.get(), property);
-    recorder.clear();
-    c.change(manager.get(), property);
-    c.repeat(manager.get(), property);
-    QCOMPARE(recorder.count(), 0);
-}
-
 // propertyChanged, then valueChanged, both for the property, with the new
-// value already stored when the first is emitted.
+// value already stored when the first is emitted; the same value again is
+// silent.
 void tst_ManagerContract::changeIsStoredThenAnnounced()
 {
     const ManagerCase &c = currentCase();
@@ -392,6 +372,8 @@ void tst_ManagerContract::changeIsStoredThenAnnounced()
     const QString textBefore = property->valueText();
 
     SignalRecorder recorder(manager.get());
+    c.repeat(manager.get(), property);
+    QCOMPARE(recorder.count(), 0);
     QString textWhenAnnounced;
     QObject context;
     connect(manager.get(), &Manager::propertyChanged, &context,
@@ -404,6 +386,11 @@ void tst_ManagerContract::changeIsStoredThenAnnounced()
     QVERIFY(property->valueText() != textBefore);
     if (!c.changedText.isNull())
         QCOMPARE(property->valueText(), c.changedText);
+    c.setAttributes(manager.get(), property);
+    recorder.clear();
+    c.change(manager.get(), property);
+    c.repeat(manager.get(), property);
+    QCOMPARE(recorder.count(), 0);
 }
 
 // The variant layer tells sub-properties apart by the class of their manager.
@@ -421,16 +408,20 @@ void tst_ManagerContract::subPropertiesLiveInTheExposedSubManagers()
         QVERIFY(subManagers.contains(sub->propertyManager()));
 }
 
-void tst_ManagerContract::deletingPropertyDeletesSubPropertiesOnce()
+// Deleting a property, then the manager with the rest, deletes every
+// sub-property once.
+void tst_ManagerContract::deletingDeletesSubPropertiesOnce()
 {
     const ManagerCase &c = currentCase();
     CountedManager counted(c);
     DestructionCounter &counter = counted.counter;
     std::unique_ptr<Manager> &manager = counted.manager;
-    QtProperty *kept = addPrepared(c, manager.get());
+    QList<QtProperty *> kept;
+    for (int i = 0; i < 3; ++i)
+        kept << addPrepared(c, manager.get());
     QtProperty *property = addPrepared(c, manager.get());
     c.change(manager.get(), property);
-    const QList<QtProperty *> subs = subTree(property);
+    QList<QtProperty *> subs = subTree(property);
 
     SignalRecorder recorder(manager.get());
     delete property;
@@ -438,28 +429,17 @@ void tst_ManagerContract::deletingPropertyDeletesSubPropertiesOnce()
     QCOMPARE(names.count(QStringLiteral("propertyRemoved")), subs.size());
     names.removeAll(QStringLiteral("propertyRemoved"));
     QCOMPARE(names, QStringList({"propertyDestroyed"}));
-    for (const QtProperty *sub : subs)
+    for (const QtProperty *sub : qAsConst(subs))
         QCOMPARE(counter.count(sub), 1);
     QCOMPARE(counter.total(), subs.size());
     QVERIFY(c.answersDefaults(manager.get(), property));
 
-    // The other property is untouched and still works.
-    QCOMPARE(kept->subProperties().size(), subs.size());
-    c.change(manager.get(), kept);
-    QVERIFY(!c.answersDefaults(manager.get(), kept));
-}
-
-void tst_ManagerContract::deletingManagerDeletesSubPropertiesOnce()
-{
-    const ManagerCase &c = currentCase();
-    CountedManager counted(c);
-    DestructionCounter &counter = counted.counter;
-    std::unique_ptr<Manager> &manager = counted.manager;
-    QList<QtProperty *> subs;
-    for (int i = 0; i < 3; ++i) {
-        QtProperty *property = addPrepared(c, manager.get());
-        c.change(manager.get(), property);
-        subs << subTree(property);
+    // The other properties are untouched and still work.
+    for (QtProperty *other : qAsConst(kept)) {
+        QCOMPARE(other->subProperties().size(), c.subNames.size());
+        c.change(manager.get(), other);
+        QVERIFY(!c.answersDefaults(manager.get(), other));
+        subs << subTree(other);
     }
     manager.reset();
     for (const QtProperty *sub : qAsConst(subs))

@@ -38,7 +38,6 @@ class tst_QtProperty : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void addPropertyAnnouncesNameBeforeRegistration();
-    void addPropertyRefusedByCreateProperty();
     void textSetters_data();
     void textSetters();
     void insertion_data();
@@ -69,20 +68,15 @@ void tst_QtProperty::addPropertyAnnouncesNameBeforeRegistration()
     QVERIFY(property->isEnabled());
     QVERIFY(!property->isModified());
 
-    // Without a name there is nothing to announce.
+    // Without a name there is nothing to announce; a refused creation adds
+    // nothing at all.
     SignalRecorder recorder(&manager);
     QVERIFY(manager.addProperty());
-    QCOMPARE(recorder.count(), 0);
-}
-
-void tst_QtProperty::addPropertyRefusedByCreateProperty()
-{
-    LoggingManager manager;
     manager.refuseCreation = true;
-    SignalRecorder recorder(&manager);
+    manager.calls.clear();
     QVERIFY(!manager.addProperty(QStringLiteral("x")));
     QCOMPARE(recorder.count(), 0);
-    QVERIFY(manager.properties().isEmpty());
+    QCOMPARE(manager.properties().size(), 2);
     QVERIFY(manager.calls.isEmpty());
 }
 
