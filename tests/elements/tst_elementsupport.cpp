@@ -33,13 +33,9 @@ private slots:
     void cleanup();
     void pathConversions_data();
     void pathConversions();
-    void copyImageFromElsewhere_data();
-    void copyImageFromElsewhere();
-    void copyImageAlreadyInTheme();
-    void copyNeverReplacesExistingImage();
-    void propertyByName();
-    void canvasOfNestedWidget();
-    void selectWidgetAnnouncesIt();
+    void copyImage_data();
+    void copyImage();
+    void canvasLookups();
     void textElementConvention();
 
 private:
@@ -91,18 +87,23 @@ void TestElementSupport::pathConversions()
     QCOMPARE(toAbsolutePath(stored, folder), absolute);
 }
 
-void TestElementSupport::copyImageFromElsewhere_data()
+void TestElementSupport::copyImage_data()
 {
-    QTest::addColumn<QString>("folder"); // below the temporary folder; THEME: the theme's path
-    QTest::newRow("another folder") << QString();
-    QTest::newRow("a copy of the theme elsewhere") << QStringLiteral("backup/THEMEimages");
+    QTest::addColumn<QString>("source"); // TEMP: the temporary folder, THEME: the theme's
+    QTest::addColumn<QByteArray>("kept"); // what the theme's images/logo.png holds afterwards
+    QTest::newRow("another folder") << "TEMP/elsewhere/logo.png" << QByteArray("picture");
+    QTest::newRow("a copy of the theme elsewhere") << "TEMP/backup/THEMEimages/logo.png" << QByteArray("picture");
+    QTest::newRow("already in the theme") << "THEMEimages/logo.png" << QByteArray("picture");
+    QTest::newRow("never replaces a picture there") << "TEMP/replacing/logo.png" << QByteArray("first");
 }
 
-void TestElementSupport::copyImageFromElsewhere()
+void TestElementSupport::copyImage()
 {
-    QFETCH(QString, folder);
-    folder.replace(QStringLiteral("THEME"), m_theme);
-    const QString source = QDir::cleanPath(m_temp->filePath(folder) + QStringLiteral("/logo.png"));
+    QFETCH(QString, source);
+    QFETCH(QByteArray, kept);
+    if (kept == "first") // a picture of that name is there already
+        QVERIFY(QDir().mkpath(m_theme + "images") && writeFile(m_theme + "images/logo.png", kept));
+    source = QDir::cleanPath(source.replace("TEMP", m_temp->path()).replace("THEME", m_theme));
     QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
     QVERIFY(writeFile(source, "picture"));
     QString absolutePath;
@@ -110,65 +111,30 @@ void TestElementSupport::copyImageFromElsewhere()
     copyImageToProject(source, absolutePath, relativePath);
     QCOMPARE(absolutePath, m_theme + "images/logo.png");
     QCOMPARE(relativePath, QStringLiteral("./images/logo.png"));
-    QCOMPARE(readFile(absolutePath), QByteArray("picture"));
+    QCOMPARE(readFile(absolutePath), kept);
 }
 
-void TestElementSupport::copyImageAlreadyInTheme()
-{
-    QDir().mkpath(m_theme + "images");
-    const QString inside = m_theme + "images/logo.png";
-    QVERIFY(writeFile(inside, "inside"));
-    QString absolutePath;
-    QString relativePath;
-    copyImageToProject(inside, absolutePath, relativePath);
-    QCOMPARE(absolutePath, inside);
-    QCOMPARE(relativePath, QStringLiteral("./images/logo.png"));
-    QCOMPARE(readFile(inside), QByteArray("inside"));
-}
-
-void TestElementSupport::copyNeverReplacesExistingImage()
-{
-    QDir().mkpath(m_temp->filePath("one"));
-    QDir().mkpath(m_temp->filePath("two"));
-    QVERIFY(writeFile(m_temp->filePath("one/logo.png"), "first"));
-    QVERIFY(writeFile(m_temp->filePath("two/logo.png"), "second"));
-    QString absolutePath;
-    QString relativePath;
-    copyImageToProject(m_temp->filePath("one/logo.png"), absolutePath, relativePath);
-    copyImageToProject(m_temp->filePath("two/logo.png"), absolutePath, relativePath);
-    QCOMPARE(readFile(absolutePath), QByteArray("first"));
-}
-
-void TestElementSupport::propertyByName()
+// Look-ups on the canvas; off a canvas (or on a widget merely named like
+// one) there is nothing to find or announce.
+void TestElementSupport::canvasLookups()
 {
     TestCanvas canvas;
     QCOMPARE(widgetPropertyValue(&canvas, QStringLiteral("widgetType")).toInt(), 1);
     QVERIFY(!widgetPropertyValue(&canvas, QStringLiteral("noSuchProperty")).isValid());
     QVERIFY(!widgetPropertyValue(nullptr, QStringLiteral("widgetType")).isValid());
-}
 
-void TestElementSupport::canvasOfNestedWidget()
-{
-    TestCanvas canvas;
-    QWidget *group = new QWidget(&canvas);
-    QLabel *label = new QLabel(group);
+    QLabel *label = new QLabel(new QWidget(&canvas));
+    QLabel loose;
     QCOMPARE(findCanvasOf(label), static_cast<QWidget *>(&canvas));
     QCOMPARE(findCanvasOf(&canvas), static_cast<QWidget *>(&canvas));
-    QLabel loose;
     QCOMPARE(findCanvasOf(&loose), static_cast<QWidget *>(nullptr));
-}
 
-void TestElementSupport::selectWidgetAnnouncesIt()
-{
-    TestCanvas canvas;
-    QLabel *label = new QLabel(&canvas);
     QSignalSpy spy(&canvas, &TestCanvas::emitSelectedWidget);
     selectWidgetOnCanvas(label);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).value<QWidget *>(), static_cast<QWidget *>(label));
-    QLabel loose;
-    selectWidgetOnCanvas(&loose); // off a canvas: nothing to announce, no crash
-    QWidget impostor;             // named like a canvas, but none
+    selectWidgetOnCanvas(&loose);
+    QWidget impostor;
     impostor.setObjectName(QStringLiteral("background"));
     selectWidgetOnCanvas(new QLabel(&impostor));
     QCOMPARE(spy.count(), 1);
