@@ -61,7 +61,6 @@ private slots:
     void initTestCase();
     void headerRecords_data();
     void headerRecords();
-    void recordItems();
     void fontsFromRecords();
     void dateTimeFormats_data();
     void dateTimeFormats();
@@ -159,27 +158,6 @@ void TestDeviceRecord::headerRecords()
     else if (type == 6)
         record = dateTimeParamsFromXml(node);
     QCOMPARE(encodeDeviceRecord(record, assets).toHex(' '), expected.toHex(' '));
-}
-
-void TestDeviceRecord::recordItems()
-{
-    const ImageRecord image = imageParamsFromXml(parseNode(fixture::imageXml(255, 1, 2, 3, 4, "./images/anim0.bmp", 9)), m_folder);
-    QCOMPARE(image.number, 256);
-    QCOMPARE(QList<int>({image.geometry.x, image.geometry.y, image.geometry.width, image.geometry.height}),
-             QList<int>({1, 2, 3, 4}));
-    QCOMPARE(image.imagePath, QStringLiteral("./images/anim0.bmp"));
-    QCOMPARE(int(image.frameCount), 3);
-    QCOMPARE(int(image.frameDelay), 9);
-
-    const StaticTextRecord text = textParamsFromXml(parseNode(fixture::textXml(1, 0, 0, "a\\nb", fixture::testFamily, 12, "80123456")));
-    QCOMPARE(text.colour, 0x123456u);
-    QCOMPARE(text.text, QStringLiteral("a\\nb"));
-    QCOMPARE(int(text.alpha), 0x80);
-
-    const BackgroundRecord background = canvasParamsFromXml(parseNode(fixture::canvasXml(320, 240, 1, "ffabcdef", "./images/anim0.bmp")), m_folder);
-    QCOMPARE(QList<int>({background.width, background.height, background.colourOnly, int(background.frameCount)}),
-             QList<int>({320, 240, 0, 3}));
-    QCOMPARE(background.colour, 0xabcdefu);
 }
 
 void TestDeviceRecord::fontsFromRecords()

@@ -50,13 +50,11 @@ private slots:
     void sizeIsMeasuredSize_data();
     void sizeIsMeasuredSize();
     void inkLevels();
-    void secondRunIsIdentical();
-    void emptyText();
+    void nothingToDraw();
     void lineBreaksStack();
     void highDpiDrawsAtReferenceSize();
     void pixelSizedFontDrawsAtOnePoint();
     void screenDpiIsPinned();
-    void bitmapTooLargeToHoldIsEmpty();
 };
 
 void TestFontMaker::initTestCase()
@@ -84,6 +82,7 @@ void TestFontMaker::sizeIsMeasuredSize()
     QCOMPARE(bitmap.width, metrics.horizontalAdvance(text));
     QCOMPARE(bitmap.height, metrics.height());
     QCOMPARE(bitmap.bytes.size(), bitmap.width * bitmap.height);
+    QCOMPARE(renderTextGray(font, text).bytes, bitmap.bytes); // every run the same
 }
 
 void TestFontMaker::inkLevels()
@@ -97,16 +96,9 @@ void TestFontMaker::inkLevels()
     QVERIFY(lowestInkedRow(dot) > 0);
 }
 
-void TestFontMaker::secondRunIsIdentical()
-{
-    const TextBitmap first = renderTextGray(testFont(14), QStringLiteral("CPU 42%"));
-    const TextBitmap second = renderTextGray(testFont(14), QStringLiteral("CPU 42%"));
-    QCOMPARE(second.width, first.width);
-    QCOMPARE(second.height, first.height);
-    QCOMPARE(second.bytes, first.bytes);
-}
-
-void TestFontMaker::emptyText()
+// An empty text, or one too large to hold (a damaged theme's font size),
+// gives no bitmap and does not take the build down.
+void TestFontMaker::nothingToDraw()
 {
     const QFont font = testFont(12);
     TextBitmap bitmap;
@@ -115,6 +107,10 @@ void TestFontMaker::emptyText()
     QCOMPARE(bitmap.width, 0);
     QVERIFY(bitmap.bytes.isEmpty());
     QCOMPARE(bitmap.height, QFontMetrics(font).height());
+    const TextBitmap huge = renderTextGray(testFont(30000), QStringLiteral("WWW"));
+    QCOMPARE(huge.width, 0);
+    QVERIFY(huge.bytes.isEmpty());
+    QVERIFY(huge.tooLarge);
 }
 
 void TestFontMaker::lineBreaksStack()
@@ -165,15 +161,6 @@ void TestFontMaker::pixelSizedFontDrawsAtOnePoint()
 void TestFontMaker::screenDpiIsPinned()
 {
     QCOMPARE(FontMaker::screenLogicalDpi(), 96.0);
-}
-
-void TestFontMaker::bitmapTooLargeToHoldIsEmpty()
-{
-    // A damaged theme's font size must not take the build down.
-    const TextBitmap bitmap = renderTextGray(testFont(30000), QStringLiteral("WWW"));
-    QCOMPARE(bitmap.width, 0);
-    QVERIFY(bitmap.bytes.isEmpty());
-    QVERIFY(bitmap.tooLarge);
 }
 
 QTEST_MAIN(TestFontMaker)

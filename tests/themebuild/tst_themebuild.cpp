@@ -36,6 +36,18 @@ QByteArray record(const QByteArray &image, int slot)
     return image.mid(slot * deviceRecordSize, deviceRecordSize);
 }
 
+// A header record from its fields in hex, zero-padded.
+QByteArray recordBytes(const QString &hexFields)
+{
+    QByteArray bytes = QByteArray::fromHex(hexFields.toLatin1());
+    return bytes + QByteArray(deviceRecordSize - bytes.size(), '\0');
+}
+
+QString hex(quint32 value, int digits = 8)
+{
+    return QStringLiteral(" %1 ").arg(value, digits, 16, QLatin1Char('0'));
+}
+
 bool isZero(const QByteArray &bytes)
 {
     return bytes.count('\0') == bytes.size();
@@ -84,12 +96,9 @@ private slots:
     void sharedPictureIsStoredOnce();
     void sequenceIsOneRun_data();
     void sequenceIsOneRun();
-    void glyphRunsNumbersFirst();
     void glyphsSharedByFontKey();
-    void equalTextsStoredTwice();
-    void zeroWidthTextHasNoBitmap();
-    void picturesResolveAgainstBuiltTheme();
-    void headerDecodedFieldByField();
+    void textBitmaps();
+    void headerByteForByte();
     void mostRecordsThatFit();
     void unwritableOutputIsReported();
     void buildThemeUsesHeldDirection();
@@ -183,13 +192,18 @@ void TestThemeBuild::elementsFollowDocumentOrder()
     QVERIFY(isZero(record(image.bytes, 5)));
 }
 
+// Pictures resolve against the theme being built, not the one the editor
+// has open; one named twice is stored once.
 void TestThemeBuild::sharedPictureIsStoredOnce()
 {
+    QTemporaryDir other;
+    currentThemeFolder = other.path() + QLatin1Char('/');
+    QVERIFY(writePicture(other.filePath("images/bg.png"), QSize(5, 5), Qt::green));
     QVERIFY(writePicture(path("images/bg.png"), QSize(4, 3), Qt::blue));
     QVERIFY(writeTheme(m_themeFile, {canvasXml(4, 3, 1, "ff000000", "./images/bg.png"),
                                      imageXml(0, 0, 0, 4, 3, "./images/bg.png")}));
     const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    QCOMPARE(image.bytes.size(), themeImageHeaderSize + 3 * 4 * 3);
+    QCOMPARE(image.bytes.mid(themeImageHeaderSize), pixelsOf(path("images/bg.png")));
     QCOMPARE(be32(record(image.bytes, 1), 14), quint32(themeImageHeaderSize));
     QCOMPARE(be32(record(image.bytes, 2), 11), quint32(themeImageHeaderSize));
 }
@@ -235,41 +249,6 @@ void TestThemeBuild::sequenceIsOneRun()
     QCOMPARE(image.bytes.mid(themeImageHeaderSize), alone + frames);
 }
 
-void TestThemeBuild::glyphRunsNumbersFirst()
-{
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"),
-                                     dateTimeXml(0, 0, 0, "hh:nn", testFamily, 16),
-                                     numberXml(1, 0, 40, testFamily, 16)}));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    const QByteArray dateTime = record(image.bytes, 2);
-    const QByteArray number = record(image.bytes, 3);
-    const QFont font = testFont(16);
-
-    // The number run starts the data block; glyph i lies behind glyph i - 1.
-    quint32 address = be32(number, 16);
-    QCOMPARE(address, quint32(themeImageHeaderSize));
-    const int height = be16(number, 20);
-    const QStringList numberSet = numberCharacterSet();
-    for (int i = 0; i < numberSet.size(); ++i) {
-        const TextBitmap glyph = renderTextGray(font, numberSet.at(i));
-        QCOMPARE(be16(number, 22 + 2 * i), glyph.width);
-        QCOMPARE(height, glyph.height);
-        QCOMPARE(image.bytes.mid(int(address), glyph.bytes.size()), glyph.bytes);
-        address += quint32(glyph.bytes.size());
-    }
-    // The date-time run follows with all 21 characters.
-    QCOMPARE(be32(dateTime, 15), address);
-    QCOMPARE(be16(dateTime, 19), height);
-    QCOMPARE(be16(dateTime, 21), be16(number, 22));
-    const QStringList dateTimeSet = dateTimeCharacterSet();
-    for (int i = 10; i < dateTimeSet.size(); ++i)
-        QCOMPARE(be16(dateTime, 23 + 2 * (i - 10)), renderTextGray(font, dateTimeSet.at(i)).width);
-    int runSize = 0;
-    for (const QString &character : dateTimeSet)
-        runSize += glyphSize(font, character);
-    QCOMPARE(image.bytes.size(), int(address) + runSize);
-}
-
 void TestThemeBuild::glyphsSharedByFontKey()
 {
     QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), numberXml(0, 0, 0, testFamily, 14, true),
@@ -290,44 +269,28 @@ void TestThemeBuild::glyphsSharedByFontKey()
     QCOMPARE(be32(third, 16), quint32(themeImageHeaderSize + boldRun));
 }
 
-void TestThemeBuild::equalTextsStoredTwice()
-{
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), textXml(0, 0, 0, "CPU"),
-                                     textXml(1, 0, 50, "CPU")}));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    const TextBitmap bitmap = renderTextGray(testFont(12), "CPU");
-    QCOMPARE(image.bytes.size(), themeImageHeaderSize + 2 * bitmap.bytes.size());
-    QCOMPARE(be32(record(image.bytes, 2), 11), quint32(themeImageHeaderSize));
-    QCOMPARE(be32(record(image.bytes, 3), 11), quint32(themeImageHeaderSize));
-    QCOMPARE(be16(record(image.bytes, 3), 7), bitmap.width);
-    QCOMPARE(be16(record(image.bytes, 3), 9), bitmap.height);
-}
-
-void TestThemeBuild::zeroWidthTextHasNoBitmap()
+// A text that draws nothing has no bitmap; equal texts are drawn twice, both
+// records naming the first.
+void TestThemeBuild::textBitmaps()
 {
     const QString zeroWidth = QString(QChar(0x200B));
     QCOMPARE(renderTextGray(testFont(12), zeroWidth).width, 0);
     QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), textXml(0, 5, 5, zeroWidth),
-                                     textXml(1, 0, 50, "A")}));
+                                     textXml(1, 0, 0, "CPU"), textXml(2, 0, 50, "CPU")}));
     const ThemeImage image = buildThemeImage(m_themeFile, 0);
     const QByteArray empty = record(image.bytes, 2);
     QCOMPARE(be16(empty, 7), 0);
     QCOMPARE(be32(empty, 11), quint32(0));
+    const TextBitmap bitmap = renderTextGray(testFont(12), "CPU");
+    QCOMPARE(image.bytes.size(), themeImageHeaderSize + 2 * bitmap.bytes.size());
     QCOMPARE(be32(record(image.bytes, 3), 11), quint32(themeImageHeaderSize));
+    QCOMPARE(be32(record(image.bytes, 4), 11), quint32(themeImageHeaderSize));
+    QCOMPARE(be16(record(image.bytes, 4), 7), bitmap.width);
+    QCOMPARE(be16(record(image.bytes, 4), 9), bitmap.height);
 }
 
-void TestThemeBuild::picturesResolveAgainstBuiltTheme()
-{
-    QTemporaryDir other;
-    currentThemeFolder = other.path() + QLatin1Char('/');
-    QVERIFY(writePicture(other.filePath("images/bg.png"), QSize(5, 5), Qt::green));
-    QVERIFY(writePicture(path("images/bg.png"), QSize(2, 2), Qt::red));
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(2, 2, 1, "ff000000", "./images/bg.png")}));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    QCOMPARE(image.bytes.mid(themeImageHeaderSize), pixelsOf(path("images/bg.png")));
-}
-
-void TestThemeBuild::headerDecodedFieldByField()
+// Each record byte for byte, with the addresses the build gave the data.
+void TestThemeBuild::headerByteForByte()
 {
     QVERIFY(writePicture(path("images/start.png"), QSize(24, 16), Qt::white));
     QVERIFY(saveStartupPicConfig(m_temp->filePath("theme_test"), "./images/start.png", 2500, 0, QColor(0, 0, 255)));
@@ -345,112 +308,53 @@ void TestThemeBuild::headerDecodedFieldByField()
     QString error;
     QVERIFY2(writeThemeImage(m_themeFile, imageFile, 3, &error), qPrintable(error));
     const QByteArray file = readFile(imageFile);
+    QCOMPARE(file.left(64).toHex(' '), recordBytes("96 03").toHex(' '));
 
-    QCOMPARE(byteAt(file, 0), 0x96);
-    QCOMPARE(byteAt(file, 1), 3);
-    QVERIFY(isZero(file.mid(2, 62)));
-
-    // Pictures in order of first mention: startup, background, icon, bar images.
-    const int startupAt = themeImageHeaderSize;
-    const int backgroundAt = startupAt + 3 * 24 * 16;
-    const int iconAt = backgroundAt + 2 * 32 * 24;
-    const int barBgAt = iconAt + 3 * 8 * 8;
-    const int barFgAt = barBgAt + 3 * 30 * 6;
-    const int textAt = barFgAt + 3 * 28 * 4;
-
-    const QByteArray startup = record(file, 1);
-    QCOMPARE(byteAt(startup, 0), 0x94);
-    QCOMPARE(be16(startup, 7), 24);
-    QCOMPARE(be16(startup, 9), 16);
-    QCOMPARE(be32(startup, 11), quint32(startupAt));
-    QCOMPARE(byteAt(startup, 15), 1);
-    QCOMPARE(be16(startup, 16), 2500);
-    QCOMPARE(be16(startup, 18), 0);
-    QCOMPARE(be16(startup, 20), 0x001F);
-    QCOMPARE(file.mid(startupAt, 3 * 24 * 16), pixelsOf(path("images/start.png")));
-
-    const QByteArray background = record(file, 2);
-    QCOMPARE(byteAt(background, 0), 0x81);
-    QCOMPARE(byteAt(background, 1), 0);
-    QCOMPARE(be16(background, 7), 32);
-    QCOMPARE(be16(background, 9), 24);
-    QCOMPARE(byteAt(background, 11), 0);
-    QCOMPARE(be32(background, 14), quint32(backgroundAt));
-    QCOMPARE(byteAt(background, 18), 1);
-    QCOMPARE(byteAt(background, 19), 0);
-    QCOMPARE(file.mid(backgroundAt, 2 * 32 * 24), pixelsOf(path("images/bg.bmp")));
-
-    const TextBitmap text = renderTextGray(testFont(10), "Temp");
-    const QByteArray staticText = record(file, 3);
-    QCOMPARE(byteAt(staticText, 0), 0x93);
-    QCOMPARE(byteAt(staticText, 1), 5);
-    QCOMPARE(be16(staticText, 3), 2);
-    QCOMPARE(be16(staticText, 5), 3);
-    QCOMPARE(be16(staticText, 7), text.width);
-    QCOMPARE(be16(staticText, 9), text.height);
-    QCOMPARE(be32(staticText, 11), quint32(textAt));
-    QCOMPARE(be16(staticText, 15), 0xF800);
-    QCOMPARE(byteAt(staticText, 17), 0xFF);
-    QCOMPARE(file.mid(textAt, text.bytes.size()), text.bytes);
-
-    const QByteArray icon = record(file, 4);
-    QCOMPARE(byteAt(icon, 0), 0x84);
-    QCOMPARE(byteAt(icon, 1), 7);
-    QCOMPARE(be16(icon, 3), 20);
-    QCOMPARE(be16(icon, 5), 1);
-    QCOMPARE(be16(icon, 7), 8);
-    QCOMPARE(be16(icon, 9), 8);
-    QCOMPARE(be32(icon, 11), quint32(iconAt));
-    QCOMPARE(byteAt(icon, 15), 1);
-    QCOMPARE(byteAt(icon, 16), 1);
-    QCOMPARE(file.mid(iconAt, 3 * 8 * 8), pixelsOf(path("images/icon.png")));
-    QCOMPARE(byteAt(file, iconAt), 128); // the alpha plane leads
-
-    const QByteArray bar = record(file, 5);
-    QCOMPARE(byteAt(bar, 0), 0x8b);
-    QCOMPARE(byteAt(bar, 1), 8);
-    QCOMPARE(byteAt(bar, 2), 3);
-    QCOMPARE(be16(bar, 3), 1);
-    QCOMPARE(be16(bar, 5), 18);
-    QCOMPARE(be16(bar, 7), 30);
-    QCOMPARE(be16(bar, 9), 6);
-    QCOMPARE(byteAt(bar, 11), 0);
-    QCOMPARE(be16(bar, 18), 30);
-    QCOMPARE(be16(bar, 20), 6);
-    QCOMPARE(be32(bar, 22), quint32(barBgAt));
-    QCOMPARE(be16(bar, 26), 28);
-    QCOMPARE(be16(bar, 28), 4);
-    QCOMPARE(be32(bar, 30), quint32(barFgAt));
-
+    // Pictures in order of first mention (startup, background, icon, bar
+    // images), then the text, the number glyphs and the date-time glyphs.
     const QFont font = testFont(10);
-    const quint32 numberAt = quint32(textAt + text.bytes.size());
-    const QByteArray number = record(file, 6);
-    QCOMPARE(byteAt(number, 0), 0x92);
-    QCOMPARE(byteAt(number, 1), 9);
-    QCOMPARE(byteAt(number, 2), 9);
-    QCOMPARE(byteAt(number, 11), 2);
-    QCOMPARE(be16(number, 12), 0x07E0);
-    QCOMPARE(byteAt(number, 14), 0);
-    QCOMPARE(byteAt(number, 15), 0xFF);
-    QCOMPARE(be32(number, 16), numberAt);
-    QCOMPARE(be16(number, 20), renderTextGray(font, "0").height);
-    int numberRun = 0;
-    for (const QString &character : numberCharacterSet())
-        numberRun += glyphSize(font, character);
+    const TextBitmap text = renderTextGray(font, "Temp");
+    const quint32 startupAt = themeImageHeaderSize;
+    const quint32 backgroundAt = startupAt + 3 * 24 * 16;
+    const quint32 iconAt = backgroundAt + 2 * 32 * 24;
+    const quint32 barBgAt = iconAt + 3 * 8 * 8;
+    const quint32 barFgAt = barBgAt + 3 * 30 * 6;
+    const quint32 textAt = barFgAt + 3 * 28 * 4;
+    const quint32 numberAt = textAt + quint32(text.bytes.size());
+    int numberRun = 0; // glyph i lies behind glyph i - 1
+    QString numberWidths;
+    for (const QString &character : numberCharacterSet()) {
+        const TextBitmap glyph = renderTextGray(font, character);
+        QCOMPARE(file.mid(int(numberAt) + numberRun, glyph.bytes.size()), glyph.bytes);
+        numberRun += glyph.bytes.size();
+        numberWidths += hex(glyph.width, 4);
+    }
+    const QStringList dateTimeSet = dateTimeCharacterSet();
+    QString dateTimeWidths = hex(renderTextGray(font, "0").width, 4);
+    for (int i = 10; i < dateTimeSet.size(); ++i)
+        dateTimeWidths += hex(renderTextGray(font, dateTimeSet.at(i)).width, 4);
+    const QString glyphHeight = hex(renderTextGray(font, "0").height, 4);
 
-    const QByteArray dateTime = record(file, 7);
-    QCOMPARE(byteAt(dateTime, 0), 0x8e);
-    QCOMPARE(byteAt(dateTime, 1), 10);
-    QCOMPARE(byteAt(dateTime, 2), 21);
-    QCOMPARE(byteAt(dateTime, 11), 1);
-    QCOMPARE(be16(dateTime, 12), 0xFFFF);
-    QCOMPARE(byteAt(dateTime, 14), 0xFF);
-    QCOMPARE(be32(dateTime, 15), numberAt + quint32(numberRun));
-    QCOMPARE(dateTime.mid(45, 4), QByteArray("4:5\0", 4));
-
+    const QStringList expected{
+        "94 00 00 0000 0000 0018 0010" + hex(startupAt) + "01 09c4 0000 001f",
+        "81 000000000000 0020 0018 00 0000" + hex(backgroundAt) + "01 00 0000",
+        "93 05 00 0002 0003" + hex(text.width, 4) + hex(text.height, 4) + hex(textAt) + "f800 ff",
+        "84 07 00 0014 0001 0008 0008" + hex(iconAt) + "01 01 0000",
+        "8b 08 03 0001 0012 001e 0006 00 e73c 0584 bdf7 001e 0006" + hex(barBgAt) + "001c 0004" + hex(barFgAt),
+        "92 09 09 0002 000a 0050 001e 02 07e0 00 ff" + hex(numberAt) + glyphHeight + numberWidths,
+        "8e 0a 15 0000 0000 00a0 001e 01 ffff ff" + hex(numberAt + quint32(numberRun)) + glyphHeight
+            + dateTimeWidths + "343a35"};
+    for (int i = 0; i < expected.size(); ++i)
+        QCOMPARE(record(file, i + 1).toHex(' '), recordBytes(expected.at(i)).toHex(' '));
     QVERIFY(isZero(file.mid(8 * deviceRecordSize, themeImageHeaderSize - 8 * deviceRecordSize)));
+
+    QCOMPARE(file.mid(int(startupAt), 3 * 24 * 16), pixelsOf(path("images/start.png")));
+    QCOMPARE(file.mid(int(backgroundAt), 2 * 32 * 24), pixelsOf(path("images/bg.bmp")));
+    QCOMPARE(file.mid(int(iconAt), 3 * 8 * 8), pixelsOf(path("images/icon.png")));
+    QCOMPARE(byteAt(file, int(iconAt)), 128); // the alpha plane leads
+    QCOMPARE(file.mid(int(textAt), text.bytes.size()), text.bytes);
     int dateTimeRun = 0;
-    for (const QString &character : dateTimeCharacterSet())
+    for (const QString &character : dateTimeSet)
         dateTimeRun += glyphSize(font, character);
     QCOMPARE(file.size(), int(numberAt) + numberRun + dateTimeRun);
 }

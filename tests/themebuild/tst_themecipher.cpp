@@ -12,14 +12,9 @@ private slots:
     void rc4MatchesPublishedVectors_data();
     void rc4MatchesPublishedVectors();
     void fixedKeyKeystream();
-    void cipherIsItsOwnInverse();
-    void sharedCopyKeepsItsBytes();
     void roundTripThroughFile_data();
     void roundTripThroughFile();
-    void fileStartsWithFirstCipheredByte();
-    void replacesExistingFileEntirely();
-    void failedWriteIsReported();
-    void missingFileLeavesArrayAlone();
+    void failuresAreReported();
 };
 
 void TestThemeCipher::rc4MatchesPublishedVectors_data()
@@ -47,33 +42,19 @@ void TestThemeCipher::rc4MatchesPublishedVectors()
     QCOMPARE(buffer.toHex(), cipher.toHex());
 }
 
+// The fixed key's keystream; ciphering twice gives the plain bytes back, and
+// a shared copy keeps its bytes.
 void TestThemeCipher::fixedKeyKeystream()
 {
     QCOMPARE(int(cipherKeyLength), 73);
-    QByteArray zeros(16, '\0');
-    cipherData(zeros);
-    QCOMPARE(zeros.toHex(), QByteArray("9fae0f982cde54f39be32bb70c4ac63d"));
-}
-
-void TestThemeCipher::cipherIsItsOwnInverse()
-{
-    const QByteArray plain = QByteArray("<ui version=\"4.0\"><widgetParent/></ui>");
-    QByteArray data = plain;
+    const QByteArray zeros(16, '\0');
+    QByteArray data = zeros;
     cipherData(data);
-    QVERIFY(data != plain);
-    QByteArray again = plain;
-    cipherData(again);
-    QCOMPARE(again, data);
-    cipherData(data);
-    QCOMPARE(data, plain);
-}
-
-void TestThemeCipher::sharedCopyKeepsItsBytes()
-{
-    QByteArray original("shared bytes");
-    QByteArray copy = original;
+    QCOMPARE(data.toHex(), QByteArray("9fae0f982cde54f39be32bb70c4ac63d"));
+    QByteArray copy = data;
     cipherData(copy);
-    QCOMPARE(original, QByteArray("shared bytes"));
+    QCOMPARE(copy, zeros);
+    QCOMPARE(data.toHex(), QByteArray("9fae0f982cde54f39be32bb70c4ac63d"));
 }
 
 void TestThemeCipher::roundTripThroughFile_data()
@@ -87,49 +68,28 @@ void TestThemeCipher::roundTripThroughFile_data()
     QTest::newRow("every byte value") << all;
 }
 
+// Written over a longer file, which it replaces entirely.
 void TestThemeCipher::roundTripThroughFile()
 {
     QFETCH(QByteArray, plain);
     QTemporaryDir dir;
     const QString path = dir.filePath("theme.ui");
+    QByteArray longer(2000, 'x');
+    QVERIFY(writeCipherFile(path, longer));
     QByteArray data = plain;
     QString error;
     QVERIFY(writeCipherFile(path, data, &error));
     QVERIFY(error.isEmpty());
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.size(), qint64(plain.size()));
     QCOMPARE(file.readAll(), data); // the caller's array holds the ciphertext
     QByteArray read;
     QVERIFY(readCipherFile(path, read));
     QCOMPARE(read, plain);
 }
 
-void TestThemeCipher::fileStartsWithFirstCipheredByte()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("theme.ui");
-    QByteArray data("<");
-    QVERIFY(writeCipherFile(path, data));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray(1, char('<' ^ 0x9f)));
-}
-
-void TestThemeCipher::replacesExistingFileEntirely()
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("theme.ui");
-    QByteArray longText(500, 'x');
-    QVERIFY(writeCipherFile(path, longText));
-    QByteArray shortText("short");
-    QVERIFY(writeCipherFile(path, shortText));
-    QByteArray read;
-    QVERIFY(readCipherFile(path, read));
-    QCOMPARE(read, QByteArray("short"));
-}
-
-void TestThemeCipher::failedWriteIsReported()
+// Failures say why and leave the caller's bytes and the disk alone.
+void TestThemeCipher::failuresAreReported()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing-folder/theme.ui");
@@ -139,16 +99,10 @@ void TestThemeCipher::failedWriteIsReported()
     QVERIFY(!error.isEmpty());
     QCOMPARE(data, QByteArray("<ui/>"));
     QVERIFY(!QFile::exists(path));
-}
-
-void TestThemeCipher::missingFileLeavesArrayAlone()
-{
-    QTemporaryDir dir;
-    QByteArray data("kept");
-    QString error;
+    error.clear();
     QVERIFY(!readCipherFile(dir.filePath("absent.ui"), data, &error));
     QVERIFY(!error.isEmpty());
-    QCOMPARE(data, QByteArray("kept"));
+    QCOMPARE(data, QByteArray("<ui/>"));
 }
 
 QTEST_GUILESS_MAIN(TestThemeCipher)
