@@ -115,45 +115,52 @@ private slots:
         QCOMPARE(HidSimulator::instance().openHandleCount(), 0);
     }
 
-    void fileArrivesIdentical_data()
+    void filesArriveIdentical_data()
     {
         QTest::addColumn<int>("size");
+        QTest::addColumn<int>("secondSize"); // 0: a batch of one
         QTest::addColumn<bool>("combined");
-        QTest::newRow("100 bytes: one short block") << 100 << false;
-        QTest::newRow("1025 bytes: a 1K and a short block") << 1025 << false;
-        QTest::newRow("block number wraps past 255") << 300 * 1024 + 77 << false;
-        QTest::newRow("ACK and C in one report") << 5000 << true;
+        QTest::newRow("100 bytes: one short block") << 100 << 0 << false;
+        QTest::newRow("1025 bytes: a 1K and a short block") << 1025 << 0 << false;
+        QTest::newRow("block number wraps past 255") << 300 * 1024 + 77 << 0 << false;
+        QTest::newRow("ACK and C in one report") << 5000 << 0 << true;
+        QTest::newRow("a batch of two files") << 3000 << 77 << false;
     }
 
-    void fileArrivesIdentical()
+    void filesArriveIdentical()
     {
         QFETCH(int, size);
+        QFETCH(int, secondSize);
         QFETCH(bool, combined);
         HidSimulator &device = HidSimulator::instance();
         device.setYmodemAnswersCombined(combined);
-        const QByteArray content = contentOf(size);
-        const QString path = write(QStringLiteral("img.dat"), content);
-
+        const QList<QByteArray> contents{contentOf(size), contentOf(secondSize)};
+        const QString first = write(QStringLiteral("img.dat"), contents.first());
         {
             Transfer transfer;
-            QVERIFY(transfer.run(path));
+            QVERIFY(transfer.run(first, secondSize ? write(QStringLiteral("b.bin"), contents.last()) : QString()));
             QVERIFY(transfer.ended());
             QVERIFY(!transfer.statusTexts().contains(QStringLiteral("download timeout")));
         }
 
         QCOMPARE(device.errors(), QStringList());
         const QList<HidSimulator::ReceivedFile> files = device.ymodemFiles();
-        QCOMPARE(files.size(), 1);
-        QCOMPARE(files.first().name, QStringLiteral("img.dat"));
-        QCOMPARE(files.first().declaredSize, qint64(size));
-        QVERIFY(files.first().complete);
-        QVERIFY(files.first().data == content);
+        const int count = secondSize ? 2 : 1;
+        QCOMPARE(files.size(), count);
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(files.at(i).name, i ? QStringLiteral("b.bin") : QStringLiteral("img.dat"));
+            QCOMPARE(files.at(i).declaredSize, qint64(contents.at(i).size()));
+            QVERIFY(files.at(i).complete);
+            QVERIFY(files.at(i).data == contents.at(i));
+        }
         QVERIFY(device.ymodemBatchClosed());
         const QList<Unit> units = device.ymodemUnits();
-        QCOMPARE(units.first(), Unit::StartCommand);
-        QCOMPARE(units.at(1), Unit::BlockZero);
+        QCOMPARE(units.mid(0, 2), (QList<Unit>{Unit::StartCommand, Unit::BlockZero}));
         QCOMPARE(units.mid(units.size() - 2), (QList<Unit>{Unit::Eot, Unit::ClosingBlock}));
-        QCOMPARE(units.count(Unit::DataBlock), units.size() - 4);
+        QCOMPARE(units.count(Unit::StartCommand), 1);
+        QCOMPARE(units.count(Unit::BlockZero), count);
+        QCOMPARE(units.count(Unit::Eot), count);
+        QCOMPARE(units.count(Unit::DataBlock), units.size() - 2 - 2 * count);
     }
 
     void reportsProgress()
@@ -173,32 +180,6 @@ private slots:
         QCOMPARE(console.at(0), qMakePair(QStringLiteral("programing : img.dat"), QColor(Qt::black)));
         QCOMPARE(console.at(1), qMakePair(QStringLiteral("size : 4.0KB"), QColor(Qt::black)));
         QVERIFY(QRegularExpression(QStringLiteral("^time : \\d+\\.\\ds$")).match(console.at(2).first).hasMatch());
-    }
-
-    void sendsABatchOfTwoFiles()
-    {
-        const QByteArray first = contentOf(3000);
-        const QByteArray second = contentOf(77);
-        const QString firstPath = write(QStringLiteral("a.bin"), first);
-        const QString secondPath = write(QStringLiteral("b.bin"), second);
-        {
-            Transfer transfer;
-            QVERIFY(transfer.run(firstPath, secondPath));
-            QVERIFY(transfer.ended());
-        }
-        HidSimulator &device = HidSimulator::instance();
-        QCOMPARE(device.errors(), QStringList());
-        const QList<HidSimulator::ReceivedFile> files = device.ymodemFiles();
-        QCOMPARE(files.size(), 2);
-        QVERIFY(files.at(0).data == first);
-        QVERIFY(files.at(1).data == second);
-        QCOMPARE(files.at(1).name, QStringLiteral("b.bin"));
-        const QList<Unit> units = device.ymodemUnits();
-        QCOMPARE(units.count(Unit::StartCommand), 1);
-        QCOMPARE(units.count(Unit::BlockZero), 2);
-        QCOMPARE(units.count(Unit::Eot), 2);
-        QCOMPARE(units.count(Unit::ClosingBlock), 1);
-        QCOMPARE(units.last(), Unit::ClosingBlock);
     }
 
     void troubledDeviceEnds_data()
@@ -280,26 +261,28 @@ private slots:
         QCOMPARE(HidSimulator::instance().ymodemUnits().size(), unitsSent);
     }
 
-    void fileGoneBeforeItIsAskedFor()
+    // The device asks for a file the worker cannot give.
+    void requestWithNothingToSend_data()
     {
+        QTest::addColumn<bool>("queued");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("file gone before it is asked for") << true << "file cannot be read, download stop.";
+        QTest::newRow("nothing queued") << false << "no file to send, download stop.";
+    }
+
+    void requestWithNothingToSend()
+    {
+        QFETCH(bool, queued);
+        QFETCH(QString, text);
         HidSimulator &device = HidSimulator::instance();
         device.enableYmodem(false);
         const QString path = write(QStringLiteral("img.dat"), contentOf(500));
         Transfer transfer;
-        QVERIFY(transfer.run(path));
+        QVERIFY(queued ? transfer.run(path) : transfer.worker->open());
         QVERIFY(QFile::remove(path));
-        device.queueReport(QByteArray(1, 'C'));
+        device.queueReport(QByteArray("C\0\0\0", 4));
         QVERIFY(transfer.ended());
-        QCOMPARE(transfer.statusTexts(), QStringList{QStringLiteral("file cannot be read, download stop.")});
-    }
-
-    void requestWithNothingQueued()
-    {
-        Transfer transfer;
-        QVERIFY(transfer.worker->open());
-        HidSimulator::instance().queueReport(QByteArray("C\0\0\0", 4));
-        QVERIFY(transfer.ended());
-        QCOMPARE(transfer.statusTexts(), QStringList{QStringLiteral("no file to send, download stop.")});
+        QCOMPARE(transfer.statusTexts(), QStringList{text});
     }
 
     void forceExitEndsATransfer()

@@ -144,34 +144,29 @@ private slots:
         QCOMPARE(HidSimulator::instance().openHandleCount(), 0); // the destructor closes
     }
 
-    void readPassesOnTheReportAsRead()
-    {
-        HidUsb hid;
-        QVERIFY(hid.open());
-        const QByteArray answer("\x01" "model" "\x00" "TC-480", 13);
-        HidSimulator::instance().queueReport(answer);
-        QSignalSpy received(&hid, &HidUsb::emitReceiveData);
-        hid.slotReadData();
-        QCOMPARE(received.count(), 1);
-        QCOMPARE(received.first().first().toByteArray(), answer);
-    }
-
-    void nothingReadEmitsNothing_data()
+    void readPassesOnTheReportAsRead_data()
     {
         QTest::addColumn<bool>("open");
-        QTest::newRow("read times out") << true;
-        QTest::newRow("closed link does not read") << false;
+        QTest::addColumn<QByteArray>("answer"); // empty: none queued
+        QTest::newRow("report passed on") << true << QByteArray("\x01" "model" "\x00" "TC-480", 13);
+        QTest::newRow("read times out") << true << QByteArray();
+        QTest::newRow("closed link does not read") << false << QByteArray("\x01");
     }
 
-    void nothingReadEmitsNothing()
+    void readPassesOnTheReportAsRead()
     {
         QFETCH(bool, open);
+        QFETCH(QByteArray, answer);
         SteadyClock::setSpeed(1000.0);
         HidUsb hid;
         QVERIFY(!open || hid.open());
+        if (!answer.isEmpty())
+            HidSimulator::instance().queueReport(answer);
         QSignalSpy received(&hid, &HidUsb::emitReceiveData);
         hid.slotReadData();
-        QCOMPARE(received.count(), 0);
+        QCOMPARE(received.count(), open && !answer.isEmpty() ? 1 : 0);
+        if (received.count())
+            QCOMPARE(received.first().first().toByteArray(), answer);
         QCOMPARE(HidSimulator::instance().readCallCount(), open ? 1 : 0);
     }
 };

@@ -93,35 +93,26 @@ private slots:
         QCOMPARE(Protocol::isAllZero(frame), allZero);
     }
 
-    void startsPausedAndSendsNothing()
+    // Paused at first; then the latest frame goes once, from the worker's
+    // thread, and an all-zero frame never.
+    void sendsOnlyTheLatestFrameOnce()
     {
         RunningWorker run;
         QVERIFY(run.worker.isPaused());
         run.worker.setData(FrameA);
         SteadyClock::sleepMs(1000);
         QVERIFY(run.recorder.sent().isEmpty());
-    }
-
-    void sendsOnlyTheLatestFrameOnce()
-    {
-        RunningWorker run;
-        run.worker.setData(FrameA);
         run.worker.setData(FrameB);
         run.worker.setPause(false);
         QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 1, 5000);
         SteadyClock::sleepMs(1000); // four more rounds
         QCOMPARE(run.recorder.sent(), QList<QByteArray>{FrameB});
         QCOMPARE(run.recorder.threadOf(0), &run.thread);
-    }
 
-    void neverSendsAnAllZeroFrame()
-    {
-        RunningWorker run;
-        run.worker.setPause(false);
         run.worker.setData(QByteArray(20, '\0'));
         SteadyClock::sleepMs(1000);
-        run.worker.setData(FrameA); // proves the loop was running all along
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent(), QList<QByteArray>{FrameA}, 5000);
+        run.worker.setData(FrameA);
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent(), (QList<QByteArray>{FrameB, FrameA}), 5000);
     }
 
     void commandsLeaveAtOnceAndPause_data()

@@ -111,17 +111,13 @@ private slots:
         QCOMPARE(deadline.hasExpired(), expired);
         const qint64 left = deadline.remainingMs();
         QVERIFY(expired ? left == 0 : left > 0 && left <= startMs - advanceMs);
-    }
 
-    void stoppedDeadlineNeverExpires()
-    {
+        // Stopped, or never started, it never expires.
         Deadline idle;
         QVERIFY(!idle.isActive());
-        Deadline deadline(10);
         deadline.stop();
         SteadyClock::advance(1000);
-        QVERIFY(!idle.hasExpired());
-        QVERIFY(!deadline.hasExpired());
+        QVERIFY(!idle.hasExpired() && !deadline.hasExpired());
         QCOMPARE(deadline.remainingMs(), qint64(-1));
     }
 };

@@ -79,6 +79,7 @@ class TestUart : public QObject
     Q_OBJECT
 
 private slots:
+    // Opened raw at the device's settings; opening again applies new ones.
     void opensWithTheDeviceSettings()
     {
         PseudoTerminal pty;
@@ -86,26 +87,17 @@ private slots:
         uart link;
         QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
         QVERIFY(link.isOpen());
-        const termios mode = pty.settings();
+        termios mode = pty.settings();
         QCOMPARE(cfgetospeed(&mode), speed_t(B115200));
         QCOMPARE(cfgetispeed(&mode), speed_t(B115200));
         QCOMPARE(mode.c_cflag & CSIZE, tcflag_t(CS8));
-        QCOMPARE(mode.c_cflag & PARENB, tcflag_t(0));
-        QCOMPARE(mode.c_cflag & CSTOPB, tcflag_t(0));
-        QCOMPARE(mode.c_cflag & CRTSCTS, tcflag_t(0));
+        QCOMPARE(mode.c_cflag & (PARENB | CSTOPB | CRTSCTS), tcflag_t(0));
         QCOMPARE(mode.c_iflag & (IXON | IXOFF), tcflag_t(0));
-    }
 
-    void reopeningAppliesTheNewSettings()
-    {
-        PseudoTerminal pty;
-        QVERIFY(pty.isValid());
-        uart link;
-        QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
         // A pseudo-terminal takes speed and stop bits but refuses 7 bits and parity.
         QVERIFY(link.open(pty.path(), 9600, 8, QSerialPort::TwoStop, QSerialPort::NoParity));
         QVERIFY(link.isOpen());
-        const termios mode = pty.settings();
+        mode = pty.settings();
         QCOMPARE(cfgetospeed(&mode), speed_t(B9600));
         QCOMPARE(mode.c_cflag & CSTOPB, tcflag_t(CSTOPB));
     }
@@ -134,7 +126,8 @@ private slots:
         QVERIFY(!link.isOpen());
     }
 
-    void frameIsWrittenWhole()
+    // Bytes a cooked line would alter (0x00, 0x0A, 0x0D) pass both ways as they are.
+    void bytesPassUnchanged()
     {
         PseudoTerminal pty;
         QVERIFY(pty.isValid());
@@ -142,24 +135,16 @@ private slots:
         QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
         QByteArray frame;
         for (int i = 0; i < 62; ++i)
-            frame.append(char(i * 5)); // includes 0x00, 0x0A and 0x0D, which a cooked line would alter
+            frame.append(char(i * 5));
         link.slotSendData(frame);
         QByteArray arrived;
         QTRY_VERIFY_WITH_TIMEOUT((arrived += pty.readFromLink(frame.size() - arrived.size(), 10)).size()
                                      >= frame.size(), 5000);
         QCOMPARE(arrived, frame);
-    }
 
-    void receivedBytesArePassedOn()
-    {
-        PseudoTerminal pty;
-        QVERIFY(pty.isValid());
-        uart link;
-        QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
         QSignalSpy received(&link, &uart::emitUartReceiveData);
         const QByteArray answer("\x01model\x00\r\nTC", 12);
         QVERIFY(pty.writeToLink(answer));
-        QByteArray arrived;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 arrived.clear();

@@ -28,15 +28,12 @@ class TestYmodemBlocks : public QObject
     Q_OBJECT
 
 private slots:
-    void crcOfTheStandardCheckString()
+    // The published check value of CRC-16/XMODEM, and agreement with a
+    // table-driven one.
+    void crc()
     {
-        // The published check value of CRC-16/XMODEM.
         QCOMPARE(YmodemBlocks::crc16("123456789", 9), quint16(0x31C3));
         QCOMPARE(YmodemBlocks::crc16("", 0), quint16(0));
-    }
-
-    void crcAgreesWithATableDrivenOne()
-    {
         for (int length : {1, 128, 1024}) {
             for (quint32 seed = 1; seed <= 20; ++seed) {
                 const QByteArray data = bytesOf(length, seed);
@@ -104,6 +101,7 @@ private slots:
         QTest::newRow("128 bytes: short block") << 128 << 128 << char(0x01) << 128;
         QTest::newRow("100 bytes: short block") << 100 << 100 << char(0x01) << 128;
         QTest::newRow("1 byte and 127 fillers") << 1 << 1 << char(0x01) << 128;
+        QTest::newRow("nothing left: no block") << 0 << 0 << char(0) << -5;
     }
 
     void dataBlockLayout()
@@ -117,19 +115,14 @@ private slots:
         const QByteArray block = YmodemBlocks::dataBlock(7, source, &count);
         QCOMPARE(count, taken);
         QCOMPARE(block.size(), dataSize + 5);
+        if (block.isEmpty())
+            return;
         QCOMPARE(block.at(0), kind);
         QCOMPARE(quint8(block.at(1)), quint8(7));
         QCOMPARE(quint8(block.at(2)), quint8(0xF8));
         const QByteArray data = source.left(taken) + QByteArray(dataSize - taken, char(0x1A));
         QCOMPARE(block.mid(3, dataSize), data);
         QCOMPARE(block.right(2), crcBytes(data));
-    }
-
-    void nothingLeftGivesNoBlock()
-    {
-        int taken = -1;
-        QVERIFY(YmodemBlocks::dataBlock(1, QByteArray(), &taken).isEmpty());
-        QCOMPARE(taken, 0);
     }
 
     void closingBlockIsEmptyBlockZero()
