@@ -27,9 +27,8 @@ private slots:
     void unwritableFileIsReported();
 
     void autoRunOnOff();
-    void autoRunForAnotherCopyIsOff();
-    void autoRunOffWithoutEntryChangesNothing();
-    void autoRunPathWithSpecialCharacters();
+    void autoRunEntryOnDisk_data();
+    void autoRunEntryOnDisk();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -54,51 +53,41 @@ void TestSettingsStore::cleanup()
 
 void TestSettingsStore::defaultsWithoutFile()
 {
-    QCOMPARE(configLanguage(), QString());
-    QCOMPARE(configUiPath(), QString());
-    QCOMPARE(configBrightness(), 0);
-    QCOMPARE(configBlTurnOffTime(), 0);
-    QCOMPARE(configDisplay(), 0);
-    QCOMPARE(configIsUart(), false);
-    QCOMPARE(configPortName(), QString());
+    QCOMPARE(QStringList({configLanguage(), configUiPath(), configPortName()}), QStringList({"", "", ""}));
+    QCOMPARE(QList<int>({configBrightness(), configBlTurnOffTime(), configDisplay(), configIsUart()}),
+             QList<int>({0, 0, 0, 0}));
     QString network = "x", gpu = "x", disk = "x", audio = "x";
     defaultDeviceNames(network, gpu, disk, audio);
-    QCOMPARE(network, QString());
-    QCOMPARE(gpu, QString());
-    QCOMPARE(disk, QString());
-    QCOMPARE(audio, QString());
+    QCOMPARE(QStringList({network, gpu, disk, audio}), QStringList({"", "", "", ""}));
     QVERIFY(!QFile::exists("config.ini"));
 }
 
 void TestSettingsStore::roundTripsInTheirGroups()
 {
-    QVERIFY(setConfigLanguage(QString::fromUtf8("zh_CN_Traditional")));
-    QVERIFY(setConfigUiPath(QString::fromUtf8("/home/u/theme_天气/ui.xml")));
+    const QString uiPath = QString::fromUtf8("/home/u/theme_天气/ui.xml");
+    QVERIFY(setConfigLanguage(QStringLiteral("zh_CN_Traditional")));
+    QVERIFY(setConfigUiPath(uiPath));
     QVERIFY(setDefaultDeviceNames("eth0", "AMD GPU 73bf", "Fake SSD", "Speakers"));
     QVERIFY(setConfigBlTurnOffTime(30));
     QVERIFY(setConfigBrightness(80));
     QVERIFY(setConfigDisplay(3));
 
     QCOMPARE(configLanguage(), QStringLiteral("zh_CN_Traditional"));
-    QCOMPARE(configUiPath(), QString::fromUtf8("/home/u/theme_天气/ui.xml"));
+    QCOMPARE(configUiPath(), uiPath);
     QString network, gpu, disk, audio;
     defaultDeviceNames(network, gpu, disk, audio);
     QCOMPARE(QStringList({network, gpu, disk, audio}),
              QStringList({"eth0", "AMD GPU 73bf", "Fake SSD", "Speakers"}));
-    QCOMPARE(configBlTurnOffTime(), 30);
-    QCOMPARE(configBrightness(), 80);
-    QCOMPARE(configDisplay(), 3);
+    QCOMPARE(QList<int>({configBlTurnOffTime(), configBrightness(), configDisplay()}), QList<int>({30, 80, 3}));
 
     QSettings file("config.ini", QSettings::IniFormat);
-    QCOMPARE(file.value("setting/language").toString(), QStringLiteral("zh_CN_Traditional"));
-    QCOMPARE(file.value("setting/brightness").toInt(), 80);
-    QCOMPARE(file.value("targetUi/uiPath").toString(), QString::fromUtf8("/home/u/theme_天气/ui.xml"));
-    QCOMPARE(file.value("defaultDeviceName/networkName").toString(), QStringLiteral("eth0"));
-    QCOMPARE(file.value("defaultDeviceName/gpuName").toString(), QStringLiteral("AMD GPU 73bf"));
-    QCOMPARE(file.value("defaultDeviceName/diskName").toString(), QStringLiteral("Fake SSD"));
-    QCOMPARE(file.value("defaultDeviceName/audioName").toString(), QStringLiteral("Speakers"));
-    QCOMPARE(file.value("blTurnOffTime/time").toInt(), 30);
-    QCOMPARE(file.value("display/dir").toInt(), 3);
+    const QList<QPair<QString, QString>> stored{
+        {"setting/language", "zh_CN_Traditional"}, {"setting/brightness", "80"}, {"targetUi/uiPath", uiPath},
+        {"defaultDeviceName/networkName", "eth0"}, {"defaultDeviceName/gpuName", "AMD GPU 73bf"},
+        {"defaultDeviceName/diskName", "Fake SSD"}, {"defaultDeviceName/audioName", "Speakers"},
+        {"blTurnOffTime/time", "30"}, {"display/dir", "3"}};
+    for (const auto &entry : stored)
+        QCOMPARE(file.value(entry.first).toString(), entry.second);
 }
 
 void TestSettingsStore::writesAreSeenByTheNextRead()
@@ -154,13 +143,15 @@ void TestSettingsStore::unwritableFileIsReported()
 
 void TestSettingsStore::autoRunOnOff()
 {
+    // Off without an entry changes nothing.
+    QVERIFY(AutoRun::setEnabled(false));
+    QVERIFY(!QDir(m_dir->filePath("xdg")).exists());
+
     const QString entry = m_dir->filePath("xdg/autostart/")
         + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".desktop";
     QCOMPARE(AutoRun::entryPath(), entry);
     QVERIFY(!AutoRun::isEnabled());
-
     QVERIFY(AutoRun::setEnabled(true));
-    QVERIFY(QFile::exists(entry));
     QVERIFY(AutoRun::isEnabled());
     QFile file(entry);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -174,33 +165,27 @@ void TestSettingsStore::autoRunOnOff()
     QVERIFY(!AutoRun::isEnabled());
 }
 
-void TestSettingsStore::autoRunForAnotherCopyIsOff()
+void TestSettingsStore::autoRunEntryOnDisk_data()
 {
+    QTest::addColumn<QByteArray>("content"); // EXE: this executable
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("another copy's entry is off") << QByteArray("[Desktop Entry]\nType=Application\nExec=\"/opt/old/corvane\"\n")
+                                                 << false;
+    QTest::newRow("written by hand, unquoted, after another group")
+        << QByteArray("[Other Group]\nExec=/elsewhere\n[Desktop Entry]\nExec=EXE --minimized\n") << true;
+}
+
+void TestSettingsStore::autoRunEntryOnDisk()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, enabled);
     QVERIFY(QDir().mkpath(m_dir->filePath("xdg/autostart")));
     QFile file(AutoRun::entryPath());
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Desktop Entry]\nType=Application\nExec=\"/opt/old/corvane\"\n");
+    file.write(content.replace("EXE", QCoreApplication::applicationFilePath().toUtf8()));
     file.close();
-    QVERIFY(!AutoRun::isEnabled());
+    QCOMPARE(AutoRun::isEnabled(), enabled);
     QVERIFY(AutoRun::setEnabled(true));
-    QVERIFY(AutoRun::isEnabled());
-}
-
-void TestSettingsStore::autoRunOffWithoutEntryChangesNothing()
-{
-    QVERIFY(AutoRun::setEnabled(false));
-    QVERIFY(!QDir(m_dir->filePath("xdg")).exists());
-}
-
-void TestSettingsStore::autoRunPathWithSpecialCharacters()
-{
-    // An entry written by hand for this executable, unquoted, is read too.
-    QVERIFY(QDir().mkpath(m_dir->filePath("xdg/autostart")));
-    QFile file(AutoRun::entryPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Other Group]\nExec=/elsewhere\n[Desktop Entry]\nExec="
-               + QCoreApplication::applicationFilePath().toUtf8() + " --minimized\n");
-    file.close();
     QVERIFY(AutoRun::isEnabled());
 }
 

@@ -16,6 +16,7 @@ private slots:
     void unwritableFolderIsReported();
 };
 
+// Saved beside other keys as the device's loader reads them, then read back.
 void TestThemeSettings::savedKeysRoundTrip()
 {
     QTemporaryDir dir;
@@ -28,10 +29,9 @@ void TestThemeSettings::savedKeysRoundTrip()
     QSettings settings(dir.filePath("config.ini"), QSettings::IniFormat);
     QCOMPARE(settings.value("other/key").toInt(), 7);
     settings.beginGroup(QStringLiteral("StartupPic"));
-    QCOMPARE(settings.value("path").toString(), QStringLiteral("./images/start0.png"));
-    QCOMPARE(settings.value("totalMs").toString(), QStringLiteral("65535"));
-    QCOMPARE(settings.value("delayMs").toString(), QStringLiteral("500"));
-    QCOMPARE(settings.value("bgColor").toString(), QStringLiteral("ff123456"));
+    QCOMPARE(QStringList({settings.value("path").toString(), settings.value("totalMs").toString(),
+                          settings.value("delayMs").toString(), settings.value("bgColor").toString()}),
+             QStringList({"./images/start0.png", "65535", "500", "ff123456"}));
 
     QString path;
     quint16 total = 0;
@@ -39,8 +39,7 @@ void TestThemeSettings::savedKeysRoundTrip()
     QColor colour;
     loadStartupPicConfig(dir.path(), path, total, delay, colour);
     QCOMPARE(path, QStringLiteral("./images/start0.png"));
-    QCOMPARE(total, quint16(65535));
-    QCOMPARE(delay, quint16(500));
+    QCOMPARE(QList<int>({total, delay}), QList<int>({65535, 500}));
     QCOMPARE(colour, QColor(0x12, 0x34, 0x56));
 }
 
