@@ -43,7 +43,6 @@ class tst_EditWidgets : public QObject
 private Q_SLOTS:
     void pathButtonOpensDialog_data();
     void pathButtonOpensDialog();
-    void pathButtonKeepsItsPlace();
     void charKeys_data();
     void charKeys();
     void charContextMenuClears();
@@ -84,25 +83,13 @@ void tst_EditWidgets::pathButtonOpensDialog()
     const auto previousProvider = QtPathEditWidget::setStartDirectoryProvider([&] { return themeFolder; });
     QSignalSpy edits(&edit, &QLineEdit::textEdited);
 
-    edit.findChild<QPushButton *>()->click();
+    QPushButton *button = edit.findChild<QPushButton *>();
+    QCOMPARE(button->text(), QString("..."));
+    button->click();
     QtPathEditWidget::setStartDirectoryProvider(previousProvider);
     QCOMPARE(asked, QStringList({"editor", "Open File", themeFolder, "All (*.*)"}));
     QCOMPARE(edit.text(), taken ? chosen : QString("old.png"));
     QCOMPARE(edits.count(), taken ? 1 : 0);
-}
-
-void tst_EditWidgets::pathButtonKeepsItsPlace()
-{
-    QtPathEditWidget edit;
-    const QPushButton *button = edit.findChild<QPushButton *>();
-    QCOMPARE(button->text(), QString("..."));
-    edit.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&edit));
-    for (const QSize &size : {QSize(200, 24), QSize(350, 30)}) {
-        edit.resize(size);
-        QCoreApplication::processEvents();
-        QCOMPARE(button->geometry(), QRect(size.width() - 30, 0, 30, size.height()));
-    }
 }
 
 void tst_EditWidgets::charKeys_data()

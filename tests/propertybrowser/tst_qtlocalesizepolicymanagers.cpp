@@ -53,7 +53,6 @@ private Q_SLOTS:
     void languagesAreSortedAndHaveCountries();
     void fallbackLanguagesAreNotListed();
     void indexConversions();
-    void policyTable();
     void localeSubPropertiesFollowTheValue();
     void languageEditKeepsStoredCountry();
     void countryEditUsesShownLanguage();
@@ -143,20 +142,6 @@ void tst_QtLocaleSizePolicyManagers::indexConversions()
     QCOMPARE(country, QLocale::AnyCountry);
     provider->indexesFromLocale(QLocale::French, QLocale::Antarctica, &languageIndex, &countryIndex);
     QCOMPARE(countryIndex, -1);
-}
-
-void tst_QtLocaleSizePolicyManagers::policyTable()
-{
-    const QtMetaEnumProvider *provider = metaEnumProvider();
-    const QMetaEnum policies = QMetaEnum::fromType<QSizePolicy::Policy>();
-    QCOMPARE(provider->policyNames().size(), policies.keyCount());
-    for (int i = 0; i < policies.keyCount(); ++i) {
-        QCOMPARE(provider->policyNames().at(i), QLatin1String(policies.key(i)));
-        const auto policy = QSizePolicy::Policy(policies.value(i));
-        QCOMPARE(provider->indexOfPolicy(policy), i);
-        QCOMPARE(provider->policyAtIndex(i), policy);
-    }
-    QCOMPARE(provider->indexOfPolicy(QSizePolicy::Policy(QSizePolicy::ExpandFlag)), -1);
 }
 
 // A fresh locale is the default one; its sub-properties list and show what

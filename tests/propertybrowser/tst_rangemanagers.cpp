@@ -78,7 +78,6 @@ private Q_SLOTS:
     void rangeRules_data();
     void rangeRules();
     void intDefaultsAndLowestValue();
-    void singleStep_data();
     void singleStep();
     void decimals();
     void nanBoundsAndStepsAreRefused();
@@ -176,32 +175,26 @@ void tst_RangeManagers::intDefaultsAndLowestValue()
     QCOMPARE(manager.value(property), -std::numeric_limits<int>::max());
 }
 
-void tst_RangeManagers::singleStep_data()
+// A negative step is 0; an equal one is silent.
+template <class M>
+static void checkSingleStep()
 {
-    QTest::addColumn<bool>("floating");
-    QTest::newRow("int") << false;
-    QTest::newRow("double") << true;
+    M manager;
+    QtProperty *property = manager.addProperty();
+    SignalRecorder recorder(&manager);
+    manager.setSingleStep(property, -4);
+    QCOMPARE(manager.singleStep(property), 0);
+    manager.setSingleStep(property, 0);
+    QCOMPARE(recorder.count(), 1);
+    manager.setSingleStep(property, 3);
+    QCOMPARE(manager.singleStep(property), 3);
+    QCOMPARE(recorder.names(), QStringList({"singleStepChanged", "singleStepChanged"}));
 }
 
 void tst_RangeManagers::singleStep()
 {
-    QFETCH(bool, floating);
-    QtIntPropertyManager ints;
-    QtDoublePropertyManager doubles;
-    QtAbstractPropertyManager *manager = floating ? static_cast<QtAbstractPropertyManager *>(&doubles) : &ints;
-    QtProperty *property = manager->addProperty();
-    auto set = [&](int step) { floating ? doubles.setSingleStep(property, step) : ints.setSingleStep(property, step); };
-    auto get = [&] { return floating ? doubles.singleStep(property) : double(ints.singleStep(property)); };
-
-    SignalRecorder recorder(manager);
-    set(-4);
-    QCOMPARE(get(), 0.0);
-    QCOMPARE(recorder.names(), QStringList({"singleStepChanged"}));
-    set(0);
-    QCOMPARE(recorder.count(), 1);
-    set(3);
-    QCOMPARE(get(), 3.0);
-    QCOMPARE(recorder.names(), QStringList({"singleStepChanged", "singleStepChanged"}));
+    checkSingleStep<QtIntPropertyManager>();
+    checkSingleStep<QtDoublePropertyManager>();
 }
 
 void tst_RangeManagers::decimals()
