@@ -58,209 +58,145 @@ struct ManagerCase
     QStringList subNames;
     QString freshText;
     QString changedText;
+
+    template <class M, class... S>
+    ManagerCase &subs(const QStringList &names, S *(M::*...get)() const)
+    {
+        subNames = names;
+        subManagers = [get...](Manager *m) { return QList<Manager *>{(static_cast<M *>(m)->*get)()...}; };
+        return *this;
+    }
+
+    template <class M>
+    ManagerCase &prepared(void (*step)(M *, QtProperty *))
+    {
+        prepare = [step](Manager *m, QtProperty *p) { step(static_cast<M *>(m), p); };
+        return *this;
+    }
+
+    template <class M>
+    ManagerCase &attributes(void (*step)(M *, QtProperty *))
+    {
+        setAttributes = [step](Manager *m, QtProperty *p) { step(static_cast<M *>(m), p); };
+        return *this;
+    }
 };
 
-template <class M>
-M *as(Manager *manager)
-{
-    return static_cast<M *>(manager);
-}
-
 template <class M, class V>
-ManagerCase makeCase(V changed, const QString &freshText, const QString &changedText,
-                     std::function<bool(M *, QtProperty *)> defaults)
+ManagerCase makeCase(V changed, const QString &freshText, const QString &changedText, bool (*defaults)(M *, QtProperty *))
 {
     ManagerCase c;
     c.create = [] { return new M; };
-    c.change = [changed](Manager *m, QtProperty *p) { as<M>(m)->setValue(p, changed); };
-    c.repeat = [](Manager *m, QtProperty *p) { as<M>(m)->setValue(p, as<M>(m)->value(p)); };
-    c.answersDefaults = [defaults](Manager *m, QtProperty *p) { return defaults(as<M>(m), p); };
+    c.change = [changed](Manager *m, QtProperty *p) { static_cast<M *>(m)->setValue(p, changed); };
+    c.repeat = [](Manager *m, QtProperty *p) { static_cast<M *>(m)->setValue(p, static_cast<M *>(m)->value(p)); };
+    c.answersDefaults = [defaults](Manager *m, QtProperty *p) { return defaults(static_cast<M *>(m), p); };
     c.freshText = freshText;
     c.changedText = changedText;
     return c;
 }
 
-template <class M>
-Step attributes(std::function<void(M *, QtProperty *)> step)
-{
-    return [step](Manager *m, QtProperty *p) { step(as<M>(m), p); };
-}
-
-template <class M, class... S>
-std::function<QList<Manager *>(Manager *)> subManagers(S *(M::*...get)() const)
-{
-    return [get...](Manager *m) { return QList<Manager *>{(as<M>(m)->*get)()...}; };
-}
-
 const QMap<QString, ManagerCase> &cases()
 {
+    using P = QtProperty;
     static const QMap<QString, ManagerCase> table = [] {
         QMap<QString, ManagerCase> t;
-        t.insert("int", makeCase<QtIntPropertyManager>(7, "0", "7", [](QtIntPropertyManager *m, QtProperty *p) {
-                     return m->value(p) == 0 && m->minimum(p) == 0 && m->maximum(p) == 0 && m->singleStep(p) == 0;
-                 }));
-        t.insert("double", makeCase<QtDoublePropertyManager>(
-                               2.5, "0.00", "2.50", [](QtDoublePropertyManager *m, QtProperty *p) {
-                                   return m->value(p) == 0.0 && m->minimum(p) == 0.0 && m->maximum(p) == 0.0
-                                       && m->singleStep(p) == 0.0 && m->decimals(p) == 0;
-                               }));
-        t.insert("string", makeCase<QtStringPropertyManager>(
-                               QStringLiteral("text"), "", "text", [](QtStringPropertyManager *m, QtProperty *p) {
-                                   return m->value(p).isEmpty() && m->regExp(p) == QRegExp();
-                               }));
-        t.insert("path", makeCase<QtPathPropertyManager>(QStringLiteral("/tmp/a.png"), "", "/tmp/a.png",
-                                                         [](QtPathPropertyManager *m, QtProperty *p) {
-                                                             return m->value(p).isEmpty() && m->regExp(p) == QRegExp();
-                                                         }));
-        t.insert("bool", makeCase<QtBoolPropertyManager>(
-                             true, "False", "True",
-                             [](QtBoolPropertyManager *m, QtProperty *p) { return !m->value(p); }));
-        t.insert("char", makeCase<QtCharPropertyManager>(
-                             QChar('x'), "", "x",
-                             [](QtCharPropertyManager *m, QtProperty *p) { return m->value(p).isNull(); }));
-        t.insert("key sequence", makeCase<QtKeySequencePropertyManager>(
-                                     QKeySequence(Qt::CTRL + Qt::Key_F5), "", "Ctrl+F5",
-                                     [](QtKeySequencePropertyManager *m, QtProperty *p) {
-                                         return m->value(p).isEmpty();
-                                     }));
-        // Fresh dates and times are the present moment.
-        t.insert("date", makeCase<QtDatePropertyManager>(
-                             QDate(2001, 2, 3), QString(), "03.02.01", [](QtDatePropertyManager *m, QtProperty *p) {
-                                 return m->value(p).isNull() && m->minimum(p).isNull() && m->maximum(p).isNull();
-                             }));
-        t.insert("time", makeCase<QtTimePropertyManager>(
-                             QTime(1, 2, 3), QString(), QTime(1, 2, 3).toString(QtPropertyBrowserUtils::timeFormat()),
-                             [](QtTimePropertyManager *m, QtProperty *p) { return m->value(p).isNull(); }));
-        const QDateTime moment(QDate(2001, 2, 3), QTime(4, 5, 6));
-        t.insert("date time", makeCase<QtDateTimePropertyManager>(
-                                  moment, QString(), moment.toString(QtPropertyBrowserUtils::dateTimeFormat()),
-                                  [](QtDateTimePropertyManager *m, QtProperty *p) { return m->value(p).isNull(); }));
-
-        ManagerCase enumCase = makeCase<QtEnumPropertyManager>(
-            1, "A", "B", [](QtEnumPropertyManager *m, QtProperty *p) {
-                return m->value(p) == -1 && m->enumNames(p).isEmpty() && m->enumIcons(p).isEmpty();
-            });
-        enumCase.prepare = attributes<QtEnumPropertyManager>(
-            [](QtEnumPropertyManager *m, QtProperty *p) { m->setEnumNames(p, {"A", "B"}); });
-        t.insert("enum", enumCase);
-
-        ManagerCase flagCase = makeCase<QtFlagPropertyManager>(
-            3, "", "A|B", [](QtFlagPropertyManager *m, QtProperty *p) {
-                return m->value(p) == 0 && m->flagNames(p).isEmpty();
-            });
-        flagCase.prepare = attributes<QtFlagPropertyManager>(
-            [](QtFlagPropertyManager *m, QtProperty *p) { m->setFlagNames(p, {"A", "B"}); });
-        flagCase.subManagers = subManagers(&QtFlagPropertyManager::subBoolPropertyManager);
-        flagCase.subNames = QStringList{"A", "B"};
-        t.insert("flag", flagCase);
-
-        ManagerCase point = makeCase<QtPointPropertyManager>(
-            QPoint(3, 4), "(0, 0)", "(3, 4)",
-            [](QtPointPropertyManager *m, QtProperty *p) { return m->value(p) == QPoint(0, 0); });
-        point.subManagers = subManagers(&QtPointPropertyManager::subIntPropertyManager);
-        point.subNames = QStringList{"X", "Y"};
-        t.insert("point", point);
-
-        ManagerCase pointF = makeCase<QtPointFPropertyManager>(
-            QPointF(1.5, 2.5), "(0.00, 0.00)", "(1.50, 2.50)", [](QtPointFPropertyManager *m, QtProperty *p) {
-                return m->value(p) == QPointF(0, 0) && m->decimals(p) == 0;
-            });
-        pointF.subManagers = subManagers(&QtPointFPropertyManager::subDoublePropertyManager);
-        pointF.subNames = QStringList{"X", "Y"};
-        pointF.setAttributes = attributes<QtPointFPropertyManager>(
-            [](QtPointFPropertyManager *m, QtProperty *p) { m->setDecimals(p, 5); });
-        t.insert("point-f", pointF);
-
-        ManagerCase size = makeCase<QtSizePropertyManager>(
-            QSize(5, 6), "0 x 0", "5 x 6", [](QtSizePropertyManager *m, QtProperty *p) {
-                return m->value(p) == QSize(-1, -1) && m->minimum(p) == QSize(-1, -1) && m->maximum(p) == QSize(-1, -1);
-            });
-        size.subManagers = subManagers(&QtSizePropertyManager::subIntPropertyManager);
-        size.subNames = QStringList{"Width", "Height"};
-        size.setAttributes = attributes<QtSizePropertyManager>([](QtSizePropertyManager *m, QtProperty *p) {
-            m->setMinimum(p, QSize(1, 1));
-            m->setMaximum(p, QSize(90, 90));
-            m->setRange(p, QSize(2, 2), QSize(80, 80));
+        t["int"] = makeCase<QtIntPropertyManager>(7, "0", "7", [](QtIntPropertyManager *m, P *p) {
+            return m->value(p) == 0 && m->minimum(p) == 0 && m->maximum(p) == 0 && m->singleStep(p) == 0;
         });
-        t.insert("size", size);
-
-        ManagerCase sizeF = makeCase<QtSizeFPropertyManager>(
-            QSizeF(1.5, 2), "0.00 x 0.00", "1.50 x 2.00", [](QtSizeFPropertyManager *m, QtProperty *p) {
+        t["double"] = makeCase<QtDoublePropertyManager>(2.5, "0.00", "2.50", [](QtDoublePropertyManager *m, P *p) {
+            return m->value(p) == 0.0 && m->minimum(p) == 0.0 && m->maximum(p) == 0.0 && m->singleStep(p) == 0.0
+                && m->decimals(p) == 0;
+        });
+        t["string"] = makeCase<QtStringPropertyManager>(QStringLiteral("text"), "", "text",
+            [](QtStringPropertyManager *m, P *p) { return m->value(p).isEmpty() && m->regExp(p) == QRegExp(); });
+        t["path"] = makeCase<QtPathPropertyManager>(QStringLiteral("/tmp/a.png"), "", "/tmp/a.png",
+            [](QtPathPropertyManager *m, P *p) { return m->value(p).isEmpty() && m->regExp(p) == QRegExp(); });
+        t["bool"] = makeCase<QtBoolPropertyManager>(true, "False", "True",
+                                                    [](QtBoolPropertyManager *m, P *p) { return !m->value(p); });
+        t["char"] = makeCase<QtCharPropertyManager>(QChar('x'), "", "x",
+                                                    [](QtCharPropertyManager *m, P *p) { return m->value(p).isNull(); });
+        t["key sequence"] = makeCase<QtKeySequencePropertyManager>(QKeySequence(Qt::CTRL + Qt::Key_F5), "", "Ctrl+F5",
+            [](QtKeySequencePropertyManager *m, P *p) { return m->value(p).isEmpty(); });
+        // Fresh dates and times are the present moment.
+        t["date"] = makeCase<QtDatePropertyManager>(QDate(2001, 2, 3), QString(), "03.02.01",
+            [](QtDatePropertyManager *m, P *p) {
+                return m->value(p).isNull() && m->minimum(p).isNull() && m->maximum(p).isNull();
+            });
+        t["time"] = makeCase<QtTimePropertyManager>(QTime(1, 2, 3), QString(),
+            QTime(1, 2, 3).toString(QtPropertyBrowserUtils::timeFormat()),
+            [](QtTimePropertyManager *m, P *p) { return m->value(p).isNull(); });
+        const QDateTime moment(QDate(2001, 2, 3), QTime(4, 5, 6));
+        t["date time"] = makeCase<QtDateTimePropertyManager>(moment, QString(),
+            moment.toString(QtPropertyBrowserUtils::dateTimeFormat()),
+            [](QtDateTimePropertyManager *m, P *p) { return m->value(p).isNull(); });
+        t["enum"] = makeCase<QtEnumPropertyManager>(1, "A", "B", [](QtEnumPropertyManager *m, P *p) {
+            return m->value(p) == -1 && m->enumNames(p).isEmpty() && m->enumIcons(p).isEmpty();
+        }).prepared<QtEnumPropertyManager>([](QtEnumPropertyManager *m, P *p) { m->setEnumNames(p, {"A", "B"}); });
+        t["flag"] = makeCase<QtFlagPropertyManager>(3, "", "A|B", [](QtFlagPropertyManager *m, P *p) {
+            return m->value(p) == 0 && m->flagNames(p).isEmpty();
+        }).prepared<QtFlagPropertyManager>([](QtFlagPropertyManager *m, P *p) { m->setFlagNames(p, {"A", "B"}); })
+                        .subs({"A", "B"}, &QtFlagPropertyManager::subBoolPropertyManager);
+        t["point"] = makeCase<QtPointPropertyManager>(QPoint(3, 4), "(0, 0)", "(3, 4)",
+            [](QtPointPropertyManager *m, P *p) { return m->value(p) == QPoint(0, 0); })
+                         .subs({"X", "Y"}, &QtPointPropertyManager::subIntPropertyManager);
+        t["point-f"] = makeCase<QtPointFPropertyManager>(QPointF(1.5, 2.5), "(0.00, 0.00)", "(1.50, 2.50)",
+            [](QtPointFPropertyManager *m, P *p) { return m->value(p) == QPointF(0, 0) && m->decimals(p) == 0; })
+                           .subs({"X", "Y"}, &QtPointFPropertyManager::subDoublePropertyManager)
+                           .attributes<QtPointFPropertyManager>([](QtPointFPropertyManager *m, P *p) { m->setDecimals(p, 5); });
+        t["size"] = makeCase<QtSizePropertyManager>(QSize(5, 6), "0 x 0", "5 x 6", [](QtSizePropertyManager *m, P *p) {
+            return m->value(p) == QSize(-1, -1) && m->minimum(p) == QSize(-1, -1) && m->maximum(p) == QSize(-1, -1);
+        }).subs({"Width", "Height"}, &QtSizePropertyManager::subIntPropertyManager)
+                        .attributes<QtSizePropertyManager>([](QtSizePropertyManager *m, P *p) {
+                            m->setMinimum(p, QSize(1, 1));
+                            m->setMaximum(p, QSize(90, 90));
+                            m->setRange(p, QSize(2, 2), QSize(80, 80));
+                        });
+        t["size-f"] = makeCase<QtSizeFPropertyManager>(QSizeF(1.5, 2), "0.00 x 0.00", "1.50 x 2.00",
+            [](QtSizeFPropertyManager *m, P *p) {
                 return m->value(p) == QSizeF(-1, -1) && m->minimum(p) == QSizeF(-1, -1)
                     && m->maximum(p) == QSizeF(-1, -1) && m->decimals(p) == 0;
-            });
-        sizeF.subManagers = subManagers(&QtSizeFPropertyManager::subDoublePropertyManager);
-        sizeF.subNames = QStringList{"Width", "Height"};
-        sizeF.setAttributes = attributes<QtSizeFPropertyManager>([](QtSizeFPropertyManager *m, QtProperty *p) {
-            m->setMinimum(p, QSizeF(1, 1));
-            m->setMaximum(p, QSizeF(90, 90));
-            m->setRange(p, QSizeF(2, 2), QSizeF(80, 80));
-            m->setDecimals(p, 4);
-        });
-        t.insert("size-f", sizeF);
-
-        ManagerCase rect = makeCase<QtRectPropertyManager>(
-            QRect(1, 2, 3, 4), "[(0, 0), 0 x 0]", "[(1, 2), 3 x 4]", [](QtRectPropertyManager *m, QtProperty *p) {
-                return m->value(p) == QRect() && m->constraint(p) == QRect();
-            });
-        rect.subManagers = subManagers(&QtRectPropertyManager::subIntPropertyManager);
-        rect.subNames = QStringList{"X", "Y", "Width", "Height"};
-        rect.setAttributes = attributes<QtRectPropertyManager>(
-            [](QtRectPropertyManager *m, QtProperty *p) { m->setConstraint(p, QRect(0, 0, 50, 50)); });
-        t.insert("rect", rect);
-
-        ManagerCase rectF = makeCase<QtRectFPropertyManager>(
-            QRectF(1, 2, 3, 4), "[(0.00, 0.00), 0.00 x 0.00]", "[(1.00, 2.00), 3.00 x 4.00]",
-            [](QtRectFPropertyManager *m, QtProperty *p) {
+            }).subs({"Width", "Height"}, &QtSizeFPropertyManager::subDoublePropertyManager)
+                          .attributes<QtSizeFPropertyManager>([](QtSizeFPropertyManager *m, P *p) {
+                              m->setMinimum(p, QSizeF(1, 1));
+                              m->setMaximum(p, QSizeF(90, 90));
+                              m->setRange(p, QSizeF(2, 2), QSizeF(80, 80));
+                              m->setDecimals(p, 4);
+                          });
+        t["rect"] = makeCase<QtRectPropertyManager>(QRect(1, 2, 3, 4), "[(0, 0), 0 x 0]", "[(1, 2), 3 x 4]",
+            [](QtRectPropertyManager *m, P *p) { return m->value(p) == QRect() && m->constraint(p) == QRect(); })
+                        .subs({"X", "Y", "Width", "Height"}, &QtRectPropertyManager::subIntPropertyManager)
+                        .attributes<QtRectPropertyManager>(
+                            [](QtRectPropertyManager *m, P *p) { m->setConstraint(p, QRect(0, 0, 50, 50)); });
+        t["rect-f"] = makeCase<QtRectFPropertyManager>(QRectF(1, 2, 3, 4), "[(0.00, 0.00), 0.00 x 0.00]",
+            "[(1.00, 2.00), 3.00 x 4.00]", [](QtRectFPropertyManager *m, P *p) {
                 return m->value(p) == QRectF() && m->constraint(p) == QRectF() && m->decimals(p) == 0;
-            });
-        rectF.subManagers = subManagers(&QtRectFPropertyManager::subDoublePropertyManager);
-        rectF.subNames = QStringList{"X", "Y", "Width", "Height"};
-        rectF.setAttributes = attributes<QtRectFPropertyManager>([](QtRectFPropertyManager *m, QtProperty *p) {
-            m->setConstraint(p, QRectF(0, 0, 50, 50));
-            m->setDecimals(p, 4);
-        });
-        t.insert("rect-f", rectF);
-
+            }).subs({"X", "Y", "Width", "Height"}, &QtRectFPropertyManager::subDoublePropertyManager)
+                          .attributes<QtRectFPropertyManager>([](QtRectFPropertyManager *m, P *p) {
+                              m->setConstraint(p, QRectF(0, 0, 50, 50));
+                              m->setDecimals(p, 4);
+                          });
         // A fresh font is the application's, which depends on the machine.
-        ManagerCase font = makeCase<QtFontPropertyManager>(
-            QFont(QStringLiteral("DejaVu Sans"), 21), QString(), "[DejaVu Sans, 21]",
-            [](QtFontPropertyManager *m, QtProperty *p) {
+        t["font"] = makeCase<QtFontPropertyManager>(QFont(QStringLiteral("DejaVu Sans"), 21), QString(),
+            "[DejaVu Sans, 21]", [](QtFontPropertyManager *m, P *p) {
                 return m->value(p) == QFont() && m->value(p).resolve() == QFont().resolve();
-            });
-        font.subManagers = subManagers(&QtFontPropertyManager::subIntPropertyManager,
-                                       &QtFontPropertyManager::subEnumPropertyManager,
-                                       &QtFontPropertyManager::subBoolPropertyManager);
-        font.subNames = QStringList{"Family", "Point Size", "Bold", "Italic", "Underline", "Strikeout", "Kerning"};
-        t.insert("font", font);
-
-        ManagerCase colour = makeCase<QtColorPropertyManager>(
-            QColor(10, 20, 30), "[0, 0, 0] (255)", "[10, 20, 30] (255)",
-            [](QtColorPropertyManager *m, QtProperty *p) { return m->value(p) == QColor(); });
-        colour.subManagers = subManagers(&QtColorPropertyManager::subIntPropertyManager);
-        colour.subNames = QStringList{"Red", "Green", "Blue", "Alpha"};
-        t.insert("colour", colour);
-
-        t.insert("cursor", makeCase<QtCursorPropertyManager>(
-                               QCursor(Qt::WaitCursor), "Arrow", "Wait", [](QtCursorPropertyManager *m, QtProperty *p) {
-                                   return m->value(p).shape() == Qt::ArrowCursor;
-                               }));
-
-        ManagerCase locale = makeCase<QtLocalePropertyManager>(
-            QLocale(QLocale::French, QLocale::France), "German, Germany", "French, France",
-            [](QtLocalePropertyManager *m, QtProperty *p) { return m->value(p) == QLocale(); });
-        locale.subManagers = subManagers(&QtLocalePropertyManager::subEnumPropertyManager);
-        locale.subNames = QStringList{"Language", "Country"};
-        t.insert("locale", locale);
-
-        ManagerCase policy = makeCase<QtSizePolicyPropertyManager>(
+            }).subs({"Family", "Point Size", "Bold", "Italic", "Underline", "Strikeout", "Kerning"},
+                    &QtFontPropertyManager::subIntPropertyManager, &QtFontPropertyManager::subEnumPropertyManager,
+                    &QtFontPropertyManager::subBoolPropertyManager);
+        t["colour"] = makeCase<QtColorPropertyManager>(QColor(10, 20, 30), "[0, 0, 0] (255)", "[10, 20, 30] (255)",
+            [](QtColorPropertyManager *m, P *p) { return m->value(p) == QColor(); })
+                          .subs({"Red", "Green", "Blue", "Alpha"}, &QtColorPropertyManager::subIntPropertyManager);
+        t["cursor"] = makeCase<QtCursorPropertyManager>(QCursor(Qt::WaitCursor), "Arrow", "Wait",
+            [](QtCursorPropertyManager *m, P *p) { return m->value(p).shape() == Qt::ArrowCursor; });
+        t["locale"] = makeCase<QtLocalePropertyManager>(QLocale(QLocale::French, QLocale::France), "German, Germany",
+            "French, France", [](QtLocalePropertyManager *m, P *p) { return m->value(p) == QLocale(); })
+                          .subs({"Language", "Country"}, &QtLocalePropertyManager::subEnumPropertyManager);
+        t["size policy"] = makeCase<QtSizePolicyPropertyManager>(
             QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred), "[Fixed, Fixed, 0, 0]",
             "[Expanding, Preferred, 0, 0]",
-            [](QtSizePolicyPropertyManager *m, QtProperty *p) { return m->value(p) == QSizePolicy(); });
-        policy.subManagers = subManagers(&QtSizePolicyPropertyManager::subIntPropertyManager,
-                                         &QtSizePolicyPropertyManager::subEnumPropertyManager);
-        policy.subNames = QStringList{"Horizontal Policy", "Vertical Policy", "Horizontal Stretch", "Vertical Stretch"};
-        t.insert("size policy", policy);
+            [](QtSizePolicyPropertyManager *m, P *p) { return m->value(p) == QSizePolicy(); })
+                               .subs({"Horizontal Policy", "Vertical Policy", "Horizontal Stretch", "Vertical Stretch"},
+                                     &QtSizePolicyPropertyManager::subIntPropertyManager,
+                                     &QtSizePolicyPropertyManager::subEnumPropertyManager);
         return t;
     }();
     return table;
