@@ -82,7 +82,6 @@ private slots:
     void readsAreRationed();
     void namesStayUniqueWhenCut();
     void entryPointsAreBounded();
-    void gpuListFollowsTheRoot();
     void thisMachine();
 
 private:
@@ -225,6 +224,16 @@ void TestLinuxSensors::fakeTreeEnumeratesAndResolves()
     QCOMPARE(networks, (QStringList{"eth0", "wlan0"}));
     QCOMPARE(gpus, QStringList{"AMD GPU 73bf"});
     QCOMPARE(disks, QStringList{"Fake SSD 1TB"});
+
+    // The GPU choice list reads the same root.
+    const QList<GpuInfo> gpuList = getGpuList();
+    QCOMPARE(gpuList.size(), 1);
+    QCOMPARE(gpuList.first().name, QStringLiteral("AMD GPU 73bf"));
+    QCOMPARE((QList<quint64>{gpuList.first().dedicatedVideoMiB, gpuList.first().sharedSystemMiB,
+                             gpuList.first().dedicatedSystemMiB}), (QList<quint64>{4096, 8192, 0}));
+    QTemporaryDir empty;
+    qputenv("CORVANE_SYSROOT", QFile::encodeName(empty.path()));
+    QVERIFY(getGpuList().isEmpty());
 }
 
 void TestLinuxSensors::twoPackagesKeepTheirReadingsApart_data()
@@ -430,22 +439,6 @@ void TestLinuxSensors::entryPointsAreBounded()
     m_api.libShutdown();
     QCOMPARE(m_api.libHardwareCount(), 0);
     QVERIFY(!m_api.libReadSensor(7, 0, 0, &record));
-}
-
-void TestLinuxSensors::gpuListFollowsTheRoot()
-{
-    buildTree();
-    qputenv("CORVANE_SYSROOT", QFile::encodeName(m_root->path()));
-    const QList<GpuInfo> gpus = getGpuList();
-    QCOMPARE(gpus.size(), 1);
-    QCOMPARE(gpus.first().name, QStringLiteral("AMD GPU 73bf"));
-    QCOMPARE(gpus.first().dedicatedVideoMiB, quint64(4096));
-    QCOMPARE(gpus.first().sharedSystemMiB, quint64(8192));
-    QCOMPARE(gpus.first().dedicatedSystemMiB, quint64(0));
-
-    QTemporaryDir empty;
-    qputenv("CORVANE_SYSROOT", QFile::encodeName(empty.path()));
-    QVERIFY(getGpuList().isEmpty());
 }
 
 void TestLinuxSensors::thisMachine()

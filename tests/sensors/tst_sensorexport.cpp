@@ -30,8 +30,6 @@ private slots:
     void cleanup();
     void text_data();
     void text();
-    void itemsFollowEachOther();
-    void proposedFileName();
     void save_data();
     void save();
 };
@@ -69,20 +67,10 @@ void TestSensorExport::text()
     QFETCH(SensorItem, item);
     QFETCH(QByteArray, expected);
     QCOMPARE(SensorExport::text({item}).toUtf8(), expected);
-}
-
-void TestSensorExport::itemsFollowEachOther()
-{
-    const SensorItem a = item(8, 0, "System", 0, "Disk Total", 512, "GB");
-    const SensorItem b = item(8, 0, "System", 0, "Disk Load", 40, "%");
-    QCOMPARE(SensorExport::text({a, b}), SensorExport::text({a}) + SensorExport::text({b}));
+    // Items follow each other.
+    const SensorItem volume = ::item(8, 0, "System", 0, "Disk Load", 40, "%");
+    QCOMPARE(SensorExport::text({item, volume}), SensorExport::text({item}) + SensorExport::text({volume}));
     QCOMPARE(SensorExport::text({}), QString());
-}
-
-void TestSensorExport::proposedFileName()
-{
-    QCOMPARE(SensorExport::proposedFileName(QDateTime(QDate(2025, 3, 5), QTime(14, 7, 59))),
-             QStringLiteral("./viVuzaDave 2025-03-05 14-07"));
 }
 
 void TestSensorExport::save_data()
@@ -118,6 +106,8 @@ void TestSensorExport::save()
     QCOMPARE(caption, QStringLiteral("save info"));
     QCOMPARE(filter, QStringLiteral("info(*.txt)"));
     QVERIFY(proposed.startsWith(QStringLiteral("./viVuzaDave ")));
+    QCOMPARE(SensorExport::proposedFileName(QDateTime(QDate(2025, 3, 5), QTime(14, 7, 59))),
+             QStringLiteral("./viVuzaDave 2025-03-05 14-07"));
     QFile file(dir.filePath(chosen));
     QTEST(!chosen.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), "content");
     QCOMPARE(error.isEmpty(), chosen != QLatin1String("missing/info.txt"));

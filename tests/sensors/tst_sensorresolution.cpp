@@ -29,8 +29,7 @@ private slots:
 
     void findSensor_data();
     void findSensor();
-    void laterStageOnlyAfterFullScan();
-    void selectedDeviceNarrowsTheSearch();
+    void stagesAndSelectedDevices();
     void deviceNameLists();
     void listsForKeyWithoutReading_data();
     void listsForKeyWithoutReading();
@@ -116,7 +115,7 @@ void TestSensorResolution::findSensor()
     QTEST(sensorCategoryForKey(key), "category");
 }
 
-void TestSensorResolution::laterStageOnlyAfterFullScan()
+void TestSensorResolution::stagesAndSelectedDevices()
 {
     // Each stage of the gpu temperature rule in turn: the earlier stage
     // wins even when its item stands later in the list.
@@ -135,10 +134,8 @@ void TestSensorResolution::laterStageOnlyAfterFullScan()
     QCOMPARE(::findSensor("cpu fan").readingName, QStringLiteral("Chassis"));
     allSensorItems = {item("iGPU", "GPU Clock", 11, 101, 6)};
     QCOMPARE(::findSensor("gpu clock").readingName, QStringLiteral("GPU Clock"));
-}
 
-void TestSensorResolution::selectedDeviceNarrowsTheSearch()
-{
+    // A selected device narrows the search; one not present matches nothing.
     allSensorItems = {
         item("GPU A", "GPU Clock", 13, 101, 6),
         item("GPU B", "GPU Clock", 13, 101, 6),
