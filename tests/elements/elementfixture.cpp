@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDomDocument>
 #include <QFontDatabase>
+#include <QImage>
 #include <QPalette>
 #include <QWidget>
 
@@ -23,6 +24,18 @@ bool useFixedLook()
     palette.setColor(QPalette::WindowText, QColor(0x20, 0x30, 0x40));
     QApplication::setPalette(palette);
     return loaded;
+}
+
+QDateTime fixedMoment()
+{
+    return QDateTime(QDate(2026, 2, 3), QTime(9, 5, 7));
+}
+
+bool writePicture(const QString &path, QSize size)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    return picture.save(path);
 }
 
 SensorItem reading(const QString &sensor, const QString &name, int type, double value,

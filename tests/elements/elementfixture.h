@@ -7,8 +7,10 @@
 #include "sensoritem.h"
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QDomElement>
 #include <QList>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +20,11 @@ namespace elementfixture {
 
 // Loads DejaVu Sans and makes it and a fixed palette the application's.
 bool useFixedLook();
+
+// 2026-02-03 09:05:07, the clock of date-time elements under test.
+QDateTime fixedMoment();
+// A picture of one colour.
+bool writePicture(const QString &path, QSize size);
 
 SensorItem reading(const QString &sensor, const QString &name, int type, double value,
                    const QString &unit);

@@ -17,21 +17,9 @@ using namespace elementfixture;
 
 namespace {
 
-QDateTime fixedMoment()
-{
-    return QDateTime(QDate(2026, 2, 3), QTime(9, 5, 7));
-}
-
 QColor background(const QWidget *widget)
 {
     return widget->palette().color(widget->backgroundRole());
-}
-
-bool writePicture(const QString &path, QSize size)
-{
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::darkCyan);
-    return picture.save(path);
 }
 
 } // namespace

@@ -102,11 +102,6 @@ QByteArray canonical(const char *record)
     return writeThemeElement(parseRecord(record));
 }
 
-QDateTime fixedMoment()
-{
-    return QDateTime(QDate(2026, 2, 3), QTime(9, 5, 7));
-}
-
 } // namespace
 
 class TestElementRecords : public QObject
@@ -137,10 +132,8 @@ void TestElementRecords::initTestCase()
     allSensorItems = fixedReadings();
     currentThemeFolder = m_theme.path() + QLatin1Char('/');
     QVERIFY(QDir().mkpath(currentThemeFolder + "images"));
-    QImage logo(64, 32, QImage::Format_RGB32);
-    logo.fill(Qt::red);
-    QVERIFY(logo.save(currentThemeFolder + "images/logo.png"));
-    QVERIFY(logo.scaled(10, 4).save(currentThemeFolder + "images/bar.png"));
+    QVERIFY(writePicture(currentThemeFolder + "images/logo.png", QSize(64, 32)));
+    QVERIFY(writePicture(currentThemeFolder + "images/bar.png", QSize(10, 4)));
 }
 
 void TestElementRecords::cleanupTestCase()
