@@ -30,238 +30,223 @@ class TestElementBehaviour : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void dateTimeTokens_data();
-    void dateTimeTokens();
-    void dateTimeFollowsItsClock();
-    void transparency();
-    void previewGivesTranslucentWidgets_data();
-    void previewGivesTranslucentWidgets();
-    void pictureChoices_data();
-    void pictureChoices();
-    void defaultPercent_data();
-    void defaultPercent();
-    void styleSheet_data();
-    void styleSheet();
+    void initTestCase()
+    {
+        QVERIFY(useFixedLook());
+        m_outside = m_root.filePath("elsewhere/");
+        QVERIFY(QDir().mkpath(m_outside));
+        QVERIFY(writePicture(m_outside + "pic.png", QSize(64, 32)));
+        QFile junk(m_outside + "junk.png");
+        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a picture") > 0);
+    }
+
+    // Every row gets a theme of its own holding old.png (20 x 10) and own.png.
+    void init()
+    {
+        currentThemeFolder =
+            m_root.filePath(QString("theme_%1/").arg(QTest::currentDataTag()).replace(' ', '_'));
+        QVERIFY(QDir().mkpath(currentThemeFolder + "images"));
+        QVERIFY(writePicture(currentThemeFolder + "images/old.png", QSize(20, 10)));
+        QVERIFY(writePicture(currentThemeFolder + "images/own.png", QSize(30, 30)));
+    }
+
+    void dateTimeTokens_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QDateTime>("moment");
+        QTest::addColumn<QString>("shown");
+        const QDateTime moment = fixedMoment();
+        QTest::newRow("default format") << "yyyy-mm-dd hh:nn:ss" << moment << "2026-02-03 09:05:07";
+        QTest::newRow("text around tokens") << "[hh h] Time" << moment << "[09 h] Time";
+        QTest::newRow("year twice") << "yyyy/yyyy" << moment << "2026/2026";
+        QTest::newRow("upper case as typed") << "YYYY-MM-DD HH:NN:SS" << moment
+                                             << "YYYY-MM-DD HH:NN:SS";
+        QTest::newRow("three m") << "mmm" << moment << "02m";
+        QTest::newRow("line break") << "hh:nn\\nss" << moment << "09:05\n07";
+        QTest::newRow("year unpadded, others two digits")
+            << "yyyy dd.mm hh:nn:ss" << QDateTime(QDate(987, 11, 30), QTime(0, 0, 0))
+            << "987 30.11 00:00:00";
+    }
+
+    void dateTimeTokens()
+    {
+        QFETCH(QString, format);
+        QFETCH(QDateTime, moment);
+        QFETCH(QString, shown);
+        QCOMPARE(voDateTime::formatDateTime(format, moment), shown);
+    }
+
+    void dateTimeFollowsItsClock()
+    {
+        TestCanvas canvas;
+        voDateTime element(&canvas);
+        element.setClock(fixedMoment);
+        QVERIFY(element.setProperty("dateTimeFormat", QString("hh\\nss")));
+        QCOMPARE(element.text(), QString("09\n07"));
+        QCOMPARE(element.property("dateTimeFormat").toString(), QString("hh\\nss"));
+        element.setDateTimeFormat("a\nb"); // a real break reads back typed
+        QCOMPARE(element.property("dateTimeFormat").toString(), QString("a\\nb"));
+    }
+
+    void transparency()
+    {
+        TestCanvas canvas;
+        auto *text = qobject_cast<voText *>(createWidgetByName("StaticText", &canvas, QPoint(),
+                                                               &canvas, nullptr));
+        QCOMPARE(canvas.lastAnnounced.data(), static_cast<QWidget *>(text)); // shown at once
+        QCOMPARE(background(text), ElementLook::translucentBox());
+        text->setBackgroundColor(Qt::green); // painted, whatever the transparency
+        QCOMPARE(background(text), QColor(Qt::green));
+        text->setIsTransparent(true);
+        QCOMPARE(background(text), ElementLook::translucentBox());
+        const int announced = canvas.announcements;
+        text->setIsTransparent(false);
+        QCOMPARE(background(text), QColor(Qt::green));
+        QCOMPARE(canvas.announcements, announced + 1); // the page is rebuilt
+
+        voDateTime dateTime(&canvas);
+        dateTime.setBackgroundColor(Qt::blue);
+        dateTime.setIsTransparent(true);
+        QCOMPARE(background(&dateTime), ElementLook::translucentBox());
+        dateTime.setIsTransparent(false);
+        QCOMPARE(background(&dateTime), QColor(Qt::blue));
+    }
+
+    void previewGivesTranslucentWidgets_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<bool>("translucent");
+        QTest::newRow("number") << 5 << true << true;
+        QTest::newRow("not a preview") << 2 << false << false;
+        QTest::newRow("progress bar") << 3 << true << false;
+    }
+
+    // Transparent elements of a preview get a translucent widget; the progress
+    // bar and the image element never do.
+    void previewGivesTranslucentWidgets()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, preview);
+        QFETCH(bool, translucent);
+        TestCanvas canvas;
+        const QByteArray record =
+            QStringLiteral("<widget><isTransparent>1</isTransparent></widget>").toUtf8();
+        QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, preview);
+        QCOMPARE(element->testAttribute(Qt::WA_TranslucentBackground), translucent);
+    }
+
+    void pictureChoices_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("choice");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QSize>("size");
+        struct Target { const char *tag; const char *kind; const char *property; QSize kept; };
+        for (const Target &target : {Target{"image", "Image", "imagePath", QSize(20, 10)},
+                                     Target{"bar background", "ProgressBar", "bgImagePath", QSize(20, 10)},
+                                     Target{"bar foreground", "ProgressBar", "fgImagePath", QSize(120, 20)}}) {
+            const QByteArray tag(target.tag);
+            const bool sized = target.kept == QSize(20, 10);
+            QTest::newRow(tag + " from elsewhere") << target.kind << target.property
+                                                   << m_outside + "pic.png" << "./images/pic.png"
+                                                   << (sized ? QSize(64, 32) : target.kept);
+            QTest::newRow(tag + " from the theme") << target.kind << target.property
+                                                   << "./images/own.png" << "./images/own.png"
+                                                   << (sized ? QSize(30, 30) : target.kept);
+            QTest::newRow(tag + " missing file") << target.kind << target.property
+                                                 << m_outside + "gone.png" << "./images/old.png"
+                                                 << target.kept;
+            QTest::newRow(tag + " undecodable") << target.kind << target.property
+                                                << m_outside + "junk.png" << "./images/junk.png"
+                                                << target.kept;
+            QTest::newRow(tag + " cleared") << target.kind << target.property << "" << ""
+                                            << target.kept;
+        }
+    }
+
+    // Each element first holds the theme's old.png, then gets the choice.
+    void pictureChoices()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, property);
+        QFETCH(QString, choice);
+        QFETCH(QString, stored);
+        QFETCH(QSize, size);
+        TestCanvas canvas;
+        QWidget *element = createWidgetByName(kind, &canvas, QPoint(30, 40), &canvas, nullptr);
+        QVERIFY(element->setProperty(qPrintable(property), currentThemeFolder + "images/old.png"));
+        QCOMPARE(element->property(qPrintable(property)).toString(), QString("./images/old.png"));
+        QVERIFY(element->setProperty(qPrintable(property), choice));
+        QCOMPARE(element->property(qPrintable(property)).toString(), stored);
+        QCOMPARE(element->size(), size);
+        QCOMPARE(element->pos(), QPoint(30, 40));
+        QVERIFY(stored.isEmpty() || QFile::exists(toAbsolutePath(stored)));
+        if (auto *image = qobject_cast<voImage *>(element)) {
+            const bool shown = size != QSize(20, 10);
+            QCOMPARE(image->pixmap(Qt::ReturnByValue).isNull(), !shown);
+            QCOMPARE(background(image).alpha(), shown ? 0 : ElementLook::translucentBox().alpha());
+            QVERIFY(image->setProperty("imageDelay", -5));
+            QCOMPARE(image->imageDelay(), 0);
+        }
+    }
+
+    void defaultPercent_data()
+    {
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<int>("kept");
+        QTest::addColumn<int>("bar");
+        QTest::newRow("0") << 0 << 0 << 0;
+        QTest::newRow("100") << 100 << 100 << 100;
+        QTest::newRow("101 ignored") << 101 << 10 << 50;
+        QTest::newRow("-1 ignored") << -1 << 10 << 50;
+    }
+
+    void defaultPercent()
+    {
+        QFETCH(int, percent);
+        QFETCH(int, kept);
+        QFETCH(int, bar);
+        TestCanvas canvas;
+        voProgressBar element(&canvas);
+        QVERIFY(element.setProperty("defaultPercent", percent));
+        QCOMPARE(element.defaultPercent(), kept);
+        QCOMPARE(element.value(), bar);
+    }
+
+    void styleSheet_data()
+    {
+        QTest::addColumn<int>("showType");
+        QTest::addColumn<QString>("sheet");
+        const QString pictures =
+            "QProgressBar {border: 0;background-image: url(%1images/old.png);}"
+            "QProgressBar::chunk {background-image: url(%1images/own.png);}";
+        QTest::newRow("colours") << 0
+            << "QProgressBar {border: 1px solid #FFBCBCBC;background-color: #ffe6e6e6;}"
+               "QProgressBar::chunk {background-color: #ff06b025;}";
+        QTest::newRow("pictures") << 1 << pictures;
+        QTest::newRow("any other mode") << 4 << pictures;
+    }
+
+    void styleSheet()
+    {
+        QFETCH(int, showType);
+        QFETCH(QString, sheet);
+        TestCanvas canvas;
+        QWidget *bar = createWidgetByName("ProgressBar", &canvas, QPoint(), &canvas, nullptr);
+        bar->setProperty("bgImagePath", "./images/old.png");
+        bar->setProperty("fgImagePath", "./images/own.png");
+        const int announced = canvas.announcements;
+        QVERIFY(bar->setProperty("showType", showType));
+        QCOMPARE(canvas.announcements, announced + 1); // the page changes with the mode
+        QCOMPARE(bar->styleSheet(), sheet.arg(currentThemeFolder));
+    }
 
 private:
     QTemporaryDir m_root;
     QString m_outside;
 };
-
-void TestElementBehaviour::initTestCase()
-{
-    QVERIFY(useFixedLook());
-    m_outside = m_root.filePath("elsewhere/");
-    QVERIFY(QDir().mkpath(m_outside));
-    QVERIFY(writePicture(m_outside + "pic.png", QSize(64, 32)));
-    QFile junk(m_outside + "junk.png");
-    QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a picture") > 0);
-}
-
-// Every row gets a theme of its own holding old.png (20 x 10) and own.png.
-void TestElementBehaviour::init()
-{
-    currentThemeFolder =
-        m_root.filePath(QString("theme_%1/").arg(QTest::currentDataTag()).replace(' ', '_'));
-    QVERIFY(QDir().mkpath(currentThemeFolder + "images"));
-    QVERIFY(writePicture(currentThemeFolder + "images/old.png", QSize(20, 10)));
-    QVERIFY(writePicture(currentThemeFolder + "images/own.png", QSize(30, 30)));
-}
-
-void TestElementBehaviour::dateTimeTokens_data()
-{
-    QTest::addColumn<QString>("format");
-    QTest::addColumn<QDateTime>("moment");
-    QTest::addColumn<QString>("shown");
-    const QDateTime moment = fixedMoment();
-    QTest::newRow("default format") << "yyyy-mm-dd hh:nn:ss" << moment << "2026-02-03 09:05:07";
-    QTest::newRow("text around tokens") << "[hh h] Time" << moment << "[09 h] Time";
-    QTest::newRow("year twice") << "yyyy/yyyy" << moment << "2026/2026";
-    QTest::newRow("upper case as typed") << "YYYY-MM-DD HH:NN:SS" << moment
-                                         << "YYYY-MM-DD HH:NN:SS";
-    QTest::newRow("three m") << "mmm" << moment << "02m";
-    QTest::newRow("line break") << "hh:nn\\nss" << moment << "09:05\n07";
-    QTest::newRow("year unpadded, others two digits")
-        << "yyyy dd.mm hh:nn:ss" << QDateTime(QDate(987, 11, 30), QTime(0, 0, 0))
-        << "987 30.11 00:00:00";
-}
-
-void TestElementBehaviour::dateTimeTokens()
-{
-    QFETCH(QString, format);
-    QFETCH(QDateTime, moment);
-    QFETCH(QString, shown);
-    QCOMPARE(voDateTime::formatDateTime(format, moment), shown);
-}
-
-void TestElementBehaviour::dateTimeFollowsItsClock()
-{
-    TestCanvas canvas;
-    voDateTime element(&canvas);
-    element.setClock(fixedMoment);
-    QVERIFY(element.setProperty("dateTimeFormat", QString("hh\\nss")));
-    QCOMPARE(element.text(), QString("09\n07"));
-    QCOMPARE(element.property("dateTimeFormat").toString(), QString("hh\\nss"));
-    element.setDateTimeFormat("a\nb"); // a real break reads back typed
-    QCOMPARE(element.property("dateTimeFormat").toString(), QString("a\\nb"));
-}
-
-void TestElementBehaviour::transparency()
-{
-    TestCanvas canvas;
-    auto *text = qobject_cast<voText *>(createWidgetByName("StaticText", &canvas, QPoint(),
-                                                           &canvas, nullptr));
-    QCOMPARE(canvas.lastAnnounced.data(), static_cast<QWidget *>(text)); // shown at once
-    QCOMPARE(background(text), ElementLook::translucentBox());
-    text->setBackgroundColor(Qt::green); // painted, whatever the transparency
-    QCOMPARE(background(text), QColor(Qt::green));
-    text->setIsTransparent(true);
-    QCOMPARE(background(text), ElementLook::translucentBox());
-    const int announced = canvas.announcements;
-    text->setIsTransparent(false);
-    QCOMPARE(background(text), QColor(Qt::green));
-    QCOMPARE(canvas.announcements, announced + 1); // the page is rebuilt
-
-    voDateTime dateTime(&canvas);
-    dateTime.setBackgroundColor(Qt::blue);
-    dateTime.setIsTransparent(true);
-    QCOMPARE(background(&dateTime), ElementLook::translucentBox());
-    dateTime.setIsTransparent(false);
-    QCOMPARE(background(&dateTime), QColor(Qt::blue));
-}
-
-void TestElementBehaviour::previewGivesTranslucentWidgets_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<bool>("preview");
-    QTest::addColumn<bool>("translucent");
-    QTest::newRow("number") << 5 << true << true;
-    QTest::newRow("not a preview") << 2 << false << false;
-    QTest::newRow("progress bar") << 3 << true << false;
-}
-
-// Transparent elements of a preview get a translucent widget; the progress
-// bar and the image element never do.
-void TestElementBehaviour::previewGivesTranslucentWidgets()
-{
-    QFETCH(int, type);
-    QFETCH(bool, preview);
-    QFETCH(bool, translucent);
-    TestCanvas canvas;
-    const QByteArray record =
-        QStringLiteral("<widget><isTransparent>1</isTransparent></widget>").toUtf8();
-    QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, preview);
-    QCOMPARE(element->testAttribute(Qt::WA_TranslucentBackground), translucent);
-}
-
-void TestElementBehaviour::pictureChoices_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QString>("choice");
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QSize>("size");
-    struct Target { const char *tag; const char *kind; const char *property; QSize kept; };
-    for (const Target &target : {Target{"image", "Image", "imagePath", QSize(20, 10)},
-                                 Target{"bar background", "ProgressBar", "bgImagePath", QSize(20, 10)},
-                                 Target{"bar foreground", "ProgressBar", "fgImagePath", QSize(120, 20)}}) {
-        const QByteArray tag(target.tag);
-        const bool sized = target.kept == QSize(20, 10);
-        QTest::newRow(tag + " from elsewhere") << target.kind << target.property
-                                               << m_outside + "pic.png" << "./images/pic.png"
-                                               << (sized ? QSize(64, 32) : target.kept);
-        QTest::newRow(tag + " from the theme") << target.kind << target.property
-                                               << "./images/own.png" << "./images/own.png"
-                                               << (sized ? QSize(30, 30) : target.kept);
-        QTest::newRow(tag + " missing file") << target.kind << target.property
-                                             << m_outside + "gone.png" << "./images/old.png"
-                                             << target.kept;
-        QTest::newRow(tag + " undecodable") << target.kind << target.property
-                                            << m_outside + "junk.png" << "./images/junk.png"
-                                            << target.kept;
-        QTest::newRow(tag + " cleared") << target.kind << target.property << "" << ""
-                                        << target.kept;
-    }
-}
-
-// Each element first holds the theme's old.png, then gets the choice.
-void TestElementBehaviour::pictureChoices()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, property);
-    QFETCH(QString, choice);
-    QFETCH(QString, stored);
-    QFETCH(QSize, size);
-    TestCanvas canvas;
-    QWidget *element = createWidgetByName(kind, &canvas, QPoint(30, 40), &canvas, nullptr);
-    QVERIFY(element->setProperty(qPrintable(property), currentThemeFolder + "images/old.png"));
-    QCOMPARE(element->property(qPrintable(property)).toString(), QString("./images/old.png"));
-    QVERIFY(element->setProperty(qPrintable(property), choice));
-    QCOMPARE(element->property(qPrintable(property)).toString(), stored);
-    QCOMPARE(element->size(), size);
-    QCOMPARE(element->pos(), QPoint(30, 40));
-    QVERIFY(stored.isEmpty() || QFile::exists(toAbsolutePath(stored)));
-    if (auto *image = qobject_cast<voImage *>(element)) {
-        const bool shown = size != QSize(20, 10);
-        QCOMPARE(image->pixmap(Qt::ReturnByValue).isNull(), !shown);
-        QCOMPARE(background(image).alpha(), shown ? 0 : ElementLook::translucentBox().alpha());
-        QVERIFY(image->setProperty("imageDelay", -5));
-        QCOMPARE(image->imageDelay(), 0);
-    }
-}
-
-void TestElementBehaviour::defaultPercent_data()
-{
-    QTest::addColumn<int>("percent");
-    QTest::addColumn<int>("kept");
-    QTest::addColumn<int>("bar");
-    QTest::newRow("0") << 0 << 0 << 0;
-    QTest::newRow("100") << 100 << 100 << 100;
-    QTest::newRow("101 ignored") << 101 << 10 << 50;
-    QTest::newRow("-1 ignored") << -1 << 10 << 50;
-}
-
-void TestElementBehaviour::defaultPercent()
-{
-    QFETCH(int, percent);
-    QFETCH(int, kept);
-    QFETCH(int, bar);
-    TestCanvas canvas;
-    voProgressBar element(&canvas);
-    QVERIFY(element.setProperty("defaultPercent", percent));
-    QCOMPARE(element.defaultPercent(), kept);
-    QCOMPARE(element.value(), bar);
-}
-
-void TestElementBehaviour::styleSheet_data()
-{
-    QTest::addColumn<int>("showType");
-    QTest::addColumn<QString>("sheet");
-    const QString pictures =
-        "QProgressBar {border: 0;background-image: url(%1images/old.png);}"
-        "QProgressBar::chunk {background-image: url(%1images/own.png);}";
-    QTest::newRow("colours") << 0
-        << "QProgressBar {border: 1px solid #FFBCBCBC;background-color: #ffe6e6e6;}"
-           "QProgressBar::chunk {background-color: #ff06b025;}";
-    QTest::newRow("pictures") << 1 << pictures;
-    QTest::newRow("any other mode") << 4 << pictures;
-}
-
-void TestElementBehaviour::styleSheet()
-{
-    QFETCH(int, showType);
-    QFETCH(QString, sheet);
-    TestCanvas canvas;
-    QWidget *bar = createWidgetByName("ProgressBar", &canvas, QPoint(), &canvas, nullptr);
-    bar->setProperty("bgImagePath", "./images/old.png");
-    bar->setProperty("fgImagePath", "./images/own.png");
-    const int announced = canvas.announcements;
-    QVERIFY(bar->setProperty("showType", showType));
-    QCOMPARE(canvas.announcements, announced + 1); // the page changes with the mode
-    QCOMPARE(bar->styleSheet(), sheet.arg(currentThemeFolder));
-}
 
 QTEST_MAIN(TestElementBehaviour)
 #include "tst_elementbehaviour.moc"

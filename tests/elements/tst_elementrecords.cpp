@@ -109,220 +109,204 @@ class TestElementRecords : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanupTestCase();
-    void newElementRecords_data();
-    void newElementRecords();
-    void openThenSave_data();
-    void openThenSave();
-    void pasteGivesNewNumbersAndDefaultName_data();
-    void pasteGivesNewNumbersAndDefaultName();
-    void fieldEncodings_data();
-    void fieldEncodings();
-    void damagedNumbersAreNeverReserved_data();
-    void damagedNumbersAreNeverReserved();
+    void initTestCase()
+    {
+        QVERIFY(useFixedLook());
+        allSensorItems = fixedReadings();
+        currentThemeFolder = m_theme.path() + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(currentThemeFolder + "images"));
+        QVERIFY(writePicture(currentThemeFolder + "images/logo.png", QSize(64, 32)));
+        QVERIFY(writePicture(currentThemeFolder + "images/bar.png", QSize(10, 4)));
+    }
+
+    void cleanupTestCase()
+    {
+        currentThemeFolder.clear();
+        allSensorItems.clear();
+    }
+
+    void newElementRecords_data()
+    {
+        QTest::addColumn<QByteArray>("golden");
+        QTest::newRow("StaticText") << canonical(newText);
+        QTest::newRow("Number") << canonical(newNumber);
+        QTest::newRow("Image") << canonical(newImage);
+        QTest::newRow("ProgressBar") << canonical(newProgressBar);
+        QTest::newRow("DateTime") << canonical(newDateTime);
+    }
+
+    // A drop writes the golden record.
+    void newElementRecords()
+    {
+        QFETCH(QByteArray, golden);
+        const QString kind = QString::fromLatin1(QTest::currentDataTag());
+        TestCanvas canvas;
+        for (int i = 0; widgetKindIcons.at(i).at(0) != kind; ++i) // the kinds dropped before
+            canvas.nextFreeNumber(globalIdKey);
+        QWidget *element = createWidgetByName(kind, &canvas, QPoint(10, 20), &canvas, nullptr);
+        if (auto *dateTime = qobject_cast<voDateTime *>(element)) {
+            dateTime->setClock(fixedMoment);
+            dateTime->setDateTimeFormat(dateTime->dateTimeFormat());
+        }
+        QCOMPARE(linesOf(recordOf(element)), linesOf(golden));
+
+    }
+
+    void openThenSave_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("globalId");
+        QTest::addColumn<int>("sameTypeId");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("StaticText") << canonical(storedText) << 9 << 3 << true;
+        QTest::newRow("Number") << canonical(storedNumber) << 2 << 7 << false;
+        QTest::newRow("Image") << canonical(storedImage) << 4 << 2 << false;
+        QTest::newRow("ProgressBar") << canonical(storedProgressBar) << 1 << 5 << true;
+        QTest::newRow("DateTime") << canonical(storedDateTime) << 0 << 1 << true;
+    }
+
+    // Every field survives; the stored numbers stay and are marked used.
+    void openThenSave()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, globalId);
+        QFETCH(int, sameTypeId);
+        QFETCH(bool, hidden);
+        const QString kind = QString::fromLatin1(QTest::currentDataTag());
+        TestCanvas canvas;
+        const QDomElement record = parseRecord(stored);
+        QWidget *element = createWidgetFromXml(record.attribute("type").toInt(), &canvas, record,
+                                               false, false);
+        QVERIFY(element);
+        QCOMPARE(element->isHidden(), hidden);
+        QCOMPARE(linesOf(recordOf(element)), linesOf(stored));
+        QCOMPARE(canvas.usedNumbers(globalIdKey), QList<int>{globalId});
+        QCOMPARE(canvas.usedNumbers(kind), QList<int>{sameTypeId});
+        QEvent probe(QEvent::User);
+        QCoreApplication::sendEvent(element, &probe);
+        QVERIFY(canvas.filtered.contains(element));
+        QCOMPARE(canvas.announcements, 0); // loading re-selects nothing
+    }
+
+    void pasteGivesNewNumbersAndDefaultName_data() { openThenSave_data(); }
+
+    void pasteGivesNewNumbersAndDefaultName()
+    {
+        QFETCH(QByteArray, stored);
+        const QString kind = QString::fromLatin1(QTest::currentDataTag());
+        TestCanvas canvas;
+        canvas.reserveNumber(globalIdKey, 0);
+        canvas.reserveNumber(kind, 1);
+        const QDomElement record = parseRecord(stored);
+        for (const auto &expected : {qMakePair(1, 0), qMakePair(2, 2)}) {
+            QWidget *element = createWidgetFromXml(record.attribute("type").toInt(), &canvas,
+                                                   record, true, false);
+            QCOMPARE(widgetPropertyValue(element, "globalID").toInt(), expected.first);
+            QCOMPARE(widgetPropertyValue(element, "sameTypeID").toInt(), expected.second);
+            QCOMPARE(element->objectName(), kind + ' ' + QString::number(expected.second));
+        }
+    }
+
+    void fieldEncodings_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("children");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("saved");
+
+        QTest::newRow("text colour keeps its alpha")
+            << 2 << "<font><fontColor>80000000</fontColor></font>" << "font/fontColor" << "80000000";
+        QTest::newRow("text background alpha forced")
+            << 2 << "<backgroundColor>80ff0000</backgroundColor>" << "backgroundColor" << "ffff0000";
+        QTest::newRow("fontColor outside font reaches the font")
+            << 5 << "<fontColor>12345678</fontColor>" << "font/fontColor" << "12345678";
+        QTest::newRow("date-time colours forced opaque")
+            << 6 << "<fontColor>80ff0000</fontColor>" << "fontColor" << "ffff0000";
+        QTest::newRow("progress colour keeps its alpha")
+            << 3 << "<style><fgColor>80ff0000</fgColor></style>" << "style/fgColor" << "80ff0000";
+        QTest::newRow("six-digit colour has alpha 0")
+            << 3 << "<style><bgColor>ff0000</bgColor></style>" << "style/bgColor" << "ff0000";
+        QTest::newRow("unreadable colour is transparent black")
+            << 2 << "<font><fontColor>red</fontColor></font>" << "font/fontColor" << "0";
+        QTest::newRow("bold 2 is bold") << 2 << "<font><bold>2</bold></font>" << "font/bold" << "1";
+        QTest::newRow("unreadable flag is clear") << 2 << "<isEnable>yes</isEnable>" << "isEnable"
+                                                  << "0";
+        QTest::newRow("hAlign 7 kept") << 5 << "<hAlign>7</hAlign>" << "hAlign" << "7";
+        QTest::newRow("alignment beyond int clamped")
+            << 2 << "<hAlign>99999999999</hAlign>" << "hAlign" << "2147483647";
+        QTest::newRow("later field wins") << 2 << "<hAlign>1</hAlign><hAlign>2</hAlign>" << "hAlign"
+                                          << "2";
+        QTest::newRow("missing text is empty") << 2 << "<font/>" << "font/text" << "";
+        QTest::newRow("negative delay is 0") << 4 << "<imageDelay>-5</imageDelay>" << "imageDelay"
+                                             << "0";
+        QTest::newRow("huge delay clamped")
+            << 4 << "<imageDelay>4294967296</imageDelay>" << "imageDelay" << "2147483647";
+        QTest::newRow("missing picture keeps its size")
+            << 4 << "<geometry><width>33</width><height>44</height></geometry>"
+                    "<imagePath>./images/gone.png</imagePath>"
+            << "geometry/width" << "33";
+        QTest::newRow("picture gives its size")
+            << 4 << "<geometry><width>33</width></geometry><imagePath>./images/logo.png</imagePath>"
+            << "geometry/width" << "64";
+        QTest::newRow("huge geometry kept within a widget's reach")
+            << 2 << "<geometry><x>-99999999999</x></geometry>" << "geometry/x" << "-16777215";
+        QTest::newRow("huge font size ignored")
+            << 5 << "<font><fontSize>2000000000</fontSize></font>" << "font/fontSize" << "9";
+        QTest::newRow("unknown fields skipped") << 3 << "<future>1</future><isHide>1</isHide>"
+                                                << "isHide" << "1";
+        QTest::newRow("date-time text recomputed")
+            << 6 << "<font><text>stale</text></font><dateTimeFormat>fixed</dateTimeFormat>"
+            << "font/text" << "fixed";
+    }
+
+    void fieldEncodings()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, children);
+        QFETCH(QString, path);
+        QFETCH(QString, saved);
+        TestCanvas canvas;
+        const QByteArray record = QStringLiteral("<widget objectName=\"e\" type=\"%1\">%2</widget>")
+                                      .arg(type).arg(children).toUtf8();
+        QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, false);
+        QVERIFY(element);
+        QCOMPARE(fieldOf(recordOf(element), path), saved);
+    }
+
+    void damagedNumbersAreNeverReserved_data()
+    {
+        QTest::addColumn<QString>("globalId");
+        QTest::addColumn<QString>("sameTypeId");
+        QTest::addColumn<QList<int>>("reserved");
+        QTest::addColumn<int>("nextGlobalId");
+        QTest::newRow("negative") << "-1" << "-7" << QList<int>{} << 0;
+        QTest::newRow("huge") << "2000000000" << "99999999999" << QList<int>{} << 0;
+        QTest::newRow("unreadable counts as 0") << "x" << "" << QList<int>{0} << 1;
+        QTest::newRow("largest number") << "65535" << "3" << QList<int>{65535} << 0;
+    }
+
+    // A theme whose numbers lie outside 0..65535 loads without growing any
+    // numbering list; the next drop still takes the lowest free number.
+    void damagedNumbersAreNeverReserved()
+    {
+        QFETCH(QString, globalId);
+        QFETCH(QString, sameTypeId);
+        QFETCH(QList<int>, reserved);
+        QFETCH(int, nextGlobalId);
+        TestCanvas canvas;
+        const QByteArray record =
+            QStringLiteral("<widget objectName=\"n\" type=\"5\" globalID=\"%1\" sameTypeID=\"%2\"/>")
+                .arg(globalId, sameTypeId).toUtf8();
+        QVERIFY(createWidgetFromXml(NumberKind, &canvas, parseRecord(record), false, false));
+        QCOMPARE(canvas.usedNumbers(globalIdKey), reserved);
+        QVERIFY(canvas.usedNumbers("Number").size() <= 1);
+        QWidget *next = createWidgetByName("Number", &canvas, QPoint(), &canvas, nullptr);
+        QCOMPARE(widgetPropertyValue(next, "globalID").toInt(), nextGlobalId);
+    }
 
 private:
     QTemporaryDir m_theme;
 };
-
-void TestElementRecords::initTestCase()
-{
-    QVERIFY(useFixedLook());
-    allSensorItems = fixedReadings();
-    currentThemeFolder = m_theme.path() + QLatin1Char('/');
-    QVERIFY(QDir().mkpath(currentThemeFolder + "images"));
-    QVERIFY(writePicture(currentThemeFolder + "images/logo.png", QSize(64, 32)));
-    QVERIFY(writePicture(currentThemeFolder + "images/bar.png", QSize(10, 4)));
-}
-
-void TestElementRecords::cleanupTestCase()
-{
-    currentThemeFolder.clear();
-    allSensorItems.clear();
-}
-
-void TestElementRecords::newElementRecords_data()
-{
-    QTest::addColumn<QByteArray>("golden");
-    QTest::newRow("StaticText") << canonical(newText);
-    QTest::newRow("Number") << canonical(newNumber);
-    QTest::newRow("Image") << canonical(newImage);
-    QTest::newRow("ProgressBar") << canonical(newProgressBar);
-    QTest::newRow("DateTime") << canonical(newDateTime);
-}
-
-// A drop writes the golden record.
-void TestElementRecords::newElementRecords()
-{
-    QFETCH(QByteArray, golden);
-    const QString kind = QString::fromLatin1(QTest::currentDataTag());
-    TestCanvas canvas;
-    for (int i = 0; widgetKindIcons.at(i).at(0) != kind; ++i) // the kinds dropped before
-        canvas.nextFreeNumber(globalIdKey);
-    QWidget *element = createWidgetByName(kind, &canvas, QPoint(10, 20), &canvas, nullptr);
-    if (auto *dateTime = qobject_cast<voDateTime *>(element)) {
-        dateTime->setClock(fixedMoment);
-        dateTime->setDateTimeFormat(dateTime->dateTimeFormat());
-    }
-    QCOMPARE(linesOf(recordOf(element)), linesOf(golden));
-
-}
-
-void TestElementRecords::openThenSave_data()
-{
-    QTest::addColumn<QByteArray>("stored");
-    QTest::addColumn<int>("globalId");
-    QTest::addColumn<int>("sameTypeId");
-    QTest::addColumn<bool>("hidden");
-    QTest::newRow("StaticText") << canonical(storedText) << 9 << 3 << true;
-    QTest::newRow("Number") << canonical(storedNumber) << 2 << 7 << false;
-    QTest::newRow("Image") << canonical(storedImage) << 4 << 2 << false;
-    QTest::newRow("ProgressBar") << canonical(storedProgressBar) << 1 << 5 << true;
-    QTest::newRow("DateTime") << canonical(storedDateTime) << 0 << 1 << true;
-}
-
-// Every field survives; the stored numbers stay and are marked used.
-void TestElementRecords::openThenSave()
-{
-    QFETCH(QByteArray, stored);
-    QFETCH(int, globalId);
-    QFETCH(int, sameTypeId);
-    QFETCH(bool, hidden);
-    const QString kind = QString::fromLatin1(QTest::currentDataTag());
-    TestCanvas canvas;
-    const QDomElement record = parseRecord(stored);
-    QWidget *element = createWidgetFromXml(record.attribute("type").toInt(), &canvas, record,
-                                           false, false);
-    QVERIFY(element);
-    QCOMPARE(element->isHidden(), hidden);
-    QCOMPARE(linesOf(recordOf(element)), linesOf(stored));
-    QCOMPARE(canvas.usedNumbers(globalIdKey), QList<int>{globalId});
-    QCOMPARE(canvas.usedNumbers(kind), QList<int>{sameTypeId});
-    QEvent probe(QEvent::User);
-    QCoreApplication::sendEvent(element, &probe);
-    QVERIFY(canvas.filtered.contains(element));
-    QCOMPARE(canvas.announcements, 0); // loading re-selects nothing
-}
-
-void TestElementRecords::pasteGivesNewNumbersAndDefaultName_data()
-{
-    openThenSave_data();
-}
-
-void TestElementRecords::pasteGivesNewNumbersAndDefaultName()
-{
-    QFETCH(QByteArray, stored);
-    const QString kind = QString::fromLatin1(QTest::currentDataTag());
-    TestCanvas canvas;
-    canvas.reserveNumber(globalIdKey, 0);
-    canvas.reserveNumber(kind, 1);
-    const QDomElement record = parseRecord(stored);
-    for (const auto &expected : {qMakePair(1, 0), qMakePair(2, 2)}) {
-        QWidget *element = createWidgetFromXml(record.attribute("type").toInt(), &canvas,
-                                               record, true, false);
-        QCOMPARE(widgetPropertyValue(element, "globalID").toInt(), expected.first);
-        QCOMPARE(widgetPropertyValue(element, "sameTypeID").toInt(), expected.second);
-        QCOMPARE(element->objectName(), kind + ' ' + QString::number(expected.second));
-    }
-}
-
-void TestElementRecords::fieldEncodings_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("children");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("saved");
-
-    QTest::newRow("text colour keeps its alpha")
-        << 2 << "<font><fontColor>80000000</fontColor></font>" << "font/fontColor" << "80000000";
-    QTest::newRow("text background alpha forced")
-        << 2 << "<backgroundColor>80ff0000</backgroundColor>" << "backgroundColor" << "ffff0000";
-    QTest::newRow("fontColor outside font reaches the font")
-        << 5 << "<fontColor>12345678</fontColor>" << "font/fontColor" << "12345678";
-    QTest::newRow("date-time colours forced opaque")
-        << 6 << "<fontColor>80ff0000</fontColor>" << "fontColor" << "ffff0000";
-    QTest::newRow("progress colour keeps its alpha")
-        << 3 << "<style><fgColor>80ff0000</fgColor></style>" << "style/fgColor" << "80ff0000";
-    QTest::newRow("six-digit colour has alpha 0")
-        << 3 << "<style><bgColor>ff0000</bgColor></style>" << "style/bgColor" << "ff0000";
-    QTest::newRow("unreadable colour is transparent black")
-        << 2 << "<font><fontColor>red</fontColor></font>" << "font/fontColor" << "0";
-    QTest::newRow("bold 2 is bold") << 2 << "<font><bold>2</bold></font>" << "font/bold" << "1";
-    QTest::newRow("unreadable flag is clear") << 2 << "<isEnable>yes</isEnable>" << "isEnable"
-                                              << "0";
-    QTest::newRow("hAlign 7 kept") << 5 << "<hAlign>7</hAlign>" << "hAlign" << "7";
-    QTest::newRow("alignment beyond int clamped")
-        << 2 << "<hAlign>99999999999</hAlign>" << "hAlign" << "2147483647";
-    QTest::newRow("later field wins") << 2 << "<hAlign>1</hAlign><hAlign>2</hAlign>" << "hAlign"
-                                      << "2";
-    QTest::newRow("missing text is empty") << 2 << "<font/>" << "font/text" << "";
-    QTest::newRow("negative delay is 0") << 4 << "<imageDelay>-5</imageDelay>" << "imageDelay"
-                                         << "0";
-    QTest::newRow("huge delay clamped")
-        << 4 << "<imageDelay>4294967296</imageDelay>" << "imageDelay" << "2147483647";
-    QTest::newRow("missing picture keeps its size")
-        << 4 << "<geometry><width>33</width><height>44</height></geometry>"
-                "<imagePath>./images/gone.png</imagePath>"
-        << "geometry/width" << "33";
-    QTest::newRow("picture gives its size")
-        << 4 << "<geometry><width>33</width></geometry><imagePath>./images/logo.png</imagePath>"
-        << "geometry/width" << "64";
-    QTest::newRow("huge geometry kept within a widget's reach")
-        << 2 << "<geometry><x>-99999999999</x></geometry>" << "geometry/x" << "-16777215";
-    QTest::newRow("huge font size ignored")
-        << 5 << "<font><fontSize>2000000000</fontSize></font>" << "font/fontSize" << "9";
-    QTest::newRow("unknown fields skipped") << 3 << "<future>1</future><isHide>1</isHide>"
-                                            << "isHide" << "1";
-    QTest::newRow("date-time text recomputed")
-        << 6 << "<font><text>stale</text></font><dateTimeFormat>fixed</dateTimeFormat>"
-        << "font/text" << "fixed";
-}
-
-void TestElementRecords::fieldEncodings()
-{
-    QFETCH(int, type);
-    QFETCH(QString, children);
-    QFETCH(QString, path);
-    QFETCH(QString, saved);
-    TestCanvas canvas;
-    const QByteArray record = QStringLiteral("<widget objectName=\"e\" type=\"%1\">%2</widget>")
-                                  .arg(type).arg(children).toUtf8();
-    QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, false);
-    QVERIFY(element);
-    QCOMPARE(fieldOf(recordOf(element), path), saved);
-}
-
-void TestElementRecords::damagedNumbersAreNeverReserved_data()
-{
-    QTest::addColumn<QString>("globalId");
-    QTest::addColumn<QString>("sameTypeId");
-    QTest::addColumn<QList<int>>("reserved");
-    QTest::addColumn<int>("nextGlobalId");
-    QTest::newRow("negative") << "-1" << "-7" << QList<int>{} << 0;
-    QTest::newRow("huge") << "2000000000" << "99999999999" << QList<int>{} << 0;
-    QTest::newRow("unreadable counts as 0") << "x" << "" << QList<int>{0} << 1;
-    QTest::newRow("largest number") << "65535" << "3" << QList<int>{65535} << 0;
-}
-
-// A theme whose numbers lie outside 0..65535 loads without growing any
-// numbering list; the next drop still takes the lowest free number.
-void TestElementRecords::damagedNumbersAreNeverReserved()
-{
-    QFETCH(QString, globalId);
-    QFETCH(QString, sameTypeId);
-    QFETCH(QList<int>, reserved);
-    QFETCH(int, nextGlobalId);
-    TestCanvas canvas;
-    const QByteArray record =
-        QStringLiteral("<widget objectName=\"n\" type=\"5\" globalID=\"%1\" sameTypeID=\"%2\"/>")
-            .arg(globalId, sameTypeId).toUtf8();
-    QVERIFY(createWidgetFromXml(NumberKind, &canvas, parseRecord(record), false, false));
-    QCOMPARE(canvas.usedNumbers(globalIdKey), reserved);
-    QVERIFY(canvas.usedNumbers("Number").size() <= 1);
-    QWidget *next = createWidgetByName("Number", &canvas, QPoint(), &canvas, nullptr);
-    QCOMPARE(widgetPropertyValue(next, "globalID").toInt(), nextGlobalId);
-}
 
 QTEST_MAIN(TestElementRecords)
 #include "tst_elementrecords.moc"

@@ -59,196 +59,182 @@ class TestPropertyBrowser : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void cleanup();
-    void elementPages_data();
-    void elementPages();
-    void editWrittenBackOnce();
-    void reselectingWriterRebuildsThePage();
-    void sensorNamesPerLanguage_data();
-    void sensorNamesPerLanguage();
-    void groupJoinsTheBrowserOnce();
-    void pathDialogStartsInTheTheme();
+    void initTestCase()
+    {
+        QVERIFY(useFixedLook());
+        allSensorItems = fixedReadings();
+        QVERIFY(QDir::setCurrent(m_folder.path())); // config.ini with the interface language
+    }
+
+    void cleanup() { setConfigLanguage(QString()); }
+
+    void elementPages_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("page");
+        const QString data = "Data[Quick Sensor,Data Type,Hardware,Data Name,Units";
+        QTest::newRow("StaticText") << "StaticText" << "Geometry Text[Show Text,Font,Text Color]";
+        QTest::newRow("Number") << "Number"
+            << "Geometry Text[Font,Text Color] Horizontal Align " + data + ",1024x Reduction]";
+        QTest::newRow("Image") << "Image" << "Geometry Path Image Delay(ms)";
+        QTest::newRow("ProgressBar") << "ProgressBar"
+            << "Geometry Show Type Color[Background Color,Foreground Color,Frame Color] " + data + "]";
+        QTest::newRow("DateTime") << "DateTime"
+            << "Geometry Date Time[Format,Font,Text Color,Horizontal alignment]";
+    }
+
+    void elementPages()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, page);
+        TestCanvas canvas;
+        PropertyBrowser browser;
+        connect(&canvas, &TestCanvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
+        QWidget *element = createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr);
+        browser.slotShowProperty(element);
+        QCOMPARE(pageOf(browser), page);
+        QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), element->geometry());
+        if (QtVariantProperty *align = rowOf(browser, "Horizontal Align")) // an enum property
+            QCOMPARE(align->value().toInt(), 1);
+
+        browser.slotShowProperty(&canvas); // the canvas builds its own page
+        QCOMPARE(canvas.pageRequests, 1);
+        browser.slotShowProperty(nullptr);
+        QVERIFY(browser.properties().isEmpty());
+    }
+
+    void editWrittenBackOnce()
+    {
+        TestCanvas canvas;
+        PropertyBrowser browser;
+        QWidget *text = createWidgetByName("StaticText", &canvas, QPoint(), &canvas, nullptr);
+        browser.slotShowProperty(text);
+        QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
+        rowOf(browser, "Text Color")->setValue(QColor(Qt::red));
+        QCOMPARE(text->property("fontColor").value<QColor>(), QColor(Qt::red));
+        QCOMPARE(changes.count(), 1);
+        rowOf(browser, "Show Text")->setValue(QString("a\\nb"));
+        QCOMPARE(qobject_cast<QLabel *>(text)->text(), QString("a\nb"));
+        QCOMPARE(changes.count(), 2);
+
+        // an unbound row shows its value but writes nothing back
+        QWidget *number = createWidgetByName("Number", &canvas, QPoint(), &canvas, nullptr);
+        browser.slotShowProperty(number);
+        rowOf(browser, "Units")->setValue(QString("typed"));
+        QCOMPARE(number->property("readingUnits").toString(), QString("%"));
+        QCOMPARE(changes.count(), 2);
+
+        delete number; // a page whose widget is gone writes nothing
+        rowOf(browser, "1024x Reduction")->setValue(true);
+        QCOMPARE(changes.count(), 2);
+    }
+
+    // Edits whose writers re-select the bar rebuild the page while the edit runs;
+    // the sanitizers watch that nothing of the old page is touched afterwards.
+    void reselectingWriterRebuildsThePage()
+    {
+        TestCanvas canvas;
+        PropertyBrowser browser;
+        connect(&canvas, &TestCanvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
+        QWidget *bar = createWidgetByName("ProgressBar", &canvas, QPoint(), &canvas, nullptr);
+        browser.slotShowProperty(bar);
+        auto *factory = browser.findChild<QtVariantEditorFactory *>();
+        QWidget parent;
+        auto *combo = qobject_cast<QComboBox *>(factory->createEditor(rowOf(browser, "Show Type"),
+                                                                      &parent));
+        QVERIFY(combo);
+        QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
+        combo->setCurrentIndex(1);
+        QCOMPARE(bar->property("showType").toInt(), 1);
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(pageOf(browser).contains("Image[Background Image,Foreground Image]"));
+        QCOMPARE(changes.count(), 1);
+
+        // a geometry edit through a sub-row, answered by the canvas re-selecting
+        // the resized element
+        canvas.show();
+        QtProperty *geometry = rowOf(browser, "Geometry");
+        auto *width = static_cast<QtVariantProperty *>(geometry->subProperties().at(2));
+        canvas.reselectOnResize = true;
+        const int announced = canvas.announcements;
+        width->setValue(77);
+        QCOMPARE(bar->width(), 77);
+        QVERIFY(canvas.announcements > announced);
+        QCOMPARE(rowOf(browser, "Geometry")->value().toRect().width(), 77);
+        canvas.reselectOnResize = false;
+
+        // a data type choice resets what depends on it
+        rowOf(browser, "Data Type")->setValue(2);
+        QCOMPARE(rowOf(browser, "Hardware")->attributeValue("enumNames").toStringList(),
+                     QStringList{"CPU"});
+        QCOMPARE(rowOf(browser, "Data Type")->value().toInt(), 2);
+    }
+
+    void sensorNamesPerLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("quickSensors");
+        QTest::addColumn<QStringList>("dataTypes");
+        QStringList zhCn;
+        for (const QString &name : {"Usage", "Frequency", "Temperature", "Other"})
+            zhCn << sensorTypeNameMap.value(name);
+        const auto byCode = [](const QStringList &names) {
+            return QStringList{names.at(7), names.at(6), names.at(1), names.at(8)};
+        };
+        QTest::newRow("English") << "English" << 21
+                                 << QStringList{"Usage", "Frequency", "Temperature", "Other"};
+        QTest::newRow("no language") << "" << 21
+                                     << QStringList{"Usage", "Frequency", "Temperature", "Other"};
+        QTest::newRow("Simplified Chinese") << "简体中文" << 21 << zhCn;
+        QTest::newRow("Korean") << "Korean" << 22 << byCode(sensorTypeNamesKo);
+        QTest::newRow("Traditional Chinese") << "繁体中文" << 22 << byCode(sensorTypeNamesZhTw);
+        QTest::newRow("Japanese") << "Japanese" << 22 << byCode(sensorTypeNamesJa);
+    }
+
+    // The data types of this PC's readings come in first-seen order (Usage,
+    // Frequency, Temperature, Other), not in type-code order: each name is
+    // found by its code. The 22nd quick sensor resolves to no reading.
+    void sensorNamesPerLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, quickSensors);
+        QFETCH(QStringList, dataTypes);
+        QVERIFY(setConfigLanguage(language));
+        TestCanvas canvas;
+        PropertyBrowser browser;
+        QWidget *bar = createWidgetByName("ProgressBar", &canvas, QPoint(), &canvas, nullptr);
+        browser.slotShowProperty(bar);
+        QtVariantProperty *quick = rowOf(browser, "Quick Sensor");
+        QCOMPARE(quick->attributeValue("enumNames").toStringList().size(), quickSensors);
+        QCOMPARE(rowOf(browser, "Data Type")->attributeValue("enumNames").toStringList(), dataTypes);
+        quick->setValue(quickSensors - 1);
+        QCOMPARE(bar->property("iSensorTypeName").toInt(), 0);
+        QCOMPARE(bar->property("readingUnits").toString(), QString());
+    }
+
+    void groupJoinsTheBrowserOnce()
+    {
+        QLabel label;
+        PropertyBrowser browser;
+        QtVariantProperty *group = browser.addGroupProperty("Group");
+        QVERIFY(browser.addWidgetProperty(group, &label, "text", "A"));
+        QVERIFY(!browser.addWidgetProperty(group, &label, "font", "B"));
+        QVERIFY(!browser.addWidgetProperty(group, &label, "enabled", "C"));
+        QVERIFY(!browser.addWidgetProperty(nullptr, &label, "noSuchProperty", "D"));
+        QCOMPARE(pageOf(browser), QString("Group[A,B,C]"));
+    }
+
+    void pathDialogStartsInTheTheme()
+    {
+        PropertyBrowser browser;
+        currentThemeFolder = QStringLiteral("/themes/theme_a/");
+        QCOMPARE(QtPathEditWidget::startDirectory(), currentThemeFolder);
+        currentThemeFolder.clear();
+    }
 
 private:
     QTemporaryDir m_folder;
 };
 
-void TestPropertyBrowser::initTestCase()
-{
-    QVERIFY(useFixedLook());
-    allSensorItems = fixedReadings();
-    QVERIFY(QDir::setCurrent(m_folder.path())); // config.ini with the interface language
-}
-
-void TestPropertyBrowser::cleanup()
-{
-    setConfigLanguage(QString());
-}
-
-void TestPropertyBrowser::elementPages_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("page");
-    const QString data = "Data[Quick Sensor,Data Type,Hardware,Data Name,Units";
-    QTest::newRow("StaticText") << "StaticText" << "Geometry Text[Show Text,Font,Text Color]";
-    QTest::newRow("Number") << "Number"
-        << "Geometry Text[Font,Text Color] Horizontal Align " + data + ",1024x Reduction]";
-    QTest::newRow("Image") << "Image" << "Geometry Path Image Delay(ms)";
-    QTest::newRow("ProgressBar") << "ProgressBar"
-        << "Geometry Show Type Color[Background Color,Foreground Color,Frame Color] " + data + "]";
-    QTest::newRow("DateTime") << "DateTime"
-        << "Geometry Date Time[Format,Font,Text Color,Horizontal alignment]";
-}
-
-void TestPropertyBrowser::elementPages()
-{
-    QFETCH(QString, kind);
-    QFETCH(QString, page);
-    TestCanvas canvas;
-    PropertyBrowser browser;
-    connect(&canvas, &TestCanvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
-    QWidget *element = createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr);
-    browser.slotShowProperty(element);
-    QCOMPARE(pageOf(browser), page);
-    QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), element->geometry());
-    if (QtVariantProperty *align = rowOf(browser, "Horizontal Align")) // an enum property
-        QCOMPARE(align->value().toInt(), 1);
-
-    browser.slotShowProperty(&canvas); // the canvas builds its own page
-    QCOMPARE(canvas.pageRequests, 1);
-    browser.slotShowProperty(nullptr);
-    QVERIFY(browser.properties().isEmpty());
-}
-
-void TestPropertyBrowser::editWrittenBackOnce()
-{
-    TestCanvas canvas;
-    PropertyBrowser browser;
-    QWidget *text = createWidgetByName("StaticText", &canvas, QPoint(), &canvas, nullptr);
-    browser.slotShowProperty(text);
-    QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
-    rowOf(browser, "Text Color")->setValue(QColor(Qt::red));
-    QCOMPARE(text->property("fontColor").value<QColor>(), QColor(Qt::red));
-    QCOMPARE(changes.count(), 1);
-    rowOf(browser, "Show Text")->setValue(QString("a\\nb"));
-    QCOMPARE(qobject_cast<QLabel *>(text)->text(), QString("a\nb"));
-    QCOMPARE(changes.count(), 2);
-
-    // an unbound row shows its value but writes nothing back
-    QWidget *number = createWidgetByName("Number", &canvas, QPoint(), &canvas, nullptr);
-    browser.slotShowProperty(number);
-    rowOf(browser, "Units")->setValue(QString("typed"));
-    QCOMPARE(number->property("readingUnits").toString(), QString("%"));
-    QCOMPARE(changes.count(), 2);
-
-    delete number; // a page whose widget is gone writes nothing
-    rowOf(browser, "1024x Reduction")->setValue(true);
-    QCOMPARE(changes.count(), 2);
-}
-
-// Edits whose writers re-select the bar rebuild the page while the edit runs;
-// the sanitizers watch that nothing of the old page is touched afterwards.
-void TestPropertyBrowser::reselectingWriterRebuildsThePage()
-{
-    TestCanvas canvas;
-    PropertyBrowser browser;
-    connect(&canvas, &TestCanvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
-    QWidget *bar = createWidgetByName("ProgressBar", &canvas, QPoint(), &canvas, nullptr);
-    browser.slotShowProperty(bar);
-    auto *factory = browser.findChild<QtVariantEditorFactory *>();
-    QWidget parent;
-    auto *combo = qobject_cast<QComboBox *>(factory->createEditor(rowOf(browser, "Show Type"),
-                                                                  &parent));
-    QVERIFY(combo);
-    QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
-    combo->setCurrentIndex(1);
-    QCOMPARE(bar->property("showType").toInt(), 1);
-    QCOMPARE(changes.count(), 1);
-    QVERIFY(pageOf(browser).contains("Image[Background Image,Foreground Image]"));
-    QCOMPARE(changes.count(), 1);
-
-    // a geometry edit through a sub-row, answered by the canvas re-selecting
-    // the resized element
-    canvas.show();
-    QtProperty *geometry = rowOf(browser, "Geometry");
-    auto *width = static_cast<QtVariantProperty *>(geometry->subProperties().at(2));
-    canvas.reselectOnResize = true;
-    const int announced = canvas.announcements;
-    width->setValue(77);
-    QCOMPARE(bar->width(), 77);
-    QVERIFY(canvas.announcements > announced);
-    QCOMPARE(rowOf(browser, "Geometry")->value().toRect().width(), 77);
-    canvas.reselectOnResize = false;
-
-    // a data type choice resets what depends on it
-    rowOf(browser, "Data Type")->setValue(2);
-    QCOMPARE(rowOf(browser, "Hardware")->attributeValue("enumNames").toStringList(),
-                 QStringList{"CPU"});
-    QCOMPARE(rowOf(browser, "Data Type")->value().toInt(), 2);
-}
-
-void TestPropertyBrowser::sensorNamesPerLanguage_data()
-{
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("quickSensors");
-    QTest::addColumn<QStringList>("dataTypes");
-    QStringList zhCn;
-    for (const QString &name : {"Usage", "Frequency", "Temperature", "Other"})
-        zhCn << sensorTypeNameMap.value(name);
-    const auto byCode = [](const QStringList &names) {
-        return QStringList{names.at(7), names.at(6), names.at(1), names.at(8)};
-    };
-    QTest::newRow("English") << "English" << 21
-                             << QStringList{"Usage", "Frequency", "Temperature", "Other"};
-    QTest::newRow("no language") << "" << 21
-                                 << QStringList{"Usage", "Frequency", "Temperature", "Other"};
-    QTest::newRow("Simplified Chinese") << "简体中文" << 21 << zhCn;
-    QTest::newRow("Korean") << "Korean" << 22 << byCode(sensorTypeNamesKo);
-    QTest::newRow("Traditional Chinese") << "繁体中文" << 22 << byCode(sensorTypeNamesZhTw);
-    QTest::newRow("Japanese") << "Japanese" << 22 << byCode(sensorTypeNamesJa);
-}
-
-// The data types of this PC's readings come in first-seen order (Usage,
-// Frequency, Temperature, Other), not in type-code order: each name is
-// found by its code. The 22nd quick sensor resolves to no reading.
-void TestPropertyBrowser::sensorNamesPerLanguage()
-{
-    QFETCH(QString, language);
-    QFETCH(int, quickSensors);
-    QFETCH(QStringList, dataTypes);
-    QVERIFY(setConfigLanguage(language));
-    TestCanvas canvas;
-    PropertyBrowser browser;
-    QWidget *bar = createWidgetByName("ProgressBar", &canvas, QPoint(), &canvas, nullptr);
-    browser.slotShowProperty(bar);
-    QtVariantProperty *quick = rowOf(browser, "Quick Sensor");
-    QCOMPARE(quick->attributeValue("enumNames").toStringList().size(), quickSensors);
-    QCOMPARE(rowOf(browser, "Data Type")->attributeValue("enumNames").toStringList(), dataTypes);
-    quick->setValue(quickSensors - 1);
-    QCOMPARE(bar->property("iSensorTypeName").toInt(), 0);
-    QCOMPARE(bar->property("readingUnits").toString(), QString());
-}
-
-void TestPropertyBrowser::groupJoinsTheBrowserOnce()
-{
-    QLabel label;
-    PropertyBrowser browser;
-    QtVariantProperty *group = browser.addGroupProperty("Group");
-    QVERIFY(browser.addWidgetProperty(group, &label, "text", "A"));
-    QVERIFY(!browser.addWidgetProperty(group, &label, "font", "B"));
-    QVERIFY(!browser.addWidgetProperty(group, &label, "enabled", "C"));
-    QVERIFY(!browser.addWidgetProperty(nullptr, &label, "noSuchProperty", "D"));
-    QCOMPARE(pageOf(browser), QString("Group[A,B,C]"));
-}
-
 QTEST_MAIN(TestPropertyBrowser)
-void TestPropertyBrowser::pathDialogStartsInTheTheme()
-{
-    PropertyBrowser browser;
-    currentThemeFolder = QStringLiteral("/themes/theme_a/");
-    QCOMPARE(QtPathEditWidget::startDirectory(), currentThemeFolder);
-    currentThemeFolder.clear();
-}
-
 #include "tst_propertybrowser.moc"

@@ -33,229 +33,219 @@ class TestSensorBinding : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void refreshLists_data();
-    void refreshLists();
-    void choices_data();
-    void choices();
-    void restoreStoredBinding_data();
-    void restoreStoredBinding();
-    void liveValueOnLoading_data();
-    void liveValueOnLoading();
-};
+    void initTestCase()
+    {
+        QVERIFY(useFixedLook());
+        allSensorItems = fixedReadings();
+    }
 
-void TestSensorBinding::initTestCase()
-{
-    QVERIFY(useFixedLook());
-    allSensorItems = fixedReadings();
-}
+    void refreshLists_data()
+    {
+        QTest::addColumn<Indexes>("in");
+        QTest::addColumn<Indexes>("out");
+        QTest::addColumn<QStringList>("sensors");
+        QTest::addColumn<QStringList>("readings");
+        QTest::addColumn<QString>("units");
+        const QStringList none;
+        QTest::newRow("first of everything") << Indexes{0, 0, 0} << Indexes{0, 0, 0}
+                                             << QStringList{"CPU", "GPU"}
+                                             << QStringList{"Total CPU Usage"} << "%";
+        QTest::newRow("names twice") << Indexes{3, 0, 1} << Indexes{3, 0, 1}
+                                     << QStringList{"System", "Big"}
+                                     << QStringList{"Physical Memory Used", "Physical Memory Used"}
+                                     << "MB";
+        QTest::newRow("negative type resets all") << Indexes{-1, 1, 0} << Indexes{0, 0, 0}
+                                                  << QStringList{"CPU", "GPU"}
+                                                  << QStringList{"Total CPU Usage"} << "%";
+        QTest::newRow("stale type matches nothing") << Indexes{9, 0, 0} << Indexes{9, 0, 0} << none
+                                                    << none << "kept";
+        QTest::newRow("stale hardware") << Indexes{0, 7, 0} << Indexes{0, 7, 0}
+                                        << QStringList{"CPU", "GPU"} << none << "kept";
+        QTest::newRow("stale reading keeps the units") << Indexes{1, 0, 3} << Indexes{1, 0, 3}
+                                                       << QStringList{"CPU"}
+                                                       << QStringList{"Core Clock"} << "kept";
+    }
 
-void TestSensorBinding::refreshLists_data()
-{
-    QTest::addColumn<Indexes>("in");
-    QTest::addColumn<Indexes>("out");
-    QTest::addColumn<QStringList>("sensors");
-    QTest::addColumn<QStringList>("readings");
-    QTest::addColumn<QString>("units");
-    const QStringList none;
-    QTest::newRow("first of everything") << Indexes{0, 0, 0} << Indexes{0, 0, 0}
-                                         << QStringList{"CPU", "GPU"}
-                                         << QStringList{"Total CPU Usage"} << "%";
-    QTest::newRow("names twice") << Indexes{3, 0, 1} << Indexes{3, 0, 1}
-                                 << QStringList{"System", "Big"}
-                                 << QStringList{"Physical Memory Used", "Physical Memory Used"}
-                                 << "MB";
-    QTest::newRow("negative type resets all") << Indexes{-1, 1, 0} << Indexes{0, 0, 0}
-                                              << QStringList{"CPU", "GPU"}
-                                              << QStringList{"Total CPU Usage"} << "%";
-    QTest::newRow("stale type matches nothing") << Indexes{9, 0, 0} << Indexes{9, 0, 0} << none
-                                                << none << "kept";
-    QTest::newRow("stale hardware") << Indexes{0, 7, 0} << Indexes{0, 7, 0}
-                                    << QStringList{"CPU", "GPU"} << none << "kept";
-    QTest::newRow("stale reading keeps the units") << Indexes{1, 0, 3} << Indexes{1, 0, 3}
-                                                   << QStringList{"CPU"}
-                                                   << QStringList{"Core Clock"} << "kept";
-}
+    void refreshLists()
+    {
+        QFETCH(Indexes, in);
+        QFETCH(Indexes, out);
+        QFETCH(QStringList, sensors);
+        QFETCH(QStringList, readings);
+        QFETCH(QString, units);
+        SensorBinding binding;
+        binding.typeIndex = in.type;
+        binding.sensorIndex = in.sensor;
+        binding.readingIndex = in.reading;
+        binding.readingUnits = QStringLiteral("kept");
+        binding.refreshLists();
+        // the unknown type code 42 is no data type
+        QCOMPARE(binding.typeNames, QStringList({"Usage", "Frequency", "Temperature", "Other"}));
+        QCOMPARE(binding.typeIndex, out.type);
+        QCOMPARE(binding.sensorIndex, out.sensor);
+        QCOMPARE(binding.readingIndex, out.reading);
+        QCOMPARE(binding.sensorNames, sensors);
+        QCOMPARE(binding.readingNames, readings);
+        QCOMPARE(binding.readingUnitList.size(), readings.size());
+        QCOMPARE(binding.readingUnits, units);
+    }
 
-void TestSensorBinding::refreshLists()
-{
-    QFETCH(Indexes, in);
-    QFETCH(Indexes, out);
-    QFETCH(QStringList, sensors);
-    QFETCH(QStringList, readings);
-    QFETCH(QString, units);
-    SensorBinding binding;
-    binding.typeIndex = in.type;
-    binding.sensorIndex = in.sensor;
-    binding.readingIndex = in.reading;
-    binding.readingUnits = QStringLiteral("kept");
-    binding.refreshLists();
-    // the unknown type code 42 is no data type
-    QCOMPARE(binding.typeNames, QStringList({"Usage", "Frequency", "Temperature", "Other"}));
-    QCOMPARE(binding.typeIndex, out.type);
-    QCOMPARE(binding.sensorIndex, out.sensor);
-    QCOMPARE(binding.readingIndex, out.reading);
-    QCOMPARE(binding.sensorNames, sensors);
-    QCOMPARE(binding.readingNames, readings);
-    QCOMPARE(binding.readingUnitList.size(), readings.size());
-    QCOMPARE(binding.readingUnits, units);
-}
+    void choices_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("fast");
+        QTest::addColumn<Indexes>("out");
+        QTest::addColumn<QString>("units");
+        const int key = cpuUsageKey();
+        QTest::newRow("quick sensor resolves") << 5 << "iFastSensor" << key << key << Indexes{0, 0, 0}
+                                               << "%";
+        QTest::newRow("none keeps the rest") << 3 << "iFastSensor" << 0 << 0 << Indexes{3, 0, 0}
+                                             << "MB";
+        QTest::newRow("22nd label: no English key") << 5 << "iFastSensor" << 21 << 21
+                                                    << Indexes{0, 0, 0} << "";
+        QTest::newRow("key far outside") << 3 << "iFastSensor" << 100000 << 100000
+                                         << Indexes{0, 0, 0} << "";
+        QTest::newRow("data type resets below") << 5 << "iSensorTypeName" << 2 << 0
+                                                << Indexes{2, 0, 0} << "MB";
+        QTest::newRow("hardware resets data name") << 3 << "iSensorName" << 1 << 0
+                                                   << Indexes{3, 1, 0} << "MB";
+        QTest::newRow("data name") << 5 << "iReadingName" << 1 << 0 << Indexes{3, 0, 1} << "MB";
+    }
 
-void TestSensorBinding::choices_data()
-{
-    QTest::addColumn<int>("kind");
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("fast");
-    QTest::addColumn<Indexes>("out");
-    QTest::addColumn<QString>("units");
-    const int key = cpuUsageKey();
-    QTest::newRow("quick sensor resolves") << 5 << "iFastSensor" << key << key << Indexes{0, 0, 0}
-                                           << "%";
-    QTest::newRow("none keeps the rest") << 3 << "iFastSensor" << 0 << 0 << Indexes{3, 0, 0}
-                                         << "MB";
-    QTest::newRow("22nd label: no English key") << 5 << "iFastSensor" << 21 << 21
-                                                << Indexes{0, 0, 0} << "";
-    QTest::newRow("key far outside") << 3 << "iFastSensor" << 100000 << 100000
-                                     << Indexes{0, 0, 0} << "";
-    QTest::newRow("data type resets below") << 5 << "iSensorTypeName" << 2 << 0
-                                            << Indexes{2, 0, 0} << "MB";
-    QTest::newRow("hardware resets data name") << 3 << "iSensorName" << 1 << 0
-                                               << Indexes{3, 1, 0} << "MB";
-    QTest::newRow("data name") << 5 << "iReadingName" << 1 << 0 << Indexes{3, 0, 1} << "MB";
-}
-
-// From a binding stored with a quick sensor this PC lacks ("cpu fan") and
-// the names of its memory reading, each choice of the page.
-void TestSensorBinding::choices()
-{
-    QFETCH(int, kind);
-    QFETCH(QString, property);
-    QFETCH(int, value);
-    QFETCH(int, fast);
-    QFETCH(Indexes, out);
-    QFETCH(QString, units);
-    TestCanvas canvas;
-    const QByteArray record =
-        QStringLiteral("<widget type=\"%1\"><sensor><fastSensor>%2</fastSensor><sensorTypeName>"
-                       "Other</sensorTypeName><sensorName>System</sensorName><readingName>"
-                       "Physical Memory Used</readingName></sensor></widget>")
-            .arg(kind).arg(sensorItemNamesEn.indexOf("cpu fan")).toUtf8();
-    QWidget *element = createWidgetFromXml(kind, &canvas, parseRecord(record), false, false);
-    QCOMPARE(element->property("readingUnits").toString(), QString("MB"));
-    QVERIFY(element->setProperty(qPrintable(property), value));
-    QCOMPARE(element->property("iFastSensor").toInt(), fast);
-    QCOMPARE(element->property("iSensorTypeName").toInt(), out.type);
-    QCOMPARE(element->property("iSensorName").toInt(), out.sensor);
-    QCOMPARE(element->property("iReadingName").toInt(), out.reading);
-    QCOMPARE(element->property("readingUnits").toString(), units);
-    QCOMPARE(canvas.announcements, 1); // the page is rebuilt for the new binding
-}
-
-void TestSensorBinding::restoreStoredBinding_data()
-{
-    QTest::addColumn<QString>("fast");
-    QTest::addColumn<QString>("type");
-    QTest::addColumn<QString>("sensor");
-    QTest::addColumn<QString>("reading");
-    QTest::addColumn<Indexes>("out");
-    QTest::addColumn<QString>("units");
-    QTest::addColumn<QStringList>("saved");
-    QTest::newRow("names found") << "0" << "Other" << "Big" << "Negative" << Indexes{3, 1, 1}
-                                 << "" << QStringList{"0", "Other", "Big", "Negative"};
-    QTest::newRow("from another PC") << "0" << "Power" << "PSU" << "Output" << Indexes{0, 0, 0}
-                                     << "" << QStringList{"0", "Usage", "", ""};
-    QTest::newRow("unknown hardware") << "0" << "Frequency" << "PSU" << "Core Clock"
-                                      << Indexes{1, 0, 0} << ""
-                                      << QStringList{"0", "Frequency", "CPU", ""};
-    QTest::newRow("quick sensor wins") << QString::number(cpuUsageKey()) << "Other" << "System"
-                                       << "Physical Memory Used" << Indexes{0, 0, 0} << "%"
-                                       << QStringList{QString::number(cpuUsageKey()), "Usage",
-                                                      "CPU", "Total CPU Usage"};
-    QTest::newRow("quick sensor missing here: names")
-        << QString::number(sensorItemNamesEn.indexOf("cpu fan")) << "Frequency" << "CPU"
-        << "Core Clock" << Indexes{1, 0, 0} << "MHz"
-        << QStringList{QString::number(sensorItemNamesEn.indexOf("cpu fan")), "Frequency", "CPU",
-                       "Core Clock"};
-    QTest::newRow("22nd quick sensor: names")
-        << "21" << "Temperature" << "CPU" << "Package" << Indexes{2, 0, 0} << "C"
-        << QStringList{"21", "Temperature", "CPU", "Package"};
-}
-
-// A stored binding turns back into indexes against this PC's readings; what
-// is not found falls back to 0, and a later save writes what the indexes
-// then name.
-void TestSensorBinding::restoreStoredBinding()
-{
-    QFETCH(QString, fast);
-    QFETCH(QString, type);
-    QFETCH(QString, sensor);
-    QFETCH(QString, reading);
-    QFETCH(Indexes, out);
-    QFETCH(QString, units);
-    QFETCH(QStringList, saved);
-    for (int kind : {3, 5}) {
+    // From a binding stored with a quick sensor this PC lacks ("cpu fan") and
+    // the names of its memory reading, each choice of the page.
+    void choices()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, property);
+        QFETCH(int, value);
+        QFETCH(int, fast);
+        QFETCH(Indexes, out);
+        QFETCH(QString, units);
         TestCanvas canvas;
         const QByteArray record =
-            QStringLiteral("<widget type=\"%1\"><sensor><fastSensor>%2</fastSensor>"
-                           "<sensorTypeName>%3</sensorTypeName><sensorName>%4</sensorName>"
-                           "<readingName>%5</readingName></sensor></widget>")
-                .arg(kind).arg(fast, type, sensor, reading).toUtf8();
+            QStringLiteral("<widget type=\"%1\"><sensor><fastSensor>%2</fastSensor><sensorTypeName>"
+                           "Other</sensorTypeName><sensorName>System</sensorName><readingName>"
+                           "Physical Memory Used</readingName></sensor></widget>")
+                .arg(kind).arg(sensorItemNamesEn.indexOf("cpu fan")).toUtf8();
         QWidget *element = createWidgetFromXml(kind, &canvas, parseRecord(record), false, false);
+        QCOMPARE(element->property("readingUnits").toString(), QString("MB"));
+        QVERIFY(element->setProperty(qPrintable(property), value));
+        QCOMPARE(element->property("iFastSensor").toInt(), fast);
         QCOMPARE(element->property("iSensorTypeName").toInt(), out.type);
         QCOMPARE(element->property("iSensorName").toInt(), out.sensor);
         QCOMPARE(element->property("iReadingName").toInt(), out.reading);
         QCOMPARE(element->property("readingUnits").toString(), units);
-        const QByteArray written = recordOf(element);
-        QCOMPARE(QStringList({fieldOf(written, "sensor/fastSensor"),
-                              fieldOf(written, "sensor/sensorTypeName"),
-                              fieldOf(written, "sensor/sensorName"),
-                              fieldOf(written, "sensor/readingName")}),
-                 saved);
+        QCOMPARE(canvas.announcements, 1); // the page is rebuilt for the new binding
     }
-}
 
-void TestSensorBinding::liveValueOnLoading_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("sensor");
-    QTest::addColumn<QString>("reading");
-    QTest::addColumn<QString>("divide");
-    QTest::addColumn<QString>("shown");
-    QTest::newRow("number: truncated") << 5 << "CPU" << "Package" << "0" << "63";
-    QTest::newRow("number: last of two") << 5 << "GPU" << "Load" << "0" << "70";
-    QTest::newRow("number: divided by 1024") << 5 << "System" << "Physical Memory Used" << "1"
-                                             << "4";
-    QTest::newRow("number: missing keeps the text") << 5 << "CPU" << "Fan" << "0" << "saved";
-    QTest::newRow("number: above an int") << 5 << "Big" << "Huge" << "0" << "2147483647";
-    QTest::newRow("number: below an int") << 5 << "Big" << "Negative" << "0" << "-2147483648";
-    QTest::newRow("number: no number") << 5 << "Big" << "Undefined" << "0" << "0";
-    QTest::newRow("bar: first of two") << 3 << "GPU" << "Load" << "" << "30";
-    QTest::newRow("bar: clock leaves 50") << 3 << "CPU" << "Core Clock" << "" << "50";
-    QTest::newRow("bar: above an int leaves 50") << 3 << "Big" << "Huge" << "" << "50";
-}
+    void restoreStoredBinding_data()
+    {
+        QTest::addColumn<QString>("fast");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<Indexes>("out");
+        QTest::addColumn<QString>("units");
+        QTest::addColumn<QStringList>("saved");
+        QTest::newRow("names found") << "0" << "Other" << "Big" << "Negative" << Indexes{3, 1, 1}
+                                     << "" << QStringList{"0", "Other", "Big", "Negative"};
+        QTest::newRow("from another PC") << "0" << "Power" << "PSU" << "Output" << Indexes{0, 0, 0}
+                                         << "" << QStringList{"0", "Usage", "", ""};
+        QTest::newRow("unknown hardware") << "0" << "Frequency" << "PSU" << "Core Clock"
+                                          << Indexes{1, 0, 0} << ""
+                                          << QStringList{"0", "Frequency", "CPU", ""};
+        QTest::newRow("quick sensor wins") << QString::number(cpuUsageKey()) << "Other" << "System"
+                                           << "Physical Memory Used" << Indexes{0, 0, 0} << "%"
+                                           << QStringList{QString::number(cpuUsageKey()), "Usage",
+                                                          "CPU", "Total CPU Usage"};
+        QTest::newRow("quick sensor missing here: names")
+            << QString::number(sensorItemNamesEn.indexOf("cpu fan")) << "Frequency" << "CPU"
+            << "Core Clock" << Indexes{1, 0, 0} << "MHz"
+            << QStringList{QString::number(sensorItemNamesEn.indexOf("cpu fan")), "Frequency", "CPU",
+                           "Core Clock"};
+        QTest::newRow("22nd quick sensor: names")
+            << "21" << "Temperature" << "CPU" << "Package" << Indexes{2, 0, 0} << "C"
+            << QStringList{"21", "Temperature", "CPU", "Package"};
+    }
 
-// A number shows the last matching reading as its text, a progress bar the
-// first as its value; both only as loaded, with no timer.
-void TestSensorBinding::liveValueOnLoading()
-{
-    QFETCH(int, type);
-    QFETCH(QString, sensor);
-    QFETCH(QString, reading);
-    QFETCH(QString, divide);
-    QFETCH(QString, shown);
-    TestCanvas canvas;
-    const QByteArray record =
-        QStringLiteral("<widget type=\"%1\"><font><text>saved</text></font><sensor><sensorName>"
-                       "%2</sensorName><readingName>%3</readingName><isDiv1204>%4</isDiv1204>"
-                       "</sensor></widget>")
-            .arg(type).arg(sensor, reading, divide).toUtf8();
-    QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, false);
-    if (auto *bar = qobject_cast<voProgressBar *>(element))
-        QCOMPARE(QString::number(bar->value()), shown);
-    else
-        QCOMPARE(qobject_cast<voNumber *>(element)->text(), shown);
-}
+    // A stored binding turns back into indexes against this PC's readings; what
+    // is not found falls back to 0, and a later save writes what the indexes
+    // then name.
+    void restoreStoredBinding()
+    {
+        QFETCH(QString, fast);
+        QFETCH(QString, type);
+        QFETCH(QString, sensor);
+        QFETCH(QString, reading);
+        QFETCH(Indexes, out);
+        QFETCH(QString, units);
+        QFETCH(QStringList, saved);
+        for (int kind : {3, 5}) {
+            TestCanvas canvas;
+            const QByteArray record =
+                QStringLiteral("<widget type=\"%1\"><sensor><fastSensor>%2</fastSensor>"
+                               "<sensorTypeName>%3</sensorTypeName><sensorName>%4</sensorName>"
+                               "<readingName>%5</readingName></sensor></widget>")
+                    .arg(kind).arg(fast, type, sensor, reading).toUtf8();
+            QWidget *element = createWidgetFromXml(kind, &canvas, parseRecord(record), false, false);
+            QCOMPARE(element->property("iSensorTypeName").toInt(), out.type);
+            QCOMPARE(element->property("iSensorName").toInt(), out.sensor);
+            QCOMPARE(element->property("iReadingName").toInt(), out.reading);
+            QCOMPARE(element->property("readingUnits").toString(), units);
+            const QByteArray written = recordOf(element);
+            QCOMPARE(QStringList({fieldOf(written, "sensor/fastSensor"),
+                                  fieldOf(written, "sensor/sensorTypeName"),
+                                  fieldOf(written, "sensor/sensorName"),
+                                  fieldOf(written, "sensor/readingName")}),
+                     saved);
+        }
+    }
+
+    void liveValueOnLoading_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("sensor");
+        QTest::addColumn<QString>("reading");
+        QTest::addColumn<QString>("divide");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("number: truncated") << 5 << "CPU" << "Package" << "0" << "63";
+        QTest::newRow("number: last of two") << 5 << "GPU" << "Load" << "0" << "70";
+        QTest::newRow("number: divided by 1024") << 5 << "System" << "Physical Memory Used" << "1"
+                                                 << "4";
+        QTest::newRow("number: missing keeps the text") << 5 << "CPU" << "Fan" << "0" << "saved";
+        QTest::newRow("number: above an int") << 5 << "Big" << "Huge" << "0" << "2147483647";
+        QTest::newRow("number: below an int") << 5 << "Big" << "Negative" << "0" << "-2147483648";
+        QTest::newRow("number: no number") << 5 << "Big" << "Undefined" << "0" << "0";
+        QTest::newRow("bar: first of two") << 3 << "GPU" << "Load" << "" << "30";
+        QTest::newRow("bar: clock leaves 50") << 3 << "CPU" << "Core Clock" << "" << "50";
+        QTest::newRow("bar: above an int leaves 50") << 3 << "Big" << "Huge" << "" << "50";
+    }
+
+    // A number shows the last matching reading as its text, a progress bar the
+    // first as its value; both only as loaded, with no timer.
+    void liveValueOnLoading()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, sensor);
+        QFETCH(QString, reading);
+        QFETCH(QString, divide);
+        QFETCH(QString, shown);
+        TestCanvas canvas;
+        const QByteArray record =
+            QStringLiteral("<widget type=\"%1\"><font><text>saved</text></font><sensor><sensorName>"
+                           "%2</sensorName><readingName>%3</readingName><isDiv1204>%4</isDiv1204>"
+                           "</sensor></widget>")
+                .arg(type).arg(sensor, reading, divide).toUtf8();
+        QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, false);
+        if (auto *bar = qobject_cast<voProgressBar *>(element))
+            QCOMPARE(QString::number(bar->value()), shown);
+        else
+            QCOMPARE(qobject_cast<voNumber *>(element)->text(), shown);
+    }
+};
 
 QTEST_MAIN(TestSensorBinding)
 #include "tst_sensorbinding.moc"

@@ -214,10 +214,7 @@ struct Served
     Served() { factory.addPropertyManager(&manager); }
 
     template <class E>
-    E *editor()
-    {
-        return qobject_cast<E *>(factory.createEditor(property, &parent));
-    }
+    E *editor() { return qobject_cast<E *>(factory.createEditor(property, &parent)); }
 
     M manager;
     F factory;
@@ -255,207 +252,6 @@ QMap<int, QIcon> iconsFor(int count)
 
 } // namespace
 
-class tst_EditorFactories : public QObject
-{
-    Q_OBJECT
-private Q_SLOTS:
-    void initTestCase() { qRegisterMetaType<QtProperty *>("QtProperty*"); }
-    void templateServesManagers();
-
-    // Every factory.
-    void editorsStayInStep_data();
-    void editorsStayInStep();
-    void factoryDeletesItsEditors_data();
-    void factoryDeletesItsEditors();
-    void editorOutlivingItsPropertyIsCutOff_data();
-    void editorOutlivingItsPropertyIsCutOff();
-    void removedManagerIsNoLongerServed_data();
-    void removedManagerIsNoLongerServed();
-
-    // What differs.
-    void spinBoxFollowsConstraints();
-    void spinBoxReportsTypingWhenEditingFinishes();
-    void doubleSpinBoxDecimals();
-    void regExpGivesValidator();
-    void dateRangeChange();
-    void enumNamesAndIcons();
-    void cursorEnumPropertyLivesWithItsEditors();
-};
-
-void tst_EditorFactories::templateServesManagers()
-{
-    CountingFactory factory;
-    auto *manager = new QtIntPropertyManager;
-    QtIntPropertyManager unserved;
-    factory.addPropertyManager(manager);
-    factory.addPropertyManager(manager);
-    factory.addPropertyManager(nullptr);
-    QCOMPARE(factory.connects, 1);
-    QCOMPARE(factory.propertyManagers(), QSet<QtIntPropertyManager *>({manager}));
-
-    QtProperty *property = manager->addProperty("p");
-    QCOMPARE(factory.propertyManager(property), manager);
-    QVERIFY(!factory.createEditor(unserved.addProperty("q"), nullptr));
-    QVERIFY(!factory.createEditor(nullptr, nullptr));
-
-    factory.removePropertyManager(&unserved);
-    factory.breakConnection(&unserved);
-    QCOMPARE(factory.disconnects, 0);
-
-    delete manager;
-    QVERIFY(factory.propertyManagers().isEmpty());
-    QCOMPARE(factory.disconnects, 0);
-
-    factory.addPropertyManager(&unserved);
-    factory.breakConnection(&unserved);
-    QCOMPARE(factory.disconnects, 1);
-    QVERIFY(factory.propertyManagers().isEmpty());
-}
-
-void tst_EditorFactories::editorsStayInStep_data() { addKindRows(); }
-void tst_EditorFactories::factoryDeletesItsEditors_data() { addKindRows(); }
-void tst_EditorFactories::editorOutlivingItsPropertyIsCutOff_data() { addKindRows(); }
-void tst_EditorFactories::removedManagerIsNoLongerServed_data() { addKindRows(); }
-
-// Every editor of a property shows the value it is given by the manager or
-// by another editor, without signals of its own; a closed one drops out.
-void tst_EditorFactories::editorsStayInStep()
-{
-    QFETCH(QString, kind);
-    const FactoryCase c = factoryCases().value(kind);
-    Fixture f(c);
-    QWidget *a = f.factory->createEditor(f.property, &f.parent);
-    QVERIFY(a);
-    QCOMPARE(a->parentWidget(), &f.parent);
-    QCOMPARE(c.shown(a), c.first);
-    QVERIFY(!f.factory->createEditor(nullptr, &f.parent));
-    std::unique_ptr<Manager> other(c.makeManager());
-    QVERIFY(!f.factory->createEditor(other->addProperty("q"), &f.parent));
-
-    delete f.factory->createEditor(f.property, &f.parent);
-    QWidget *b = f.factory->createEditor(f.property, &f.parent);
-    SignalRecorder fromA(a);
-    SignalRecorder fromB(b);
-    QSignalSpy changes(f.manager.get(), &Manager::propertyChanged);
-    c.setValue(f.manager.get(), f.property, c.second);
-    QCOMPARE(c.shown(a), c.second);
-    QCOMPARE(c.shown(b), c.second);
-    QCOMPARE(fromA.count() + fromB.count(), 0);
-    QCOMPARE(changes.count(), 1);
-
-    c.edit(b, c.first);
-    QCOMPARE(c.value(f.manager.get(), f.property), c.first);
-    QCOMPARE(c.shown(a), c.first);
-}
-
-void tst_EditorFactories::factoryDeletesItsEditors()
-{
-    QFETCH(QString, kind);
-    const FactoryCase c = factoryCases().value(kind);
-    Fixture f(c);
-    QPointer<QWidget> editor = f.factory->createEditor(f.property, &f.parent);
-    f.factory.reset();
-    QVERIFY(editor.isNull());
-    c.setValue(f.manager.get(), f.property, c.second);
-}
-
-// A view closes editors some time after their row went; until then a late
-// edit must not reach the deleted property or manager.
-void tst_EditorFactories::editorOutlivingItsPropertyIsCutOff()
-{
-    QFETCH(QString, kind);
-    const FactoryCase c = factoryCases().value(kind);
-    Fixture f(c);
-    QWidget *editor = f.factory->createEditor(f.property, &f.parent);
-    delete f.property;
-    c.edit(editor, c.second);
-
-    QtProperty *fresh = f.manager->addProperty("fresh");
-    QWidget *other = f.factory->createEditor(fresh, &f.parent);
-    f.manager.reset();
-    c.edit(other, c.first);
-    c.edit(editor, c.first);
-}
-
-void tst_EditorFactories::removedManagerIsNoLongerServed()
-{
-    QFETCH(QString, kind);
-    const FactoryCase c = factoryCases().value(kind);
-    Fixture f(c);
-    QWidget *editor = f.factory->createEditor(f.property, &f.parent);
-    f.factory->breakConnection(f.manager.get());
-    QVERIFY(!f.factory->createEditor(f.property, &f.parent));
-    c.setValue(f.manager.get(), f.property, c.second);
-    QCOMPARE(c.shown(editor), c.first);
-    c.edit(editor, c.first);
-    QCOMPARE(c.value(f.manager.get(), f.property), c.second);
-}
-
-void tst_EditorFactories::spinBoxFollowsConstraints()
-{
-    Served<QtIntPropertyManager, QtSpinBoxFactory> s;
-    s.manager.setRange(s.property, 0, 100);
-    s.manager.setSingleStep(s.property, 5);
-    s.manager.setValue(s.property, 40);
-
-    auto *spinBox = s.editor<QSpinBox>();
-    QCOMPARE(spinBox->value(), 40);
-    QCOMPARE(spinBox->singleStep(), 5);
-    QCOMPARE(spinBox->minimum(), 0);
-    QCOMPARE(spinBox->maximum(), 100);
-    QVERIFY(!spinBox->keyboardTracking());
-    spinBox->stepUp();
-    QCOMPARE(s.manager.value(s.property), 45);
-
-    SignalRecorder fromEditor(spinBox);
-    s.manager.setRange(s.property, 0, 30);
-    QCOMPARE(spinBox->maximum(), 30);
-    QCOMPARE(spinBox->value(), 30);
-    s.manager.setSingleStep(s.property, 2);
-    QCOMPARE(spinBox->singleStep(), 2);
-    QCOMPARE(fromEditor.count(), 0);
-}
-
-void tst_EditorFactories::spinBoxReportsTypingWhenEditingFinishes()
-{
-    Served<QtIntPropertyManager, QtSpinBoxFactory> s;
-    auto *spinBox = s.editor<QSpinBox>();
-    s.parent.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&s.parent));
-    spinBox->setFocus();
-    spinBox->selectAll();
-
-    QSignalSpy changes(&s.manager, &QtIntPropertyManager::valueChanged);
-    QTest::keyClicks(spinBox, "57");
-    QCOMPARE(changes.count(), 0);
-    QTest::keyClick(spinBox, Qt::Key_Return);
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(s.manager.value(s.property), 57);
-}
-
-void tst_EditorFactories::doubleSpinBoxDecimals()
-{
-    Served<QtDoublePropertyManager, QtDoubleSpinBoxFactory> s;
-    s.manager.setDecimals(s.property, 4);
-    s.manager.setValue(s.property, 1.2345);
-
-    auto *fine = s.editor<QDoubleSpinBox>();
-    QCOMPARE(fine->value(), 1.2345);
-    QVERIFY(!fine->keyboardTracking());
-
-    s.manager.setDecimals(s.property, 2);
-    auto *coarse = s.editor<QDoubleSpinBox>();
-    QCOMPARE(coarse->decimals(), 2);
-    QCOMPARE(coarse->value(), 1.23);
-
-    SignalRecorder fromEditor(coarse);
-    s.manager.setDecimals(s.property, 4);
-    QCOMPARE(coarse->decimals(), 4);
-    QCOMPARE(coarse->value(), 1.2345);
-    QCOMPARE(fromEditor.count(), 0);
-    QCOMPARE(s.manager.value(s.property), 1.2345);
-}
-
 // The line and path editors take the rule as a validator, given at creation
 // or later; an invalid rule leaves them without one. The text stays.
 template <class M, class F>
@@ -478,73 +274,259 @@ static void checkValidator()
     QVERIFY(edit->validator());
 }
 
-void tst_EditorFactories::regExpGivesValidator()
+class tst_EditorFactories : public QObject
 {
-    checkValidator<QtStringPropertyManager, QtLineEditFactory>();
-    checkValidator<QtPathPropertyManager, QtPathEditFactory>();
-}
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<QtProperty *>("QtProperty*"); }
 
-void tst_EditorFactories::dateRangeChange()
-{
-    Served<QtDatePropertyManager, QtDateEditFactory> s;
-    s.manager.setValue(s.property, QDate(2020, 6, 15));
+    void templateServesManagers()
+    {
+        CountingFactory factory;
+        auto *manager = new QtIntPropertyManager;
+        QtIntPropertyManager unserved;
+        factory.addPropertyManager(manager);
+        factory.addPropertyManager(manager);
+        factory.addPropertyManager(nullptr);
+        QCOMPARE(factory.connects, 1);
+        QCOMPARE(factory.propertyManagers(), QSet<QtIntPropertyManager *>({manager}));
 
-    auto *edit = s.editor<QDateEdit>();
-    QVERIFY(edit->calendarPopup());
-    SignalRecorder fromEditor(edit);
-    s.manager.setRange(s.property, QDate(2021, 1, 1), QDate(2021, 12, 31));
-    QCOMPARE(edit->minimumDate(), QDate(2021, 1, 1));
-    QCOMPARE(edit->date(), s.manager.value(s.property));
-    QCOMPARE(edit->date(), QDate(2021, 1, 1));
-    QCOMPARE(fromEditor.count(), 0);
-}
+        QtProperty *property = manager->addProperty("p");
+        QCOMPARE(factory.propertyManager(property), manager);
+        QVERIFY(!factory.createEditor(unserved.addProperty("q"), nullptr));
+        QVERIFY(!factory.createEditor(nullptr, nullptr));
 
-void tst_EditorFactories::enumNamesAndIcons()
-{
-    Served<QtEnumPropertyManager, QtEnumEditorFactory> s;
+        factory.removePropertyManager(&unserved);
+        factory.breakConnection(&unserved);
+        QCOMPARE(factory.disconnects, 0);
 
-    auto *empty = s.editor<QComboBox>();
-    QCOMPARE(empty->count(), 0);
-    QCOMPARE(empty->currentIndex(), -1);
+        delete manager;
+        QVERIFY(factory.propertyManagers().isEmpty());
+        QCOMPARE(factory.disconnects, 0);
 
-    s.manager.setEnumNames(s.property, {"Left", "Center", "Right"});
-    s.manager.setValue(s.property, 2);
-    auto *combo = s.editor<QComboBox>();
-    QCOMPARE(combo->count(), 3);
-    QVERIFY(combo->itemIcon(0).isNull());
-    QCOMPARE(empty->count(), 3);
-    QCOMPARE(empty->currentIndex(), 2);
+        factory.addPropertyManager(&unserved);
+        factory.breakConnection(&unserved);
+        QCOMPARE(factory.disconnects, 1);
+        QVERIFY(factory.propertyManagers().isEmpty());
+    }
 
-    QSignalSpy changes(&s.manager, &QtEnumPropertyManager::valueChanged);
-    s.manager.setEnumNames(s.property, {"Top", "Bottom"});
-    QCOMPARE(combo->itemText(1), QString("Bottom"));
-    QCOMPARE(combo->currentIndex(), s.manager.value(s.property));
-    QCOMPARE(changes.count(), 1);
+    // Every factory, one row each.
+    void editorsStayInStep_data() { addKindRows(); }
 
-    s.manager.setEnumIcons(s.property, iconsFor(2));
-    QVERIFY(combo->itemIcon(0).isNull());
-    auto *withIcons = s.editor<QComboBox>();
-    QVERIFY(!withIcons->itemIcon(0).isNull());
-}
+    // Every editor of a property shows the value it is given by the manager or
+    // by another editor, without signals of its own; a closed one drops out.
+    void editorsStayInStep()
+    {
+        QFETCH(QString, kind);
+        const FactoryCase c = factoryCases().value(kind);
+        Fixture f(c);
+        QWidget *a = f.factory->createEditor(f.property, &f.parent);
+        QVERIFY(a);
+        QCOMPARE(a->parentWidget(), &f.parent);
+        QCOMPARE(c.shown(a), c.first);
+        QVERIFY(!f.factory->createEditor(nullptr, &f.parent));
+        std::unique_ptr<Manager> other(c.makeManager());
+        QVERIFY(!f.factory->createEditor(other->addProperty("q"), &f.parent));
 
-void tst_EditorFactories::cursorEnumPropertyLivesWithItsEditors()
-{
-    Served<QtCursorPropertyManager, QtCursorEditorFactory> s;
-    const auto *inner = s.factory.findChild<QtEnumPropertyManager *>();
+        delete f.factory->createEditor(f.property, &f.parent);
+        QWidget *b = f.factory->createEditor(f.property, &f.parent);
+        SignalRecorder fromA(a);
+        SignalRecorder fromB(b);
+        QSignalSpy changes(f.manager.get(), &Manager::propertyChanged);
+        c.setValue(f.manager.get(), f.property, c.second);
+        QCOMPARE(c.shown(a), c.second);
+        QCOMPARE(c.shown(b), c.second);
+        QCOMPARE(fromA.count() + fromB.count(), 0);
+        QCOMPARE(changes.count(), 1);
 
-    QWidget *a = s.editor<QWidget>();
-    QWidget *b = s.editor<QWidget>();
-    QCOMPARE(inner->properties().size(), 1);
-    delete a;
-    QCOMPARE(inner->properties().size(), 1);
-    delete b;
-    QVERIFY(inner->properties().isEmpty());
+        c.edit(b, c.first);
+        QCOMPARE(c.value(f.manager.get(), f.property), c.first);
+        QCOMPARE(c.shown(a), c.first);
+    }
 
-    s.manager.setValue(s.property, QCursor(Qt::IBeamCursor));
-    auto *c = s.editor<QComboBox>();
-    QCOMPARE(inner->properties().size(), 1);
-    QCOMPARE(c->currentIndex(), QtCursorDatabase::editorInstance()->cursorToValue(QCursor(Qt::IBeamCursor)));
-}
+    void factoryDeletesItsEditors_data() { addKindRows(); }
+
+    void factoryDeletesItsEditors()
+    {
+        QFETCH(QString, kind);
+        const FactoryCase c = factoryCases().value(kind);
+        Fixture f(c);
+        QPointer<QWidget> editor = f.factory->createEditor(f.property, &f.parent);
+        f.factory.reset();
+        QVERIFY(editor.isNull());
+        c.setValue(f.manager.get(), f.property, c.second);
+    }
+
+    void editorOutlivingItsPropertyIsCutOff_data() { addKindRows(); }
+
+    // A view closes editors some time after their row went; until then a late
+    // edit must not reach the deleted property or manager.
+    void editorOutlivingItsPropertyIsCutOff()
+    {
+        QFETCH(QString, kind);
+        const FactoryCase c = factoryCases().value(kind);
+        Fixture f(c);
+        QWidget *editor = f.factory->createEditor(f.property, &f.parent);
+        delete f.property;
+        c.edit(editor, c.second);
+
+        QtProperty *fresh = f.manager->addProperty("fresh");
+        QWidget *other = f.factory->createEditor(fresh, &f.parent);
+        f.manager.reset();
+        c.edit(other, c.first);
+        c.edit(editor, c.first);
+    }
+
+    void removedManagerIsNoLongerServed_data() { addKindRows(); }
+
+    void removedManagerIsNoLongerServed()
+    {
+        QFETCH(QString, kind);
+        const FactoryCase c = factoryCases().value(kind);
+        Fixture f(c);
+        QWidget *editor = f.factory->createEditor(f.property, &f.parent);
+        f.factory->breakConnection(f.manager.get());
+        QVERIFY(!f.factory->createEditor(f.property, &f.parent));
+        c.setValue(f.manager.get(), f.property, c.second);
+        QCOMPARE(c.shown(editor), c.first);
+        c.edit(editor, c.first);
+        QCOMPARE(c.value(f.manager.get(), f.property), c.second);
+    }
+
+    // What differs from factory to factory.
+    void spinBoxFollowsConstraints()
+    {
+        Served<QtIntPropertyManager, QtSpinBoxFactory> s;
+        s.manager.setRange(s.property, 0, 100);
+        s.manager.setSingleStep(s.property, 5);
+        s.manager.setValue(s.property, 40);
+
+        auto *spinBox = s.editor<QSpinBox>();
+        QCOMPARE(spinBox->value(), 40);
+        QCOMPARE(spinBox->singleStep(), 5);
+        QCOMPARE(spinBox->minimum(), 0);
+        QCOMPARE(spinBox->maximum(), 100);
+        QVERIFY(!spinBox->keyboardTracking());
+        spinBox->stepUp();
+        QCOMPARE(s.manager.value(s.property), 45);
+
+        SignalRecorder fromEditor(spinBox);
+        s.manager.setRange(s.property, 0, 30);
+        QCOMPARE(spinBox->maximum(), 30);
+        QCOMPARE(spinBox->value(), 30);
+        s.manager.setSingleStep(s.property, 2);
+        QCOMPARE(spinBox->singleStep(), 2);
+        QCOMPARE(fromEditor.count(), 0);
+    }
+
+    void spinBoxReportsTypingWhenEditingFinishes()
+    {
+        Served<QtIntPropertyManager, QtSpinBoxFactory> s;
+        auto *spinBox = s.editor<QSpinBox>();
+        s.parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.parent));
+        spinBox->setFocus();
+        spinBox->selectAll();
+
+        QSignalSpy changes(&s.manager, &QtIntPropertyManager::valueChanged);
+        QTest::keyClicks(spinBox, "57");
+        QCOMPARE(changes.count(), 0);
+        QTest::keyClick(spinBox, Qt::Key_Return);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(s.manager.value(s.property), 57);
+    }
+
+    void doubleSpinBoxDecimals()
+    {
+        Served<QtDoublePropertyManager, QtDoubleSpinBoxFactory> s;
+        s.manager.setDecimals(s.property, 4);
+        s.manager.setValue(s.property, 1.2345);
+
+        auto *fine = s.editor<QDoubleSpinBox>();
+        QCOMPARE(fine->value(), 1.2345);
+        QVERIFY(!fine->keyboardTracking());
+
+        s.manager.setDecimals(s.property, 2);
+        auto *coarse = s.editor<QDoubleSpinBox>();
+        QCOMPARE(coarse->decimals(), 2);
+        QCOMPARE(coarse->value(), 1.23);
+
+        SignalRecorder fromEditor(coarse);
+        s.manager.setDecimals(s.property, 4);
+        QCOMPARE(coarse->decimals(), 4);
+        QCOMPARE(coarse->value(), 1.2345);
+        QCOMPARE(fromEditor.count(), 0);
+        QCOMPARE(s.manager.value(s.property), 1.2345);
+    }
+
+    void regExpGivesValidator()
+    {
+        checkValidator<QtStringPropertyManager, QtLineEditFactory>();
+        checkValidator<QtPathPropertyManager, QtPathEditFactory>();
+    }
+
+    void dateRangeChange()
+    {
+        Served<QtDatePropertyManager, QtDateEditFactory> s;
+        s.manager.setValue(s.property, QDate(2020, 6, 15));
+
+        auto *edit = s.editor<QDateEdit>();
+        QVERIFY(edit->calendarPopup());
+        SignalRecorder fromEditor(edit);
+        s.manager.setRange(s.property, QDate(2021, 1, 1), QDate(2021, 12, 31));
+        QCOMPARE(edit->minimumDate(), QDate(2021, 1, 1));
+        QCOMPARE(edit->date(), s.manager.value(s.property));
+        QCOMPARE(edit->date(), QDate(2021, 1, 1));
+        QCOMPARE(fromEditor.count(), 0);
+    }
+
+    void enumNamesAndIcons()
+    {
+        Served<QtEnumPropertyManager, QtEnumEditorFactory> s;
+
+        auto *empty = s.editor<QComboBox>();
+        QCOMPARE(empty->count(), 0);
+        QCOMPARE(empty->currentIndex(), -1);
+
+        s.manager.setEnumNames(s.property, {"Left", "Center", "Right"});
+        s.manager.setValue(s.property, 2);
+        auto *combo = s.editor<QComboBox>();
+        QCOMPARE(combo->count(), 3);
+        QVERIFY(combo->itemIcon(0).isNull());
+        QCOMPARE(empty->count(), 3);
+        QCOMPARE(empty->currentIndex(), 2);
+
+        QSignalSpy changes(&s.manager, &QtEnumPropertyManager::valueChanged);
+        s.manager.setEnumNames(s.property, {"Top", "Bottom"});
+        QCOMPARE(combo->itemText(1), QString("Bottom"));
+        QCOMPARE(combo->currentIndex(), s.manager.value(s.property));
+        QCOMPARE(changes.count(), 1);
+
+        s.manager.setEnumIcons(s.property, iconsFor(2));
+        QVERIFY(combo->itemIcon(0).isNull());
+        auto *withIcons = s.editor<QComboBox>();
+        QVERIFY(!withIcons->itemIcon(0).isNull());
+    }
+
+    void cursorEnumPropertyLivesWithItsEditors()
+    {
+        Served<QtCursorPropertyManager, QtCursorEditorFactory> s;
+        const auto *inner = s.factory.findChild<QtEnumPropertyManager *>();
+
+        QWidget *a = s.editor<QWidget>();
+        QWidget *b = s.editor<QWidget>();
+        QCOMPARE(inner->properties().size(), 1);
+        delete a;
+        QCOMPARE(inner->properties().size(), 1);
+        delete b;
+        QVERIFY(inner->properties().isEmpty());
+
+        s.manager.setValue(s.property, QCursor(Qt::IBeamCursor));
+        auto *c = s.editor<QComboBox>();
+        QCOMPARE(inner->properties().size(), 1);
+        QCOMPARE(c->currentIndex(), QtCursorDatabase::editorInstance()->cursorToValue(QCursor(Qt::IBeamCursor)));
+    }
+};
 
 QTEST_MAIN(tst_EditorFactories)
 #include "tst_editorfactories.moc"

@@ -41,199 +41,190 @@ class tst_EditWidgets : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void pathButtonOpensDialog_data();
-    void pathButtonOpensDialog();
-    void charKeys_data();
-    void charKeys();
-    void charContextMenuClears();
-    void colourDialog();
-    void fontMerge_data();
-    void fontMerge();
+    void pathButtonOpensDialog_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("existing file") << "picture.png" << true;
+        QTest::newRow("missing file") << "missing.png" << false;
+        QTest::newRow("cancelled") << "" << false;
+    }
+
+    void pathButtonOpensDialog()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, taken);
+        QTemporaryDir dir;
+        QFile picture(dir.filePath("picture.png"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.close();
+        const QString themeFolder = dir.path() + '/';
+        const QString chosen = answer.isEmpty() ? QString() : themeFolder + answer;
+
+        QtPathEditWidget edit;
+        edit.setText("old.png");
+        QStringList asked;
+        const ScopedHook<QtPathEditWidget::OpenFileNameHook> hook(
+            &QtPathEditWidget::setOpenFileNameHook,
+            [&](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
+                asked << (parent == &edit ? "editor" : "?") << caption << start << filter;
+                return chosen;
+            });
+        const auto previousProvider = QtPathEditWidget::setStartDirectoryProvider([&] { return themeFolder; });
+        QSignalSpy edits(&edit, &QLineEdit::textEdited);
+
+        QPushButton *button = edit.findChild<QPushButton *>();
+        QCOMPARE(button->text(), QString("..."));
+        button->click();
+        QtPathEditWidget::setStartDirectoryProvider(previousProvider);
+        QCOMPARE(asked, QStringList({"editor", "Open File", themeFolder, "All (*.*)"}));
+        QCOMPARE(edit.text(), taken ? chosen : QString("old.png"));
+        QCOMPARE(edits.count(), taken ? 1 : 0);
+    }
+
+    void charKeys_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("new letter") << Qt::Key_B << "b" << "b";
+        QTest::newRow("same letter") << Qt::Key_A << "a" << "a";
+        QTest::newRow("shift alone") << Qt::Key_Shift << "" << "a";
+        QTest::newRow("return") << Qt::Key_Return << "\r" << "a";
+        QTest::newRow("escape") << Qt::Key_Escape << "\x1b" << "a";
+        QTest::newRow("tab") << Qt::Key_Tab << "\t" << "a";
+    }
+
+    void charKeys()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        QtCharEdit edit;
+        edit.setValue('a');
+        QSignalSpy changes(&edit, &QtCharEdit::valueChanged);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&edit, &press);
+        QVERIFY(press.isAccepted());
+        QCOMPARE(QString(edit.value()), value);
+        QCOMPARE(edit.findChild<QLineEdit *>()->text(), value);
+        QCOMPARE(changes.count(), value == "a" ? 0 : 1);
+    }
+
+    void charContextMenuClears()
+    {
+        QtCharEdit edit;
+        auto *line = edit.findChild<QLineEdit *>();
+        QStringList firstActions;
+        QList<bool> clearEnabled;
+        // The menu runs modally: it is answered from the event loop it runs.
+        const auto openMenuAndPickFirst = [&] {
+            QTimer::singleShot(0, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                const QList<QAction *> actions = menu ? menu->actions() : QList<QAction *>();
+                if (actions.size() > 1 && actions.at(1)->isSeparator()) {
+                    firstActions << actions.at(0)->text();
+                    clearEnabled << actions.at(0)->isEnabled();
+                    if (actions.at(0)->isEnabled())
+                        actions.at(0)->trigger();
+                }
+                if (menu)
+                    menu->close();
+            });
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), line->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(line, &event);
+        };
+
+        openMenuAndPickFirst();
+        edit.setValue('x');
+        QSignalSpy changes(&edit, &QtCharEdit::valueChanged);
+        openMenuAndPickFirst();
+        QCOMPARE(firstActions, QStringList({"Clear Char", "Clear Char"}));
+        QCOMPARE(clearEnabled, QList<bool>({false, true}));
+        QVERIFY(edit.value().isNull());
+        QVERIFY(line->text().isEmpty());
+        QCOMPARE(changes.count(), 1);
+    }
+
+    void colourDialog()
+    {
+        QtColorEditWidget edit;
+        edit.setValue(QColor(1, 2, 3));
+        QColor answer;
+        QColor offered;
+        QColorDialog::ColorDialogOptions options;
+        const ScopedHook<QtColorEditWidget::ColorDialogHook> hook(
+            &QtColorEditWidget::setColorDialogHook,
+            [&](const QColor &initial, QWidget *, const QString &, QColorDialog::ColorDialogOptions asked) {
+                offered = initial;
+                options = asked;
+                return answer;
+            });
+        QSignalSpy changes(&edit, &QtColorEditWidget::valueChanged);
+        QToolButton *button = edit.findChild<QToolButton *>();
+
+        button->click(); // cancelled
+        answer = QColor(1, 2, 3);
+        button->click(); // the same colour
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(offered, QColor(1, 2, 3));
+        QVERIFY(options & QColorDialog::ShowAlphaChannel);
+
+        answer = QColor(9, 8, 7, 100);
+        button->click();
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(changes.at(0).at(0).value<QColor>(), answer);
+        QCOMPARE(edit.value(), answer);
+    }
+
+    void fontMerge_data()
+    {
+        QTest::addColumn<QFont>("stored");
+        QTest::addColumn<QFont>("chosen");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QFont>("result");
+        QTest::addColumn<int>("emissions");
+        QFont pixelSized = fontWith(50);
+        pixelSized.setPixelSize(30);
+        QFont underlined = fontWith(50, 14);
+        underlined.setUnderline(true);
+        QFont sizedAndUnderlined = fontWith(50, 14);
+        sizedAndUnderlined.setUnderline(true);
+        QTest::newRow("weight 63 counts as bold") << fontWith(50) << fontWith(63) << true << fontWith(75) << 1;
+        QTest::newRow("weight 57 is not bold") << fontWith(75) << fontWith(57) << true << fontWith(50) << 1;
+        QTest::newRow("pixel size is not taken") << fontWith(50) << pixelSized << true << fontWith(50) << 1;
+        QTest::newRow("size and underline") << fontWith(50) << underlined << true << sizedAndUnderlined << 1;
+        QTest::newRow("cancelled") << fontWith(50) << fontWith(75) << false << fontWith(50) << 0;
+        QTest::newRow("same font") << fontWith(50) << fontWith(50) << true << fontWith(50) << 0;
+    }
+
+    void fontMerge()
+    {
+        QFETCH(QFont, stored);
+        QFETCH(QFont, chosen);
+        QFETCH(bool, accepted);
+        QFETCH(QFont, result);
+        QFETCH(int, emissions);
+        QtFontEditWidget edit;
+        edit.setValue(stored);
+        QString title;
+        const ScopedHook<QtFontEditWidget::FontDialogHook> hook(
+            &QtFontEditWidget::setFontDialogHook,
+            [&](bool *ok, const QFont &, QWidget *, const QString &asked, QFontDialog::FontDialogOptions) {
+                title = asked;
+                *ok = accepted;
+                return chosen;
+            });
+        QSignalSpy changes(&edit, &QtFontEditWidget::valueChanged);
+        edit.findChild<QToolButton *>()->click();
+        QCOMPARE(title, QString("Select Font"));
+        QCOMPARE(edit.value().weight(), result.weight());
+        QCOMPARE(edit.value().pointSize(), result.pointSize());
+        QCOMPARE(edit.value().underline(), result.underline());
+        QCOMPARE(edit.value().pixelSize(), result.pixelSize());
+        QCOMPARE(changes.count(), emissions);
+    }
 };
-
-void tst_EditWidgets::pathButtonOpensDialog_data()
-{
-    QTest::addColumn<QString>("answer");
-    QTest::addColumn<bool>("taken");
-    QTest::newRow("existing file") << "picture.png" << true;
-    QTest::newRow("missing file") << "missing.png" << false;
-    QTest::newRow("cancelled") << "" << false;
-}
-
-void tst_EditWidgets::pathButtonOpensDialog()
-{
-    QFETCH(QString, answer);
-    QFETCH(bool, taken);
-    QTemporaryDir dir;
-    QFile picture(dir.filePath("picture.png"));
-    QVERIFY(picture.open(QIODevice::WriteOnly));
-    picture.close();
-    const QString themeFolder = dir.path() + '/';
-    const QString chosen = answer.isEmpty() ? QString() : themeFolder + answer;
-
-    QtPathEditWidget edit;
-    edit.setText("old.png");
-    QStringList asked;
-    const ScopedHook<QtPathEditWidget::OpenFileNameHook> hook(
-        &QtPathEditWidget::setOpenFileNameHook,
-        [&](QWidget *parent, const QString &caption, const QString &start, const QString &filter) {
-            asked << (parent == &edit ? "editor" : "?") << caption << start << filter;
-            return chosen;
-        });
-    const auto previousProvider = QtPathEditWidget::setStartDirectoryProvider([&] { return themeFolder; });
-    QSignalSpy edits(&edit, &QLineEdit::textEdited);
-
-    QPushButton *button = edit.findChild<QPushButton *>();
-    QCOMPARE(button->text(), QString("..."));
-    button->click();
-    QtPathEditWidget::setStartDirectoryProvider(previousProvider);
-    QCOMPARE(asked, QStringList({"editor", "Open File", themeFolder, "All (*.*)"}));
-    QCOMPARE(edit.text(), taken ? chosen : QString("old.png"));
-    QCOMPARE(edits.count(), taken ? 1 : 0);
-}
-
-void tst_EditWidgets::charKeys_data()
-{
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("value");
-    QTest::newRow("new letter") << Qt::Key_B << "b" << "b";
-    QTest::newRow("same letter") << Qt::Key_A << "a" << "a";
-    QTest::newRow("shift alone") << Qt::Key_Shift << "" << "a";
-    QTest::newRow("return") << Qt::Key_Return << "\r" << "a";
-    QTest::newRow("escape") << Qt::Key_Escape << "\x1b" << "a";
-    QTest::newRow("tab") << Qt::Key_Tab << "\t" << "a";
-}
-
-void tst_EditWidgets::charKeys()
-{
-    QFETCH(Qt::Key, key);
-    QFETCH(QString, text);
-    QFETCH(QString, value);
-    QtCharEdit edit;
-    edit.setValue('a');
-    QSignalSpy changes(&edit, &QtCharEdit::valueChanged);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&edit, &press);
-    QVERIFY(press.isAccepted());
-    QCOMPARE(QString(edit.value()), value);
-    QCOMPARE(edit.findChild<QLineEdit *>()->text(), value);
-    QCOMPARE(changes.count(), value == "a" ? 0 : 1);
-}
-
-void tst_EditWidgets::charContextMenuClears()
-{
-    QtCharEdit edit;
-    auto *line = edit.findChild<QLineEdit *>();
-    QStringList firstActions;
-    QList<bool> clearEnabled;
-    // The menu runs modally: it is answered from the event loop it runs.
-    const auto openMenuAndPickFirst = [&] {
-        QTimer::singleShot(0, [&] {
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            const QList<QAction *> actions = menu ? menu->actions() : QList<QAction *>();
-            if (actions.size() > 1 && actions.at(1)->isSeparator()) {
-                firstActions << actions.at(0)->text();
-                clearEnabled << actions.at(0)->isEnabled();
-                if (actions.at(0)->isEnabled())
-                    actions.at(0)->trigger();
-            }
-            if (menu)
-                menu->close();
-        });
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), line->mapToGlobal(QPoint(2, 2)));
-        QApplication::sendEvent(line, &event);
-    };
-
-    openMenuAndPickFirst();
-    edit.setValue('x');
-    QSignalSpy changes(&edit, &QtCharEdit::valueChanged);
-    openMenuAndPickFirst();
-    QCOMPARE(firstActions, QStringList({"Clear Char", "Clear Char"}));
-    QCOMPARE(clearEnabled, QList<bool>({false, true}));
-    QVERIFY(edit.value().isNull());
-    QVERIFY(line->text().isEmpty());
-    QCOMPARE(changes.count(), 1);
-}
-
-void tst_EditWidgets::colourDialog()
-{
-    QtColorEditWidget edit;
-    edit.setValue(QColor(1, 2, 3));
-    QColor answer;
-    QColor offered;
-    QColorDialog::ColorDialogOptions options;
-    const ScopedHook<QtColorEditWidget::ColorDialogHook> hook(
-        &QtColorEditWidget::setColorDialogHook,
-        [&](const QColor &initial, QWidget *, const QString &, QColorDialog::ColorDialogOptions asked) {
-            offered = initial;
-            options = asked;
-            return answer;
-        });
-    QSignalSpy changes(&edit, &QtColorEditWidget::valueChanged);
-    QToolButton *button = edit.findChild<QToolButton *>();
-
-    button->click(); // cancelled
-    answer = QColor(1, 2, 3);
-    button->click(); // the same colour
-    QCOMPARE(changes.count(), 0);
-    QCOMPARE(offered, QColor(1, 2, 3));
-    QVERIFY(options & QColorDialog::ShowAlphaChannel);
-
-    answer = QColor(9, 8, 7, 100);
-    button->click();
-    QCOMPARE(changes.count(), 1);
-    QCOMPARE(changes.at(0).at(0).value<QColor>(), answer);
-    QCOMPARE(edit.value(), answer);
-}
-
-void tst_EditWidgets::fontMerge_data()
-{
-    QTest::addColumn<QFont>("stored");
-    QTest::addColumn<QFont>("chosen");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QFont>("result");
-    QTest::addColumn<int>("emissions");
-    QFont pixelSized = fontWith(50);
-    pixelSized.setPixelSize(30);
-    QFont underlined = fontWith(50, 14);
-    underlined.setUnderline(true);
-    QFont sizedAndUnderlined = fontWith(50, 14);
-    sizedAndUnderlined.setUnderline(true);
-    QTest::newRow("weight 63 counts as bold") << fontWith(50) << fontWith(63) << true << fontWith(75) << 1;
-    QTest::newRow("weight 57 is not bold") << fontWith(75) << fontWith(57) << true << fontWith(50) << 1;
-    QTest::newRow("pixel size is not taken") << fontWith(50) << pixelSized << true << fontWith(50) << 1;
-    QTest::newRow("size and underline") << fontWith(50) << underlined << true << sizedAndUnderlined << 1;
-    QTest::newRow("cancelled") << fontWith(50) << fontWith(75) << false << fontWith(50) << 0;
-    QTest::newRow("same font") << fontWith(50) << fontWith(50) << true << fontWith(50) << 0;
-}
-
-void tst_EditWidgets::fontMerge()
-{
-    QFETCH(QFont, stored);
-    QFETCH(QFont, chosen);
-    QFETCH(bool, accepted);
-    QFETCH(QFont, result);
-    QFETCH(int, emissions);
-    QtFontEditWidget edit;
-    edit.setValue(stored);
-    QString title;
-    const ScopedHook<QtFontEditWidget::FontDialogHook> hook(
-        &QtFontEditWidget::setFontDialogHook,
-        [&](bool *ok, const QFont &, QWidget *, const QString &asked, QFontDialog::FontDialogOptions) {
-            title = asked;
-            *ok = accepted;
-            return chosen;
-        });
-    QSignalSpy changes(&edit, &QtFontEditWidget::valueChanged);
-    edit.findChild<QToolButton *>()->click();
-    QCOMPARE(title, QString("Select Font"));
-    QCOMPARE(edit.value().weight(), result.weight());
-    QCOMPARE(edit.value().pointSize(), result.pointSize());
-    QCOMPARE(edit.value().underline(), result.underline());
-    QCOMPARE(edit.value().pixelSize(), result.pixelSize());
-    QCOMPARE(changes.count(), emissions);
-}
 
 QTEST_MAIN(tst_EditWidgets)
 #include "tst_editwidgets.moc"

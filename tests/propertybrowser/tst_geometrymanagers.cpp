@@ -34,106 +34,6 @@ QVector<int> edgesOf(const QRect &rect)
 } // namespace
 
 // Point, size and rect managers, integer and floating-point.
-class tst_GeometryManagers : public QObject
-{
-    Q_OBJECT
-private Q_SLOTS:
-    void pointFollowsItsSubProperties();
-    void pointFTextUsesDecimals_data();
-    void pointFTextUsesDecimals();
-    void nearlyEqualValuesAreSilent();
-    void decimalsAreBoundedAndReachSubProperties();
-    void sizeRangeOrdersCrossedBounds();
-    void sizeValueIsBoundedPerComponent();
-    void sizeMaximumBelowValueLowersIt();
-    void nonFiniteInputIsRefused();
-    void freshRectIsUnconstrained();
-    void constrainedValue_data();
-    void constrainedValue();
-    void constraintFitsValue_data();
-    void constraintFitsValue();
-    void constraintSetsSubRanges();
-    void subPropertyEdits_data();
-    void subPropertyEdits();
-    void widthEditMovesInsteadOfClipping();
-    void nearIntegerLimits_data();
-    void nearIntegerLimits();
-    void editsNearIntegerLimits();
-    void rectFConstraintAndText();
-    void rectFSubRangesInSinglePrecision();
-};
-
-// The int sub-manager cannot hold the smallest int; the point still keeps
-// and reports exactly what it was given, once.
-void tst_GeometryManagers::pointFollowsItsSubProperties()
-{
-    QtPointPropertyManager manager;
-    QtProperty *point = manager.addProperty(QStringLiteral("pos"));
-    QtIntPropertyManager *sub = manager.subIntPropertyManager();
-    manager.setValue(point, QPoint(3, -4));
-    QCOMPARE(sub->value(subProperty(point, "X")), 3);
-    QCOMPARE(sub->value(subProperty(point, "Y")), -4);
-
-    SignalRecorder recorder(&manager);
-    sub->setValue(subProperty(point, "Y"), 9);
-    QCOMPARE(manager.value(point), QPoint(3, 9));
-    const QPoint corner(smallest, 7);
-    manager.setValue(point, corner);
-    QCOMPARE(manager.value(point), corner);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
-    QCOMPARE(recorder.argumentAt(3, 1).toPoint(), corner);
-}
-
-void tst_GeometryManagers::pointFTextUsesDecimals_data()
-{
-    QTest::addColumn<QPointF>("value");
-    QTest::addColumn<int>("decimals");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("default decimals") << QPointF(1.5, 2) << 2 << "(1.50, 2.00)";
-    QTest::newRow("no decimals rounds") << QPointF(1.5, -2.25) << 0 << "(2, -2)";
-    QTest::newRow("four decimals") << QPointF(0.125, 3) << 4 << "(0.1250, 3.0000)";
-}
-
-void tst_GeometryManagers::pointFTextUsesDecimals()
-{
-    QFETCH(QPointF, value);
-    QFETCH(int, decimals);
-    QFETCH(QString, text);
-    QtPointFPropertyManager manager;
-    QtProperty *point = manager.addProperty();
-    manager.setDecimals(point, decimals);
-    manager.setValue(point, value);
-    QCOMPARE(point->valueText(), text);
-    // The decimals only change how the value is shown.
-    QCOMPARE(manager.value(point), value);
-}
-
-// Floating-point values equal but for rounding change nothing; zero equals
-// zero only.
-void tst_GeometryManagers::nearlyEqualValuesAreSilent()
-{
-    QtPointFPropertyManager points;
-    QtProperty *point = points.addProperty();
-    SignalRecorder pointRecorder(&points);
-    points.setValue(point, QPointF(1e-13, 0));
-    points.setValue(point, QPointF(0, -1e-13));
-    QCOMPARE(pointRecorder.count(), 0);
-    points.setValue(point, QPointF(100, 0));
-    points.setValue(point, QPointF(100 + 1e-11, 0));
-    QCOMPARE(pointRecorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-
-    QtSizeFPropertyManager sizes;
-    QtProperty *size = sizes.addProperty();
-    const double largest = std::numeric_limits<double>::max();
-    QCOMPARE(sizes.maximum(size), QSizeF(largest, largest));
-    QCOMPARE(sizes.minimum(size), QSizeF(0, 0));
-    sizes.setValue(size, QSizeF(2.5, 1));
-    SignalRecorder sizeRecorder(&sizes);
-    sizes.setValue(size, QSizeF(2.5 + 1e-14, 1));
-    sizes.setMinimum(size, QSizeF(0, 1e-300));
-    QCOMPARE(sizeRecorder.names(), (QStringList{"rangeChanged"}));
-}
-
 template <class Manager>
 static void checkDecimals()
 {
@@ -152,326 +52,402 @@ static void checkDecimals()
         QCOMPARE(manager.subDoublePropertyManager()->decimals(component), 13);
 }
 
-void tst_GeometryManagers::decimalsAreBoundedAndReachSubProperties()
+class tst_GeometryManagers : public QObject
 {
-    checkDecimals<QtPointFPropertyManager>();
-    checkDecimals<QtSizeFPropertyManager>();
-}
+    Q_OBJECT
+private Q_SLOTS:
+    // The int sub-manager cannot hold the smallest int; the point still keeps
+    // and reports exactly what it was given, once.
+    void pointFollowsItsSubProperties()
+    {
+        QtPointPropertyManager manager;
+        QtProperty *point = manager.addProperty(QStringLiteral("pos"));
+        QtIntPropertyManager *sub = manager.subIntPropertyManager();
+        manager.setValue(point, QPoint(3, -4));
+        QCOMPARE(sub->value(subProperty(point, "X")), 3);
+        QCOMPARE(sub->value(subProperty(point, "Y")), -4);
 
-void tst_GeometryManagers::sizeRangeOrdersCrossedBounds()
-{
-    QtSizePropertyManager manager;
-    QtProperty *size = manager.addProperty();
-    SignalRecorder recorder(&manager);
-    manager.setRange(size, QSize(10, 50), QSize(40, 20));
-    QCOMPARE(manager.minimum(size), QSize(10, 20));
-    QCOMPARE(manager.maximum(size), QSize(40, 50));
-    QCOMPARE(manager.value(size), QSize(10, 20));
-    QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
+        SignalRecorder recorder(&manager);
+        sub->setValue(subProperty(point, "Y"), 9);
+        QCOMPARE(manager.value(point), QPoint(3, 9));
+        const QPoint corner(smallest, 7);
+        manager.setValue(point, corner);
+        QCOMPARE(manager.value(point), corner);
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+        QCOMPARE(recorder.argumentAt(3, 1).toPoint(), corner);
+    }
 
-    QtIntPropertyManager *sub = manager.subIntPropertyManager();
-    const auto range = [&](const char *name) {
-        QtProperty *component = subProperty(size, name);
-        return QList<int>{sub->minimum(component), sub->maximum(component), sub->value(component)};
-    };
-    QCOMPARE(range("Width"), QList<int>({10, 40, 10}));
-    QCOMPARE(range("Height"), QList<int>({20, 50, 20}));
+    void pointFTextUsesDecimals_data()
+    {
+        QTest::addColumn<QPointF>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("default decimals") << QPointF(1.5, 2) << 2 << "(1.50, 2.00)";
+        QTest::newRow("no decimals rounds") << QPointF(1.5, -2.25) << 0 << "(2, -2)";
+        QTest::newRow("four decimals") << QPointF(0.125, 3) << 4 << "(0.1250, 3.0000)";
+    }
 
-    recorder.clear();
-    manager.setRange(size, QSize(40, 20), QSize(10, 50));
-    QCOMPARE(recorder.count(), 0);
-}
+    void pointFTextUsesDecimals()
+    {
+        QFETCH(QPointF, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QtPointFPropertyManager manager;
+        QtProperty *point = manager.addProperty();
+        manager.setDecimals(point, decimals);
+        manager.setValue(point, value);
+        QCOMPARE(point->valueText(), text);
+        // The decimals only change how the value is shown.
+        QCOMPARE(manager.value(point), value);
+    }
 
-void tst_GeometryManagers::sizeValueIsBoundedPerComponent()
-{
-    QtSizePropertyManager manager;
-    QtProperty *size = manager.addProperty();
-    QCOMPARE(manager.maximum(size), QSize(largest, largest));
-    manager.setRange(size, QSize(10, 10), QSize(100, 100));
-    manager.setValue(size, QSize(5, 500));
-    QCOMPARE(manager.value(size), QSize(10, 100));
+    // Floating-point values equal but for rounding change nothing; zero equals
+    // zero only.
+    void nearlyEqualValuesAreSilent()
+    {
+        QtPointFPropertyManager points;
+        QtProperty *point = points.addProperty();
+        SignalRecorder pointRecorder(&points);
+        points.setValue(point, QPointF(1e-13, 0));
+        points.setValue(point, QPointF(0, -1e-13));
+        QCOMPARE(pointRecorder.count(), 0);
+        points.setValue(point, QPointF(100, 0));
+        points.setValue(point, QPointF(100 + 1e-11, 0));
+        QCOMPARE(pointRecorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
 
-    SignalRecorder recorder(&manager);
-    manager.setValue(size, QSize(1, 1000));
-    QCOMPARE(recorder.count(), 0);
-    manager.subIntPropertyManager()->setValue(subProperty(size, "Width"), 250);
-    QCOMPARE(manager.value(size), QSize(100, 100));
-    manager.subIntPropertyManager()->setValue(subProperty(size, "Height"), 0);
-    QCOMPARE(manager.value(size), QSize(100, 10));
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
-}
+        QtSizeFPropertyManager sizes;
+        QtProperty *size = sizes.addProperty();
+        const double largest = std::numeric_limits<double>::max();
+        QCOMPARE(sizes.maximum(size), QSizeF(largest, largest));
+        QCOMPARE(sizes.minimum(size), QSizeF(0, 0));
+        sizes.setValue(size, QSizeF(2.5, 1));
+        SignalRecorder sizeRecorder(&sizes);
+        sizes.setValue(size, QSizeF(2.5 + 1e-14, 1));
+        sizes.setMinimum(size, QSizeF(0, 1e-300));
+        QCOMPARE(sizeRecorder.names(), (QStringList{"rangeChanged"}));
+    }
 
-void tst_GeometryManagers::sizeMaximumBelowValueLowersIt()
-{
-    QtSizePropertyManager manager;
-    QtProperty *size = manager.addProperty();
-    manager.setValue(size, QSize(50, 60));
-    SignalRecorder recorder(&manager);
-    manager.setMaximum(size, QSize(30, 70));
-    QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
-    QCOMPARE(recorder.argumentAt(0, 2).toSize(), QSize(30, 70));
-    QCOMPARE(manager.value(size), QSize(30, 60));
+    void decimalsAreBoundedAndReachSubProperties()
+    {
+        checkDecimals<QtPointFPropertyManager>();
+        checkDecimals<QtSizeFPropertyManager>();
+    }
 
-    recorder.clear();
-    manager.setMinimum(size, QSize(40, 10));
-    QCOMPARE(manager.minimum(size), QSize(40, 10));
-    QCOMPARE(manager.maximum(size), QSize(40, 70));
-    QCOMPARE(manager.value(size), QSize(40, 60));
-    QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
-}
+    void sizeRangeOrdersCrossedBounds()
+    {
+        QtSizePropertyManager manager;
+        QtProperty *size = manager.addProperty();
+        SignalRecorder recorder(&manager);
+        manager.setRange(size, QSize(10, 50), QSize(40, 20));
+        QCOMPARE(manager.minimum(size), QSize(10, 20));
+        QCOMPARE(manager.maximum(size), QSize(40, 50));
+        QCOMPARE(manager.value(size), QSize(10, 20));
+        QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
 
-void tst_GeometryManagers::nonFiniteInputIsRefused()
-{
-    QtPointFPropertyManager points;
-    QtSizeFPropertyManager sizes;
-    QtRectFPropertyManager rects;
-    QtProperty *point = points.addProperty();
-    QtProperty *size = sizes.addProperty();
-    QtProperty *rect = rects.addProperty();
-    SignalRecorder pointRecorder(&points);
-    SignalRecorder sizeRecorder(&sizes);
-    SignalRecorder rectRecorder(&rects);
-    points.setValue(point, QPointF(qQNaN(), 1));
-    points.setValue(point, QPointF(1, qInf()));
-    sizes.setValue(size, QSizeF(qQNaN(), 1));
-    sizes.setMinimum(size, QSizeF(1, qQNaN()));
-    sizes.setMaximum(size, QSizeF(qInf(), 1));
-    sizes.setRange(size, QSizeF(0, 0), QSizeF(qQNaN(), 3));
-    rects.setValue(rect, QRectF(qQNaN(), 0, 1, 1));
-    rects.setValue(rect, QRectF(0, 0, qInf(), 1));
-    rects.setConstraint(rect, QRectF(0, qQNaN(), 1, 1));
-    QCOMPARE(pointRecorder.count() + sizeRecorder.count() + rectRecorder.count(), 0);
-    QCOMPARE(points.value(point), QPointF(0, 0));
-    QCOMPARE(sizes.value(size), QSizeF(0, 0));
-}
+        QtIntPropertyManager *sub = manager.subIntPropertyManager();
+        const auto range = [&](const char *name) {
+            QtProperty *component = subProperty(size, name);
+            return QList<int>{sub->minimum(component), sub->maximum(component), sub->value(component)};
+        };
+        QCOMPARE(range("Width"), QList<int>({10, 40, 10}));
+        QCOMPARE(range("Height"), QList<int>({20, 50, 20}));
 
-void tst_GeometryManagers::freshRectIsUnconstrained()
-{
-    QtRectPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    QCOMPARE(manager.constraint(rect), QRect());
-    manager.setValue(rect, QRect(10, 0, -5, -3));
-    QCOMPARE(manager.value(rect), QRect(10, 0, -5, -3).normalized());
-    manager.setValue(rect, QRect(-500, 7000, 12345, 3));
-    QCOMPARE(manager.value(rect), QRect(-500, 7000, 12345, 3));
-    QCOMPARE(rect->valueText(), QStringLiteral("[(-500, 7000), 12345 x 3]"));
-}
+        recorder.clear();
+        manager.setRange(size, QSize(40, 20), QSize(10, 50));
+        QCOMPARE(recorder.count(), 0);
+    }
 
-void tst_GeometryManagers::constrainedValue_data()
-{
-    QTest::addColumn<QRect>("value");
-    QTest::addColumn<QRect>("stored");
-    QTest::newRow("inside") << QRect(10, 10, 20, 20) << QRect(10, 10, 20, 20);
-    QTest::newRow("touching edges") << QRect(0, 0, 100, 100) << QRect(0, 0, 100, 100);
-    QTest::newRow("clipped at the far corner") << QRect(50, 50, 100, 100) << QRect(50, 50, 50, 50);
-    QTest::newRow("clipped at the near corner") << QRect(-10, -20, 30, 40) << QRect(0, 0, 20, 20);
-    QTest::newRow("clipped to zero width") << QRect(100, 10, 10, 10) << QRect(100, 10, 0, 10);
-    QTest::newRow("entirely outside") << QRect(200, 200, 10, 10) << QRect(1, 2, 3, 4);
-}
+    void sizeValueIsBoundedPerComponent()
+    {
+        QtSizePropertyManager manager;
+        QtProperty *size = manager.addProperty();
+        QCOMPARE(manager.maximum(size), QSize(largest, largest));
+        manager.setRange(size, QSize(10, 10), QSize(100, 100));
+        manager.setValue(size, QSize(5, 500));
+        QCOMPARE(manager.value(size), QSize(10, 100));
 
-void tst_GeometryManagers::constrainedValue()
-{
-    QFETCH(QRect, value);
-    QFETCH(QRect, stored);
-    QtRectPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    manager.setConstraint(rect, QRect(0, 0, 100, 100));
-    manager.setValue(rect, QRect(1, 2, 3, 4));
-    SignalRecorder recorder(&manager);
-    manager.setValue(rect, value);
-    QCOMPARE(manager.value(rect), stored);
-    QCOMPARE(recorder.count(), stored == QRect(1, 2, 3, 4) ? 0 : 2);
-}
+        SignalRecorder recorder(&manager);
+        manager.setValue(size, QSize(1, 1000));
+        QCOMPARE(recorder.count(), 0);
+        manager.subIntPropertyManager()->setValue(subProperty(size, "Width"), 250);
+        QCOMPARE(manager.value(size), QSize(100, 100));
+        manager.subIntPropertyManager()->setValue(subProperty(size, "Height"), 0);
+        QCOMPARE(manager.value(size), QSize(100, 10));
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+    }
 
-void tst_GeometryManagers::constraintFitsValue_data()
-{
-    QTest::addColumn<QRect>("value");
-    QTest::addColumn<QRect>("fitted");
-    QTest::newRow("moved left") << QRect(80, 10, 50, 20) << QRect(50, 10, 50, 20);
-    QTest::newRow("shrunk") << QRect(20, 10, 300, 20) << QRect(0, 10, 100, 20);
-    QTest::newRow("moved right and down") << QRect(-30, -40, 10, 10) << QRect(0, 0, 10, 10);
-    QTest::newRow("already inside") << QRect(5, 5, 10, 10) << QRect(5, 5, 10, 10);
-}
+    void sizeMaximumBelowValueLowersIt()
+    {
+        QtSizePropertyManager manager;
+        QtProperty *size = manager.addProperty();
+        manager.setValue(size, QSize(50, 60));
+        SignalRecorder recorder(&manager);
+        manager.setMaximum(size, QSize(30, 70));
+        QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
+        QCOMPARE(recorder.argumentAt(0, 2).toSize(), QSize(30, 70));
+        QCOMPARE(manager.value(size), QSize(30, 60));
 
-void tst_GeometryManagers::constraintFitsValue()
-{
-    QFETCH(QRect, value);
-    QFETCH(QRect, fitted);
-    QtRectPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    manager.setValue(rect, value);
-    SignalRecorder recorder(&manager);
-    manager.setConstraint(rect, QRect(0, 0, 100, 100));
-    QCOMPARE(manager.value(rect), fitted);
-    QStringList expected{"constraintChanged"};
-    if (fitted != value)
-        expected << "propertyChanged" << "valueChanged";
-    QCOMPARE(recorder.names(), expected);
+        recorder.clear();
+        manager.setMinimum(size, QSize(40, 10));
+        QCOMPARE(manager.minimum(size), QSize(40, 10));
+        QCOMPARE(manager.maximum(size), QSize(40, 70));
+        QCOMPARE(manager.value(size), QSize(40, 60));
+        QCOMPARE(recorder.names(), (QStringList{"rangeChanged", "propertyChanged", "valueChanged"}));
+    }
 
-    recorder.clear();
-    manager.setConstraint(rect, edges(99, 99, 0, 0));
-    QCOMPARE(recorder.count(), 0);
-}
+    void nonFiniteInputIsRefused()
+    {
+        QtPointFPropertyManager points;
+        QtSizeFPropertyManager sizes;
+        QtRectFPropertyManager rects;
+        QtProperty *point = points.addProperty();
+        QtProperty *size = sizes.addProperty();
+        QtProperty *rect = rects.addProperty();
+        SignalRecorder pointRecorder(&points);
+        SignalRecorder sizeRecorder(&sizes);
+        SignalRecorder rectRecorder(&rects);
+        points.setValue(point, QPointF(qQNaN(), 1));
+        points.setValue(point, QPointF(1, qInf()));
+        sizes.setValue(size, QSizeF(qQNaN(), 1));
+        sizes.setMinimum(size, QSizeF(1, qQNaN()));
+        sizes.setMaximum(size, QSizeF(qInf(), 1));
+        sizes.setRange(size, QSizeF(0, 0), QSizeF(qQNaN(), 3));
+        rects.setValue(rect, QRectF(qQNaN(), 0, 1, 1));
+        rects.setValue(rect, QRectF(0, 0, qInf(), 1));
+        rects.setConstraint(rect, QRectF(0, qQNaN(), 1, 1));
+        QCOMPARE(pointRecorder.count() + sizeRecorder.count() + rectRecorder.count(), 0);
+        QCOMPARE(points.value(point), QPointF(0, 0));
+        QCOMPARE(sizes.value(size), QSizeF(0, 0));
+    }
 
-void tst_GeometryManagers::constraintSetsSubRanges()
-{
-    QtRectPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    QtIntPropertyManager *sub = manager.subIntPropertyManager();
-    manager.setConstraint(rect, QRect(10, 20, 100, 50));
-    const auto range = [&](const char *name) {
-        QtProperty *component = subProperty(rect, name);
-        return qMakePair(sub->minimum(component), sub->maximum(component));
-    };
-    QCOMPARE(range("X"), qMakePair(10, 110));
-    QCOMPARE(range("Y"), qMakePair(20, 70));
-    QCOMPARE(range("Width"), qMakePair(0, 100));
-    QCOMPARE(range("Height"), qMakePair(0, 50));
+    void freshRectIsUnconstrained()
+    {
+        QtRectPropertyManager manager;
+        QtProperty *rect = manager.addProperty();
+        QCOMPARE(manager.constraint(rect), QRect());
+        manager.setValue(rect, QRect(10, 0, -5, -3));
+        QCOMPARE(manager.value(rect), QRect(10, 0, -5, -3).normalized());
+        manager.setValue(rect, QRect(-500, 7000, 12345, 3));
+        QCOMPARE(manager.value(rect), QRect(-500, 7000, 12345, 3));
+        QCOMPARE(rect->valueText(), QStringLiteral("[(-500, 7000), 12345 x 3]"));
+    }
 
-    manager.setConstraint(rect, QRect());
-    QCOMPARE(range("X"), qMakePair(smallest, largest));
-    QCOMPARE(range("Height"), qMakePair(0, largest));
-}
+    void constrainedValue_data()
+    {
+        QTest::addColumn<QRect>("value");
+        QTest::addColumn<QRect>("stored");
+        QTest::newRow("inside") << QRect(10, 10, 20, 20) << QRect(10, 10, 20, 20);
+        QTest::newRow("touching edges") << QRect(0, 0, 100, 100) << QRect(0, 0, 100, 100);
+        QTest::newRow("clipped at the far corner") << QRect(50, 50, 100, 100) << QRect(50, 50, 50, 50);
+        QTest::newRow("clipped at the near corner") << QRect(-10, -20, 30, 40) << QRect(0, 0, 20, 20);
+        QTest::newRow("clipped to zero width") << QRect(100, 10, 10, 10) << QRect(100, 10, 0, 10);
+        QTest::newRow("entirely outside") << QRect(200, 200, 10, 10) << QRect(1, 2, 3, 4);
+    }
 
-void tst_GeometryManagers::subPropertyEdits_data()
-{
-    QTest::addColumn<QString>("component");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QRect>("result");
-    QTest::newRow("x moves") << "X" << 40 << QRect(40, 20, 30, 40);
-    QTest::newRow("y moves") << "Y" << -5 << QRect(10, -5, 30, 40);
-    QTest::newRow("width keeps left") << "Width" << 7 << QRect(10, 20, 7, 40);
-    QTest::newRow("height keeps top") << "Height" << 0 << QRect(10, 20, 30, 0);
-}
+    void constrainedValue()
+    {
+        QFETCH(QRect, value);
+        QFETCH(QRect, stored);
+        QtRectPropertyManager manager;
+        QtProperty *rect = manager.addProperty();
+        manager.setConstraint(rect, QRect(0, 0, 100, 100));
+        manager.setValue(rect, QRect(1, 2, 3, 4));
+        SignalRecorder recorder(&manager);
+        manager.setValue(rect, value);
+        QCOMPARE(manager.value(rect), stored);
+        QCOMPARE(recorder.count(), stored == QRect(1, 2, 3, 4) ? 0 : 2);
+    }
 
-void tst_GeometryManagers::subPropertyEdits()
-{
-    QFETCH(QString, component);
-    QFETCH(int, value);
-    QFETCH(QRect, result);
-    QtRectPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    manager.setValue(rect, QRect(10, 20, 30, 40));
-    SignalRecorder recorder(&manager);
-    manager.subIntPropertyManager()->setValue(subProperty(rect, component), value);
-    QCOMPARE(manager.value(rect), result);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-}
+    void constraintFitsValue_data()
+    {
+        QTest::addColumn<QRect>("value");
+        QTest::addColumn<QRect>("fitted");
+        QTest::newRow("moved left") << QRect(80, 10, 50, 20) << QRect(50, 10, 50, 20);
+        QTest::newRow("shrunk") << QRect(20, 10, 300, 20) << QRect(0, 10, 100, 20);
+        QTest::newRow("moved right and down") << QRect(-30, -40, 10, 10) << QRect(0, 0, 10, 10);
+        QTest::newRow("already inside") << QRect(5, 5, 10, 10) << QRect(5, 5, 10, 10);
+    }
 
-void tst_GeometryManagers::widthEditMovesInsteadOfClipping()
-{
-    QtRectPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    manager.setConstraint(rect, QRect(0, 0, 100, 100));
-    manager.setValue(rect, QRect(60, 70, 20, 20));
-    QtIntPropertyManager *sub = manager.subIntPropertyManager();
-    sub->setValue(subProperty(rect, "Width"), 70);
-    QCOMPARE(manager.value(rect), QRect(30, 70, 70, 20));
-    sub->setValue(subProperty(rect, "Height"), 90);
-    QCOMPARE(manager.value(rect), QRect(30, 10, 70, 90));
-    QCOMPARE(sub->value(subProperty(rect, "X")), 30);
-    QCOMPARE(sub->value(subProperty(rect, "Y")), 10);
+    void constraintFitsValue()
+    {
+        QFETCH(QRect, value);
+        QFETCH(QRect, fitted);
+        QtRectPropertyManager manager;
+        QtProperty *rect = manager.addProperty();
+        manager.setValue(rect, value);
+        SignalRecorder recorder(&manager);
+        manager.setConstraint(rect, QRect(0, 0, 100, 100));
+        QCOMPARE(manager.value(rect), fitted);
+        QStringList expected{"constraintChanged"};
+        if (fitted != value)
+            expected << "propertyChanged" << "valueChanged";
+        QCOMPARE(recorder.names(), expected);
 
-    QtRectFPropertyManager floating;
-    QtProperty *rectF = floating.addProperty();
-    floating.setConstraint(rectF, QRectF(0, 0, 10, 10));
-    floating.setValue(rectF, QRectF(6, 0, 2, 2));
-    floating.subDoublePropertyManager()->setValue(subProperty(rectF, "Width"), 7.5);
-    QCOMPARE(floating.value(rectF), QRectF(2.5, 0, 7.5, 2));
-}
+        recorder.clear();
+        manager.setConstraint(rect, edges(99, 99, 0, 0));
+        QCOMPARE(recorder.count(), 0);
+    }
 
-void tst_GeometryManagers::nearIntegerLimits_data()
-{
-    QTest::addColumn<QRect>("value");
-    QTest::addColumn<QRect>("constraint");
-    QTest::addColumn<QRect>("stored");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("whole int range") << edges(smallest, smallest, largest, largest) << QRect()
-                                     << edges(smallest, smallest, largest, largest)
-                                     << "[(-2147483648, -2147483648), 4294967296 x 4294967296]";
-    QTest::newRow("crossed at the limits") << edges(largest, 0, smallest, 0) << QRect()
-                                           << edges(smallest, 0, largest, 0)
-                                           << "[(-2147483648, 0), 4294967296 x 1]";
-    QTest::newRow("empty at the smallest int") << edges(smallest, smallest, smallest, smallest) << QRect()
-                                               << edges(smallest, smallest, smallest, smallest)
-                                               << "[(-2147483648, -2147483648), 1 x 1]";
-    QTest::newRow("clipped to a constraint at the limits")
-        << edges(smallest, 0, largest, 9) << edges(largest - 9, 0, largest, 4) << edges(largest - 9, 0, largest, 4)
-        << "[(2147483638, 0), 10 x 5]";
-}
+    void constraintSetsSubRanges()
+    {
+        QtRectPropertyManager manager;
+        QtProperty *rect = manager.addProperty();
+        QtIntPropertyManager *sub = manager.subIntPropertyManager();
+        manager.setConstraint(rect, QRect(10, 20, 100, 50));
+        const auto range = [&](const char *name) {
+            QtProperty *component = subProperty(rect, name);
+            return qMakePair(sub->minimum(component), sub->maximum(component));
+        };
+        QCOMPARE(range("X"), qMakePair(10, 110));
+        QCOMPARE(range("Y"), qMakePair(20, 70));
+        QCOMPARE(range("Width"), qMakePair(0, 100));
+        QCOMPARE(range("Height"), qMakePair(0, 50));
 
-void tst_GeometryManagers::nearIntegerLimits()
-{
-    QFETCH(QRect, value);
-    QFETCH(QRect, constraint);
-    QFETCH(QRect, stored);
-    QFETCH(QString, text);
-    QtRectPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    manager.setConstraint(rect, constraint);
-    manager.setValue(rect, value);
-    QCOMPARE(edgesOf(manager.value(rect)), edgesOf(stored));
-    QCOMPARE(rect->valueText(), text);
-}
+        manager.setConstraint(rect, QRect());
+        QCOMPARE(range("X"), qMakePair(smallest, largest));
+        QCOMPARE(range("Height"), qMakePair(0, largest));
+    }
 
-// Edits that would carry an edge past the int range end at its limit: a move
-// shortens the rectangle there, a wider width moves it back.
-void tst_GeometryManagers::editsNearIntegerLimits()
-{
-    QtRectPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    manager.setConstraint(rect, edges(0, 0, 9, 9));
-    manager.setConstraint(rect, QRect());
-    manager.setValue(rect, QRect(0, 0, 100, 100));
-    QtIntPropertyManager *sub = manager.subIntPropertyManager();
+    void subPropertyEdits_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QRect>("result");
+        QTest::newRow("x moves") << "X" << 40 << QRect(40, 20, 30, 40);
+        QTest::newRow("y moves") << "Y" << -5 << QRect(10, -5, 30, 40);
+        QTest::newRow("width keeps left") << "Width" << 7 << QRect(10, 20, 7, 40);
+        QTest::newRow("height keeps top") << "Height" << 0 << QRect(10, 20, 30, 0);
+    }
 
-    sub->setValue(subProperty(rect, "X"), largest - 9);
-    QCOMPARE(edgesOf(manager.value(rect)), edgesOf(edges(largest - 9, 0, largest, 99)));
-    sub->setValue(subProperty(rect, "Width"), 1000);
-    QCOMPARE(edgesOf(manager.value(rect)), edgesOf(edges(largest - 999, 0, largest, 99)));
-    sub->setValue(subProperty(rect, "Y"), smallest);
-    QCOMPARE(edgesOf(manager.value(rect)), edgesOf(edges(largest - 999, smallest, largest, smallest + 99)));
-    sub->setValue(subProperty(rect, "Height"), largest);
-    QCOMPARE(edgesOf(manager.value(rect)), edgesOf(edges(largest - 999, smallest, largest, -2)));
-}
+    void subPropertyEdits()
+    {
+        QFETCH(QString, component);
+        QFETCH(int, value);
+        QFETCH(QRect, result);
+        QtRectPropertyManager manager;
+        QtProperty *rect = manager.addProperty();
+        manager.setValue(rect, QRect(10, 20, 30, 40));
+        SignalRecorder recorder(&manager);
+        manager.subIntPropertyManager()->setValue(subProperty(rect, component), value);
+        QCOMPARE(manager.value(rect), result);
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    }
 
-void tst_GeometryManagers::rectFConstraintAndText()
-{
-    QtRectFPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    QCOMPARE(rect->valueText(), QStringLiteral("[(0.00, 0.00), 0.00 x 0.00]"));
-    manager.setConstraint(rect, QRectF(0, 0, 100, 100));
-    manager.setValue(rect, QRectF(50.5, 50, 100, 10));
-    QCOMPARE(manager.value(rect), QRectF(50.5, 50, 49.5, 10));
-    QCOMPARE(rect->valueText(), QStringLiteral("[(50.50, 50.00), 49.50 x 10.00]"));
+    void widthEditMovesInsteadOfClipping()
+    {
+        QtRectPropertyManager manager;
+        QtProperty *rect = manager.addProperty();
+        manager.setConstraint(rect, QRect(0, 0, 100, 100));
+        manager.setValue(rect, QRect(60, 70, 20, 20));
+        QtIntPropertyManager *sub = manager.subIntPropertyManager();
+        sub->setValue(subProperty(rect, "Width"), 70);
+        QCOMPARE(manager.value(rect), QRect(30, 70, 70, 20));
+        sub->setValue(subProperty(rect, "Height"), 90);
+        QCOMPARE(manager.value(rect), QRect(30, 10, 70, 90));
+        QCOMPARE(sub->value(subProperty(rect, "X")), 30);
+        QCOMPARE(sub->value(subProperty(rect, "Y")), 10);
 
-    SignalRecorder recorder(&manager);
-    manager.setValue(rect, QRectF(200, 200, 10, 10));
-    manager.setValue(rect, QRectF(50.5 + 1e-13, 50, 49.5, 10));
-    QCOMPARE(recorder.count(), 0);
+        QtRectFPropertyManager floating;
+        QtProperty *rectF = floating.addProperty();
+        floating.setConstraint(rectF, QRectF(0, 0, 10, 10));
+        floating.setValue(rectF, QRectF(6, 0, 2, 2));
+        floating.subDoublePropertyManager()->setValue(subProperty(rectF, "Width"), 7.5);
+        QCOMPARE(floating.value(rectF), QRectF(2.5, 0, 7.5, 2));
+    }
 
-    manager.setValue(rect, QRectF(0.1, 0.2, 0.3, 0.4));
-    manager.setConstraint(rect, QRectF(0, 0, 0.35, 0.3));
-    QCOMPARE(manager.value(rect), QRectF(0.05, 0, 0.3, 0.3));
-    QCOMPARE(recorder.names(),
-             (QStringList{"propertyChanged", "valueChanged", "constraintChanged", "propertyChanged", "valueChanged"}));
-}
+    void nearIntegerLimits_data()
+    {
+        QTest::addColumn<QRect>("value");
+        QTest::addColumn<QRect>("constraint");
+        QTest::addColumn<QRect>("stored");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole int range") << edges(smallest, smallest, largest, largest) << QRect()
+                                         << edges(smallest, smallest, largest, largest)
+                                         << "[(-2147483648, -2147483648), 4294967296 x 4294967296]";
+        QTest::newRow("crossed at the limits") << edges(largest, 0, smallest, 0) << QRect()
+                                               << edges(smallest, 0, largest, 0)
+                                               << "[(-2147483648, 0), 4294967296 x 1]";
+        QTest::newRow("empty at the smallest int") << edges(smallest, smallest, smallest, smallest) << QRect()
+                                                   << edges(smallest, smallest, smallest, smallest)
+                                                   << "[(-2147483648, -2147483648), 1 x 1]";
+        QTest::newRow("clipped to a constraint at the limits")
+            << edges(smallest, 0, largest, 9) << edges(largest - 9, 0, largest, 4) << edges(largest - 9, 0, largest, 4)
+            << "[(2147483638, 0), 10 x 5]";
+    }
 
-void tst_GeometryManagers::rectFSubRangesInSinglePrecision()
-{
-    QtRectFPropertyManager manager;
-    QtProperty *rect = manager.addProperty();
-    QtDoublePropertyManager *sub = manager.subDoublePropertyManager();
-    manager.setConstraint(rect, QRectF(0.1, 0, 1e300, 2));
-    QtProperty *x = subProperty(rect, "X");
-    QCOMPARE(sub->minimum(x), double(0.1f));
-    QCOMPARE(sub->maximum(x), double(std::numeric_limits<float>::max()));
-    QCOMPARE(sub->maximum(subProperty(rect, "Height")), 2.0);
+    void nearIntegerLimits()
+    {
+        QFETCH(QRect, value);
+        QFETCH(QRect, constraint);
+        QFETCH(QRect, stored);
+        QFETCH(QString, text);
+        QtRectPropertyManager manager;
+        QtProperty *rect = manager.addProperty();
+        manager.setConstraint(rect, constraint);
+        manager.setValue(rect, value);
+        QCOMPARE(edgesOf(manager.value(rect)), edgesOf(stored));
+        QCOMPARE(rect->valueText(), text);
+    }
 
-    manager.setConstraint(rect, QRectF());
-    QCOMPARE(sub->minimum(x), -double(std::numeric_limits<float>::max()));
-    QCOMPARE(sub->minimum(subProperty(rect, "Width")), 0.0);
-}
+    // Edits that would carry an edge past the int range end at its limit: a move
+    // shortens the rectangle there, a wider width moves it back.
+    void editsNearIntegerLimits()
+    {
+        QtRectPropertyManager manager;
+        QtProperty *rect = manager.addProperty();
+        manager.setConstraint(rect, edges(0, 0, 9, 9));
+        manager.setConstraint(rect, QRect());
+        manager.setValue(rect, QRect(0, 0, 100, 100));
+        QtIntPropertyManager *sub = manager.subIntPropertyManager();
+
+        sub->setValue(subProperty(rect, "X"), largest - 9);
+        QCOMPARE(edgesOf(manager.value(rect)), edgesOf(edges(largest - 9, 0, largest, 99)));
+        sub->setValue(subProperty(rect, "Width"), 1000);
+        QCOMPARE(edgesOf(manager.value(rect)), edgesOf(edges(largest - 999, 0, largest, 99)));
+        sub->setValue(subProperty(rect, "Y"), smallest);
+        QCOMPARE(edgesOf(manager.value(rect)), edgesOf(edges(largest - 999, smallest, largest, smallest + 99)));
+        sub->setValue(subProperty(rect, "Height"), largest);
+        QCOMPARE(edgesOf(manager.value(rect)), edgesOf(edges(largest - 999, smallest, largest, -2)));
+    }
+
+    void rectFConstraintAndText()
+    {
+        QtRectFPropertyManager manager;
+        QtProperty *rect = manager.addProperty();
+        QCOMPARE(rect->valueText(), QStringLiteral("[(0.00, 0.00), 0.00 x 0.00]"));
+        manager.setConstraint(rect, QRectF(0, 0, 100, 100));
+        manager.setValue(rect, QRectF(50.5, 50, 100, 10));
+        QCOMPARE(manager.value(rect), QRectF(50.5, 50, 49.5, 10));
+        QCOMPARE(rect->valueText(), QStringLiteral("[(50.50, 50.00), 49.50 x 10.00]"));
+
+        SignalRecorder recorder(&manager);
+        manager.setValue(rect, QRectF(200, 200, 10, 10));
+        manager.setValue(rect, QRectF(50.5 + 1e-13, 50, 49.5, 10));
+        QCOMPARE(recorder.count(), 0);
+
+        manager.setValue(rect, QRectF(0.1, 0.2, 0.3, 0.4));
+        manager.setConstraint(rect, QRectF(0, 0, 0.35, 0.3));
+        QCOMPARE(manager.value(rect), QRectF(0.05, 0, 0.3, 0.3));
+        QCOMPARE(recorder.names(),
+                 (QStringList{"propertyChanged", "valueChanged", "constraintChanged", "propertyChanged", "valueChanged"}));
+    }
+
+    void rectFSubRangesInSinglePrecision()
+    {
+        QtRectFPropertyManager manager;
+        QtProperty *rect = manager.addProperty();
+        QtDoublePropertyManager *sub = manager.subDoublePropertyManager();
+        manager.setConstraint(rect, QRectF(0.1, 0, 1e300, 2));
+        QtProperty *x = subProperty(rect, "X");
+        QCOMPARE(sub->minimum(x), double(0.1f));
+        QCOMPARE(sub->maximum(x), double(std::numeric_limits<float>::max()));
+        QCOMPARE(sub->maximum(subProperty(rect, "Height")), 2.0);
+
+        manager.setConstraint(rect, QRectF());
+        QCOMPARE(sub->minimum(x), -double(std::numeric_limits<float>::max()));
+        QCOMPARE(sub->minimum(subProperty(rect, "Width")), 0.0);
+    }
+};
 
 QTEST_MAIN(tst_GeometryManagers)
 #include "tst_geometrymanagers.moc"

@@ -246,172 +246,167 @@ class tst_ManagerContract : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
-    void sweep_data();
-    void unknownPropertyGetsDefaultsAndNoSignal();
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+    }
+
+    void sweep_data()
+    {
+        QTest::addColumn<QString>("kind");
+        const QStringList kinds = cases().keys();
+        for (const QString &kind : kinds)
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
+
+    void unknownPropertyGetsDefaultsAndNoSignal()
+    {
+        const ManagerCase &c = currentCase();
+        std::unique_ptr<Manager> manager(c.create());
+        std::unique_ptr<Manager> otherManager(c.create());
+        QtProperty *foreign = otherManager->addProperty(QStringLiteral("foreign"));
+
+        SignalRecorder recorder(manager.get());
+        SignalRecorder otherRecorder(otherManager.get());
+        QVERIFY(c.answersDefaults(manager.get(), foreign));
+        QVERIFY(c.answersDefaults(manager.get(), nullptr));
+        for (QtProperty *property : {foreign, static_cast<QtProperty *>(nullptr)}) {
+            c.prepare(manager.get(), property);
+            c.change(manager.get(), property);
+            c.setAttributes(manager.get(), property);
+        }
+        QCOMPARE(recorder.count(), 0);
+        QCOMPARE(otherRecorder.count(), 0);
+        QVERIFY(c.answersDefaults(manager.get(), foreign));
+    }
+
     void unknownPropertyGetsDefaultsAndNoSignal_data() { sweep_data(); }
-    void changeIsStoredThenAnnounced();
+
+    // propertyChanged, then valueChanged, both for the property, with the new
+    // value already stored when the first is emitted; the same value again is
+    // silent.
+    void changeIsStoredThenAnnounced()
+    {
+        const ManagerCase &c = currentCase();
+        std::unique_ptr<Manager> manager(c.create());
+        QtProperty *property = addPrepared(c, manager.get());
+        if (!c.freshText.isNull())
+            QCOMPARE(property->valueText(), c.freshText);
+        const QString textBefore = property->valueText();
+
+        SignalRecorder recorder(manager.get());
+        c.repeat(manager.get(), property);
+        QCOMPARE(recorder.count(), 0);
+        QString textWhenAnnounced;
+        QObject context;
+        connect(manager.get(), &Manager::propertyChanged, &context,
+                [&](QtProperty *changed) { textWhenAnnounced = changed->valueText(); });
+        c.change(manager.get(), property);
+        QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
+        QCOMPARE(recorder.pointerAt(0, 0), property);
+        QCOMPARE(recorder.pointerAt(1, 0), property);
+        QCOMPARE(textWhenAnnounced, property->valueText());
+        QVERIFY(property->valueText() != textBefore);
+        if (!c.changedText.isNull())
+            QCOMPARE(property->valueText(), c.changedText);
+        c.setAttributes(manager.get(), property);
+        recorder.clear();
+        c.change(manager.get(), property);
+        c.repeat(manager.get(), property);
+        QCOMPARE(recorder.count(), 0);
+    }
+
     void changeIsStoredThenAnnounced_data() { sweep_data(); }
-    void subPropertiesLiveInTheExposedSubManagers();
+
+    // The variant layer tells sub-properties apart by the class of their manager.
+    void subPropertiesLiveInTheExposedSubManagers()
+    {
+        const ManagerCase &c = currentCase();
+        std::unique_ptr<Manager> manager(c.create());
+        QtProperty *property = addPrepared(c, manager.get());
+        const QList<Manager *> subManagers = c.subManagers(manager.get());
+        for (Manager *sub : subManagers)
+            QCOMPARE(sub->parent(), manager.get());
+        QCOMPARE(CompoundTest::subPropertyNames(property), c.subNames);
+        const QList<QtProperty *> subs = property->subProperties();
+        for (const QtProperty *sub : subs)
+            QVERIFY(subManagers.contains(sub->propertyManager()));
+    }
+
     void subPropertiesLiveInTheExposedSubManagers_data() { sweep_data(); }
-    void deletingDeletesSubPropertiesOnce();
+
+    // Deleting a property, then the manager with the rest, deletes every
+    // sub-property once.
+    void deletingDeletesSubPropertiesOnce()
+    {
+        const ManagerCase &c = currentCase();
+        CountedManager counted(c);
+        DestructionCounter &counter = counted.counter;
+        std::unique_ptr<Manager> &manager = counted.manager;
+        QList<QtProperty *> kept;
+        for (int i = 0; i < 3; ++i)
+            kept << addPrepared(c, manager.get());
+        QtProperty *property = addPrepared(c, manager.get());
+        c.change(manager.get(), property);
+        QList<QtProperty *> subs = subTree(property);
+
+        SignalRecorder recorder(manager.get());
+        delete property;
+        QStringList names = recorder.names();
+        QCOMPARE(names.count(QStringLiteral("propertyRemoved")), subs.size());
+        names.removeAll(QStringLiteral("propertyRemoved"));
+        QCOMPARE(names, QStringList({"propertyDestroyed"}));
+        for (const QtProperty *sub : qAsConst(subs))
+            QCOMPARE(counter.count(sub), 1);
+        QCOMPARE(counter.total(), subs.size());
+        QVERIFY(c.answersDefaults(manager.get(), property));
+
+        // The other properties are untouched and still work.
+        for (QtProperty *other : qAsConst(kept)) {
+            QCOMPARE(other->subProperties().size(), c.subNames.size());
+            c.change(manager.get(), other);
+            QVERIFY(!c.answersDefaults(manager.get(), other));
+            subs << subTree(other);
+        }
+        manager.reset();
+        for (const QtProperty *sub : qAsConst(subs))
+            QCOMPARE(counter.count(sub), 1);
+        QCOMPARE(counter.total(), subs.size());
+    }
+
     void deletingDeletesSubPropertiesOnce_data() { sweep_data(); }
-    void subPropertyDeletedFromOutsideIsForgotten();
-    void subPropertyDeletedFromOutsideIsForgotten_data();
-};
 
-void tst_ManagerContract::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-}
+    void subPropertyDeletedFromOutsideIsForgotten()
+    {
+        const ManagerCase &c = currentCase();
+        CountedManager counted(c);
+        DestructionCounter &counter = counted.counter;
+        std::unique_ptr<Manager> &manager = counted.manager;
+        QtProperty *property = addPrepared(c, manager.get());
+        const QList<QtProperty *> subs = property->subProperties();
 
-void tst_ManagerContract::sweep_data()
-{
-    QTest::addColumn<QString>("kind");
-    const QStringList kinds = cases().keys();
-    for (const QString &kind : kinds)
-        QTest::newRow(qPrintable(kind)) << kind;
-}
-
-void tst_ManagerContract::unknownPropertyGetsDefaultsAndNoSignal()
-{
-    const ManagerCase &c = currentCase();
-    std::unique_ptr<Manager> manager(c.create());
-    std::unique_ptr<Manager> otherManager(c.create());
-    QtProperty *foreign = otherManager->addProperty(QStringLiteral("foreign"));
-
-    SignalRecorder recorder(manager.get());
-    SignalRecorder otherRecorder(otherManager.get());
-    QVERIFY(c.answersDefaults(manager.get(), foreign));
-    QVERIFY(c.answersDefaults(manager.get(), nullptr));
-    for (QtProperty *property : {foreign, static_cast<QtProperty *>(nullptr)}) {
-        c.prepare(manager.get(), property);
+        delete subs.first();
+        QCOMPARE(property->subProperties().size(), subs.size() - 1);
+        SignalRecorder recorder(manager.get());
         c.change(manager.get(), property);
         c.setAttributes(manager.get(), property);
+        QCOMPARE(recorder.names().mid(0, 2), QStringList({"propertyChanged", "valueChanged"}));
+        delete property;
+        for (const QtProperty *sub : subs)
+            QCOMPARE(counter.count(sub), 1);
     }
-    QCOMPARE(recorder.count(), 0);
-    QCOMPARE(otherRecorder.count(), 0);
-    QVERIFY(c.answersDefaults(manager.get(), foreign));
-}
 
-// propertyChanged, then valueChanged, both for the property, with the new
-// value already stored when the first is emitted; the same value again is
-// silent.
-void tst_ManagerContract::changeIsStoredThenAnnounced()
-{
-    const ManagerCase &c = currentCase();
-    std::unique_ptr<Manager> manager(c.create());
-    QtProperty *property = addPrepared(c, manager.get());
-    if (!c.freshText.isNull())
-        QCOMPARE(property->valueText(), c.freshText);
-    const QString textBefore = property->valueText();
-
-    SignalRecorder recorder(manager.get());
-    c.repeat(manager.get(), property);
-    QCOMPARE(recorder.count(), 0);
-    QString textWhenAnnounced;
-    QObject context;
-    connect(manager.get(), &Manager::propertyChanged, &context,
-            [&](QtProperty *changed) { textWhenAnnounced = changed->valueText(); });
-    c.change(manager.get(), property);
-    QCOMPARE(recorder.names(), QStringList({"propertyChanged", "valueChanged"}));
-    QCOMPARE(recorder.pointerAt(0, 0), property);
-    QCOMPARE(recorder.pointerAt(1, 0), property);
-    QCOMPARE(textWhenAnnounced, property->valueText());
-    QVERIFY(property->valueText() != textBefore);
-    if (!c.changedText.isNull())
-        QCOMPARE(property->valueText(), c.changedText);
-    c.setAttributes(manager.get(), property);
-    recorder.clear();
-    c.change(manager.get(), property);
-    c.repeat(manager.get(), property);
-    QCOMPARE(recorder.count(), 0);
-}
-
-// The variant layer tells sub-properties apart by the class of their manager.
-void tst_ManagerContract::subPropertiesLiveInTheExposedSubManagers()
-{
-    const ManagerCase &c = currentCase();
-    std::unique_ptr<Manager> manager(c.create());
-    QtProperty *property = addPrepared(c, manager.get());
-    const QList<Manager *> subManagers = c.subManagers(manager.get());
-    for (Manager *sub : subManagers)
-        QCOMPARE(sub->parent(), manager.get());
-    QCOMPARE(CompoundTest::subPropertyNames(property), c.subNames);
-    const QList<QtProperty *> subs = property->subProperties();
-    for (const QtProperty *sub : subs)
-        QVERIFY(subManagers.contains(sub->propertyManager()));
-}
-
-// Deleting a property, then the manager with the rest, deletes every
-// sub-property once.
-void tst_ManagerContract::deletingDeletesSubPropertiesOnce()
-{
-    const ManagerCase &c = currentCase();
-    CountedManager counted(c);
-    DestructionCounter &counter = counted.counter;
-    std::unique_ptr<Manager> &manager = counted.manager;
-    QList<QtProperty *> kept;
-    for (int i = 0; i < 3; ++i)
-        kept << addPrepared(c, manager.get());
-    QtProperty *property = addPrepared(c, manager.get());
-    c.change(manager.get(), property);
-    QList<QtProperty *> subs = subTree(property);
-
-    SignalRecorder recorder(manager.get());
-    delete property;
-    QStringList names = recorder.names();
-    QCOMPARE(names.count(QStringLiteral("propertyRemoved")), subs.size());
-    names.removeAll(QStringLiteral("propertyRemoved"));
-    QCOMPARE(names, QStringList({"propertyDestroyed"}));
-    for (const QtProperty *sub : qAsConst(subs))
-        QCOMPARE(counter.count(sub), 1);
-    QCOMPARE(counter.total(), subs.size());
-    QVERIFY(c.answersDefaults(manager.get(), property));
-
-    // The other properties are untouched and still work.
-    for (QtProperty *other : qAsConst(kept)) {
-        QCOMPARE(other->subProperties().size(), c.subNames.size());
-        c.change(manager.get(), other);
-        QVERIFY(!c.answersDefaults(manager.get(), other));
-        subs << subTree(other);
+    void subPropertyDeletedFromOutsideIsForgotten_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (auto it = cases().cbegin(); it != cases().cend(); ++it) {
+            std::unique_ptr<Manager> manager(it->create());
+            if (!it->subManagers(manager.get()).isEmpty())
+                QTest::newRow(qPrintable(it.key())) << it.key();
+        }
     }
-    manager.reset();
-    for (const QtProperty *sub : qAsConst(subs))
-        QCOMPARE(counter.count(sub), 1);
-    QCOMPARE(counter.total(), subs.size());
-}
-
-void tst_ManagerContract::subPropertyDeletedFromOutsideIsForgotten_data()
-{
-    QTest::addColumn<QString>("kind");
-    for (auto it = cases().cbegin(); it != cases().cend(); ++it) {
-        std::unique_ptr<Manager> manager(it->create());
-        if (!it->subManagers(manager.get()).isEmpty())
-            QTest::newRow(qPrintable(it.key())) << it.key();
-    }
-}
-
-void tst_ManagerContract::subPropertyDeletedFromOutsideIsForgotten()
-{
-    const ManagerCase &c = currentCase();
-    CountedManager counted(c);
-    DestructionCounter &counter = counted.counter;
-    std::unique_ptr<Manager> &manager = counted.manager;
-    QtProperty *property = addPrepared(c, manager.get());
-    const QList<QtProperty *> subs = property->subProperties();
-
-    delete subs.first();
-    QCOMPARE(property->subProperties().size(), subs.size() - 1);
-    SignalRecorder recorder(manager.get());
-    c.change(manager.get(), property);
-    c.setAttributes(manager.get(), property);
-    QCOMPARE(recorder.names().mid(0, 2), QStringList({"propertyChanged", "valueChanged"}));
-    delete property;
-    for (const QtProperty *sub : subs)
-        QCOMPARE(counter.count(sub), 1);
-}
+};
 
 QTEST_MAIN(tst_ManagerContract)
 #include "tst_managercontract.moc"

@@ -70,254 +70,242 @@ class tst_QtAbstractPropertyBrowser : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void addPropertyBuildsItemTree();
-    void topLevelInsertion();
-    void propertyShownTwice();
-    void removalGoesChildrenFirst();
-    void managerConnectedOnceWhileShown();
-    void currentItem();
-    void createEditor();
-    void registryPairs();
-    void browserDestroyedBeforeChildManager();
-    void browserDestroyedBeforeOutlivingManager();
-    void factoryDestroyedBeforeBrowser();
-};
-
-void tst_QtAbstractPropertyBrowser::addPropertyBuildsItemTree()
-{
-    QtGroupPropertyManager manager;
-    QtProperty *top = manager.addProperty("top");
-    QtProperty *a = manager.addProperty("a");
-    QtProperty *b = manager.addProperty("b");
-    top->addSubProperty(a);
-    top->addSubProperty(b);
-
-    LoggingBrowser browser;
-    QtBrowserItem *item = browser.addProperty(top);
-    QVERIFY(item);
-    QCOMPARE(item->property(), top);
-    QCOMPARE(item->parent(), nullptr);
-    QCOMPARE(names(item->children()), QStringList({"a", "b"}));
-    QCOMPARE(item->children().first()->parent(), item);
-    QCOMPARE(browser.log, QStringList({"inserted:top/-", "inserted:a/-", "inserted:b/a"}));
-    QCOMPARE(browser.topLevelItem(top), item);
-    QCOMPARE(browser.properties(), QList<QtProperty *>({top}));
-}
-
-void tst_QtAbstractPropertyBrowser::topLevelInsertion()
-{
-    QtGroupPropertyManager manager;
-    QtProperty *first = manager.addProperty("first");
-    QtProperty *stranger = manager.addProperty("stranger");
-    QtProperty *inserted = manager.addProperty("inserted");
-    LoggingBrowser browser;
-    QVERIFY(browser.addProperty(first));
-    browser.log.clear();
-    QVERIFY(!browser.addProperty(first));
-    QVERIFY(!browser.addProperty(nullptr));
-    QVERIFY(browser.log.isEmpty());
-
-    // After a property that is not shown: first.
-    QVERIFY(browser.insertProperty(inserted, stranger));
-    QCOMPARE(browser.properties(), QList<QtProperty *>({inserted, first}));
-    QCOMPARE(names(browser.topLevelItems()), QStringList({"inserted", "first"}));
-}
-
-// A property below two shown parents has an item under each: changes and
-// insertions reach both.
-void tst_QtAbstractPropertyBrowser::propertyShownTwice()
-{
-    QtGroupPropertyManager manager;
-    QtProperty *left = manager.addProperty("left");
-    QtProperty *right = manager.addProperty("right");
-    QtProperty *group = manager.addProperty("group");
-    QtProperty *x = manager.addProperty("x");
-    QtProperty *z = manager.addProperty("z");
-    group->addSubProperty(x);
-    group->addSubProperty(z);
-    left->addSubProperty(group);
-    right->addSubProperty(group);
-
-    LoggingBrowser browser;
-    browser.addProperty(left);
-    browser.addProperty(right);
-    browser.log.clear();
-    group->setPropertyName("renamed");
-    group->insertSubProperty(manager.addProperty("y"), x);
-    QCOMPARE(browser.log, QStringList({"changed:renamed", "changed:renamed", "inserted:y/x", "inserted:y/x"}));
-    const QList<QtBrowserItem *> groupItems = browser.items(group);
-    QCOMPARE(groupItems.size(), 2);
-    for (QtBrowserItem *groupItem : groupItems)
-        QCOMPARE(names(groupItem->children()), QStringList({"x", "y", "z"}));
-}
-
-// A deleted property takes only its own items, children first, the last
-// child first.
-void tst_QtAbstractPropertyBrowser::removalGoesChildrenFirst()
-{
-    QtGroupPropertyManager manager;
-    QtProperty *top = manager.addProperty("top");
-    QtProperty *middle = manager.addProperty("middle");
-    QtProperty *leaf = manager.addProperty("leaf");
-    QtProperty *doomed = manager.addProperty("doomed");
-    middle->addSubProperty(leaf);
-    top->addSubProperty(middle);
-    top->addSubProperty(doomed);
-    top->addSubProperty(manager.addProperty("sibling"));
-
-    LoggingBrowser browser;
-    QtBrowserItem *topItem = browser.addProperty(top);
-    browser.log.clear();
-    delete doomed;
-    QCOMPARE(names(topItem->children()), QStringList({"middle", "sibling"}));
-    delete top;
-    QCOMPARE(browser.log, QStringList({"removed:doomed", "removed:sibling", "removed:leaf", "removed:middle",
-                                       "removed:top"}));
-    QVERIFY(browser.topLevelItems().isEmpty());
-    QVERIFY(browser.properties().isEmpty());
-    QVERIFY(browser.items(leaf).isEmpty());
-}
-
-void tst_QtAbstractPropertyBrowser::managerConnectedOnceWhileShown()
-{
-    CountingManager manager;
-    QtProperty *first = manager.addProperty("first");
-    QtProperty *second = manager.addProperty("second");
-    LoggingBrowser browser;
-    QCOMPARE(manager.changeListeners(), 0);
-
-    browser.addProperty(first);
-    QCOMPARE(manager.changeListeners(), 1);
-    browser.addProperty(second);
-    QCOMPARE(manager.changeListeners(), 1);
-
-    browser.removeProperty(first);
-    QCOMPARE(manager.changeListeners(), 1);
-    browser.removeProperty(second);
-    QCOMPARE(manager.changeListeners(), 0);
-
-    browser.log.clear();
-    browser.removeProperty(second); // no longer shown
-    second->setPropertyName("quiet");
-    QVERIFY(browser.log.isEmpty());
-}
-
-void tst_QtAbstractPropertyBrowser::currentItem()
-{
-    QtGroupPropertyManager manager;
-    LoggingBrowser browser;
-    QtBrowserItem *item = browser.addProperty(manager.addProperty("p"));
-    SignalRecorder recorder(&browser);
-
-    browser.setCurrentItem(item);
-    browser.setCurrentItem(item);
-    browser.setCurrentItem(nullptr);
-    QCOMPARE(recorder.names(), QStringList({"currentItemChanged", "currentItemChanged"}));
-    QCOMPARE(recorder.pointerAt(0, 0), item);
-    QCOMPARE(recorder.pointerAt(1, 0), nullptr);
-
-    // A removed item is never handed out afterwards.
-    browser.setCurrentItem(item);
-    browser.clear();
-    QCOMPARE(browser.currentItem(), nullptr);
-}
-
-void tst_QtAbstractPropertyBrowser::createEditor()
-{
-    QtGroupPropertyManager served;
-    QtGroupPropertyManager unserved;
-    QtProperty *property = served.addProperty("p");
-    LoggingBrowser browser;
-    QVERIFY(!browser.editorFor(property, &browser));
-
-    FakeFactory factory(&served);
-    QVERIFY(browser.registerFactory(&served, &factory));
-    QWidget *editor = browser.editorFor(property, &browser);
-    QVERIFY(editor);
-    QCOMPARE(editor->parentWidget(), &browser);
-    QCOMPARE(editor->focusPolicy(), Qt::WheelFocus);
-    QVERIFY(!browser.editorFor(unserved.addProperty("q"), &browser));
-}
-
-void tst_QtAbstractPropertyBrowser::registryPairs()
-{
-    QtGroupPropertyManager manager;
-    FakeFactory oldFactory(&manager);
-    FakeFactory newFactory(&manager);
-    LoggingBrowser first;
-    LoggingBrowser second;
-
-    // Null arguments record nothing: the real pair still needs its connection.
-    QVERIFY(!first.registerFactory(nullptr, &oldFactory));
-    QVERIFY(!first.registerFactory(&manager, nullptr));
-    QVERIFY(first.registerFactory(&manager, &oldFactory));
-    QVERIFY(!first.registerFactory(&manager, &oldFactory));
-    QVERIFY(!second.registerFactory(&manager, &oldFactory));
-
-    // The first browser moves to a new factory; the old pair still has a user.
-    QVERIFY(first.registerFactory(&manager, &newFactory));
-    QVERIFY(oldFactory.broken.isEmpty());
-
-    // Its last user moves too: the old pair's connection is broken.
-    QVERIFY(!second.registerFactory(&manager, &newFactory));
-    QCOMPARE(oldFactory.broken, QList<QtAbstractPropertyManager *>({&manager}));
-
-    first.unregisterFactory(&manager);
-    QVERIFY(newFactory.broken.isEmpty());
-    second.unregisterFactory(&manager);
-    QCOMPARE(newFactory.broken, QList<QtAbstractPropertyManager *>({&manager}));
-    second.unregisterFactory(&manager); // nothing left to drop
-    QCOMPARE(newFactory.broken.size(), 1);
-}
-
-void tst_QtAbstractPropertyBrowser::browserDestroyedBeforeChildManager()
-{
-    auto *browser = new LoggingBrowser;
-    auto *manager = new QtGroupPropertyManager(browser);
-    auto *factory = new FakeFactory(manager, browser);
-    QtProperty *top = manager->addProperty("top");
-    top->addSubProperty(manager->addProperty("child"));
-    browser->addProperty(top);
-    QVERIFY(browser->registerFactory(manager, factory));
-
-    // The manager dies as a child of the browser, after the browser's own
-    // destructor: it must not reach the browser any more.
-    delete browser;
-}
-
-void tst_QtAbstractPropertyBrowser::browserDestroyedBeforeOutlivingManager()
-{
-    QtGroupPropertyManager manager;
-    FakeFactory factory(&manager);
-    QtProperty *top = manager.addProperty("top");
+    void addPropertyBuildsItemTree()
     {
+        QtGroupPropertyManager manager;
+        QtProperty *top = manager.addProperty("top");
+        QtProperty *a = manager.addProperty("a");
+        QtProperty *b = manager.addProperty("b");
+        top->addSubProperty(a);
+        top->addSubProperty(b);
+
         LoggingBrowser browser;
-        browser.addProperty(top);
-        QVERIFY(browser.registerFactory(&manager, &factory));
+        QtBrowserItem *item = browser.addProperty(top);
+        QVERIFY(item);
+        QCOMPARE(item->property(), top);
+        QCOMPARE(item->parent(), nullptr);
+        QCOMPARE(names(item->children()), QStringList({"a", "b"}));
+        QCOMPARE(item->children().first()->parent(), item);
+        QCOMPARE(browser.log, QStringList({"inserted:top/-", "inserted:a/-", "inserted:b/a"}));
+        QCOMPARE(browser.topLevelItem(top), item);
+        QCOMPARE(browser.properties(), QList<QtProperty *>({top}));
     }
-    // The browser dropped its registration on the way out.
-    QCOMPARE(factory.broken, QList<QtAbstractPropertyManager *>({&manager}));
-    top->addSubProperty(manager.addProperty("late"));
-    delete top;
 
-    LoggingBrowser fresh;
-    QVERIFY(fresh.registerFactory(&manager, &factory));
-}
-
-void tst_QtAbstractPropertyBrowser::factoryDestroyedBeforeBrowser()
-{
-    QtGroupPropertyManager manager;
-    QtProperty *property = manager.addProperty("p");
-    LoggingBrowser browser;
+    void topLevelInsertion()
     {
-        FakeFactory factory(&manager);
-        QVERIFY(browser.registerFactory(&manager, &factory));
+        QtGroupPropertyManager manager;
+        QtProperty *first = manager.addProperty("first");
+        QtProperty *stranger = manager.addProperty("stranger");
+        QtProperty *inserted = manager.addProperty("inserted");
+        LoggingBrowser browser;
+        QVERIFY(browser.addProperty(first));
+        browser.log.clear();
+        QVERIFY(!browser.addProperty(first));
+        QVERIFY(!browser.addProperty(nullptr));
+        QVERIFY(browser.log.isEmpty());
+
+        // After a property that is not shown: first.
+        QVERIFY(browser.insertProperty(inserted, stranger));
+        QCOMPARE(browser.properties(), QList<QtProperty *>({inserted, first}));
+        QCOMPARE(names(browser.topLevelItems()), QStringList({"inserted", "first"}));
     }
-    QVERIFY(!browser.editorFor(property, &browser));
-    FakeFactory replacement(&manager);
-    QVERIFY(browser.registerFactory(&manager, &replacement));
-    QVERIFY(browser.editorFor(property, &browser));
-}
+
+    // A property below two shown parents has an item under each: changes and
+    // insertions reach both.
+    void propertyShownTwice()
+    {
+        QtGroupPropertyManager manager;
+        QtProperty *left = manager.addProperty("left");
+        QtProperty *right = manager.addProperty("right");
+        QtProperty *group = manager.addProperty("group");
+        QtProperty *x = manager.addProperty("x");
+        QtProperty *z = manager.addProperty("z");
+        group->addSubProperty(x);
+        group->addSubProperty(z);
+        left->addSubProperty(group);
+        right->addSubProperty(group);
+
+        LoggingBrowser browser;
+        browser.addProperty(left);
+        browser.addProperty(right);
+        browser.log.clear();
+        group->setPropertyName("renamed");
+        group->insertSubProperty(manager.addProperty("y"), x);
+        QCOMPARE(browser.log, QStringList({"changed:renamed", "changed:renamed", "inserted:y/x", "inserted:y/x"}));
+        const QList<QtBrowserItem *> groupItems = browser.items(group);
+        QCOMPARE(groupItems.size(), 2);
+        for (QtBrowserItem *groupItem : groupItems)
+            QCOMPARE(names(groupItem->children()), QStringList({"x", "y", "z"}));
+    }
+
+    // A deleted property takes only its own items, children first, the last
+    // child first.
+    void removalGoesChildrenFirst()
+    {
+        QtGroupPropertyManager manager;
+        QtProperty *top = manager.addProperty("top");
+        QtProperty *middle = manager.addProperty("middle");
+        QtProperty *leaf = manager.addProperty("leaf");
+        QtProperty *doomed = manager.addProperty("doomed");
+        middle->addSubProperty(leaf);
+        top->addSubProperty(middle);
+        top->addSubProperty(doomed);
+        top->addSubProperty(manager.addProperty("sibling"));
+
+        LoggingBrowser browser;
+        QtBrowserItem *topItem = browser.addProperty(top);
+        browser.log.clear();
+        delete doomed;
+        QCOMPARE(names(topItem->children()), QStringList({"middle", "sibling"}));
+        delete top;
+        QCOMPARE(browser.log, QStringList({"removed:doomed", "removed:sibling", "removed:leaf", "removed:middle",
+                                           "removed:top"}));
+        QVERIFY(browser.topLevelItems().isEmpty());
+        QVERIFY(browser.properties().isEmpty());
+        QVERIFY(browser.items(leaf).isEmpty());
+    }
+
+    void managerConnectedOnceWhileShown()
+    {
+        CountingManager manager;
+        QtProperty *first = manager.addProperty("first");
+        QtProperty *second = manager.addProperty("second");
+        LoggingBrowser browser;
+        QCOMPARE(manager.changeListeners(), 0);
+
+        browser.addProperty(first);
+        QCOMPARE(manager.changeListeners(), 1);
+        browser.addProperty(second);
+        QCOMPARE(manager.changeListeners(), 1);
+
+        browser.removeProperty(first);
+        QCOMPARE(manager.changeListeners(), 1);
+        browser.removeProperty(second);
+        QCOMPARE(manager.changeListeners(), 0);
+
+        browser.log.clear();
+        browser.removeProperty(second); // no longer shown
+        second->setPropertyName("quiet");
+        QVERIFY(browser.log.isEmpty());
+    }
+
+    void currentItem()
+    {
+        QtGroupPropertyManager manager;
+        LoggingBrowser browser;
+        QtBrowserItem *item = browser.addProperty(manager.addProperty("p"));
+        SignalRecorder recorder(&browser);
+
+        browser.setCurrentItem(item);
+        browser.setCurrentItem(item);
+        browser.setCurrentItem(nullptr);
+        QCOMPARE(recorder.names(), QStringList({"currentItemChanged", "currentItemChanged"}));
+        QCOMPARE(recorder.pointerAt(0, 0), item);
+        QCOMPARE(recorder.pointerAt(1, 0), nullptr);
+
+        // A removed item is never handed out afterwards.
+        browser.setCurrentItem(item);
+        browser.clear();
+        QCOMPARE(browser.currentItem(), nullptr);
+    }
+
+    void createEditor()
+    {
+        QtGroupPropertyManager served;
+        QtGroupPropertyManager unserved;
+        QtProperty *property = served.addProperty("p");
+        LoggingBrowser browser;
+        QVERIFY(!browser.editorFor(property, &browser));
+
+        FakeFactory factory(&served);
+        QVERIFY(browser.registerFactory(&served, &factory));
+        QWidget *editor = browser.editorFor(property, &browser);
+        QVERIFY(editor);
+        QCOMPARE(editor->parentWidget(), &browser);
+        QCOMPARE(editor->focusPolicy(), Qt::WheelFocus);
+        QVERIFY(!browser.editorFor(unserved.addProperty("q"), &browser));
+    }
+
+    void registryPairs()
+    {
+        QtGroupPropertyManager manager;
+        FakeFactory oldFactory(&manager);
+        FakeFactory newFactory(&manager);
+        LoggingBrowser first;
+        LoggingBrowser second;
+
+        // Null arguments record nothing: the real pair still needs its connection.
+        QVERIFY(!first.registerFactory(nullptr, &oldFactory));
+        QVERIFY(!first.registerFactory(&manager, nullptr));
+        QVERIFY(first.registerFactory(&manager, &oldFactory));
+        QVERIFY(!first.registerFactory(&manager, &oldFactory));
+        QVERIFY(!second.registerFactory(&manager, &oldFactory));
+
+        // The first browser moves to a new factory; the old pair still has a user.
+        QVERIFY(first.registerFactory(&manager, &newFactory));
+        QVERIFY(oldFactory.broken.isEmpty());
+
+        // Its last user moves too: the old pair's connection is broken.
+        QVERIFY(!second.registerFactory(&manager, &newFactory));
+        QCOMPARE(oldFactory.broken, QList<QtAbstractPropertyManager *>({&manager}));
+
+        first.unregisterFactory(&manager);
+        QVERIFY(newFactory.broken.isEmpty());
+        second.unregisterFactory(&manager);
+        QCOMPARE(newFactory.broken, QList<QtAbstractPropertyManager *>({&manager}));
+        second.unregisterFactory(&manager); // nothing left to drop
+        QCOMPARE(newFactory.broken.size(), 1);
+    }
+
+    void browserDestroyedBeforeChildManager()
+    {
+        auto *browser = new LoggingBrowser;
+        auto *manager = new QtGroupPropertyManager(browser);
+        auto *factory = new FakeFactory(manager, browser);
+        QtProperty *top = manager->addProperty("top");
+        top->addSubProperty(manager->addProperty("child"));
+        browser->addProperty(top);
+        QVERIFY(browser->registerFactory(manager, factory));
+
+        // The manager dies as a child of the browser, after the browser's own
+        // destructor: it must not reach the browser any more.
+        delete browser;
+    }
+
+    void browserDestroyedBeforeOutlivingManager()
+    {
+        QtGroupPropertyManager manager;
+        FakeFactory factory(&manager);
+        QtProperty *top = manager.addProperty("top");
+        {
+            LoggingBrowser browser;
+            browser.addProperty(top);
+            QVERIFY(browser.registerFactory(&manager, &factory));
+        }
+        // The browser dropped its registration on the way out.
+        QCOMPARE(factory.broken, QList<QtAbstractPropertyManager *>({&manager}));
+        top->addSubProperty(manager.addProperty("late"));
+        delete top;
+
+        LoggingBrowser fresh;
+        QVERIFY(fresh.registerFactory(&manager, &factory));
+    }
+
+    void factoryDestroyedBeforeBrowser()
+    {
+        QtGroupPropertyManager manager;
+        QtProperty *property = manager.addProperty("p");
+        LoggingBrowser browser;
+        {
+            FakeFactory factory(&manager);
+            QVERIFY(browser.registerFactory(&manager, &factory));
+        }
+        QVERIFY(!browser.editorFor(property, &browser));
+        FakeFactory replacement(&manager);
+        QVERIFY(browser.registerFactory(&manager, &replacement));
+        QVERIFY(browser.editorFor(property, &browser));
+    }
+};
 
 QTEST_MAIN(tst_QtAbstractPropertyBrowser)
 #include "tst_qtabstractpropertybrowser.moc"

@@ -24,246 +24,232 @@ class tst_QtFontColorCursorManagers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
-    void fontSubPropertiesFollowTheFont();
-    void fontKeepsWhatItsSubPropertiesCannotShow();
-    void boldFollowsWeight_data();
-    void boldFollowsWeight();
-    void resolveMaskCountsInEquality();
-    void familyIndexOutsideTheListIsIgnored();
-    void databaseChangesAreCoalesced();
-    void databaseRefreshKeepsFamilies();
-    void freshColour();
-    void colourComponentEdits_data();
-    void colourComponentEdits();
-    void bitmapCursorsAlwaysChange();
+    void initTestCase()
+    {
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
+        m_families = QFontDatabase().families();
+        QVERIFY(m_families.contains(QStringLiteral("DejaVu Sans")));
+        QVERIFY(!m_families.contains(QLatin1String(missingFamily)));
+    }
+
+    void fontSubPropertiesFollowTheFont()
+    {
+        QtFontPropertyManager manager;
+        QtProperty *font = manager.addProperty();
+        QtProperty *family = subProperty(font, "Family");
+        QtProperty *pointSize = subProperty(font, "Point Size");
+        QCOMPARE(manager.subEnumPropertyManager()->enumNames(family), m_families);
+
+        QFont dejavu(QStringLiteral("DejaVu Sans"), 17);
+        dejavu.setItalic(true);
+        dejavu.setStrikeOut(true);
+        dejavu.setKerning(false);
+        manager.setValue(font, dejavu);
+        QCOMPARE(manager.subEnumPropertyManager()->value(family), m_families.indexOf("DejaVu Sans"));
+        QCOMPARE(manager.subIntPropertyManager()->value(pointSize), 17);
+        QtBoolPropertyManager *flags = manager.subBoolPropertyManager();
+        const auto flagStates = [&] {
+            QList<bool> states;
+            for (const char *name : {"Italic", "Underline", "Strikeout", "Kerning"})
+                states << flags->value(subProperty(font, name));
+            return states;
+        };
+        QCOMPARE(flagStates(), QList<bool>({true, false, true, false}));
+        QVERIFY(!font->valueIcon().isNull());
+
+        SignalRecorder recorder(&manager);
+        flags->setValue(subProperty(font, "Underline"), true);
+        QVERIFY(manager.value(font).underline());
+        manager.subIntPropertyManager()->setValue(pointSize, 9);
+        QCOMPARE(manager.value(font).pointSize(), 9);
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+        QCOMPARE(manager.subIntPropertyManager()->minimum(pointSize), 1);
+        manager.subIntPropertyManager()->setValue(pointSize, -4);
+        QCOMPARE(manager.value(font).pointSize(), 1);
+    }
+
+    // A family that is not installed, or a size in pixels, is kept while the
+    // sub-properties show what they can.
+    void fontKeepsWhatItsSubPropertiesCannotShow()
+    {
+        QtFontPropertyManager manager;
+        QtProperty *font = manager.addProperty();
+        SignalRecorder recorder(&manager);
+        manager.setValue(font, QFont(QLatin1String(missingFamily), 11));
+        QCOMPARE(manager.value(font).family(), QLatin1String(missingFamily));
+        QCOMPARE(manager.subEnumPropertyManager()->value(subProperty(font, "Family")), 0);
+        QFont pixelSized(QStringLiteral("DejaVu Sans"));
+        pixelSized.setPixelSize(20);
+        manager.setValue(font, pixelSized);
+        QCOMPARE(manager.value(font).pixelSize(), 20);
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+
+        // Picking a family in the list replaces it.
+        manager.setValue(font, QFont(QLatin1String(missingFamily), 11));
+        manager.subEnumPropertyManager()->setValue(subProperty(font, "Family"), m_families.indexOf("DejaVu Sans"));
+        QCOMPARE(manager.value(font).family(), QStringLiteral("DejaVu Sans"));
+    }
+
+    void boldFollowsWeight_data()
+    {
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("normal") << 50 << false;
+        QTest::newRow("medium") << 57 << false;
+        QTest::newRow("just above medium") << 58 << true;
+        QTest::newRow("black") << 87 << true;
+    }
+
+    void boldFollowsWeight()
+    {
+        QFETCH(int, weight);
+        QFETCH(bool, bold);
+        QtFontPropertyManager manager;
+        QtProperty *font = manager.addProperty();
+        QFont value = manager.value(font);
+        value.setWeight(weight);
+        manager.setValue(font, value);
+        QtProperty *boldFlag = subProperty(font, "Bold");
+        QCOMPARE(manager.subBoolPropertyManager()->value(boldFlag), bold);
+        // An edit sets the plain weights.
+        manager.subBoolPropertyManager()->setValue(boldFlag, !bold);
+        QCOMPARE(manager.value(font).weight(), bold ? 50 : 75);
+    }
+
+    void resolveMaskCountsInEquality()
+    {
+        QtFontPropertyManager manager;
+        QtProperty *font = manager.addProperty();
+        QFont plain(QStringLiteral("DejaVu Sans"), 10);
+        manager.setValue(font, plain);
+        QFont explicitNormal = plain;
+        explicitNormal.setBold(false);
+        QCOMPARE(explicitNormal, plain);
+        QVERIFY(explicitNormal.resolve() != plain.resolve());
+
+        SignalRecorder recorder(&manager);
+        manager.setValue(font, plain);
+        QCOMPARE(recorder.count(), 0);
+        manager.setValue(font, explicitNormal);
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    }
+
+    // A choice list longer than the manager's family list (changed from outside)
+    // cannot name a family beyond the list.
+    void familyIndexOutsideTheListIsIgnored()
+    {
+        QtFontPropertyManager manager;
+        QtProperty *font = manager.addProperty();
+        QtProperty *family = subProperty(font, "Family");
+        QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
+        choices->setEnumNames(family, m_families + QStringList{"Extra"});
+        const QFont before = manager.value(font);
+        SignalRecorder recorder(&manager);
+        choices->setValue(family, m_families.size());
+        QCOMPARE(choices->value(family), m_families.size());
+        QCOMPARE(recorder.count(), 0);
+        QCOMPARE(manager.value(font), before);
+    }
+
+    void databaseChangesAreCoalesced()
+    {
+        QtFontPropertyManager manager;
+        manager.addProperty();
+        emit qGuiApp->fontDatabaseChanged();
+        auto *timer = manager.findChild<QTimer *>();
+        QVERIFY(timer);
+        QSignalSpy refreshes(timer, &QTimer::timeout);
+        emit qGuiApp->fontDatabaseChanged();
+        QCOMPARE(manager.findChildren<QTimer *>().size(), 1);
+        QTRY_COMPARE(refreshes.count(), 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(refreshes.count(), 1);
+    }
+
+    void databaseRefreshKeepsFamilies()
+    {
+        QtFontPropertyManager manager;
+        QtProperty *kept = manager.addProperty();
+        QtProperty *installed = manager.addProperty();
+        manager.setValue(kept, QFont(QLatin1String(missingFamily), 12));
+        manager.setValue(installed, QFont(QStringLiteral("DejaVu Sans"), 12));
+        QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
+        // Stale lists, as if the families had changed since they were filled.
+        choices->setEnumNames(subProperty(kept, "Family"), QStringList{"Stale"});
+        choices->setEnumNames(subProperty(installed, "Family"), QStringList{"Stale"});
+        manager.setValue(kept, QFont(QLatin1String(missingFamily), 12));
+        manager.setValue(installed, QFont(QStringLiteral("DejaVu Sans"), 12));
+
+        SignalRecorder recorder(&manager);
+        emit qGuiApp->fontDatabaseChanged();
+        QTRY_COMPARE(choices->enumNames(subProperty(kept, "Family")), m_families);
+        QCOMPARE(choices->enumNames(subProperty(installed, "Family")), m_families);
+        QCOMPARE(choices->value(subProperty(installed, "Family")), m_families.indexOf("DejaVu Sans"));
+        QCOMPARE(choices->value(subProperty(kept, "Family")), 0);
+        QCOMPARE(manager.value(kept).family(), QLatin1String(missingFamily));
+        QCOMPARE(manager.value(installed).family(), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(recorder.count(), 0);
+    }
+
+    void freshColour()
+    {
+        QtColorPropertyManager manager;
+        QtProperty *colour = manager.addProperty();
+        QtIntPropertyManager *channels = manager.subIntPropertyManager();
+        const QList<QtProperty *> subs = colour->subProperties();
+        for (QtProperty *sub : subs) {
+            QCOMPARE(channels->value(sub), sub->propertyName() == QLatin1String("Alpha") ? 255 : 0);
+            QCOMPARE(channels->minimum(sub), 0);
+            QCOMPARE(channels->maximum(sub), 255);
+        }
+        QVERIFY(!manager.value(colour).isValid());
+        manager.setValue(colour, QColor(1, 2, 3, 4));
+        QCOMPARE(channels->value(subProperty(colour, "Alpha")), 4);
+        QVERIFY(!colour->valueIcon().isNull());
+    }
+
+    void colourComponentEdits_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QColor>("result");
+        QTest::newRow("red") << "Red" << 10 << QColor(10, 0, 0, 255);
+        QTest::newRow("green") << "Green" << 20 << QColor(0, 20, 0, 255);
+        QTest::newRow("blue") << "Blue" << 30 << QColor(0, 0, 30, 255);
+        QTest::newRow("alpha") << "Alpha" << 128 << QColor(0, 0, 0, 128);
+    }
+
+    // The first edit of a fresh (invalid) colour makes it a valid one.
+    void colourComponentEdits()
+    {
+        QFETCH(QString, component);
+        QFETCH(int, value);
+        QFETCH(QColor, result);
+        QtColorPropertyManager manager;
+        QtProperty *colour = manager.addProperty();
+        SignalRecorder recorder(&manager);
+        manager.subIntPropertyManager()->setValue(subProperty(colour, component), value);
+        QVERIFY(manager.value(colour).isValid());
+        QCOMPARE(manager.value(colour), result);
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    }
+
+    void bitmapCursorsAlwaysChange()
+    {
+        QtCursorPropertyManager manager;
+        QtProperty *cursor = manager.addProperty();
+        QBitmap bitmap(16, 16);
+        bitmap.clear();
+        manager.setValue(cursor, QCursor(bitmap, bitmap));
+        SignalRecorder recorder(&manager);
+        manager.setValue(cursor, QCursor(bitmap, bitmap));
+        QCOMPARE(manager.value(cursor).shape(), Qt::BitmapCursor);
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    }
 
 private:
     QStringList m_families;
 };
-
-void tst_QtFontColorCursorManagers::initTestCase()
-{
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    m_families = QFontDatabase().families();
-    QVERIFY(m_families.contains(QStringLiteral("DejaVu Sans")));
-    QVERIFY(!m_families.contains(QLatin1String(missingFamily)));
-}
-
-void tst_QtFontColorCursorManagers::fontSubPropertiesFollowTheFont()
-{
-    QtFontPropertyManager manager;
-    QtProperty *font = manager.addProperty();
-    QtProperty *family = subProperty(font, "Family");
-    QtProperty *pointSize = subProperty(font, "Point Size");
-    QCOMPARE(manager.subEnumPropertyManager()->enumNames(family), m_families);
-
-    QFont dejavu(QStringLiteral("DejaVu Sans"), 17);
-    dejavu.setItalic(true);
-    dejavu.setStrikeOut(true);
-    dejavu.setKerning(false);
-    manager.setValue(font, dejavu);
-    QCOMPARE(manager.subEnumPropertyManager()->value(family), m_families.indexOf("DejaVu Sans"));
-    QCOMPARE(manager.subIntPropertyManager()->value(pointSize), 17);
-    QtBoolPropertyManager *flags = manager.subBoolPropertyManager();
-    const auto flagStates = [&] {
-        QList<bool> states;
-        for (const char *name : {"Italic", "Underline", "Strikeout", "Kerning"})
-            states << flags->value(subProperty(font, name));
-        return states;
-    };
-    QCOMPARE(flagStates(), QList<bool>({true, false, true, false}));
-    QVERIFY(!font->valueIcon().isNull());
-
-    SignalRecorder recorder(&manager);
-    flags->setValue(subProperty(font, "Underline"), true);
-    QVERIFY(manager.value(font).underline());
-    manager.subIntPropertyManager()->setValue(pointSize, 9);
-    QCOMPARE(manager.value(font).pointSize(), 9);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
-    QCOMPARE(manager.subIntPropertyManager()->minimum(pointSize), 1);
-    manager.subIntPropertyManager()->setValue(pointSize, -4);
-    QCOMPARE(manager.value(font).pointSize(), 1);
-}
-
-// A family that is not installed, or a size in pixels, is kept while the
-// sub-properties show what they can.
-void tst_QtFontColorCursorManagers::fontKeepsWhatItsSubPropertiesCannotShow()
-{
-    QtFontPropertyManager manager;
-    QtProperty *font = manager.addProperty();
-    SignalRecorder recorder(&manager);
-    manager.setValue(font, QFont(QLatin1String(missingFamily), 11));
-    QCOMPARE(manager.value(font).family(), QLatin1String(missingFamily));
-    QCOMPARE(manager.subEnumPropertyManager()->value(subProperty(font, "Family")), 0);
-    QFont pixelSized(QStringLiteral("DejaVu Sans"));
-    pixelSized.setPixelSize(20);
-    manager.setValue(font, pixelSized);
-    QCOMPARE(manager.value(font).pixelSize(), 20);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
-
-    // Picking a family in the list replaces it.
-    manager.setValue(font, QFont(QLatin1String(missingFamily), 11));
-    manager.subEnumPropertyManager()->setValue(subProperty(font, "Family"), m_families.indexOf("DejaVu Sans"));
-    QCOMPARE(manager.value(font).family(), QStringLiteral("DejaVu Sans"));
-}
-
-void tst_QtFontColorCursorManagers::boldFollowsWeight_data()
-{
-    QTest::addColumn<int>("weight");
-    QTest::addColumn<bool>("bold");
-    QTest::newRow("normal") << 50 << false;
-    QTest::newRow("medium") << 57 << false;
-    QTest::newRow("just above medium") << 58 << true;
-    QTest::newRow("black") << 87 << true;
-}
-
-void tst_QtFontColorCursorManagers::boldFollowsWeight()
-{
-    QFETCH(int, weight);
-    QFETCH(bool, bold);
-    QtFontPropertyManager manager;
-    QtProperty *font = manager.addProperty();
-    QFont value = manager.value(font);
-    value.setWeight(weight);
-    manager.setValue(font, value);
-    QtProperty *boldFlag = subProperty(font, "Bold");
-    QCOMPARE(manager.subBoolPropertyManager()->value(boldFlag), bold);
-    // An edit sets the plain weights.
-    manager.subBoolPropertyManager()->setValue(boldFlag, !bold);
-    QCOMPARE(manager.value(font).weight(), bold ? 50 : 75);
-}
-
-void tst_QtFontColorCursorManagers::resolveMaskCountsInEquality()
-{
-    QtFontPropertyManager manager;
-    QtProperty *font = manager.addProperty();
-    QFont plain(QStringLiteral("DejaVu Sans"), 10);
-    manager.setValue(font, plain);
-    QFont explicitNormal = plain;
-    explicitNormal.setBold(false);
-    QCOMPARE(explicitNormal, plain);
-    QVERIFY(explicitNormal.resolve() != plain.resolve());
-
-    SignalRecorder recorder(&manager);
-    manager.setValue(font, plain);
-    QCOMPARE(recorder.count(), 0);
-    manager.setValue(font, explicitNormal);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-}
-
-// A choice list longer than the manager's family list (changed from outside)
-// cannot name a family beyond the list.
-void tst_QtFontColorCursorManagers::familyIndexOutsideTheListIsIgnored()
-{
-    QtFontPropertyManager manager;
-    QtProperty *font = manager.addProperty();
-    QtProperty *family = subProperty(font, "Family");
-    QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
-    choices->setEnumNames(family, m_families + QStringList{"Extra"});
-    const QFont before = manager.value(font);
-    SignalRecorder recorder(&manager);
-    choices->setValue(family, m_families.size());
-    QCOMPARE(choices->value(family), m_families.size());
-    QCOMPARE(recorder.count(), 0);
-    QCOMPARE(manager.value(font), before);
-}
-
-void tst_QtFontColorCursorManagers::databaseChangesAreCoalesced()
-{
-    QtFontPropertyManager manager;
-    manager.addProperty();
-    emit qGuiApp->fontDatabaseChanged();
-    auto *timer = manager.findChild<QTimer *>();
-    QVERIFY(timer);
-    QSignalSpy refreshes(timer, &QTimer::timeout);
-    emit qGuiApp->fontDatabaseChanged();
-    QCOMPARE(manager.findChildren<QTimer *>().size(), 1);
-    QTRY_COMPARE(refreshes.count(), 1);
-    QCoreApplication::processEvents();
-    QCOMPARE(refreshes.count(), 1);
-}
-
-void tst_QtFontColorCursorManagers::databaseRefreshKeepsFamilies()
-{
-    QtFontPropertyManager manager;
-    QtProperty *kept = manager.addProperty();
-    QtProperty *installed = manager.addProperty();
-    manager.setValue(kept, QFont(QLatin1String(missingFamily), 12));
-    manager.setValue(installed, QFont(QStringLiteral("DejaVu Sans"), 12));
-    QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
-    // Stale lists, as if the families had changed since they were filled.
-    choices->setEnumNames(subProperty(kept, "Family"), QStringList{"Stale"});
-    choices->setEnumNames(subProperty(installed, "Family"), QStringList{"Stale"});
-    manager.setValue(kept, QFont(QLatin1String(missingFamily), 12));
-    manager.setValue(installed, QFont(QStringLiteral("DejaVu Sans"), 12));
-
-    SignalRecorder recorder(&manager);
-    emit qGuiApp->fontDatabaseChanged();
-    QTRY_COMPARE(choices->enumNames(subProperty(kept, "Family")), m_families);
-    QCOMPARE(choices->enumNames(subProperty(installed, "Family")), m_families);
-    QCOMPARE(choices->value(subProperty(installed, "Family")), m_families.indexOf("DejaVu Sans"));
-    QCOMPARE(choices->value(subProperty(kept, "Family")), 0);
-    QCOMPARE(manager.value(kept).family(), QLatin1String(missingFamily));
-    QCOMPARE(manager.value(installed).family(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(recorder.count(), 0);
-}
-
-void tst_QtFontColorCursorManagers::freshColour()
-{
-    QtColorPropertyManager manager;
-    QtProperty *colour = manager.addProperty();
-    QtIntPropertyManager *channels = manager.subIntPropertyManager();
-    const QList<QtProperty *> subs = colour->subProperties();
-    for (QtProperty *sub : subs) {
-        QCOMPARE(channels->value(sub), sub->propertyName() == QLatin1String("Alpha") ? 255 : 0);
-        QCOMPARE(channels->minimum(sub), 0);
-        QCOMPARE(channels->maximum(sub), 255);
-    }
-    QVERIFY(!manager.value(colour).isValid());
-    manager.setValue(colour, QColor(1, 2, 3, 4));
-    QCOMPARE(channels->value(subProperty(colour, "Alpha")), 4);
-    QVERIFY(!colour->valueIcon().isNull());
-}
-
-void tst_QtFontColorCursorManagers::colourComponentEdits_data()
-{
-    QTest::addColumn<QString>("component");
-    QTest::addColumn<int>("value");
-    QTest::addColumn<QColor>("result");
-    QTest::newRow("red") << "Red" << 10 << QColor(10, 0, 0, 255);
-    QTest::newRow("green") << "Green" << 20 << QColor(0, 20, 0, 255);
-    QTest::newRow("blue") << "Blue" << 30 << QColor(0, 0, 30, 255);
-    QTest::newRow("alpha") << "Alpha" << 128 << QColor(0, 0, 0, 128);
-}
-
-// The first edit of a fresh (invalid) colour makes it a valid one.
-void tst_QtFontColorCursorManagers::colourComponentEdits()
-{
-    QFETCH(QString, component);
-    QFETCH(int, value);
-    QFETCH(QColor, result);
-    QtColorPropertyManager manager;
-    QtProperty *colour = manager.addProperty();
-    SignalRecorder recorder(&manager);
-    manager.subIntPropertyManager()->setValue(subProperty(colour, component), value);
-    QVERIFY(manager.value(colour).isValid());
-    QCOMPARE(manager.value(colour), result);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-}
-
-void tst_QtFontColorCursorManagers::bitmapCursorsAlwaysChange()
-{
-    QtCursorPropertyManager manager;
-    QtProperty *cursor = manager.addProperty();
-    QBitmap bitmap(16, 16);
-    bitmap.clear();
-    manager.setValue(cursor, QCursor(bitmap, bitmap));
-    SignalRecorder recorder(&manager);
-    manager.setValue(cursor, QCursor(bitmap, bitmap));
-    QCOMPARE(manager.value(cursor).shape(), Qt::BitmapCursor);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-}
 
 QTEST_MAIN(tst_QtFontColorCursorManagers)
 #include "tst_qtfontcolorcursormanagers.moc"

@@ -48,183 +48,170 @@ class tst_QtLocaleSizePolicyManagers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
-    void languagesAreSortedAndHaveCountries();
-    void fallbackLanguagesAreNotListed();
-    void indexConversions();
-    void localeSubPropertiesFollowTheValue();
-    void languageEditKeepsStoredCountry();
-    void countryEditUsesShownLanguage();
-    void sizePolicySubProperties();
+    void initTestCase()
+    {
+        probeExitWithoutProvider();
+        m_previousDefault = QLocale();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+    }
+
+    void cleanupTestCase() { QLocale::setDefault(m_previousDefault); }
+
+    void languagesAreSortedAndHaveCountries()
+    {
+        const QtMetaEnumProvider *provider = metaEnumProvider();
+        QVERIFY(provider);
+        const QStringList names = provider->languageNames();
+        QVERIFY(names.size() > 100);
+        for (int i = 1; i < names.size(); ++i)
+            QVERIFY2(names.at(i - 1) <= names.at(i), qPrintable(names.at(i)));
+        for (int i = 0; i < names.size(); ++i) {
+            QLocale::Language language;
+            provider->localeFromIndexes(i, 0, &language, nullptr);
+            QCOMPARE(QLocale::languageToString(language), names.at(i));
+            const QStringList countries = provider->countryNames(language);
+            QVERIFY2(!countries.isEmpty(), qPrintable(names.at(i)));
+            for (int j = 1; j < countries.size(); ++j)
+                QVERIFY(countries.at(j - 1) <= countries.at(j));
+            QLocale::Country first;
+            provider->localeFromIndexes(i, 0, nullptr, &first);
+            QCOMPARE(QLocale::countryToString(first), countries.first());
+        }
+    }
+
+    void fallbackLanguagesAreNotListed()
+    {
+        const QtMetaEnumProvider *provider = metaEnumProvider();
+        int unlisted = 0;
+        for (int number = QLocale::C; number <= QLocale::LastLanguage; ++number) {
+            const auto language = QLocale::Language(number);
+            int languageIndex = 0;
+            int countryIndex = 0;
+            provider->indexesFromLocale(language, QLocale::AnyCountry, &languageIndex, &countryIndex);
+            const bool ownData = QLocale(language, QLocale::AnyCountry).language() == language;
+            if (!ownData && language != QLocale::system().language()) {
+                QCOMPARE(languageIndex, -1);
+                ++unlisted;
+            }
+            // An unlisted language has no countries either.
+            if (languageIndex < 0) {
+                QCOMPARE(countryIndex, -1);
+                QVERIFY(provider->countryNames(language).isEmpty());
+            }
+        }
+        QVERIFY(unlisted > 0);
+    }
+
+    void indexConversions()
+    {
+        const QtMetaEnumProvider *provider = metaEnumProvider();
+        int languageIndex = -2;
+        int countryIndex = -2;
+        provider->indexesFromLocale(QLocale::French, QLocale::Canada, &languageIndex, &countryIndex);
+        QCOMPARE(provider->languageNames().at(languageIndex), QLocale::languageToString(QLocale::French));
+        QCOMPARE(provider->countryNames(QLocale::French).at(countryIndex), QLocale::countryToString(QLocale::Canada));
+        QLocale::Language language;
+        QLocale::Country country;
+        provider->localeFromIndexes(languageIndex, countryIndex, &language, &country);
+        QCOMPARE(language, QLocale::French);
+        QCOMPARE(country, QLocale::Canada);
+
+        // Unknown indexes give the neutral locale and any country.
+        provider->localeFromIndexes(-1, 0, &language, &country);
+        QCOMPARE(language, QLocale::C);
+        QCOMPARE(country, QLocale::AnyCountry);
+        provider->localeFromIndexes(languageIndex, 100000, &language, &country);
+        QCOMPARE(language, QLocale::French);
+        QCOMPARE(country, QLocale::AnyCountry);
+        provider->indexesFromLocale(QLocale::French, QLocale::Antarctica, &languageIndex, &countryIndex);
+        QCOMPARE(countryIndex, -1);
+    }
+
+    // A fresh locale is the default one; its sub-properties list and show what
+    // the value holds.
+    void localeSubPropertiesFollowTheValue()
+    {
+        QtLocalePropertyManager manager;
+        QtProperty *locale = manager.addProperty();
+        QCOMPARE(manager.value(locale), QLocale(QLocale::German, QLocale::Austria));
+        const QtMetaEnumProvider *provider = metaEnumProvider();
+        QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
+        QtProperty *language = subProperty(locale, "Language");
+        QtProperty *country = subProperty(locale, "Country");
+        QCOMPARE(choices->enumNames(language), provider->languageNames());
+        const auto shown = [&] { return QStringList{language->valueText(), country->valueText()}; };
+        QCOMPARE(choices->enumNames(country), provider->countryNames(QLocale::German));
+        QCOMPARE(shown(), QStringList({QLocale::languageToString(QLocale::German), QLocale::countryToString(QLocale::Austria)}));
+
+        manager.setValue(locale, QLocale(QLocale::French, QLocale::Canada));
+        QCOMPARE(choices->enumNames(country), provider->countryNames(QLocale::French));
+        QCOMPARE(shown(), QStringList({QLocale::languageToString(QLocale::French), QLocale::countryToString(QLocale::Canada)}));
+    }
+
+    void languageEditKeepsStoredCountry()
+    {
+        QtLocalePropertyManager manager;
+        QtProperty *locale = manager.addProperty();
+        manager.setValue(locale, QLocale(QLocale::French, QLocale::Switzerland));
+        int germanIndex = -1;
+        metaEnumProvider()->indexesFromLocale(QLocale::German, QLocale::AnyCountry, &germanIndex, nullptr);
+        SignalRecorder recorder(&manager);
+        manager.subEnumPropertyManager()->setValue(subProperty(locale, "Language"), germanIndex);
+        QCOMPARE(manager.value(locale), QLocale(QLocale::German, QLocale::Switzerland));
+        QCOMPARE(manager.value(locale).country(), QLocale::Switzerland);
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+        QCOMPARE(subProperty(locale, "Country")->valueText(),
+                 QLocale::countryToString(QLocale::Switzerland));
+    }
+
+    void countryEditUsesShownLanguage()
+    {
+        QtLocalePropertyManager manager;
+        QtProperty *locale = manager.addProperty();
+        manager.setValue(locale, QLocale(QLocale::Spanish, QLocale::Spain));
+        const QStringList countries = metaEnumProvider()->countryNames(QLocale::Spanish);
+        const int mexico = countries.indexOf(QLocale::countryToString(QLocale::Mexico));
+        QVERIFY(mexico >= 0);
+        manager.subEnumPropertyManager()->setValue(subProperty(locale, "Country"), mexico);
+        QCOMPARE(manager.value(locale), QLocale(QLocale::Spanish, QLocale::Mexico));
+        manager.subEnumPropertyManager()->setValue(subProperty(locale, "Country"), 0);
+        QCOMPARE(manager.value(locale).language(), QLocale::Spanish);
+        QCOMPARE(QLocale::countryToString(manager.value(locale).country()), countries.first());
+    }
+
+    void sizePolicySubProperties()
+    {
+        QtSizePolicyPropertyManager manager;
+        QtProperty *policy = manager.addProperty();
+        QtEnumPropertyManager *policies = manager.subEnumPropertyManager();
+        QtIntPropertyManager *stretches = manager.subIntPropertyManager();
+        const int fixed = metaEnumProvider()->indexOfPolicy(QSizePolicy::Fixed);
+        QCOMPARE(policies->value(subProperty(policy, "Horizontal Policy")), fixed);
+        QCOMPARE(policies->value(subProperty(policy, "Vertical Policy")), fixed);
+        QCOMPARE(stretches->maximum(subProperty(policy, "Vertical Stretch")), 255);
+
+        SignalRecorder recorder(&manager);
+        policies->setValue(subProperty(policy, "Vertical Policy"), metaEnumProvider()->indexOfPolicy(QSizePolicy::Expanding));
+        stretches->setValue(subProperty(policy, "Horizontal Stretch"), 3);
+        QCOMPARE(manager.value(policy).verticalPolicy(), QSizePolicy::Expanding);
+        QCOMPARE(policy->valueText(), QStringLiteral("[Fixed, Expanding, 3, 0]"));
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+        stretches->setValue(subProperty(policy, "Horizontal Stretch"), 300);
+        stretches->setValue(subProperty(policy, "Vertical Stretch"), -3);
+        QCOMPARE(policy->valueText(), QStringLiteral("[Fixed, Expanding, 255, 0]"));
+
+        QSizePolicy value(QSizePolicy::Preferred, QSizePolicy::Ignored);
+        value.setVerticalStretch(7);
+        manager.setValue(policy, value);
+        QCOMPARE(subProperty(policy, "Vertical Policy")->valueText(), QStringLiteral("Ignored"));
+        QCOMPARE(stretches->value(subProperty(policy, "Vertical Stretch")), 7);
+        manager.setValue(policy, QSizePolicy(QSizePolicy::Policy(QSizePolicy::ExpandFlag), QSizePolicy::Minimum));
+        QCOMPARE(policy->valueText(), QStringLiteral("[<Invalid>, Minimum, 0, 0]"));
+    }
 
 private:
     QLocale m_previousDefault;
 };
-
-void tst_QtLocaleSizePolicyManagers::initTestCase()
-{
-    probeExitWithoutProvider();
-    m_previousDefault = QLocale();
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
-}
-
-void tst_QtLocaleSizePolicyManagers::cleanupTestCase()
-{
-    QLocale::setDefault(m_previousDefault);
-}
-
-void tst_QtLocaleSizePolicyManagers::languagesAreSortedAndHaveCountries()
-{
-    const QtMetaEnumProvider *provider = metaEnumProvider();
-    QVERIFY(provider);
-    const QStringList names = provider->languageNames();
-    QVERIFY(names.size() > 100);
-    for (int i = 1; i < names.size(); ++i)
-        QVERIFY2(names.at(i - 1) <= names.at(i), qPrintable(names.at(i)));
-    for (int i = 0; i < names.size(); ++i) {
-        QLocale::Language language;
-        provider->localeFromIndexes(i, 0, &language, nullptr);
-        QCOMPARE(QLocale::languageToString(language), names.at(i));
-        const QStringList countries = provider->countryNames(language);
-        QVERIFY2(!countries.isEmpty(), qPrintable(names.at(i)));
-        for (int j = 1; j < countries.size(); ++j)
-            QVERIFY(countries.at(j - 1) <= countries.at(j));
-        QLocale::Country first;
-        provider->localeFromIndexes(i, 0, nullptr, &first);
-        QCOMPARE(QLocale::countryToString(first), countries.first());
-    }
-}
-
-void tst_QtLocaleSizePolicyManagers::fallbackLanguagesAreNotListed()
-{
-    const QtMetaEnumProvider *provider = metaEnumProvider();
-    int unlisted = 0;
-    for (int number = QLocale::C; number <= QLocale::LastLanguage; ++number) {
-        const auto language = QLocale::Language(number);
-        int languageIndex = 0;
-        int countryIndex = 0;
-        provider->indexesFromLocale(language, QLocale::AnyCountry, &languageIndex, &countryIndex);
-        const bool ownData = QLocale(language, QLocale::AnyCountry).language() == language;
-        if (!ownData && language != QLocale::system().language()) {
-            QCOMPARE(languageIndex, -1);
-            ++unlisted;
-        }
-        // An unlisted language has no countries either.
-        if (languageIndex < 0) {
-            QCOMPARE(countryIndex, -1);
-            QVERIFY(provider->countryNames(language).isEmpty());
-        }
-    }
-    QVERIFY(unlisted > 0);
-}
-
-void tst_QtLocaleSizePolicyManagers::indexConversions()
-{
-    const QtMetaEnumProvider *provider = metaEnumProvider();
-    int languageIndex = -2;
-    int countryIndex = -2;
-    provider->indexesFromLocale(QLocale::French, QLocale::Canada, &languageIndex, &countryIndex);
-    QCOMPARE(provider->languageNames().at(languageIndex), QLocale::languageToString(QLocale::French));
-    QCOMPARE(provider->countryNames(QLocale::French).at(countryIndex), QLocale::countryToString(QLocale::Canada));
-    QLocale::Language language;
-    QLocale::Country country;
-    provider->localeFromIndexes(languageIndex, countryIndex, &language, &country);
-    QCOMPARE(language, QLocale::French);
-    QCOMPARE(country, QLocale::Canada);
-
-    // Unknown indexes give the neutral locale and any country.
-    provider->localeFromIndexes(-1, 0, &language, &country);
-    QCOMPARE(language, QLocale::C);
-    QCOMPARE(country, QLocale::AnyCountry);
-    provider->localeFromIndexes(languageIndex, 100000, &language, &country);
-    QCOMPARE(language, QLocale::French);
-    QCOMPARE(country, QLocale::AnyCountry);
-    provider->indexesFromLocale(QLocale::French, QLocale::Antarctica, &languageIndex, &countryIndex);
-    QCOMPARE(countryIndex, -1);
-}
-
-// A fresh locale is the default one; its sub-properties list and show what
-// the value holds.
-void tst_QtLocaleSizePolicyManagers::localeSubPropertiesFollowTheValue()
-{
-    QtLocalePropertyManager manager;
-    QtProperty *locale = manager.addProperty();
-    QCOMPARE(manager.value(locale), QLocale(QLocale::German, QLocale::Austria));
-    const QtMetaEnumProvider *provider = metaEnumProvider();
-    QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
-    QtProperty *language = subProperty(locale, "Language");
-    QtProperty *country = subProperty(locale, "Country");
-    QCOMPARE(choices->enumNames(language), provider->languageNames());
-    const auto shown = [&] { return QStringList{language->valueText(), country->valueText()}; };
-    QCOMPARE(choices->enumNames(country), provider->countryNames(QLocale::German));
-    QCOMPARE(shown(), QStringList({QLocale::languageToString(QLocale::German), QLocale::countryToString(QLocale::Austria)}));
-
-    manager.setValue(locale, QLocale(QLocale::French, QLocale::Canada));
-    QCOMPARE(choices->enumNames(country), provider->countryNames(QLocale::French));
-    QCOMPARE(shown(), QStringList({QLocale::languageToString(QLocale::French), QLocale::countryToString(QLocale::Canada)}));
-}
-
-void tst_QtLocaleSizePolicyManagers::languageEditKeepsStoredCountry()
-{
-    QtLocalePropertyManager manager;
-    QtProperty *locale = manager.addProperty();
-    manager.setValue(locale, QLocale(QLocale::French, QLocale::Switzerland));
-    int germanIndex = -1;
-    metaEnumProvider()->indexesFromLocale(QLocale::German, QLocale::AnyCountry, &germanIndex, nullptr);
-    SignalRecorder recorder(&manager);
-    manager.subEnumPropertyManager()->setValue(subProperty(locale, "Language"), germanIndex);
-    QCOMPARE(manager.value(locale), QLocale(QLocale::German, QLocale::Switzerland));
-    QCOMPARE(manager.value(locale).country(), QLocale::Switzerland);
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-    QCOMPARE(subProperty(locale, "Country")->valueText(),
-             QLocale::countryToString(QLocale::Switzerland));
-}
-
-void tst_QtLocaleSizePolicyManagers::countryEditUsesShownLanguage()
-{
-    QtLocalePropertyManager manager;
-    QtProperty *locale = manager.addProperty();
-    manager.setValue(locale, QLocale(QLocale::Spanish, QLocale::Spain));
-    const QStringList countries = metaEnumProvider()->countryNames(QLocale::Spanish);
-    const int mexico = countries.indexOf(QLocale::countryToString(QLocale::Mexico));
-    QVERIFY(mexico >= 0);
-    manager.subEnumPropertyManager()->setValue(subProperty(locale, "Country"), mexico);
-    QCOMPARE(manager.value(locale), QLocale(QLocale::Spanish, QLocale::Mexico));
-    manager.subEnumPropertyManager()->setValue(subProperty(locale, "Country"), 0);
-    QCOMPARE(manager.value(locale).language(), QLocale::Spanish);
-    QCOMPARE(QLocale::countryToString(manager.value(locale).country()), countries.first());
-}
-
-void tst_QtLocaleSizePolicyManagers::sizePolicySubProperties()
-{
-    QtSizePolicyPropertyManager manager;
-    QtProperty *policy = manager.addProperty();
-    QtEnumPropertyManager *policies = manager.subEnumPropertyManager();
-    QtIntPropertyManager *stretches = manager.subIntPropertyManager();
-    const int fixed = metaEnumProvider()->indexOfPolicy(QSizePolicy::Fixed);
-    QCOMPARE(policies->value(subProperty(policy, "Horizontal Policy")), fixed);
-    QCOMPARE(policies->value(subProperty(policy, "Vertical Policy")), fixed);
-    QCOMPARE(stretches->maximum(subProperty(policy, "Vertical Stretch")), 255);
-
-    SignalRecorder recorder(&manager);
-    policies->setValue(subProperty(policy, "Vertical Policy"), metaEnumProvider()->indexOfPolicy(QSizePolicy::Expanding));
-    stretches->setValue(subProperty(policy, "Horizontal Stretch"), 3);
-    QCOMPARE(manager.value(policy).verticalPolicy(), QSizePolicy::Expanding);
-    QCOMPARE(policy->valueText(), QStringLiteral("[Fixed, Expanding, 3, 0]"));
-    QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
-    stretches->setValue(subProperty(policy, "Horizontal Stretch"), 300);
-    stretches->setValue(subProperty(policy, "Vertical Stretch"), -3);
-    QCOMPARE(policy->valueText(), QStringLiteral("[Fixed, Expanding, 255, 0]"));
-
-    QSizePolicy value(QSizePolicy::Preferred, QSizePolicy::Ignored);
-    value.setVerticalStretch(7);
-    manager.setValue(policy, value);
-    QCOMPARE(subProperty(policy, "Vertical Policy")->valueText(), QStringLiteral("Ignored"));
-    QCOMPARE(stretches->value(subProperty(policy, "Vertical Stretch")), 7);
-    manager.setValue(policy, QSizePolicy(QSizePolicy::Policy(QSizePolicy::ExpandFlag), QSizePolicy::Minimum));
-    QCOMPARE(policy->valueText(), QStringLiteral("[<Invalid>, Minimum, 0, 0]"));
-}
 
 QTEST_MAIN(tst_QtLocaleSizePolicyManagers)
 #include "tst_qtlocalesizepolicymanagers.moc"

@@ -33,241 +33,229 @@ protected:
 
 } // namespace
 
-class tst_QtProperty : public QObject
-{
-    Q_OBJECT
-private Q_SLOTS:
-    void addPropertyAnnouncesNameBeforeRegistration();
-    void textSetters_data();
-    void textSetters();
-    void insertion_data();
-    void insertion();
-    void refusedInsertion_data();
-    void refusedInsertion();
-    void subPropertyUnderTwoParents();
-    void deletingParentKeepsSubProperties();
-    void clearDestroysEveryProperty();
-    void subPropertyOfAnotherManager();
-};
-
-void tst_QtProperty::addPropertyAnnouncesNameBeforeRegistration()
-{
-    LoggingManager manager;
-    bool registeredWhenAnnounced = true;
-    connect(&manager, &QtAbstractPropertyManager::propertyChanged, this, [&](QtProperty *property) {
-        registeredWhenAnnounced = manager.isRegistered(property);
-        manager.calls << QStringLiteral("changed");
-    });
-    QtProperty *property = manager.addProperty(QStringLiteral("Name"));
-    QVERIFY(property);
-    QCOMPARE(property->propertyName(), QStringLiteral("Name"));
-    QCOMPARE(manager.calls, QStringList({"changed", "initialize:Name"}));
-    QVERIFY(!registeredWhenAnnounced);
-    QVERIFY(manager.isRegistered(property));
-    QCOMPARE(property->propertyManager(), &manager);
-    QVERIFY(property->isEnabled());
-    QVERIFY(!property->isModified());
-
-    // Without a name there is nothing to announce; a refused creation adds
-    // nothing at all.
-    SignalRecorder recorder(&manager);
-    QVERIFY(manager.addProperty());
-    manager.refuseCreation = true;
-    manager.calls.clear();
-    QVERIFY(!manager.addProperty(QStringLiteral("x")));
-    QCOMPARE(recorder.count(), 0);
-    QCOMPARE(manager.properties().size(), 2);
-    QVERIFY(manager.calls.isEmpty());
-}
-
 using TextSetter = void (QtProperty::*)(const QString &);
 using TextGetter = QString (QtProperty::*)() const;
 Q_DECLARE_METATYPE(TextSetter)
 Q_DECLARE_METATYPE(TextGetter)
 
-void tst_QtProperty::textSetters_data()
+class tst_QtProperty : public QObject
 {
-    QTest::addColumn<TextSetter>("setter");
-    QTest::addColumn<TextGetter>("getter");
-    QTest::newRow("value tool tip") << &QtProperty::setValueToolTip << &QtProperty::valueToolTip;
-    QTest::newRow("status tip") << &QtProperty::setStatusTip << &QtProperty::statusTip;
-    QTest::newRow("what's this") << &QtProperty::setWhatsThis << &QtProperty::whatsThis;
-    QTest::newRow("name") << &QtProperty::setPropertyName << &QtProperty::propertyName;
-}
-
-void tst_QtProperty::textSetters()
-{
-    QFETCH(TextSetter, setter);
-    QFETCH(TextGetter, getter);
-    LoggingManager manager;
-    QtProperty *property = manager.addProperty();
-    SignalRecorder recorder(&manager);
-
-    (property->*setter)(QString(""));
-    QCOMPARE(recorder.count(), 0); // null and empty are equal
-
-    (property->*setter)(QStringLiteral("text"));
-    QCOMPARE((property->*getter)(), QStringLiteral("text"));
-    QCOMPARE(recorder.names(), QStringList({"propertyChanged"}));
-    QCOMPARE(recorder.pointerAt(0, 0), property);
-
-    (property->*setter)(QStringLiteral("text"));
-    QCOMPARE(recorder.count(), 1);
-}
-
-// Inserting c into a parent that holds a and b, after the given sibling.
-void tst_QtProperty::insertion_data()
-{
-    QTest::addColumn<QString>("after");
-    QTest::addColumn<QString>("order");
-    QTest::addColumn<QString>("announcedAfter");
-    QTest::newRow("after a child") << "a" << "acb" << "a";
-    QTest::newRow("after the last child") << "b" << "abc" << "b";
-    QTest::newRow("at the front") << "" << "cab" << "";
-    QTest::newRow("after a stranger goes first") << "s" << "cab" << "";
-}
-
-void tst_QtProperty::insertion()
-{
-    QFETCH(QString, after);
-    QFETCH(QString, order);
-    QFETCH(QString, announcedAfter);
-    LoggingManager manager;
-    QtProperty *parent = manager.addProperty();
-    QMap<QString, QtProperty *> byName{{"", nullptr}};
-    for (const char *name : {"a", "b", "c", "s"})
-        byName.insert(name, manager.addProperty(name));
-    parent->addSubProperty(byName.value("a"));
-    parent->addSubProperty(byName.value("b"));
-
-    SignalRecorder recorder(&manager);
-    parent->insertSubProperty(byName.value("c"), byName.value(after));
-    QString names;
-    for (QtProperty *sub : parent->subProperties())
-        names += sub->propertyName();
-    QCOMPARE(names, order);
-    QCOMPARE(recorder.names(), QStringList({"propertyInserted"}));
-    QCOMPARE(recorder.pointerAt(0, 0), byName.value("c"));
-    QCOMPARE(recorder.pointerAt(0, 1), parent);
-    QCOMPARE(recorder.pointerAt(0, 2), byName.value(announcedAfter));
-}
-
-// A chain p0 > p1 > ... > p<depth> with p1 inserted below p0 once already.
-void tst_QtProperty::refusedInsertion_data()
-{
-    QTest::addColumn<int>("depth");
-    QTest::addColumn<int>("parent");
-    QTest::addColumn<int>("child");
-    QTest::newRow("again at the end") << 1 << 0 << 1;
-    QTest::newRow("itself") << 1 << 0 << 0;
-    QTest::newRow("null") << 1 << 0 << -1;
-    QTest::newRow("direct cycle") << 1 << 1 << 0;
-    QTest::newRow("cycle over two levels") << 2 << 2 << 0;
-    QTest::newRow("cycle over five levels") << 5 << 5 << 0;
-}
-
-void tst_QtProperty::refusedInsertion()
-{
-    QFETCH(int, depth);
-    QFETCH(int, parent);
-    QFETCH(int, child);
-    LoggingManager manager;
-    QList<QtProperty *> chain{manager.addProperty()};
-    for (int i = 0; i < depth; ++i) {
-        chain.append(manager.addProperty());
-        chain.at(i)->addSubProperty(chain.last());
-    }
-    const QList<QtProperty *> before = chain.at(parent)->subProperties();
-
-    SignalRecorder recorder(&manager);
-    chain.at(parent)->addSubProperty(child < 0 ? nullptr : chain.at(child));
-    chain.at(parent)->insertSubProperty(child < 0 ? nullptr : chain.at(child), nullptr);
-    QCOMPARE(chain.at(parent)->subProperties(), before);
-    QCOMPARE(recorder.count(), 0);
-}
-
-void tst_QtProperty::subPropertyUnderTwoParents()
-{
-    LoggingManager manager;
-    QtProperty *left = manager.addProperty(QStringLiteral("left"));
-    QtProperty *right = manager.addProperty(QStringLiteral("right"));
-    QtProperty *shared = manager.addProperty(QStringLiteral("shared"));
-    left->addSubProperty(shared);
-    right->addSubProperty(shared);
-    QCOMPARE(left->subProperties(), QList<QtProperty *>({shared}));
-    QCOMPARE(right->subProperties(), QList<QtProperty *>({shared}));
-
-    SignalRecorder recorder(&manager);
-    manager.calls.clear();
-    delete shared;
-
-    QCOMPARE(recorder.names(), QStringList({"propertyRemoved", "propertyRemoved", "propertyDestroyed"}));
-    const QSet<void *> parents{recorder.pointerAt(0, 1), recorder.pointerAt(1, 1)};
-    QCOMPARE(parents, QSet<void *>({left, right}));
-    QCOMPARE(recorder.pointerAt(2, 0), shared);
-    QCOMPARE(manager.calls, QStringList({"uninitialize:shared"}));
-    QVERIFY(left->subProperties().isEmpty());
-    QVERIFY(right->subProperties().isEmpty());
-    QVERIFY(!manager.properties().contains(shared));
-}
-
-void tst_QtProperty::deletingParentKeepsSubProperties()
-{
-    LoggingManager manager;
-    QtProperty *parent = manager.addProperty();
-    QtProperty *child = manager.addProperty(QStringLiteral("child"));
-    QtProperty *other = manager.addProperty();
-    parent->addSubProperty(child);
-
-    delete parent;
-    QVERIFY(manager.properties().contains(child));
-    QCOMPARE(child->propertyName(), QStringLiteral("child"));
-
-    // The child no longer knows the deleted parent: deleting it announces
-    // removal from its remaining parents only.
-    other->addSubProperty(child);
-    SignalRecorder recorder(&manager);
-    delete child;
-    QCOMPARE(recorder.names(), QStringList({"propertyRemoved", "propertyDestroyed"}));
-    QCOMPARE(recorder.pointerAt(0, 1), other);
-}
-
-void tst_QtProperty::clearDestroysEveryProperty()
-{
-    LoggingManager manager;
-    SignalRecorder recorder(&manager);
-    manager.clear();
-    QCOMPARE(recorder.count(), 0);
-
-    manager.addProperty(QStringLiteral("a"));
-    manager.addProperty(QStringLiteral("b"));
-    recorder.clear();
-    manager.calls.clear();
-    manager.clear();
-    QCOMPARE(recorder.names(), QStringList({"propertyDestroyed", "propertyDestroyed"}));
-    manager.calls.sort();
-    QCOMPARE(manager.calls, QStringList({"uninitialize:a", "uninitialize:b"}));
-    QVERIFY(manager.properties().isEmpty());
-}
-
-void tst_QtProperty::subPropertyOfAnotherManager()
-{
-    LoggingManager parentManager;
-    QtProperty *parent = parentManager.addProperty();
-    SignalRecorder parentRecorder(&parentManager);
-    QtProperty *child = nullptr;
+    Q_OBJECT
+private Q_SLOTS:
+    void addPropertyAnnouncesNameBeforeRegistration()
     {
-        LoggingManager childManager;
-        child = childManager.addProperty();
-        SignalRecorder childRecorder(&childManager);
-        parent->addSubProperty(child);
-        QCOMPARE(parentRecorder.names(), QStringList({"propertyInserted"}));
-        QCOMPARE(childRecorder.count(), 0);
+        LoggingManager manager;
+        bool registeredWhenAnnounced = true;
+        connect(&manager, &QtAbstractPropertyManager::propertyChanged, this, [&](QtProperty *property) {
+            registeredWhenAnnounced = manager.isRegistered(property);
+            manager.calls << QStringLiteral("changed");
+        });
+        QtProperty *property = manager.addProperty(QStringLiteral("Name"));
+        QVERIFY(property);
+        QCOMPARE(property->propertyName(), QStringLiteral("Name"));
+        QCOMPARE(manager.calls, QStringList({"changed", "initialize:Name"}));
+        QVERIFY(!registeredWhenAnnounced);
+        QVERIFY(manager.isRegistered(property));
+        QCOMPARE(property->propertyManager(), &manager);
+        QVERIFY(property->isEnabled());
+        QVERIFY(!property->isModified());
+
+        // Without a name there is nothing to announce; a refused creation adds
+        // nothing at all.
+        SignalRecorder recorder(&manager);
+        QVERIFY(manager.addProperty());
+        manager.refuseCreation = true;
+        manager.calls.clear();
+        QVERIFY(!manager.addProperty(QStringLiteral("x")));
+        QCOMPARE(recorder.count(), 0);
+        QCOMPARE(manager.properties().size(), 2);
+        QVERIFY(manager.calls.isEmpty());
     }
-    // The child's manager deleted it: its parent's manager announced the removal.
-    QCOMPARE(parentRecorder.names(), QStringList({"propertyInserted", "propertyRemoved"}));
-    QVERIFY(parent->subProperties().isEmpty());
-}
+
+    void textSetters_data()
+    {
+        QTest::addColumn<TextSetter>("setter");
+        QTest::addColumn<TextGetter>("getter");
+        QTest::newRow("value tool tip") << &QtProperty::setValueToolTip << &QtProperty::valueToolTip;
+        QTest::newRow("status tip") << &QtProperty::setStatusTip << &QtProperty::statusTip;
+        QTest::newRow("what's this") << &QtProperty::setWhatsThis << &QtProperty::whatsThis;
+        QTest::newRow("name") << &QtProperty::setPropertyName << &QtProperty::propertyName;
+    }
+
+    void textSetters()
+    {
+        QFETCH(TextSetter, setter);
+        QFETCH(TextGetter, getter);
+        LoggingManager manager;
+        QtProperty *property = manager.addProperty();
+        SignalRecorder recorder(&manager);
+
+        (property->*setter)(QString(""));
+        QCOMPARE(recorder.count(), 0); // null and empty are equal
+
+        (property->*setter)(QStringLiteral("text"));
+        QCOMPARE((property->*getter)(), QStringLiteral("text"));
+        QCOMPARE(recorder.names(), QStringList({"propertyChanged"}));
+        QCOMPARE(recorder.pointerAt(0, 0), property);
+
+        (property->*setter)(QStringLiteral("text"));
+        QCOMPARE(recorder.count(), 1);
+    }
+
+    // Inserting c into a parent that holds a and b, after the given sibling.
+    void insertion_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QString>("announcedAfter");
+        QTest::newRow("after a child") << "a" << "acb" << "a";
+        QTest::newRow("after the last child") << "b" << "abc" << "b";
+        QTest::newRow("at the front") << "" << "cab" << "";
+        QTest::newRow("after a stranger goes first") << "s" << "cab" << "";
+    }
+
+    void insertion()
+    {
+        QFETCH(QString, after);
+        QFETCH(QString, order);
+        QFETCH(QString, announcedAfter);
+        LoggingManager manager;
+        QtProperty *parent = manager.addProperty();
+        QMap<QString, QtProperty *> byName{{"", nullptr}};
+        for (const char *name : {"a", "b", "c", "s"})
+            byName.insert(name, manager.addProperty(name));
+        parent->addSubProperty(byName.value("a"));
+        parent->addSubProperty(byName.value("b"));
+
+        SignalRecorder recorder(&manager);
+        parent->insertSubProperty(byName.value("c"), byName.value(after));
+        QString names;
+        for (QtProperty *sub : parent->subProperties())
+            names += sub->propertyName();
+        QCOMPARE(names, order);
+        QCOMPARE(recorder.names(), QStringList({"propertyInserted"}));
+        QCOMPARE(recorder.pointerAt(0, 0), byName.value("c"));
+        QCOMPARE(recorder.pointerAt(0, 1), parent);
+        QCOMPARE(recorder.pointerAt(0, 2), byName.value(announcedAfter));
+    }
+
+    // A chain p0 > p1 > ... > p<depth> with p1 inserted below p0 once already.
+    void refusedInsertion_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<int>("parent");
+        QTest::addColumn<int>("child");
+        QTest::newRow("again at the end") << 1 << 0 << 1;
+        QTest::newRow("itself") << 1 << 0 << 0;
+        QTest::newRow("null") << 1 << 0 << -1;
+        QTest::newRow("direct cycle") << 1 << 1 << 0;
+        QTest::newRow("cycle over two levels") << 2 << 2 << 0;
+        QTest::newRow("cycle over five levels") << 5 << 5 << 0;
+    }
+
+    void refusedInsertion()
+    {
+        QFETCH(int, depth);
+        QFETCH(int, parent);
+        QFETCH(int, child);
+        LoggingManager manager;
+        QList<QtProperty *> chain{manager.addProperty()};
+        for (int i = 0; i < depth; ++i) {
+            chain.append(manager.addProperty());
+            chain.at(i)->addSubProperty(chain.last());
+        }
+        const QList<QtProperty *> before = chain.at(parent)->subProperties();
+
+        SignalRecorder recorder(&manager);
+        chain.at(parent)->addSubProperty(child < 0 ? nullptr : chain.at(child));
+        chain.at(parent)->insertSubProperty(child < 0 ? nullptr : chain.at(child), nullptr);
+        QCOMPARE(chain.at(parent)->subProperties(), before);
+        QCOMPARE(recorder.count(), 0);
+    }
+
+    void subPropertyUnderTwoParents()
+    {
+        LoggingManager manager;
+        QtProperty *left = manager.addProperty(QStringLiteral("left"));
+        QtProperty *right = manager.addProperty(QStringLiteral("right"));
+        QtProperty *shared = manager.addProperty(QStringLiteral("shared"));
+        left->addSubProperty(shared);
+        right->addSubProperty(shared);
+        QCOMPARE(left->subProperties(), QList<QtProperty *>({shared}));
+        QCOMPARE(right->subProperties(), QList<QtProperty *>({shared}));
+
+        SignalRecorder recorder(&manager);
+        manager.calls.clear();
+        delete shared;
+
+        QCOMPARE(recorder.names(), QStringList({"propertyRemoved", "propertyRemoved", "propertyDestroyed"}));
+        const QSet<void *> parents{recorder.pointerAt(0, 1), recorder.pointerAt(1, 1)};
+        QCOMPARE(parents, QSet<void *>({left, right}));
+        QCOMPARE(recorder.pointerAt(2, 0), shared);
+        QCOMPARE(manager.calls, QStringList({"uninitialize:shared"}));
+        QVERIFY(left->subProperties().isEmpty());
+        QVERIFY(right->subProperties().isEmpty());
+        QVERIFY(!manager.properties().contains(shared));
+    }
+
+    void deletingParentKeepsSubProperties()
+    {
+        LoggingManager manager;
+        QtProperty *parent = manager.addProperty();
+        QtProperty *child = manager.addProperty(QStringLiteral("child"));
+        QtProperty *other = manager.addProperty();
+        parent->addSubProperty(child);
+
+        delete parent;
+        QVERIFY(manager.properties().contains(child));
+        QCOMPARE(child->propertyName(), QStringLiteral("child"));
+
+        // The child no longer knows the deleted parent: deleting it announces
+        // removal from its remaining parents only.
+        other->addSubProperty(child);
+        SignalRecorder recorder(&manager);
+        delete child;
+        QCOMPARE(recorder.names(), QStringList({"propertyRemoved", "propertyDestroyed"}));
+        QCOMPARE(recorder.pointerAt(0, 1), other);
+    }
+
+    void clearDestroysEveryProperty()
+    {
+        LoggingManager manager;
+        SignalRecorder recorder(&manager);
+        manager.clear();
+        QCOMPARE(recorder.count(), 0);
+
+        manager.addProperty(QStringLiteral("a"));
+        manager.addProperty(QStringLiteral("b"));
+        recorder.clear();
+        manager.calls.clear();
+        manager.clear();
+        QCOMPARE(recorder.names(), QStringList({"propertyDestroyed", "propertyDestroyed"}));
+        manager.calls.sort();
+        QCOMPARE(manager.calls, QStringList({"uninitialize:a", "uninitialize:b"}));
+        QVERIFY(manager.properties().isEmpty());
+    }
+
+    void subPropertyOfAnotherManager()
+    {
+        LoggingManager parentManager;
+        QtProperty *parent = parentManager.addProperty();
+        SignalRecorder parentRecorder(&parentManager);
+        QtProperty *child = nullptr;
+        {
+            LoggingManager childManager;
+            child = childManager.addProperty();
+            SignalRecorder childRecorder(&childManager);
+            parent->addSubProperty(child);
+            QCOMPARE(parentRecorder.names(), QStringList({"propertyInserted"}));
+            QCOMPARE(childRecorder.count(), 0);
+        }
+        // The child's manager deleted it: its parent's manager announced the removal.
+        QCOMPARE(parentRecorder.names(), QStringList({"propertyInserted", "propertyRemoved"}));
+        QVERIFY(parent->subProperties().isEmpty());
+    }
+};
 
 QTEST_MAIN(tst_QtProperty)
 #include "tst_qtproperty.moc"

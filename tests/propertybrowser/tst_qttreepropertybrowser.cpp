@@ -77,199 +77,189 @@ class tst_QtTreePropertyBrowser : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<QtBrowserItem *>("QtBrowserItem*"); }
-    void rowsShowProperties();
-    void valueCellClickOpensEditor();
-    void keysOpenEditor();
-    void focusLeavingForAnotherWindowKeepsEditor();
-    void currentItemFollowsBothWays();
-    void removingCurrentRowClearsIt();
-    void markedGroupRows();
-    void resizeMode_data();
-    void resizeMode();
-    void destroyingBrowserCommitsNoTypedText();
+
+    void rowsShowProperties()
+    {
+        Scene s;
+        QCOMPARE(s.view->headerItem()->text(0), QString("Property"));
+        QCOMPARE(s.view->headerItem()->text(1), QString("Value"));
+
+        QTreeWidgetItem *group = s.row();
+        QCOMPARE(group->text(0), QString("Geometry"));
+        QVERIFY(group->isFirstColumnSpanned());
+        QVERIFY(group->text(1).isEmpty());
+        QVERIFY(group->toolTip(1).isEmpty());
+        QVERIFY(group->isExpanded());
+
+        QTreeWidgetItem *x = s.row(0);
+        QVERIFY(!x->isFirstColumnSpanned());
+        QVERIFY(x->flags() & Qt::ItemIsEditable);
+        QCOMPARE(x->text(1), QString("5"));
+        QCOMPARE(x->toolTip(0), QString("x"));
+        QCOMPARE(x->toolTip(1), QString("5"));
+
+        s.x->setValueToolTip("horizontal offset");
+        s.x->setStatusTip("status");
+        s.x->setWhatsThis("what");
+        s.ints.setValue(s.x, 9);
+        QCOMPARE(x->text(1), QString("9"));
+        QCOMPARE(x->toolTip(1), QString("horizontal offset"));
+        QCOMPARE(x->statusTip(0), QString("status"));
+        QCOMPARE(x->whatsThis(0), QString("what"));
+
+        delete s.x;
+        QCOMPARE(group->childCount(), 1);
+        QCOMPARE(s.row(0)->text(0), QString("y"));
+    }
+
+    void valueCellClickOpensEditor()
+    {
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.browser.get()));
+        s.click(1, 0);
+        QCOMPARE(s.view->currentItem(), s.row(1));
+        QVERIFY(!s.view->indexWidget(s.index(1, 1)));
+
+        s.click(0, 1);
+        auto *editor = qobject_cast<QSpinBox *>(s.openEditor());
+        QVERIFY(editor);
+        QCOMPARE(editor->value(), 5);
+        QCOMPARE(editor->focusPolicy(), Qt::WheelFocus);
+        QVERIFY(editor->geometry().bottom() < s.view->visualRect(s.index(0, 1)).bottom());
+        editor->setValue(8);
+        QCOMPARE(s.ints.value(s.x), 8);
+    }
+
+    void keysOpenEditor()
+    {
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.browser.get()));
+        s.view->setFocus();
+        s.view->setCurrentIndex(s.index(1, 0));
+        QTest::keyClick(s.view, Qt::Key_Return);
+        QCOMPARE(s.view->currentIndex(), s.index(1, 1));
+        QPointer<QWidget> editor = s.view->indexWidget(s.index(1, 1));
+        QVERIFY(editor);
+
+        // With an editor shown, Space is the tree's own again.
+        s.view->setCurrentIndex(s.index(0, 0));
+        QTest::keyClick(s.view, Qt::Key_Space);
+        QVERIFY(!s.view->indexWidget(s.index(0, 1)));
+    }
+
+    void focusLeavingForAnotherWindowKeepsEditor()
+    {
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.browser.get()));
+        QApplication::setActiveWindow(s.browser.get());
+        s.click(0, 1);
+        QPointer<QWidget> editor = s.openEditor();
+        QVERIFY(editor);
+        editor->setFocus();
+
+        QWidget otherWindow;
+        otherWindow.show();
+        QApplication::setActiveWindow(&otherWindow);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(editor);
+
+        QApplication::setActiveWindow(s.browser.get());
+        s.view->setFocus();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!editor);
+    }
+
+    void currentItemFollowsBothWays()
+    {
+        Scene s;
+        SignalRecorder recorder(s.browser.get());
+        QtBrowserItem *yItem = s.groupItem->children().at(1);
+        s.browser->setCurrentItem(yItem);
+        QCOMPARE(s.view->currentItem(), s.row(1));
+        QCOMPARE(recorder.names(), QStringList({"currentItemChanged"}));
+
+        recorder.clear();
+        s.view->setCurrentItem(s.row(0));
+        QCOMPARE(s.browser->currentItem(), s.groupItem->children().at(0));
+        QCOMPARE(recorder.names(), QStringList({"currentItemChanged"}));
+    }
+
+    void removingCurrentRowClearsIt()
+    {
+        Scene s;
+        s.browser->setCurrentItem(s.groupItem);
+        QCOMPARE(s.view->currentItem(), s.row());
+        s.browser->removeProperty(s.group);
+        QCOMPARE(s.view->topLevelItemCount(), 0);
+        QVERIFY(!s.view->currentItem());
+        QVERIFY(!s.browser->currentItem());
+    }
+
+    void markedGroupRows()
+    {
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.browser.get()));
+        QVERIFY(s.row()->icon(0).isNull());
+        s.browser->setRootIsDecorated(false);
+        s.browser->setPropertiesWithoutValueMarked(true);
+        QVERIFY(!s.row()->icon(0).isNull());
+        QVERIFY(s.row(0)->icon(0).isNull());
+
+        const QRect groupRect = s.view->visualItemRect(s.row());
+        const QPoint inRow(groupRect.right() - 4, groupRect.center().y());
+        const QImage shot = s.browser->grab().toImage();
+        QCOMPARE(shot.pixel(s.view->viewport()->mapTo(s.browser.get(), inRow)),
+                 s.view->palette().color(QPalette::Dark).rgb());
+
+        SignalRecorder recorder(s.browser.get());
+        QTest::mouseClick(s.view->viewport(), Qt::LeftButton, {}, QPoint(5, groupRect.center().y()));
+        QVERIFY(!s.row()->isExpanded());
+        QCOMPARE(recorder.names(), QStringList({"collapsed"}));
+        QCOMPARE(recorder.pointerAt(0, 0), s.groupItem);
+        s.browser->setExpanded(s.groupItem, true);
+        QVERIFY(s.row()->isExpanded());
+
+        s.browser->setRootIsDecorated(true);
+        QVERIFY(s.row()->icon(0).isNull());
+    }
+
+    void resizeMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("used");
+        QTest::newRow("interactive") << 0 << int(QHeaderView::Interactive);
+        QTest::newRow("resize to contents") << 3 << int(QHeaderView::ResizeToContents);
+        QTest::newRow("out of range: stretch") << 7 << int(QHeaderView::Stretch);
+    }
+
+    void resizeMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, used);
+        Scene s;
+        s.browser->setResizeMode(QtTreePropertyBrowser::Interactive);
+        s.browser->setResizeMode(QtTreePropertyBrowser::ResizeMode(mode));
+        QCOMPARE(int(s.browser->resizeMode()), used);
+        QCOMPARE(int(s.view->header()->sectionResizeMode(0)), used);
+    }
+
+    // Hiding or deleting a spin box commits what was typed into it; going away
+    // with the browser it must not.
+    void destroyingBrowserCommitsNoTypedText()
+    {
+        Scene s;
+        QVERIFY(QTest::qWaitForWindowExposed(s.browser.get()));
+        s.click(0, 1);
+        QPointer<QSpinBox> editor = qobject_cast<QSpinBox *>(s.openEditor());
+        QVERIFY(editor);
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, "57");
+        s.browser.reset();
+        QVERIFY(!editor);
+        QCOMPARE(s.ints.value(s.x), 5);
+    }
 };
-
-void tst_QtTreePropertyBrowser::rowsShowProperties()
-{
-    Scene s;
-    QCOMPARE(s.view->headerItem()->text(0), QString("Property"));
-    QCOMPARE(s.view->headerItem()->text(1), QString("Value"));
-
-    QTreeWidgetItem *group = s.row();
-    QCOMPARE(group->text(0), QString("Geometry"));
-    QVERIFY(group->isFirstColumnSpanned());
-    QVERIFY(group->text(1).isEmpty());
-    QVERIFY(group->toolTip(1).isEmpty());
-    QVERIFY(group->isExpanded());
-
-    QTreeWidgetItem *x = s.row(0);
-    QVERIFY(!x->isFirstColumnSpanned());
-    QVERIFY(x->flags() & Qt::ItemIsEditable);
-    QCOMPARE(x->text(1), QString("5"));
-    QCOMPARE(x->toolTip(0), QString("x"));
-    QCOMPARE(x->toolTip(1), QString("5"));
-
-    s.x->setValueToolTip("horizontal offset");
-    s.x->setStatusTip("status");
-    s.x->setWhatsThis("what");
-    s.ints.setValue(s.x, 9);
-    QCOMPARE(x->text(1), QString("9"));
-    QCOMPARE(x->toolTip(1), QString("horizontal offset"));
-    QCOMPARE(x->statusTip(0), QString("status"));
-    QCOMPARE(x->whatsThis(0), QString("what"));
-
-    delete s.x;
-    QCOMPARE(group->childCount(), 1);
-    QCOMPARE(s.row(0)->text(0), QString("y"));
-}
-
-void tst_QtTreePropertyBrowser::valueCellClickOpensEditor()
-{
-    Scene s;
-    QVERIFY(QTest::qWaitForWindowExposed(s.browser.get()));
-    s.click(1, 0);
-    QCOMPARE(s.view->currentItem(), s.row(1));
-    QVERIFY(!s.view->indexWidget(s.index(1, 1)));
-
-    s.click(0, 1);
-    auto *editor = qobject_cast<QSpinBox *>(s.openEditor());
-    QVERIFY(editor);
-    QCOMPARE(editor->value(), 5);
-    QCOMPARE(editor->focusPolicy(), Qt::WheelFocus);
-    QVERIFY(editor->geometry().bottom() < s.view->visualRect(s.index(0, 1)).bottom());
-    editor->setValue(8);
-    QCOMPARE(s.ints.value(s.x), 8);
-}
-
-void tst_QtTreePropertyBrowser::keysOpenEditor()
-{
-    Scene s;
-    QVERIFY(QTest::qWaitForWindowExposed(s.browser.get()));
-    s.view->setFocus();
-    s.view->setCurrentIndex(s.index(1, 0));
-    QTest::keyClick(s.view, Qt::Key_Return);
-    QCOMPARE(s.view->currentIndex(), s.index(1, 1));
-    QPointer<QWidget> editor = s.view->indexWidget(s.index(1, 1));
-    QVERIFY(editor);
-
-    // With an editor shown, Space is the tree's own again.
-    s.view->setCurrentIndex(s.index(0, 0));
-    QTest::keyClick(s.view, Qt::Key_Space);
-    QVERIFY(!s.view->indexWidget(s.index(0, 1)));
-}
-
-void tst_QtTreePropertyBrowser::focusLeavingForAnotherWindowKeepsEditor()
-{
-    Scene s;
-    QVERIFY(QTest::qWaitForWindowExposed(s.browser.get()));
-    QApplication::setActiveWindow(s.browser.get());
-    s.click(0, 1);
-    QPointer<QWidget> editor = s.openEditor();
-    QVERIFY(editor);
-    editor->setFocus();
-
-    QWidget otherWindow;
-    otherWindow.show();
-    QApplication::setActiveWindow(&otherWindow);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(editor);
-
-    QApplication::setActiveWindow(s.browser.get());
-    s.view->setFocus();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!editor);
-}
-
-void tst_QtTreePropertyBrowser::currentItemFollowsBothWays()
-{
-    Scene s;
-    SignalRecorder recorder(s.browser.get());
-    QtBrowserItem *yItem = s.groupItem->children().at(1);
-    s.browser->setCurrentItem(yItem);
-    QCOMPARE(s.view->currentItem(), s.row(1));
-    QCOMPARE(recorder.names(), QStringList({"currentItemChanged"}));
-
-    recorder.clear();
-    s.view->setCurrentItem(s.row(0));
-    QCOMPARE(s.browser->currentItem(), s.groupItem->children().at(0));
-    QCOMPARE(recorder.names(), QStringList({"currentItemChanged"}));
-}
-
-void tst_QtTreePropertyBrowser::removingCurrentRowClearsIt()
-{
-    Scene s;
-    s.browser->setCurrentItem(s.groupItem);
-    QCOMPARE(s.view->currentItem(), s.row());
-    s.browser->removeProperty(s.group);
-    QCOMPARE(s.view->topLevelItemCount(), 0);
-    QVERIFY(!s.view->currentItem());
-    QVERIFY(!s.browser->currentItem());
-}
-
-void tst_QtTreePropertyBrowser::markedGroupRows()
-{
-    Scene s;
-    QVERIFY(QTest::qWaitForWindowExposed(s.browser.get()));
-    QVERIFY(s.row()->icon(0).isNull());
-    s.browser->setRootIsDecorated(false);
-    s.browser->setPropertiesWithoutValueMarked(true);
-    QVERIFY(!s.row()->icon(0).isNull());
-    QVERIFY(s.row(0)->icon(0).isNull());
-
-    const QRect groupRect = s.view->visualItemRect(s.row());
-    const QPoint inRow(groupRect.right() - 4, groupRect.center().y());
-    const QImage shot = s.browser->grab().toImage();
-    QCOMPARE(shot.pixel(s.view->viewport()->mapTo(s.browser.get(), inRow)),
-             s.view->palette().color(QPalette::Dark).rgb());
-
-    SignalRecorder recorder(s.browser.get());
-    QTest::mouseClick(s.view->viewport(), Qt::LeftButton, {}, QPoint(5, groupRect.center().y()));
-    QVERIFY(!s.row()->isExpanded());
-    QCOMPARE(recorder.names(), QStringList({"collapsed"}));
-    QCOMPARE(recorder.pointerAt(0, 0), s.groupItem);
-    s.browser->setExpanded(s.groupItem, true);
-    QVERIFY(s.row()->isExpanded());
-
-    s.browser->setRootIsDecorated(true);
-    QVERIFY(s.row()->icon(0).isNull());
-}
-
-void tst_QtTreePropertyBrowser::resizeMode_data()
-{
-    QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("used");
-    QTest::newRow("interactive") << 0 << int(QHeaderView::Interactive);
-    QTest::newRow("resize to contents") << 3 << int(QHeaderView::ResizeToContents);
-    QTest::newRow("out of range: stretch") << 7 << int(QHeaderView::Stretch);
-}
-
-void tst_QtTreePropertyBrowser::resizeMode()
-{
-    QFETCH(int, mode);
-    QFETCH(int, used);
-    Scene s;
-    s.browser->setResizeMode(QtTreePropertyBrowser::Interactive);
-    s.browser->setResizeMode(QtTreePropertyBrowser::ResizeMode(mode));
-    QCOMPARE(int(s.browser->resizeMode()), used);
-    QCOMPARE(int(s.view->header()->sectionResizeMode(0)), used);
-}
-
-// Hiding or deleting a spin box commits what was typed into it; going away
-// with the browser it must not.
-void tst_QtTreePropertyBrowser::destroyingBrowserCommitsNoTypedText()
-{
-    Scene s;
-    QVERIFY(QTest::qWaitForWindowExposed(s.browser.get()));
-    s.click(0, 1);
-    QPointer<QSpinBox> editor = qobject_cast<QSpinBox *>(s.openEditor());
-    QVERIFY(editor);
-    editor->setFocus();
-    editor->selectAll();
-    QTest::keyClicks(editor, "57");
-    s.browser.reset();
-    QVERIFY(!editor);
-    QCOMPARE(s.ints.value(s.x), 5);
-}
 
 QTEST_MAIN(tst_QtTreePropertyBrowser)
 #include "tst_qttreepropertybrowser.moc"

@@ -138,131 +138,124 @@ class tst_QtVariantEditorFactory : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
-    void editorPerType_data();
-    void editorPerType();
-    void servingFollowsTheVariantManager();
-    void buildUseDestroyWithOpenEditors_data();
-    void buildUseDestroyWithOpenEditors();
-};
-
-void tst_QtVariantEditorFactory::initTestCase()
-{
-    QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-}
-
-void tst_QtVariantEditorFactory::editorPerType_data()
-{
-    QTest::addColumn<QString>("kind");
-    const QStringList kinds = editCases().keys();
-    for (const QString &kind : kinds)
-        QTest::newRow(qPrintable(kind)) << kind;
-}
-
-void tst_QtVariantEditorFactory::editorPerType()
-{
-    QFETCH(QString, kind);
-    const EditCase &c = *editCases().find(kind);
-    QtVariantPropertyManager manager;
-    QtVariantEditorFactory factory;
-    factory.addPropertyManager(&manager);
-    QtVariantProperty *property = manager.addProperty(c.type, "p");
-    property->setAttribute("enumNames", QStringList{"a", "b", "c"});
-    property->setAttribute("flagNames", QStringList{"a", "b", "c"});
-    QtVariantProperty *edited = c.sub < 0 ? property : manager.variantProperty(property->subProperties().value(c.sub));
-    QVERIFY(edited);
-
-    QWidget parent;
-    QWidget *editor = factory.createEditor(edited, &parent);
-    if (c.editorClass.isEmpty()) {
-        QVERIFY(!editor);
-        return;
-    }
-    QVERIFY(editor);
-    QCOMPARE(QByteArray(editor->metaObject()->className()), c.editorClass);
-    QCOMPARE(editor->parentWidget(), &parent);
-    if (!c.edit)
-        return;
-
-    SignalRecorder recorder(&manager);
-    const QVariant expected = comparable(c.edit(editor));
-    QCOMPARE(comparable(edited->value()), expected);
-    bool announced = false;
-    for (int i = 0; i < recorder.count(); ++i) {
-        if (recorder.emissions().at(i).name == "valueChanged" && recorder.pointerAt(i, 0) == edited)
-            announced = comparable(recorder.argumentAt(i, 1).value<QVariant>()) == expected;
-    }
-    QVERIFY(announced);
-}
-
-// The factory serves the variant manager once, through its typed factories;
-// removed, it serves nothing and makes no editor.
-void tst_QtVariantEditorFactory::servingFollowsTheVariantManager()
-{
-    QtVariantPropertyManager manager;
-    QtVariantEditorFactory factory;
-    factory.addPropertyManager(&manager);
-    factory.addPropertyManager(&manager);
-    QCOMPARE(factory.propertyManagers().size(), 1);
-    QList<QtVariantProperty *> editable;
-    for (auto it = editCases().cbegin(); it != editCases().cend(); ++it) {
-        if (it->sub < 0 && !it->editorClass.isEmpty())
-            editable << manager.addProperty(it->type);
+    void initTestCase()
+    {
+        QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
     }
 
-    factory.removePropertyManager(&manager);
-    QVERIFY(factory.findChild<QtSpinBoxFactory *>()->propertyManagers().isEmpty());
-    QVERIFY(factory.findChild<QtEnumEditorFactory *>()->propertyManagers().isEmpty());
-    QWidget parent;
-    for (QtVariantProperty *property : qAsConst(editable))
-        QVERIFY2(!factory.createEditor(property, &parent), qPrintable(QString::number(property->propertyType())));
-}
+    void editorPerType_data()
+    {
+        QTest::addColumn<QString>("kind");
+        const QStringList kinds = editCases().keys();
+        for (const QString &kind : kinds)
+            QTest::newRow(qPrintable(kind)) << kind;
+    }
 
-void tst_QtVariantEditorFactory::buildUseDestroyWithOpenEditors_data()
-{
-    QTest::addColumn<int>("doomedFirst");
-    QTest::newRow("browser owning manager and factory") << -1;
-    QTest::newRow("browser first") << 0;
-    QTest::newRow("factory first") << 1;
-    QTest::newRow("manager first") << 2;
-}
+    void editorPerType()
+    {
+        QFETCH(QString, kind);
+        const EditCase &c = *editCases().find(kind);
+        QtVariantPropertyManager manager;
+        QtVariantEditorFactory factory;
+        factory.addPropertyManager(&manager);
+        QtVariantProperty *property = manager.addProperty(c.type, "p");
+        property->setAttribute("enumNames", QStringList{"a", "b", "c"});
+        property->setAttribute("flagNames", QStringList{"a", "b", "c"});
+        QtVariantProperty *edited = c.sub < 0 ? property : manager.variantProperty(property->subProperties().value(c.sub));
+        QVERIFY(edited);
 
-// The designer's property pane: a tree browser, a variant manager and a
-// variant factory, torn down in each order while editors are open.
-void tst_QtVariantEditorFactory::buildUseDestroyWithOpenEditors()
-{
-    QFETCH(int, doomedFirst);
-    for (int round = 0; round < 5; ++round) {
-        auto *browser = new QtTreePropertyBrowser;
-        QObject *owner = doomedFirst < 0 ? browser : nullptr;
-        auto *manager = new QtVariantPropertyManager(owner);
-        auto *factory = new QtVariantEditorFactory(owner);
-        QVERIFY(browser->registerFactory(manager, factory));
-        factory->addPropertyManager(manager);
-        browser->addProperty(fillPage(manager));
-        browser->show();
-
-        auto *view = browser->findChild<QTreeWidget *>();
-        int opened = 0;
-        // Moving to a row closes the editor of the one before; the last stays open.
-        for (QTreeWidgetItemIterator it(view); *it; ++it) {
-            view->setCurrentItem(*it, 1);
-            view->editItem(*it, 1);
-            if (auto *spinBox = qobject_cast<QSpinBox *>(view->itemWidget(*it, 1)))
-                spinBox->setValue(round + 1);
-            opened += view->itemWidget(*it, 1) ? 1 : 0;
+        QWidget parent;
+        QWidget *editor = factory.createEditor(edited, &parent);
+        if (c.editorClass.isEmpty()) {
+            QVERIFY(!editor);
+            return;
         }
-        QVERIFY(opened > 10);
+        QVERIFY(editor);
+        QCOMPARE(QByteArray(editor->metaObject()->className()), c.editorClass);
+        QCOMPARE(editor->parentWidget(), &parent);
+        if (!c.edit)
+            return;
 
-        QList<QObject *> order{browser, factory, manager};
-        if (doomedFirst > 0)
-            order.move(doomedFirst, 0);
-        if (doomedFirst < 0)
-            order = {browser};
-        for (QObject *doomed : qAsConst(order))
-            delete doomed;
+        SignalRecorder recorder(&manager);
+        const QVariant expected = comparable(c.edit(editor));
+        QCOMPARE(comparable(edited->value()), expected);
+        bool announced = false;
+        for (int i = 0; i < recorder.count(); ++i) {
+            if (recorder.emissions().at(i).name == "valueChanged" && recorder.pointerAt(i, 0) == edited)
+                announced = comparable(recorder.argumentAt(i, 1).value<QVariant>()) == expected;
+        }
+        QVERIFY(announced);
     }
-}
+
+    // The factory serves the variant manager once, through its typed factories;
+    // removed, it serves nothing and makes no editor.
+    void servingFollowsTheVariantManager()
+    {
+        QtVariantPropertyManager manager;
+        QtVariantEditorFactory factory;
+        factory.addPropertyManager(&manager);
+        factory.addPropertyManager(&manager);
+        QCOMPARE(factory.propertyManagers().size(), 1);
+        QList<QtVariantProperty *> editable;
+        for (auto it = editCases().cbegin(); it != editCases().cend(); ++it) {
+            if (it->sub < 0 && !it->editorClass.isEmpty())
+                editable << manager.addProperty(it->type);
+        }
+
+        factory.removePropertyManager(&manager);
+        QVERIFY(factory.findChild<QtSpinBoxFactory *>()->propertyManagers().isEmpty());
+        QVERIFY(factory.findChild<QtEnumEditorFactory *>()->propertyManagers().isEmpty());
+        QWidget parent;
+        for (QtVariantProperty *property : qAsConst(editable))
+            QVERIFY2(!factory.createEditor(property, &parent), qPrintable(QString::number(property->propertyType())));
+    }
+
+    void buildUseDestroyWithOpenEditors_data()
+    {
+        QTest::addColumn<int>("doomedFirst");
+        QTest::newRow("browser owning manager and factory") << -1;
+        QTest::newRow("browser first") << 0;
+        QTest::newRow("factory first") << 1;
+        QTest::newRow("manager first") << 2;
+    }
+
+    // The designer's property pane: a tree browser, a variant manager and a
+    // variant factory, torn down in each order while editors are open.
+    void buildUseDestroyWithOpenEditors()
+    {
+        QFETCH(int, doomedFirst);
+        for (int round = 0; round < 5; ++round) {
+            auto *browser = new QtTreePropertyBrowser;
+            QObject *owner = doomedFirst < 0 ? browser : nullptr;
+            auto *manager = new QtVariantPropertyManager(owner);
+            auto *factory = new QtVariantEditorFactory(owner);
+            QVERIFY(browser->registerFactory(manager, factory));
+            factory->addPropertyManager(manager);
+            browser->addProperty(fillPage(manager));
+            browser->show();
+
+            auto *view = browser->findChild<QTreeWidget *>();
+            int opened = 0;
+            // Moving to a row closes the editor of the one before; the last stays open.
+            for (QTreeWidgetItemIterator it(view); *it; ++it) {
+                view->setCurrentItem(*it, 1);
+                view->editItem(*it, 1);
+                if (auto *spinBox = qobject_cast<QSpinBox *>(view->itemWidget(*it, 1)))
+                    spinBox->setValue(round + 1);
+                opened += view->itemWidget(*it, 1) ? 1 : 0;
+            }
+            QVERIFY(opened > 10);
+
+            QList<QObject *> order{browser, factory, manager};
+            if (doomedFirst > 0)
+                order.move(doomedFirst, 0);
+            if (doomedFirst < 0)
+                order = {browser};
+            for (QObject *doomed : qAsConst(order))
+                delete doomed;
+        }
+    }
+};
 
 QTEST_MAIN(tst_QtVariantEditorFactory)
 #include "tst_qtvarianteditorfactory.moc"

@@ -38,336 +38,322 @@ class tst_QtVariantPropertyManager : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
-    void typeTable_data();
-    void typeTable();
-    void runTimeTypeIds();
-    void setValue_data();
-    void setValue();
-    void attributeSignalOrder_data();
-    void attributeSignalOrder();
-    void subPropertiesAreWrapped_data();
-    void subPropertiesAreWrapped();
-    void rectWrappersFollowTheRect();
-    void newFlagNamesAreRewrapped();
-    void foreignProperties();
+    void initTestCase()
+    {
+        // Outlives main(), and so the process-wide wrapper table: a manager
+        // destroyed at exit must leave the destroyed table alone.
+        static QtVariantPropertyManager lateManager;
+        lateManager.addProperty(QVariant::Rect, QStringLiteral("outlives main"));
+    }
+
+    void typeTable_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("valueType");
+        QTest::addColumn<int>("readBackType");
+        QTest::addColumn<QStringList>("attributes");
+        QTest::addColumn<QList<int>>("attributeTypes");
+
+        const QStringList range{"maximum", "minimum"};
+        const QStringList steps{"maximum", "minimum", "singleStep"};
+        const int iconMap = QtVariantPropertyManager::iconMapTypeId();
+        QTest::newRow("int") << 2 << 2 << 2 << steps << QList<int>{2, 2, 2};
+        QTest::newRow("double") << 6 << 6 << 6 << (QStringList{"decimals"} + steps) << QList<int>{2, 6, 6, 6};
+        QTest::newRow("bool") << 1 << 1 << 1 << QStringList() << QList<int>();
+        QTest::newRow("string") << 10 << 10 << 10 << QStringList{"regExp"} << QList<int>{27};
+        QTest::newRow("date") << 14 << 14 << 14 << range << QList<int>{14, 14};
+        QTest::newRow("time") << 15 << 15 << 15 << QStringList() << QList<int>();
+        QTest::newRow("date time") << 16 << 16 << 16 << QStringList() << QList<int>();
+        QTest::newRow("key sequence") << 75 << 75 << 75 << QStringList() << QList<int>();
+        QTest::newRow("char") << 7 << 7 << 7 << QStringList() << QList<int>();
+        QTest::newRow("locale") << 18 << 18 << 18 << QStringList() << QList<int>();
+        QTest::newRow("point") << 25 << 25 << 25 << QStringList() << QList<int>();
+        QTest::newRow("point-f") << 26 << 26 << 26 << QStringList{"decimals"} << QList<int>{2};
+        QTest::newRow("size") << 21 << 21 << 21 << range << QList<int>{21, 21};
+        QTest::newRow("size-f") << 22 << 22 << 22 << (QStringList{"decimals"} + range) << QList<int>{2, 22, 22};
+        QTest::newRow("rect") << 19 << 19 << 19 << QStringList{"constraint"} << QList<int>{19};
+        QTest::newRow("rect-f") << 20 << 20 << 20 << QStringList{"constraint", "decimals"} << QList<int>{20, 2};
+        QTest::newRow("colour") << 67 << 67 << 67 << QStringList() << QList<int>();
+        QTest::newRow("enum") << enumType << 2 << 2 << QStringList{"enumIcons", "enumNames"} << QList<int>{iconMap, 11};
+        QTest::newRow("size policy") << 121 << 121 << 121 << QStringList() << QList<int>();
+        QTest::newRow("font") << 64 << 64 << 64 << QStringList() << QList<int>();
+        QTest::newRow("cursor") << 74 << 74 << 74 << QStringList() << QList<int>();
+        QTest::newRow("flag") << flagType << 2 << 2 << QStringList{"flagNames"} << QList<int>{11};
+        QTest::newRow("group") << groupType << 0 << 0 << QStringList() << QList<int>();
+        QTest::newRow("path reads back as text") << 1024 << 1024 << 10 << QStringList{"regExp"} << QList<int>{27};
+    }
+
+    void typeTable()
+    {
+        QFETCH(int, type);
+        QFETCH(int, valueType);
+        QFETCH(int, readBackType);
+        QFETCH(QStringList, attributes);
+        QFETCH(QList<int>, attributeTypes);
+
+        QtVariantPropertyManager manager;
+        QVERIFY(manager.isPropertyTypeSupported(type));
+        QCOMPARE(manager.valueType(type), valueType);
+        QCOMPARE(manager.attributes(type), attributes);
+        QCOMPARE(manager.attributeType(type, QStringLiteral("noSuchAttribute")), 0);
+
+        QtVariantProperty *property = manager.addProperty(type, QStringLiteral("p"));
+        QVERIFY(property);
+        QCOMPARE(property->propertyName(), QStringLiteral("p"));
+        QCOMPARE(property->propertyType(), type);
+        QCOMPARE(property->valueType(), valueType);
+        QCOMPARE(property->value().userType(), readBackType);
+        QCOMPARE(property->hasValue(), type != groupType);
+        QCOMPARE(property->valueText(), qtInternalProperty(property)->valueText());
+        for (int i = 0; i < attributes.size(); ++i) {
+            QCOMPARE(manager.attributeType(type, attributes.at(i)), attributeTypes.at(i));
+            QCOMPARE(property->attributeValue(attributes.at(i)).userType(), attributeTypes.at(i));
+        }
+        QVERIFY(!property->attributeValue(QStringLiteral("noSuchAttribute")).isValid());
+    }
+
+    void runTimeTypeIds()
+    {
+        const QList<int> ids{enumType, flagType, groupType, QtVariantPropertyManager::iconMapTypeId()};
+        const QStringList names{"QtEnumPropertyType", "QtFlagPropertyType", "QtGroupPropertyType", "QtIconMap"};
+        for (int i = 0; i < ids.size(); ++i) {
+            QVERIFY(ids.at(i) != qtPathTypeId);
+            QCOMPARE(ids.count(ids.at(i)), 1);
+            QCOMPARE(QMetaType::type(qPrintable(names.at(i))), ids.at(i));
+        }
+
+        QtVariantPropertyManager manager;
+        for (int unsupported : {0, int(QMetaType::UInt), int(QMetaType::QPixmap), -1}) {
+            QVERIFY(!manager.isPropertyTypeSupported(unsupported));
+            QVERIFY(!manager.addProperty(unsupported));
+            QCOMPARE(manager.valueType(unsupported), 0);
+            QVERIFY(manager.attributes(unsupported).isEmpty());
+        }
+    }
+
+    void setValue_data()
+    {
+        QTest::addColumn<int>("type");
+        // Empty: the value.
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QVariant>("input");
+        // Invalid: nothing changes and nothing is emitted.
+        QTest::addColumn<QVariant>("expected");
+
+        QTest::newRow("int from text") << 2 << "" << QVariant("7") << QVariant(7);
+        QTest::newRow("int refuses text that is no number") << 2 << "" << QVariant("abc") << QVariant();
+        QTest::newRow("int ignores an invalid variant") << 2 << "" << QVariant() << QVariant();
+        QTest::newRow("int ignores an empty text") << 2 << "" << QVariant(QString()) << QVariant();
+        QTest::newRow("double from text") << 6 << "" << QVariant("2.5") << QVariant(2.5);
+        QTest::newRow("string from number") << 10 << "" << QVariant(42) << QVariant("42");
+        QTest::newRow("date from ISO text") << 14 << "" << QVariant("2021-03-04") << QVariant(QDate(2021, 3, 4));
+        QTest::newRow("date refuses other text") << 14 << "" << QVariant("yesterday") << QVariant();
+        QTest::newRow("key sequence from text") << 75 << "" << QVariant("Ctrl+S")
+                                                << QVariant::fromValue(QKeySequence(QStringLiteral("Ctrl+S")));
+        QTest::newRow("colour from name") << 67 << "" << QVariant("#ff0000") << QVariant(QColor(255, 0, 0));
+        QTest::newRow("rect") << 19 << "" << QVariant(QRect(1, 2, 3, 4)) << QVariant(QRect(1, 2, 3, 4));
+        QTest::newRow("path from text") << 1024 << "" << QVariant("a/b.png") << QVariant("a/b.png");
+        QTest::newRow("path from bytes") << 1024 << "" << QVariant(QByteArray("c.png")) << QVariant("c.png");
+        QTest::newRow("path from number") << 1024 << "" << QVariant(5) << QVariant("5");
+        QTest::newRow("path refuses what is no text") << 1024 << "" << QVariant(QPoint(1, 2)) << QVariant();
+        QTest::newRow("group takes nothing") << groupType << "" << QVariant(5) << QVariant();
+
+        QTest::newRow("int minimum from text") << 2 << "minimum" << QVariant("7") << QVariant(7);
+        QTest::newRow("int minimum refuses other text") << 2 << "minimum" << QVariant("abc") << QVariant();
+        QTest::newRow("int minimum ignores an invalid variant") << 2 << "minimum" << QVariant() << QVariant();
+        QTest::newRow("int has no decimals") << 2 << "decimals" << QVariant(3) << QVariant();
+        QTest::newRow("double decimals from text") << 6 << "decimals" << QVariant("4") << QVariant(4);
+        QTest::newRow("size maximum") << 21 << "maximum" << QVariant(QSize(10, 20)) << QVariant(QSize(10, 20));
+        const QRect square(0, 0, 5, 5);
+        QTest::newRow("rect constraint") << 19 << "constraint" << QVariant(square) << QVariant(square);
+        QTest::newRow("enum names from one text") << enumType << "enumNames" << QVariant("one")
+                                                  << QVariant(QStringList{"one"});
+        const QRegExp images(QStringLiteral("*.png"), Qt::CaseSensitive, QRegExp::Wildcard);
+        QTest::newRow("path regExp") << 1024 << "regExp" << QVariant(images) << QVariant(images);
+    }
+
+    void setValue()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, attribute);
+        QFETCH(QVariant, input);
+        QFETCH(QVariant, expected);
+
+        QtVariantPropertyManager manager;
+        QtVariantProperty *property = manager.addProperty(type);
+        const auto read = [&] { return attribute.isEmpty() ? property->value() : property->attributeValue(attribute); };
+        const QVariant before = read();
+        SignalRecorder recorder(&manager);
+        attribute.isEmpty() ? property->setValue(input) : property->setAttribute(attribute, input);
+
+        if (!expected.isValid()) {
+            QCOMPARE(read(), before);
+            QCOMPARE(recorder.count(), 0);
+            return;
+        }
+        QCOMPARE(read(), expected);
+        // A compound value announces its sub-properties too; the property's own
+        // announcement carries the new value.
+        const QByteArray announcement = attribute.isEmpty() ? "valueChanged" : "attributeChanged";
+        const int valueArgument = attribute.isEmpty() ? 1 : 2;
+        bool announced = false;
+        for (int i = 0; i < recorder.count(); ++i) {
+            if (recorder.emissions().at(i).name == announcement && recorder.pointerAt(i, 0) == property)
+                announced = announced || emittedValue(recorder, i, valueArgument) == expected;
+        }
+        QVERIFY(announced);
+    }
+
+    void attributeSignalOrder_data()
+    {
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<QStringList>("signalNames");
+        QTest::newRow("minimum above the value")
+            << 10 << QStringList{"attributeChanged", "attributeChanged", "valueChanged", "propertyChanged"};
+        QTest::newRow("minimum below the value") << 3 << QStringList{"attributeChanged", "attributeChanged"};
+    }
+
+    void attributeSignalOrder()
+    {
+        QFETCH(int, minimum);
+        QFETCH(QStringList, signalNames);
+
+        QtVariantPropertyManager manager;
+        QtVariantProperty *property = manager.addProperty(QVariant::Int);
+        property->setValue(5);
+        SignalRecorder recorder(&manager);
+        property->setAttribute(QStringLiteral("minimum"), minimum);
+
+        QCOMPARE(recorder.names(), signalNames);
+        QCOMPARE(recorder.argumentAt(0, 1).toString(), QStringLiteral("minimum"));
+        QCOMPARE(emittedValue(recorder, 0, 2), QVariant(minimum));
+        QCOMPARE(recorder.argumentAt(1, 1).toString(), QStringLiteral("maximum"));
+        QCOMPARE(emittedValue(recorder, 1, 2), QVariant(std::numeric_limits<int>::max()));
+        if (signalNames.size() > 2)
+            QCOMPARE(emittedValue(recorder, 2, 1), QVariant(minimum));
+    }
+
+    void subPropertiesAreWrapped_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QList<int>>("subTypes");
+        QTest::newRow("point") << 25 << QList<int>{2, 2};
+        QTest::newRow("point-f") << 26 << QList<int>{6, 6};
+        QTest::newRow("rect") << 19 << QList<int>{2, 2, 2, 2};
+        QTest::newRow("colour") << 67 << QList<int>{2, 2, 2, 2};
+        QTest::newRow("font") << 64 << QList<int>{enumType, 2, 1, 1, 1, 1, 1};
+        QTest::newRow("locale") << 18 << QList<int>{enumType, enumType};
+        QTest::newRow("size policy") << 121 << QList<int>{enumType, enumType, 2, 2};
+        QTest::newRow("flag without names") << flagType << QList<int>();
+    }
+
+    void subPropertiesAreWrapped()
+    {
+        QFETCH(int, type);
+        QFETCH(QList<int>, subTypes);
+
+        QtVariantPropertyManager manager;
+        QtVariantProperty *property = manager.addProperty(type);
+        QCOMPARE(subPropertyTypes(property), subTypes);
+        const QList<QtProperty *> internalSubs = qtInternalProperty(property)->subProperties();
+        const QList<QtProperty *> subs = property->subProperties();
+        for (int i = 0; i < subs.size(); ++i) {
+            QtProperty *sub = subs.at(i);
+            QCOMPARE(manager.variantProperty(sub), sub);
+            QCOMPARE(qtInternalProperty(sub), internalSubs.at(i));
+            QCOMPARE(sub->propertyName(), internalSubs.at(i)->propertyName());
+            QCOMPARE(sub->valueToolTip(), internalSubs.at(i)->valueToolTip());
+            QCOMPARE(sub->statusTip(), internalSubs.at(i)->statusTip());
+            QCOMPARE(sub->whatsThis(), internalSubs.at(i)->whatsThis());
+            QCOMPARE(sub->valueText(), internalSubs.at(i)->valueText());
+            QCOMPARE(manager.attributes(manager.propertyType(sub)).isEmpty(),
+                     manager.propertyType(sub) == QVariant::Bool);
+        }
+    }
+
+    // An edit of a sub-property is announced for both wrappers; deleting the
+    // rect deletes each of its wrappers once and leaves the other property whole.
+    void rectWrappersFollowTheRect()
+    {
+        QtVariantPropertyManager manager;
+        QtVariantProperty *kept = manager.addProperty(QVariant::Point);
+        QtVariantProperty *rect = manager.addProperty(QVariant::Rect);
+        rect->setValue(QRect(1, 2, 30, 40));
+        auto *x = manager.variantProperty(rect->subProperties().at(0));
+        QCOMPARE(x->value(), QVariant(1));
+        SignalRecorder recorder(&manager);
+        x->setValue(7);
+        QCOMPARE(rect->value(), QVariant(QRect(7, 2, 30, 40)));
+        QCOMPARE(recorder.names(), (QStringList{"valueChanged", "propertyChanged", "valueChanged", "propertyChanged"}));
+        QCOMPARE((QSet<void *>{recorder.pointerAt(0, 0), recorder.pointerAt(2, 0)}), (QSet<void *>{rect, x}));
+
+        QSet<void *> wrappers{rect};
+        for (QtProperty *sub : rect->subProperties())
+            wrappers << sub;
+        recorder.clear();
+        delete rect;
+        QList<void *> destroyed;
+        for (int i = 0; i < recorder.count(); ++i) {
+            if (recorder.emissions().at(i).name == "propertyDestroyed")
+                destroyed << recorder.pointerAt(i, 0);
+        }
+        QCOMPARE(destroyed.size(), 5);
+        QCOMPARE(QSet<void *>(destroyed.cbegin(), destroyed.cend()), wrappers);
+        QCOMPARE(manager.properties().size(), 3);
+        QVERIFY(manager.properties().contains(kept));
+        // Every typed manager holds only what the kept point needs.
+        int internalCount = 0;
+        for (QtAbstractPropertyManager *typed : manager.findChildren<QtAbstractPropertyManager *>())
+            internalCount += typed->properties().size();
+        QCOMPARE(internalCount, 3);
+        kept->setValue(QPoint(3, 4));
+        QCOMPARE(kept->subProperties().size(), 2);
+    }
+
+    void newFlagNamesAreRewrapped()
+    {
+        QtVariantPropertyManager manager;
+        QtVariantProperty *flag = manager.addProperty(flagType);
+        flag->setAttribute(QStringLiteral("flagNames"), QStringList{"A", "B"});
+        const QList<QtProperty *> oldSubs = flag->subProperties();
+        QCOMPARE(oldSubs.size(), 2);
+
+        int destroyedCount = 0;
+        QObject context;
+        connect(&manager, &QtAbstractPropertyManager::propertyDestroyed, &context,
+                [&](QtProperty *property) { destroyedCount += oldSubs.contains(property); });
+        flag->setAttribute(QStringLiteral("flagNames"), QStringList{"X", "Y", "Z"});
+        QCOMPARE(destroyedCount, 2);
+        QCOMPARE(subPropertyTypes(flag), (QList<int>{1, 1, 1}));
+        QStringList names;
+        for (QtProperty *sub : flag->subProperties())
+            names << sub->propertyName();
+        QCOMPARE(names, (QStringList{"X", "Y", "Z"}));
+
+        manager.variantProperty(flag->subProperties().at(1))->setValue(true);
+        QCOMPARE(flag->value(), QVariant(2));
+    }
+
+    void foreignProperties()
+    {
+        QtVariantPropertyManager manager;
+        QtVariantPropertyManager other;
+        QtVariantProperty *foreign = other.addProperty(QVariant::Int);
+        SignalRecorder otherRecorder(&other);
+        QCOMPARE(manager.propertyType(foreign), 0);
+        QVERIFY(!manager.variantProperty(foreign));
+        QVERIFY(!manager.value(foreign).isValid());
+        QVERIFY(!manager.attributeValue(foreign, QStringLiteral("minimum")).isValid());
+        manager.setValue(foreign, 5);
+        manager.setAttribute(foreign, QStringLiteral("minimum"), 5);
+        QCOMPARE(otherRecorder.count(), 0);
+
+        // Only the typed addProperty creates anything.
+        QtAbstractPropertyManager *base = &manager;
+        QVERIFY(!base->addProperty(QStringLiteral("untyped")));
+        QVERIFY(manager.properties().isEmpty());
+    }
 };
-
-void tst_QtVariantPropertyManager::initTestCase()
-{
-    // Outlives main(), and so the process-wide wrapper table: a manager
-    // destroyed at exit must leave the destroyed table alone.
-    static QtVariantPropertyManager lateManager;
-    lateManager.addProperty(QVariant::Rect, QStringLiteral("outlives main"));
-}
-
-void tst_QtVariantPropertyManager::typeTable_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<int>("valueType");
-    QTest::addColumn<int>("readBackType");
-    QTest::addColumn<QStringList>("attributes");
-    QTest::addColumn<QList<int>>("attributeTypes");
-
-    const QStringList range{"maximum", "minimum"};
-    const QStringList steps{"maximum", "minimum", "singleStep"};
-    const int iconMap = QtVariantPropertyManager::iconMapTypeId();
-    QTest::newRow("int") << 2 << 2 << 2 << steps << QList<int>{2, 2, 2};
-    QTest::newRow("double") << 6 << 6 << 6 << (QStringList{"decimals"} + steps) << QList<int>{2, 6, 6, 6};
-    QTest::newRow("bool") << 1 << 1 << 1 << QStringList() << QList<int>();
-    QTest::newRow("string") << 10 << 10 << 10 << QStringList{"regExp"} << QList<int>{27};
-    QTest::newRow("date") << 14 << 14 << 14 << range << QList<int>{14, 14};
-    QTest::newRow("time") << 15 << 15 << 15 << QStringList() << QList<int>();
-    QTest::newRow("date time") << 16 << 16 << 16 << QStringList() << QList<int>();
-    QTest::newRow("key sequence") << 75 << 75 << 75 << QStringList() << QList<int>();
-    QTest::newRow("char") << 7 << 7 << 7 << QStringList() << QList<int>();
-    QTest::newRow("locale") << 18 << 18 << 18 << QStringList() << QList<int>();
-    QTest::newRow("point") << 25 << 25 << 25 << QStringList() << QList<int>();
-    QTest::newRow("point-f") << 26 << 26 << 26 << QStringList{"decimals"} << QList<int>{2};
-    QTest::newRow("size") << 21 << 21 << 21 << range << QList<int>{21, 21};
-    QTest::newRow("size-f") << 22 << 22 << 22 << (QStringList{"decimals"} + range) << QList<int>{2, 22, 22};
-    QTest::newRow("rect") << 19 << 19 << 19 << QStringList{"constraint"} << QList<int>{19};
-    QTest::newRow("rect-f") << 20 << 20 << 20 << QStringList{"constraint", "decimals"} << QList<int>{20, 2};
-    QTest::newRow("colour") << 67 << 67 << 67 << QStringList() << QList<int>();
-    QTest::newRow("enum") << enumType << 2 << 2 << QStringList{"enumIcons", "enumNames"} << QList<int>{iconMap, 11};
-    QTest::newRow("size policy") << 121 << 121 << 121 << QStringList() << QList<int>();
-    QTest::newRow("font") << 64 << 64 << 64 << QStringList() << QList<int>();
-    QTest::newRow("cursor") << 74 << 74 << 74 << QStringList() << QList<int>();
-    QTest::newRow("flag") << flagType << 2 << 2 << QStringList{"flagNames"} << QList<int>{11};
-    QTest::newRow("group") << groupType << 0 << 0 << QStringList() << QList<int>();
-    QTest::newRow("path reads back as text") << 1024 << 1024 << 10 << QStringList{"regExp"} << QList<int>{27};
-}
-
-void tst_QtVariantPropertyManager::typeTable()
-{
-    QFETCH(int, type);
-    QFETCH(int, valueType);
-    QFETCH(int, readBackType);
-    QFETCH(QStringList, attributes);
-    QFETCH(QList<int>, attributeTypes);
-
-    QtVariantPropertyManager manager;
-    QVERIFY(manager.isPropertyTypeSupported(type));
-    QCOMPARE(manager.valueType(type), valueType);
-    QCOMPARE(manager.attributes(type), attributes);
-    QCOMPARE(manager.attributeType(type, QStringLiteral("noSuchAttribute")), 0);
-
-    QtVariantProperty *property = manager.addProperty(type, QStringLiteral("p"));
-    QVERIFY(property);
-    QCOMPARE(property->propertyName(), QStringLiteral("p"));
-    QCOMPARE(property->propertyType(), type);
-    QCOMPARE(property->valueType(), valueType);
-    QCOMPARE(property->value().userType(), readBackType);
-    QCOMPARE(property->hasValue(), type != groupType);
-    QCOMPARE(property->valueText(), qtInternalProperty(property)->valueText());
-    for (int i = 0; i < attributes.size(); ++i) {
-        QCOMPARE(manager.attributeType(type, attributes.at(i)), attributeTypes.at(i));
-        QCOMPARE(property->attributeValue(attributes.at(i)).userType(), attributeTypes.at(i));
-    }
-    QVERIFY(!property->attributeValue(QStringLiteral("noSuchAttribute")).isValid());
-}
-
-void tst_QtVariantPropertyManager::runTimeTypeIds()
-{
-    const QList<int> ids{enumType, flagType, groupType, QtVariantPropertyManager::iconMapTypeId()};
-    const QStringList names{"QtEnumPropertyType", "QtFlagPropertyType", "QtGroupPropertyType", "QtIconMap"};
-    for (int i = 0; i < ids.size(); ++i) {
-        QVERIFY(ids.at(i) != qtPathTypeId);
-        QCOMPARE(ids.count(ids.at(i)), 1);
-        QCOMPARE(QMetaType::type(qPrintable(names.at(i))), ids.at(i));
-    }
-
-    QtVariantPropertyManager manager;
-    for (int unsupported : {0, int(QMetaType::UInt), int(QMetaType::QPixmap), -1}) {
-        QVERIFY(!manager.isPropertyTypeSupported(unsupported));
-        QVERIFY(!manager.addProperty(unsupported));
-        QCOMPARE(manager.valueType(unsupported), 0);
-        QVERIFY(manager.attributes(unsupported).isEmpty());
-    }
-}
-
-void tst_QtVariantPropertyManager::setValue_data()
-{
-    QTest::addColumn<int>("type");
-    // Empty: the value.
-    QTest::addColumn<QString>("attribute");
-    QTest::addColumn<QVariant>("input");
-    // Invalid: nothing changes and nothing is emitted.
-    QTest::addColumn<QVariant>("expected");
-
-    QTest::newRow("int from text") << 2 << "" << QVariant("7") << QVariant(7);
-    QTest::newRow("int refuses text that is no number") << 2 << "" << QVariant("abc") << QVariant();
-    QTest::newRow("int ignores an invalid variant") << 2 << "" << QVariant() << QVariant();
-    QTest::newRow("int ignores an empty text") << 2 << "" << QVariant(QString()) << QVariant();
-    QTest::newRow("double from text") << 6 << "" << QVariant("2.5") << QVariant(2.5);
-    QTest::newRow("string from number") << 10 << "" << QVariant(42) << QVariant("42");
-    QTest::newRow("date from ISO text") << 14 << "" << QVariant("2021-03-04") << QVariant(QDate(2021, 3, 4));
-    QTest::newRow("date refuses other text") << 14 << "" << QVariant("yesterday") << QVariant();
-    QTest::newRow("key sequence from text") << 75 << "" << QVariant("Ctrl+S")
-                                            << QVariant::fromValue(QKeySequence(QStringLiteral("Ctrl+S")));
-    QTest::newRow("colour from name") << 67 << "" << QVariant("#ff0000") << QVariant(QColor(255, 0, 0));
-    QTest::newRow("rect") << 19 << "" << QVariant(QRect(1, 2, 3, 4)) << QVariant(QRect(1, 2, 3, 4));
-    QTest::newRow("path from text") << 1024 << "" << QVariant("a/b.png") << QVariant("a/b.png");
-    QTest::newRow("path from bytes") << 1024 << "" << QVariant(QByteArray("c.png")) << QVariant("c.png");
-    QTest::newRow("path from number") << 1024 << "" << QVariant(5) << QVariant("5");
-    QTest::newRow("path refuses what is no text") << 1024 << "" << QVariant(QPoint(1, 2)) << QVariant();
-    QTest::newRow("group takes nothing") << groupType << "" << QVariant(5) << QVariant();
-
-    QTest::newRow("int minimum from text") << 2 << "minimum" << QVariant("7") << QVariant(7);
-    QTest::newRow("int minimum refuses other text") << 2 << "minimum" << QVariant("abc") << QVariant();
-    QTest::newRow("int minimum ignores an invalid variant") << 2 << "minimum" << QVariant() << QVariant();
-    QTest::newRow("int has no decimals") << 2 << "decimals" << QVariant(3) << QVariant();
-    QTest::newRow("double decimals from text") << 6 << "decimals" << QVariant("4") << QVariant(4);
-    QTest::newRow("size maximum") << 21 << "maximum" << QVariant(QSize(10, 20)) << QVariant(QSize(10, 20));
-    const QRect square(0, 0, 5, 5);
-    QTest::newRow("rect constraint") << 19 << "constraint" << QVariant(square) << QVariant(square);
-    QTest::newRow("enum names from one text") << enumType << "enumNames" << QVariant("one")
-                                              << QVariant(QStringList{"one"});
-    const QRegExp images(QStringLiteral("*.png"), Qt::CaseSensitive, QRegExp::Wildcard);
-    QTest::newRow("path regExp") << 1024 << "regExp" << QVariant(images) << QVariant(images);
-}
-
-void tst_QtVariantPropertyManager::setValue()
-{
-    QFETCH(int, type);
-    QFETCH(QString, attribute);
-    QFETCH(QVariant, input);
-    QFETCH(QVariant, expected);
-
-    QtVariantPropertyManager manager;
-    QtVariantProperty *property = manager.addProperty(type);
-    const auto read = [&] { return attribute.isEmpty() ? property->value() : property->attributeValue(attribute); };
-    const QVariant before = read();
-    SignalRecorder recorder(&manager);
-    attribute.isEmpty() ? property->setValue(input) : property->setAttribute(attribute, input);
-
-    if (!expected.isValid()) {
-        QCOMPARE(read(), before);
-        QCOMPARE(recorder.count(), 0);
-        return;
-    }
-    QCOMPARE(read(), expected);
-    // A compound value announces its sub-properties too; the property's own
-    // announcement carries the new value.
-    const QByteArray announcement = attribute.isEmpty() ? "valueChanged" : "attributeChanged";
-    const int valueArgument = attribute.isEmpty() ? 1 : 2;
-    bool announced = false;
-    for (int i = 0; i < recorder.count(); ++i) {
-        if (recorder.emissions().at(i).name == announcement && recorder.pointerAt(i, 0) == property)
-            announced = announced || emittedValue(recorder, i, valueArgument) == expected;
-    }
-    QVERIFY(announced);
-}
-
-void tst_QtVariantPropertyManager::attributeSignalOrder_data()
-{
-    QTest::addColumn<int>("minimum");
-    QTest::addColumn<QStringList>("signalNames");
-    QTest::newRow("minimum above the value")
-        << 10 << QStringList{"attributeChanged", "attributeChanged", "valueChanged", "propertyChanged"};
-    QTest::newRow("minimum below the value") << 3 << QStringList{"attributeChanged", "attributeChanged"};
-}
-
-void tst_QtVariantPropertyManager::attributeSignalOrder()
-{
-    QFETCH(int, minimum);
-    QFETCH(QStringList, signalNames);
-
-    QtVariantPropertyManager manager;
-    QtVariantProperty *property = manager.addProperty(QVariant::Int);
-    property->setValue(5);
-    SignalRecorder recorder(&manager);
-    property->setAttribute(QStringLiteral("minimum"), minimum);
-
-    QCOMPARE(recorder.names(), signalNames);
-    QCOMPARE(recorder.argumentAt(0, 1).toString(), QStringLiteral("minimum"));
-    QCOMPARE(emittedValue(recorder, 0, 2), QVariant(minimum));
-    QCOMPARE(recorder.argumentAt(1, 1).toString(), QStringLiteral("maximum"));
-    QCOMPARE(emittedValue(recorder, 1, 2), QVariant(std::numeric_limits<int>::max()));
-    if (signalNames.size() > 2)
-        QCOMPARE(emittedValue(recorder, 2, 1), QVariant(minimum));
-}
-
-void tst_QtVariantPropertyManager::subPropertiesAreWrapped_data()
-{
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QList<int>>("subTypes");
-    QTest::newRow("point") << 25 << QList<int>{2, 2};
-    QTest::newRow("point-f") << 26 << QList<int>{6, 6};
-    QTest::newRow("rect") << 19 << QList<int>{2, 2, 2, 2};
-    QTest::newRow("colour") << 67 << QList<int>{2, 2, 2, 2};
-    QTest::newRow("font") << 64 << QList<int>{enumType, 2, 1, 1, 1, 1, 1};
-    QTest::newRow("locale") << 18 << QList<int>{enumType, enumType};
-    QTest::newRow("size policy") << 121 << QList<int>{enumType, enumType, 2, 2};
-    QTest::newRow("flag without names") << flagType << QList<int>();
-}
-
-void tst_QtVariantPropertyManager::subPropertiesAreWrapped()
-{
-    QFETCH(int, type);
-    QFETCH(QList<int>, subTypes);
-
-    QtVariantPropertyManager manager;
-    QtVariantProperty *property = manager.addProperty(type);
-    QCOMPARE(subPropertyTypes(property), subTypes);
-    const QList<QtProperty *> internalSubs = qtInternalProperty(property)->subProperties();
-    const QList<QtProperty *> subs = property->subProperties();
-    for (int i = 0; i < subs.size(); ++i) {
-        QtProperty *sub = subs.at(i);
-        QCOMPARE(manager.variantProperty(sub), sub);
-        QCOMPARE(qtInternalProperty(sub), internalSubs.at(i));
-        QCOMPARE(sub->propertyName(), internalSubs.at(i)->propertyName());
-        QCOMPARE(sub->valueToolTip(), internalSubs.at(i)->valueToolTip());
-        QCOMPARE(sub->statusTip(), internalSubs.at(i)->statusTip());
-        QCOMPARE(sub->whatsThis(), internalSubs.at(i)->whatsThis());
-        QCOMPARE(sub->valueText(), internalSubs.at(i)->valueText());
-        QCOMPARE(manager.attributes(manager.propertyType(sub)).isEmpty(),
-                 manager.propertyType(sub) == QVariant::Bool);
-    }
-}
-
-// An edit of a sub-property is announced for both wrappers; deleting the
-// rect deletes each of its wrappers once and leaves the other property whole.
-void tst_QtVariantPropertyManager::rectWrappersFollowTheRect()
-{
-    QtVariantPropertyManager manager;
-    QtVariantProperty *kept = manager.addProperty(QVariant::Point);
-    QtVariantProperty *rect = manager.addProperty(QVariant::Rect);
-    rect->setValue(QRect(1, 2, 30, 40));
-    auto *x = manager.variantProperty(rect->subProperties().at(0));
-    QCOMPARE(x->value(), QVariant(1));
-    SignalRecorder recorder(&manager);
-    x->setValue(7);
-    QCOMPARE(rect->value(), QVariant(QRect(7, 2, 30, 40)));
-    QCOMPARE(recorder.names(), (QStringList{"valueChanged", "propertyChanged", "valueChanged", "propertyChanged"}));
-    QCOMPARE((QSet<void *>{recorder.pointerAt(0, 0), recorder.pointerAt(2, 0)}), (QSet<void *>{rect, x}));
-
-    QSet<void *> wrappers{rect};
-    for (QtProperty *sub : rect->subProperties())
-        wrappers << sub;
-    recorder.clear();
-    delete rect;
-    QList<void *> destroyed;
-    for (int i = 0; i < recorder.count(); ++i) {
-        if (recorder.emissions().at(i).name == "propertyDestroyed")
-            destroyed << recorder.pointerAt(i, 0);
-    }
-    QCOMPARE(destroyed.size(), 5);
-    QCOMPARE(QSet<void *>(destroyed.cbegin(), destroyed.cend()), wrappers);
-    QCOMPARE(manager.properties().size(), 3);
-    QVERIFY(manager.properties().contains(kept));
-    // Every typed manager holds only what the kept point needs.
-    int internalCount = 0;
-    for (QtAbstractPropertyManager *typed : manager.findChildren<QtAbstractPropertyManager *>())
-        internalCount += typed->properties().size();
-    QCOMPARE(internalCount, 3);
-    kept->setValue(QPoint(3, 4));
-    QCOMPARE(kept->subProperties().size(), 2);
-}
-
-void tst_QtVariantPropertyManager::newFlagNamesAreRewrapped()
-{
-    QtVariantPropertyManager manager;
-    QtVariantProperty *flag = manager.addProperty(flagType);
-    flag->setAttribute(QStringLiteral("flagNames"), QStringList{"A", "B"});
-    const QList<QtProperty *> oldSubs = flag->subProperties();
-    QCOMPARE(oldSubs.size(), 2);
-
-    int destroyedCount = 0;
-    QObject context;
-    connect(&manager, &QtAbstractPropertyManager::propertyDestroyed, &context,
-            [&](QtProperty *property) { destroyedCount += oldSubs.contains(property); });
-    flag->setAttribute(QStringLiteral("flagNames"), QStringList{"X", "Y", "Z"});
-    QCOMPARE(destroyedCount, 2);
-    QCOMPARE(subPropertyTypes(flag), (QList<int>{1, 1, 1}));
-    QStringList names;
-    for (QtProperty *sub : flag->subProperties())
-        names << sub->propertyName();
-    QCOMPARE(names, (QStringList{"X", "Y", "Z"}));
-
-    manager.variantProperty(flag->subProperties().at(1))->setValue(true);
-    QCOMPARE(flag->value(), QVariant(2));
-}
-
-void tst_QtVariantPropertyManager::foreignProperties()
-{
-    QtVariantPropertyManager manager;
-    QtVariantPropertyManager other;
-    QtVariantProperty *foreign = other.addProperty(QVariant::Int);
-    SignalRecorder otherRecorder(&other);
-    QCOMPARE(manager.propertyType(foreign), 0);
-    QVERIFY(!manager.variantProperty(foreign));
-    QVERIFY(!manager.value(foreign).isValid());
-    QVERIFY(!manager.attributeValue(foreign, QStringLiteral("minimum")).isValid());
-    manager.setValue(foreign, 5);
-    manager.setAttribute(foreign, QStringLiteral("minimum"), 5);
-    QCOMPARE(otherRecorder.count(), 0);
-
-    // Only the typed addProperty creates anything.
-    QtAbstractPropertyManager *base = &manager;
-    QVERIFY(!base->addProperty(QStringLiteral("untyped")));
-    QVERIFY(manager.properties().isEmpty());
-}
 
 QTEST_MAIN(tst_QtVariantPropertyManager)
 #include "tst_qtvariantpropertymanager.moc"

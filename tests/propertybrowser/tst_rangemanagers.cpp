@@ -70,111 +70,6 @@ using Triple = QList<int>; // minimum, maximum, value
 
 } // namespace
 
-class tst_RangeManagers : public QObject
-{
-    Q_OBJECT
-private Q_SLOTS:
-    void initTestCase();
-    void rangeRules_data();
-    void rangeRules();
-    void intDefaultsAndLowestValue();
-    void singleStep();
-    void decimals();
-    void nanBoundsAndStepsAreRefused();
-    void unorderedValueLandsOnMinimum();
-};
-
-void tst_RangeManagers::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-}
-
-void tst_RangeManagers::rangeRules_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<Triple>("start");
-    QTest::addColumn<QString>("operation");
-    QTest::addColumn<QList<int>>("arguments");
-    QTest::addColumn<QStringList>("expectedSignals");
-    QTest::addColumn<Triple>("expected");
-
-    const QStringList value{"propertyChanged", "valueChanged"};
-    const QStringList range{"rangeChanged"};
-    const QStringList rangeAndValue{"rangeChanged", "propertyChanged", "valueChanged"};
-
-    for (const QString kind : {"int", "double", "date"}) {
-        auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(kind + ": " + name)) << kind; };
-        row("value beyond range while at bound") << Triple{0, 10, 10} << "setValue" << QList<int>{15}
-                                                 << QStringList() << Triple{0, 10, 10};
-        row("value clamped to minimum") << Triple{0, 10, 5} << "setValue" << QList<int>{-3} << value
-                                        << Triple{0, 10, 0};
-        row("reversed range is swapped") << Triple{-100, 100, 5} << "setRange" << QList<int>{10, 0} << range
-                                         << Triple{0, 10, 5};
-        row("range moves value") << Triple{0, 10, 5} << "setRange" << QList<int>{7, 9} << rangeAndValue
-                                 << Triple{7, 9, 7};
-        row("equal range") << Triple{0, 10, 5} << "setRange" << QList<int>{10, 0} << QStringList()
-                           << Triple{0, 10, 5};
-        row("maximum below minimum drags both") << Triple{5, 10, 7} << "setMaximum" << QList<int>{3} << rangeAndValue
-                                                << Triple{3, 3, 3};
-        row("minimum above maximum drags both") << Triple{0, 10, 5} << "setMinimum" << QList<int>{12}
-                                                << rangeAndValue << Triple{12, 12, 12};
-        row("minimum below value") << Triple{0, 10, 5} << "setMinimum" << QList<int>{2} << range << Triple{2, 10, 5};
-        row("equal minimum") << Triple{0, 10, 5} << "setMinimum" << QList<int>{0} << QStringList() << Triple{0, 10, 5};
-        row("equal maximum") << Triple{0, 10, 5} << "setMaximum" << QList<int>{10} << QStringList()
-                             << Triple{0, 10, 5};
-    }
-}
-
-void tst_RangeManagers::rangeRules()
-{
-    QFETCH(QString, kind);
-    QFETCH(Triple, start);
-    QFETCH(QString, operation);
-    QFETCH(QList<int>, arguments);
-    QFETCH(QStringList, expectedSignals);
-    QFETCH(Triple, expected);
-
-    std::unique_ptr<RangeAdapter> adapter = makeAdapter(kind);
-    QtProperty *property = adapter->manager()->addProperty(QStringLiteral("p"));
-    adapter->setRange(property, start.at(0), start.at(1));
-    adapter->setValue(property, start.at(2));
-    QCOMPARE(adapter->state(property), start);
-
-    SignalRecorder recorder(adapter->manager());
-    if (operation == QLatin1String("setValue"))
-        adapter->setValue(property, arguments.at(0));
-    else if (operation == QLatin1String("setMinimum"))
-        adapter->setMinimum(property, arguments.at(0));
-    else if (operation == QLatin1String("setMaximum"))
-        adapter->setMaximum(property, arguments.at(0));
-    else
-        adapter->setRange(property, arguments.at(0), arguments.at(1));
-
-    QCOMPARE(recorder.names(), expectedSignals);
-    QCOMPARE(adapter->state(property), expected);
-    for (int i = 0; i < recorder.count(); ++i) {
-        QCOMPARE(recorder.pointerAt(i, 0), property);
-        const QByteArray name = recorder.emissions().at(i).name;
-        if (name == "rangeChanged") {
-            QCOMPARE(adapter->fromVariant(recorder.argumentAt(i, 1)), expected.at(0));
-            QCOMPARE(adapter->fromVariant(recorder.argumentAt(i, 2)), expected.at(1));
-        } else if (name == "valueChanged") {
-            QCOMPARE(adapter->fromVariant(recorder.argumentAt(i, 1)), expected.at(2));
-        }
-    }
-}
-
-void tst_RangeManagers::intDefaultsAndLowestValue()
-{
-    QtIntPropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    QCOMPARE(manager.minimum(property), -std::numeric_limits<int>::max());
-    QCOMPARE(manager.maximum(property), std::numeric_limits<int>::max());
-    QCOMPARE(manager.singleStep(property), 1);
-    manager.setValue(property, std::numeric_limits<int>::min());
-    QCOMPARE(manager.value(property), -std::numeric_limits<int>::max());
-}
-
 // A negative step is 0; an equal one is silent.
 template <class M>
 static void checkSingleStep()
@@ -191,80 +86,173 @@ static void checkSingleStep()
     QCOMPARE(recorder.names(), QStringList({"singleStepChanged", "singleStepChanged"}));
 }
 
-void tst_RangeManagers::singleStep()
+class tst_RangeManagers : public QObject
 {
-    checkSingleStep<QtIntPropertyManager>();
-    checkSingleStep<QtDoublePropertyManager>();
-}
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
-void tst_RangeManagers::decimals()
-{
-    QtDoublePropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    QCOMPARE(manager.decimals(property), 2);
-    QCOMPARE(property->valueText(), QStringLiteral("0.00"));
-    manager.setValue(property, 2.5);
+    void rangeRules_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Triple>("start");
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QList<int>>("arguments");
+        QTest::addColumn<QStringList>("expectedSignals");
+        QTest::addColumn<Triple>("expected");
 
-    SignalRecorder recorder(&manager);
-    manager.setDecimals(property, 20);
-    QCOMPARE(manager.decimals(property), 13);
-    QCOMPARE(property->valueText(), QStringLiteral("2.5000000000000"));
-    QCOMPARE(recorder.names(), QStringList({"decimalsChanged"}));
-    QCOMPARE(recorder.argumentAt(0, 1).toInt(), 13);
+        const QStringList value{"propertyChanged", "valueChanged"};
+        const QStringList range{"rangeChanged"};
+        const QStringList rangeAndValue{"rangeChanged", "propertyChanged", "valueChanged"};
 
-    manager.setDecimals(property, 13);
-    QCOMPARE(recorder.count(), 1);
-    manager.setDecimals(property, -1);
-    QCOMPARE(manager.decimals(property), 0);
-    manager.setDecimals(property, 3);
-    QCOMPARE(property->valueText(), QStringLiteral("2.500"));
-    QCOMPARE(recorder.names(), QStringList({"decimalsChanged", "decimalsChanged", "decimalsChanged"}));
-}
-
-void tst_RangeManagers::nanBoundsAndStepsAreRefused()
-{
-    const double nan = std::numeric_limits<double>::quiet_NaN();
-    QtDoublePropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    manager.setRange(property, -1.0, 1.0);
-    manager.setSingleStep(property, 0.5);
-
-    SignalRecorder recorder(&manager);
-    manager.setMinimum(property, nan);
-    manager.setMaximum(property, nan);
-    manager.setRange(property, nan, 0.0);
-    manager.setRange(property, 0.0, nan);
-    manager.setSingleStep(property, nan);
-    QCOMPARE(recorder.count(), 0);
-    QCOMPARE(manager.minimum(property), -1.0);
-    QCOMPARE(manager.maximum(property), 1.0);
-    QCOMPARE(manager.singleStep(property), 0.5);
-}
-
-// A value no comparison holds for (NaN, a null date) lands on the minimum,
-// and only the first time.
-void tst_RangeManagers::unorderedValueLandsOnMinimum()
-{
-    QtDoublePropertyManager doubles;
-    QtDatePropertyManager dates;
-    QtProperty *number = doubles.addProperty();
-    QtProperty *date = dates.addProperty();
-    doubles.setRange(number, -1.0, 1.0);
-    doubles.setValue(number, 0.5);
-    QCOMPARE(dates.minimum(date), QDate(1752, 9, 14));
-    QCOMPARE(dates.maximum(date), QDate(9999, 12, 31));
-
-    SignalRecorder numberRecorder(&doubles);
-    SignalRecorder dateRecorder(&dates);
-    for (int i = 0; i < 2; ++i) {
-        doubles.setValue(number, std::numeric_limits<double>::quiet_NaN());
-        dates.setValue(date, QDate());
+        for (const QString kind : {"int", "double", "date"}) {
+            auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(kind + ": " + name)) << kind; };
+            row("value beyond range while at bound") << Triple{0, 10, 10} << "setValue" << QList<int>{15}
+                                                     << QStringList() << Triple{0, 10, 10};
+            row("value clamped to minimum") << Triple{0, 10, 5} << "setValue" << QList<int>{-3} << value
+                                            << Triple{0, 10, 0};
+            row("reversed range is swapped") << Triple{-100, 100, 5} << "setRange" << QList<int>{10, 0} << range
+                                             << Triple{0, 10, 5};
+            row("range moves value") << Triple{0, 10, 5} << "setRange" << QList<int>{7, 9} << rangeAndValue
+                                     << Triple{7, 9, 7};
+            row("equal range") << Triple{0, 10, 5} << "setRange" << QList<int>{10, 0} << QStringList()
+                               << Triple{0, 10, 5};
+            row("maximum below minimum drags both") << Triple{5, 10, 7} << "setMaximum" << QList<int>{3} << rangeAndValue
+                                                    << Triple{3, 3, 3};
+            row("minimum above maximum drags both") << Triple{0, 10, 5} << "setMinimum" << QList<int>{12}
+                                                    << rangeAndValue << Triple{12, 12, 12};
+            row("minimum below value") << Triple{0, 10, 5} << "setMinimum" << QList<int>{2} << range << Triple{2, 10, 5};
+            row("equal minimum") << Triple{0, 10, 5} << "setMinimum" << QList<int>{0} << QStringList() << Triple{0, 10, 5};
+            row("equal maximum") << Triple{0, 10, 5} << "setMaximum" << QList<int>{10} << QStringList()
+                                 << Triple{0, 10, 5};
+        }
     }
-    QCOMPARE(doubles.value(number), -1.0);
-    QCOMPARE(dates.value(date), QDate(1752, 9, 14));
-    QCOMPARE(numberRecorder.names(), QStringList({"propertyChanged", "valueChanged"}));
-    QCOMPARE(dateRecorder.names(), QStringList({"propertyChanged", "valueChanged"}));
-}
+
+    void rangeRules()
+    {
+        QFETCH(QString, kind);
+        QFETCH(Triple, start);
+        QFETCH(QString, operation);
+        QFETCH(QList<int>, arguments);
+        QFETCH(QStringList, expectedSignals);
+        QFETCH(Triple, expected);
+
+        std::unique_ptr<RangeAdapter> adapter = makeAdapter(kind);
+        QtProperty *property = adapter->manager()->addProperty(QStringLiteral("p"));
+        adapter->setRange(property, start.at(0), start.at(1));
+        adapter->setValue(property, start.at(2));
+        QCOMPARE(adapter->state(property), start);
+
+        SignalRecorder recorder(adapter->manager());
+        if (operation == QLatin1String("setValue"))
+            adapter->setValue(property, arguments.at(0));
+        else if (operation == QLatin1String("setMinimum"))
+            adapter->setMinimum(property, arguments.at(0));
+        else if (operation == QLatin1String("setMaximum"))
+            adapter->setMaximum(property, arguments.at(0));
+        else
+            adapter->setRange(property, arguments.at(0), arguments.at(1));
+
+        QCOMPARE(recorder.names(), expectedSignals);
+        QCOMPARE(adapter->state(property), expected);
+        for (int i = 0; i < recorder.count(); ++i) {
+            QCOMPARE(recorder.pointerAt(i, 0), property);
+            const QByteArray name = recorder.emissions().at(i).name;
+            if (name == "rangeChanged") {
+                QCOMPARE(adapter->fromVariant(recorder.argumentAt(i, 1)), expected.at(0));
+                QCOMPARE(adapter->fromVariant(recorder.argumentAt(i, 2)), expected.at(1));
+            } else if (name == "valueChanged") {
+                QCOMPARE(adapter->fromVariant(recorder.argumentAt(i, 1)), expected.at(2));
+            }
+        }
+    }
+
+    void intDefaultsAndLowestValue()
+    {
+        QtIntPropertyManager manager;
+        QtProperty *property = manager.addProperty();
+        QCOMPARE(manager.minimum(property), -std::numeric_limits<int>::max());
+        QCOMPARE(manager.maximum(property), std::numeric_limits<int>::max());
+        QCOMPARE(manager.singleStep(property), 1);
+        manager.setValue(property, std::numeric_limits<int>::min());
+        QCOMPARE(manager.value(property), -std::numeric_limits<int>::max());
+    }
+
+    void singleStep()
+    {
+        checkSingleStep<QtIntPropertyManager>();
+        checkSingleStep<QtDoublePropertyManager>();
+    }
+
+    void decimals()
+    {
+        QtDoublePropertyManager manager;
+        QtProperty *property = manager.addProperty();
+        QCOMPARE(manager.decimals(property), 2);
+        QCOMPARE(property->valueText(), QStringLiteral("0.00"));
+        manager.setValue(property, 2.5);
+
+        SignalRecorder recorder(&manager);
+        manager.setDecimals(property, 20);
+        QCOMPARE(manager.decimals(property), 13);
+        QCOMPARE(property->valueText(), QStringLiteral("2.5000000000000"));
+        QCOMPARE(recorder.names(), QStringList({"decimalsChanged"}));
+        QCOMPARE(recorder.argumentAt(0, 1).toInt(), 13);
+
+        manager.setDecimals(property, 13);
+        QCOMPARE(recorder.count(), 1);
+        manager.setDecimals(property, -1);
+        QCOMPARE(manager.decimals(property), 0);
+        manager.setDecimals(property, 3);
+        QCOMPARE(property->valueText(), QStringLiteral("2.500"));
+        QCOMPARE(recorder.names(), QStringList({"decimalsChanged", "decimalsChanged", "decimalsChanged"}));
+    }
+
+    void nanBoundsAndStepsAreRefused()
+    {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        QtDoublePropertyManager manager;
+        QtProperty *property = manager.addProperty();
+        manager.setRange(property, -1.0, 1.0);
+        manager.setSingleStep(property, 0.5);
+
+        SignalRecorder recorder(&manager);
+        manager.setMinimum(property, nan);
+        manager.setMaximum(property, nan);
+        manager.setRange(property, nan, 0.0);
+        manager.setRange(property, 0.0, nan);
+        manager.setSingleStep(property, nan);
+        QCOMPARE(recorder.count(), 0);
+        QCOMPARE(manager.minimum(property), -1.0);
+        QCOMPARE(manager.maximum(property), 1.0);
+        QCOMPARE(manager.singleStep(property), 0.5);
+    }
+
+    // A value no comparison holds for (NaN, a null date) lands on the minimum,
+    // and only the first time.
+    void unorderedValueLandsOnMinimum()
+    {
+        QtDoublePropertyManager doubles;
+        QtDatePropertyManager dates;
+        QtProperty *number = doubles.addProperty();
+        QtProperty *date = dates.addProperty();
+        doubles.setRange(number, -1.0, 1.0);
+        doubles.setValue(number, 0.5);
+        QCOMPARE(dates.minimum(date), QDate(1752, 9, 14));
+        QCOMPARE(dates.maximum(date), QDate(9999, 12, 31));
+
+        SignalRecorder numberRecorder(&doubles);
+        SignalRecorder dateRecorder(&dates);
+        for (int i = 0; i < 2; ++i) {
+            doubles.setValue(number, std::numeric_limits<double>::quiet_NaN());
+            dates.setValue(date, QDate());
+        }
+        QCOMPARE(doubles.value(number), -1.0);
+        QCOMPARE(dates.value(date), QDate(1752, 9, 14));
+        QCOMPARE(numberRecorder.names(), QStringList({"propertyChanged", "valueChanged"}));
+        QCOMPARE(dateRecorder.names(), QStringList({"propertyChanged", "valueChanged"}));
+    }
+};
 
 QTEST_MAIN(tst_RangeManagers)
 #include "tst_rangemanagers.moc"

@@ -38,23 +38,6 @@ QImage iconImage(const QIcon &icon)
 
 } // namespace
 
-class tst_ValueManagers : public QObject
-{
-    Q_OBJECT
-private Q_SLOTS:
-    void initTestCase();
-    void textRules();
-    void pathIsNotAString();
-    void boolIconFollowsIndicatorSize_data();
-    void boolIconFollowsIndicatorSize();
-    void freshTimesAreNow();
-};
-
-void tst_ValueManagers::initTestCase()
-{
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-}
-
 // The string and path managers have one contract: checked against both.
 template <class M>
 static void checkTextRules()
@@ -87,70 +70,77 @@ static void checkTextRules()
     QCOMPARE(manager.value(property), QStringLiteral("anything goes"));
 }
 
-void tst_ValueManagers::textRules()
+class tst_ValueManagers : public QObject
 {
-    checkTextRules<QtStringPropertyManager>();
-    checkTextRules<QtPathPropertyManager>();
-}
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
 
-void tst_ValueManagers::pathIsNotAString()
-{
-    QtPathPropertyManager paths;
-    QVERIFY(!qobject_cast<QtStringPropertyManager *>(static_cast<QObject *>(&paths)));
-    QCOMPARE(paths.metaObject()->superClass(), &QtAbstractPropertyManager::staticMetaObject);
-}
+    void textRules()
+    {
+        checkTextRules<QtStringPropertyManager>();
+        checkTextRules<QtPathPropertyManager>();
+    }
 
-// The icon is the style's check-box indicator, in a square pixmap.
-void tst_ValueManagers::boolIconFollowsIndicatorSize_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<QSize>("pixmapSize");
-    QTest::addColumn<int>("firstPaintedRow");
-    QTest::newRow("square indicator") << 13 << 13 << QSize(13, 13) << 0;
-    QTest::newRow("flat indicator moved down") << 13 << 11 << QSize(13, 13) << 1;
-}
+    void pathIsNotAString()
+    {
+        QtPathPropertyManager paths;
+        QVERIFY(!qobject_cast<QtStringPropertyManager *>(static_cast<QObject *>(&paths)));
+        QCOMPARE(paths.metaObject()->superClass(), &QtAbstractPropertyManager::staticMetaObject);
+    }
 
-void tst_ValueManagers::boolIconFollowsIndicatorSize()
-{
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(QSize, pixmapSize);
-    QFETCH(int, firstPaintedRow);
+    // The icon is the style's check-box indicator, in a square pixmap.
+    void boolIconFollowsIndicatorSize_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QSize>("pixmapSize");
+        QTest::addColumn<int>("firstPaintedRow");
+        QTest::newRow("square indicator") << 13 << 13 << QSize(13, 13) << 0;
+        QTest::newRow("flat indicator moved down") << 13 << 11 << QSize(13, 13) << 1;
+    }
 
-    QApplication::setStyle(new IndicatorStyle(width, height));
-    QtBoolPropertyManager manager;
-    QtProperty *property = manager.addProperty();
-    const QIcon icon = property->valueIcon();
-    QCOMPARE(icon.availableSizes().value(0), pixmapSize);
+    void boolIconFollowsIndicatorSize()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QSize, pixmapSize);
+        QFETCH(int, firstPaintedRow);
 
-    const QImage image = iconImage(icon);
-    int firstRow = -1;
-    for (int y = 0; y < image.height() && firstRow < 0; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).alpha() > 0) {
-                firstRow = y;
-                break;
-            }
-    QCOMPARE(firstRow, firstPaintedRow);
+        QApplication::setStyle(new IndicatorStyle(width, height));
+        QtBoolPropertyManager manager;
+        QtProperty *property = manager.addProperty();
+        const QIcon icon = property->valueIcon();
+        QCOMPARE(icon.availableSizes().value(0), pixmapSize);
 
-    manager.setValue(property, true);
-    QVERIFY(iconImage(property->valueIcon()) != image);
-}
+        const QImage image = iconImage(icon);
+        int firstRow = -1;
+        for (int y = 0; y < image.height() && firstRow < 0; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).alpha() > 0) {
+                    firstRow = y;
+                    break;
+                }
+        QCOMPARE(firstRow, firstPaintedRow);
 
-// Texts and changes are pinned by the manager contract; what is left is
-// that a fresh time or date-time is the present moment.
-void tst_ValueManagers::freshTimesAreNow()
-{
-    QtTimePropertyManager times;
-    QtDateTimePropertyManager dateTimes;
-    const QDateTime before = QDateTime::currentDateTime();
-    QtProperty *time = times.addProperty();
-    QtProperty *dateTime = dateTimes.addProperty();
-    const QDateTime after = QDateTime::currentDateTime();
-    QVERIFY(dateTimes.value(dateTime) >= before && dateTimes.value(dateTime) <= after);
-    QVERIFY(times.value(time).isValid());
-}
+        manager.setValue(property, true);
+        QVERIFY(iconImage(property->valueIcon()) != image);
+    }
+
+    // Texts and changes are pinned by the manager contract; what is left is
+    // that a fresh time or date-time is the present moment.
+    void freshTimesAreNow()
+    {
+        QtTimePropertyManager times;
+        QtDateTimePropertyManager dateTimes;
+        const QDateTime before = QDateTime::currentDateTime();
+        QtProperty *time = times.addProperty();
+        QtProperty *dateTime = dateTimes.addProperty();
+        const QDateTime after = QDateTime::currentDateTime();
+        QVERIFY(dateTimes.value(dateTime) >= before && dateTimes.value(dateTime) <= after);
+        QVERIFY(times.value(time).isValid());
+    }
+};
 
 QTEST_MAIN(tst_ValueManagers)
 #include "tst_valuemanagers.moc"

@@ -69,406 +69,385 @@ class TestLinuxSensors : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
+    void initTestCase()
+    {
+        QString error;
+        m_api = SensorLibraryLoader::load(SensorLibraryLoader::defaultPath(), &error);
+        QVERIFY2(m_api.isComplete(), qPrintable(error));
+    }
 
-    void fakeTreeEnumeratesAndResolves();
-    void twoPackagesKeepTheirReadingsApart_data();
-    void twoPackagesKeepTheirReadingsApart();
-    void valuesThatAreNoNumbersAreNotValid_data();
-    void valuesThatAreNoNumbersAreNotValid();
-    void ratesComeFromDeltasBetweenUpdates();
-    void readsAreRationed();
-    void namesStayUniqueWhenCut();
-    void entryPointsAreBounded();
-    void thisMachine();
+    void init()
+    {
+        // A fresh tree per test: the library holds its files open.
+        m_root.reset(new QTemporaryDir);
+        QVERIFY(m_root->isValid());
+    }
+
+    void cleanup()
+    {
+        m_api.libShutdown();
+        qunsetenv("CORVANE_SYSROOT");
+        allSensorItems.clear();
+        selectedNetworkName.clear();
+        selectedGpuName.clear();
+        selectedDiskName.clear();
+    }
+
+    void fakeTreeEnumeratesAndResolves()
+    {
+        buildTree();
+        SensorHub hub(noSystemSources());
+        loadHub(hub);
+        hub.poll();
+
+        const QStringList expected = {
+            "cpu temperature|Fake CPU 3000|CPU Package (Tctl)|45.5", "cpu clock|Fake CPU 3000|Core Clock|3000",
+            "cpu fan|nct6798|CPU Fan|1200", "gpu temperature|AMD GPU 73bf|GPU Temperature|55",
+            "gpu clock|AMD GPU 73bf|GPU Clock|1800", "gpu usage|AMD GPU 73bf|GPU Core Load|42",
+            "gpu memory clock|AMD GPU 73bf|GPU Memory Clock|1000", "gpu memory usage|AMD GPU 73bf|GPU Memory Usage|25",
+            "ram used|System|Physical Memory Used|12000", "ram available|System|Physical Memory Available|4000",
+            "ram usage|System|Physical Memory Load|75", "disk temperature|Fake SSD 1TB|Drive Temperature|38.85",
+            "network upload|Network: eth0|Current UP rate|0", "network download|Network: eth0|Current DL rate|0"};
+        for (const QString &e : expected) {
+            const SensorItem item = findSensor(e.section('|', 0, 0));
+            QCOMPARE(QStringList({e.section('|', 0, 0), item.sensorName, item.readingName,
+                                  QString::number(item.value)}).join('|'), e);
+        }
+        QCOMPARE(SensorHub::filterSensorItems(7, "CPU #", "Usage", "Total").size(), 2);
+
+        QStringList networks, gpus, disks, audio;
+        getDeviceNameLists(&networks, &gpus, &disks, &audio);
+        QCOMPARE(networks, (QStringList{"eth0", "wlan0"}));
+        QCOMPARE(gpus, QStringList{"AMD GPU 73bf"});
+        QCOMPARE(disks, QStringList{"Fake SSD 1TB"});
+
+        // The GPU choice list reads the same root.
+        const QList<GpuInfo> gpuList = getGpuList();
+        QCOMPARE(gpuList.size(), 1);
+        QCOMPARE(gpuList.first().name, QStringLiteral("AMD GPU 73bf"));
+        QCOMPARE((QList<quint64>{gpuList.first().dedicatedVideoMiB, gpuList.first().sharedSystemMiB,
+                                 gpuList.first().dedicatedSystemMiB}), (QList<quint64>{4096, 8192, 0}));
+        QTemporaryDir empty;
+        qputenv("CORVANE_SYSROOT", QFile::encodeName(empty.path()));
+        QVERIFY(getGpuList().isEmpty());
+    }
+
+    void twoPackagesKeepTheirReadingsApart_data()
+    {
+        QTest::addColumn<QByteArray>("chip");
+        QTest::addColumn<QByteArrayList>("packageLabels"); // temp1 of hwmon0, hwmon1
+        QTest::addColumn<QStringList>("expected");         // the temperatures, in list order
+
+        // hwmon0 belongs to the second package: coretemp says so.
+        QTest::newRow("coretemp") << QByteArray("coretemp") << QByteArrayList{"Package id 1", "Package id 0"}
+                                  << QStringList{"Fake CPU|CPU Package (Package id 0)|51", "Fake CPU|Core 0|41",
+                                                 "Fake CPU #2|CPU Package (Package id 1)|50", "Fake CPU #2|Core 0|40"};
+        QTest::newRow("k10temp") << QByteArray("k10temp") << QByteArrayList{"Tctl", "Tctl"}
+                                 << QStringList{"Fake CPU|CPU Package (Tctl)|50", "Fake CPU|Core 0|40",
+                                                "Fake CPU #2|CPU Package (Tctl)|51", "Fake CPU #2|Core 0|41"};
+    }
+
+    void twoPackagesKeepTheirReadingsApart()
+    {
+        QFETCH(QByteArray, chip);
+        QFETCH(QByteArrayList, packageLabels);
+        QFETCH(QStringList, expected);
+        writeCpus(4, 2);
+        for (int i = 0; i < 2; ++i)
+            writeFiles(QStringLiteral("sys/class/hwmon/hwmon%1/").arg(i),
+                       {"name=" + chip, "temp1_label=" + packageLabels.at(i), "temp2_label=Core 0",
+                        QStringLiteral("temp1_input=%1").arg(50000 + 1000 * i),
+                        QStringLiteral("temp2_input=%1").arg(40000 + 1000 * i)});
+        SensorHub hub(noSystemSources());
+        loadHub(hub);
+        hub.poll(); // a merge that mixed equal names would show here
+
+        QStringList temperatures;
+        QSet<QString> keys;
+        for (const SensorItem &item : allSensorItems) {
+            if (item.type == 1)
+                temperatures << QStringLiteral("%1|%2|%3").arg(item.sensorName, item.readingName).arg(item.value);
+            keys.insert(QStringLiteral("%1|%2|%3").arg(item.sensorName, item.readingName).arg(item.type));
+        }
+        QCOMPARE(temperatures, expected);
+        QCOMPARE(keys.size(), allSensorItems.size());
+        QCOMPARE(findSensor("cpu temperature").readingName, expected.first().section('|', 1, 1));
+        QCOMPARE(findSensor("cpu usage").sensorName, QStringLiteral("Fake CPU"));
+        const QList<SensorItem> usages = SensorHub::filterSensorItems(7, "CPU #", "Usage", "Total");
+        QCOMPARE(usages.size(), 4);
+        QCOMPARE(usages.at(2).sensorName, QStringLiteral("Fake CPU #2"));
+        QCOMPARE(usages.at(2).readingName, QStringLiteral("CPU #2 Usage"));
+    }
+
+    void valuesThatAreNoNumbersAreNotValid_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<double>("value");
+        QTest::newRow("below zero") << QByteArray("-5000\n") << true << -5.0;
+        QTest::newRow("nan") << QByteArray("nan\n") << false << 30.0;
+        QTest::newRow("inf") << QByteArray("inf\n") << false << 30.0;
+        QTest::newRow("-infinity") << QByteArray("-infinity\n") << false << 30.0;
+        QTest::newRow("hex float") << QByteArray("0x1p3\n") << false << 30.0;
+        QTest::newRow("exponent") << QByteArray("1e3\n") << false << 30.0;
+        QTest::newRow("400 digits") << QByteArray(400, '9') << false << 30.0;
+        QTest::newRow("trailing text") << QByteArray("45000 C\n") << false << 30.0;
+        QTest::newRow("empty") << QByteArray() << false << 30.0;
+        QTest::newRow("longer than a page") << QByteArray("1") + QByteArray(5000, ' ') << false << 30.0;
+    }
+
+    void valuesThatAreNoNumbersAreNotValid()
+    {
+        QFETCH(QByteArray, content);
+        writeCpus(1, 1);
+        writeFiles("sys/class/hwmon/hwmon0/", {"name=nct6798", "temp1_input=30000"});
+        LinuxSensors sensors(m_root->path().toStdString());
+        QVERIFY(sensors.discover());
+        sensors.update(0);
+        QCOMPARE(valueOf(sensors, "nct6798", "Temperature 1"), 30.0);
+
+        writeFile("sys/class/hwmon/hwmon0/temp1_input", content);
+        sensors.update(1);
+        const SensorReading *reading = readingOf(sensors, "nct6798", "Temperature 1");
+        QTEST(bool(reading->valid), "valid");
+        // An invalid reading keeps the value the program last took.
+        QTEST(reading->value, "value");
+    }
+
+    void ratesComeFromDeltasBetweenUpdates()
+    {
+        writeCpus(2, 2);
+        writeFile("proc/net/dev", netDev({{"eth0", 1000}}));
+        writeFiles("sys/class/powercap/", {"intel-rapl:0/name=package-0", "intel-rapl:0/energy_uj=1000000",
+                                           "intel-rapl:0/max_energy_range_uj=10000000", "intel-rapl:0:0/name=core",
+                                           "intel-rapl:1/name=psys", "intel-rapl:1/energy_uj=1000000"});
+        LinuxSensors sensors(m_root->path().toStdString());
+        QVERIFY(sensors.discover());
+        sensors.update(10);
+        QCOMPARE(valueOf(sensors, "Fake CPU", "Total CPU Usage"), 0.0);
+        QCOMPARE(valueOf(sensors, "Network: eth0", "Current DL rate"), 0.0);
+        QCOMPARE(valueOf(sensors, "Fake CPU", "CPU Package Power"), 0.0);
+
+        writeFile("proc/stat", "cpu  250 0 150 900 0 0 0 0 0 0\n"
+                               "cpu0 200 0 50 400 0 0 0 0 0 0\n"
+                               "cpu1 50 0 100 500 0 0 0 0 0 0\n");
+        writeFile("proc/net/dev", netDev({{"eth0", 1000 + 2048 * 1000}}));
+        writeFile("sys/class/powercap/intel-rapl:0/energy_uj", "5000000\n");
+        sensors.update(12);
+        QCOMPARE(valueOf(sensors, "Fake CPU", "Total CPU Usage"), 200.0 / 3.0);
+        QCOMPARE(valueOf(sensors, "Fake CPU", "CPU #0 Usage"), 100.0);
+        QCOMPARE(valueOf(sensors, "Fake CPU", "CPU #1 Usage"), 100.0 / 3.0);
+        QCOMPARE(valueOf(sensors, "Network: eth0", "Current DL rate"), 1000.0);
+        QCOMPARE(valueOf(sensors, "Network: eth0", "Current UP rate"), 500.0);
+        QCOMPARE(valueOf(sensors, "Fake CPU", "CPU Package Power"), 2.0);
+        // The counter wrapped at its range: 5 J to the end, 1 J after it.
+        writeFile("sys/class/powercap/intel-rapl:0/energy_uj", "1000000\n");
+        sensors.update(14);
+        QCOMPARE(valueOf(sensors, "Fake CPU", "CPU Package Power"), 3.0);
+        // Only the package zone is listed.
+        QVERIFY(!readingOf(sensors, "Fake CPU", "CPU Package Power #2"));
+    }
+
+    void readsAreRationed()
+    {
+        writeCpus(1, 1);
+        const QString gpu = "sys/devices/pci0/0000:03:00.0/";
+        link("sys/class/drm/card0/device", gpu);
+        link("sys/class/hwmon/hwmon0/device", gpu);
+        writeFiles(gpu, {"vendor=0x1002", "device=0x73bf", "power/runtime_status=active", "gpu_busy_percent=42"});
+        writeFiles("sys/class/hwmon/", {"hwmon0/name=amdgpu", "hwmon0/temp1_input=55000", "hwmon1/name=drivetemp",
+                                        "hwmon1/temp1_input=30000", "hwmon2/name=nvme", "hwmon2/temp1_input=30000"});
+        LinuxSensors sensors(m_root->path().toStdString());
+        QVERIFY(sensors.discover());
+        const auto values = [&] {
+            return QList<double>{valueOf(sensors, "Fake CPU", "Core #0 Clock"),
+                                 valueOf(sensors, "AMD GPU 73bf", "GPU Core Load"),
+                                 valueOf(sensors, "AMD GPU 73bf", "GPU Temperature"),
+                                 valueOf(sensors, "Disk (drivetemp)", "Drive Temperature"),
+                                 valueOf(sensors, "Disk (nvme)", "Drive Temperature")};
+        };
+        sensors.update(100);
+        QCOMPARE(values(), (QList<double>{1000, 42, 55, 30, 30}));
+
+        writeFile("proc/cpuinfo", "processor\t: 0\nmodel name\t: Fake CPU\ncpu MHz\t\t: 2000.000\n");
+        writeFiles(gpu, {"gpu_busy_percent=50", "power/runtime_status=suspended"});
+        writeFiles("sys/class/hwmon/", {"hwmon0/temp1_input=60000", "hwmon1/temp1_input=35000", "hwmon2/temp1_input=35000"});
+        // /proc/cpuinfo once a second, a sleeping GPU not at all, drivetemp
+        // once a minute; nvme on every update.
+        sensors.update(100.5);
+        QCOMPARE(values(), (QList<double>{1000, 42, 55, 30, 35}));
+        sensors.update(101);
+        QCOMPARE(values(), (QList<double>{2000, 42, 55, 30, 35}));
+        writeFiles(gpu, {"power/runtime_status=active"});
+        sensors.update(159.9);
+        QCOMPARE(values(), (QList<double>{2000, 50, 60, 30, 35}));
+        sensors.update(160);
+        QCOMPARE(values(), (QList<double>{2000, 50, 60, 35, 35}));
+    }
+
+    void namesStayUniqueWhenCut()
+    {
+        SensorSnapshot snapshot;
+        const int first = snapshot.addHardware(std::string(300, 'x'));
+        const int second = snapshot.addHardware(std::string(300, 'x'));
+        QCOMPARE(QByteArray(snapshot.hardwareName(first)), QByteArray(255, 'x'));
+        QCOMPARE(QByteArray(snapshot.hardwareName(second)), QByteArray(252, 'x') + " #2");
+        // "\xc3\x9c" is one character: a cut never leaves half of it.
+        const std::string name = std::string(125, 'a') + "\xc3\x9c\xc3\x9c";
+        QByteArrayList stored;
+        for (const int type : {1, 1, 3}) {
+            const SensorSnapshot::Slot slot = snapshot.addReading(first, type, 10, 0, name, "C");
+            stored << snapshot.reading(type, first, slot.index)->readingName;
+        }
+        QCOMPARE(stored, (QByteArrayList{QByteArray(125, 'a') + "\xc3\x9c", QByteArray(124, 'a') + " #2",
+                                         QByteArray(125, 'a') + "\xc3\x9c"}));
+    }
+
+    void entryPointsAreBounded()
+    {
+        QString error;
+        QVERIFY(!SensorLibraryLoader::load(m_root->filePath("config.dat"), &error).isComplete());
+        QVERIFY(!error.isEmpty());
+        // A real library that lacks the entry points counts as missing.
+        QVERIFY(!SensorLibraryLoader::load(QStringLiteral("libasound.so.2"), &error).isComplete());
+        QVERIFY2(error.contains(QLatin1String("libInitialize")), qPrintable(error));
+
+        // No /proc/stat under the root: initialisation fails, nothing is listed.
+        qputenv("CORVANE_SYSROOT", QFile::encodeName(m_root->path()));
+        QVERIFY(m_api.libInitialize(64) != 0);
+        QCOMPARE(m_api.libHardwareCount(), 0);
+
+        writeCpus(1, 1);
+        SensorHub hub(noSystemSources());
+        loadHub(hub);
+        char buffer[8];
+        std::memset(buffer, 'x', sizeof buffer);
+        m_api.libHardwareName(0, buffer, 5);
+        QCOMPARE(QByteArray(buffer, 6), QByteArray("Fake\0x", 6));
+        m_api.libHardwareName(99, buffer, 8);
+        QCOMPARE(buffer[0], '\0');
+        SensorReading record;
+        QVERIFY(m_api.libReadSensor(7, 0, 0, &record));
+        QCOMPARE(QByteArray(record.readingName), QByteArray("Total CPU Usage"));
+        const int outside[][3] = {{9, 0, 0}, {-1, 0, 0}, {7, -1, 0}, {7, 0, 511}, {7, 1, 0}};
+        for (const auto &at : outside)
+            QVERIFY(!m_api.libReadSensor(at[0], at[1], at[2], &record));
+        m_api.libShutdown();
+        QCOMPARE(m_api.libHardwareCount(), 0);
+        QVERIFY(!m_api.libReadSensor(7, 0, 0, &record));
+    }
+
+    void thisMachine()
+    {
+        SensorHub hub(noSystemSources());
+        QVERIFY(hub.loadSensorLibrary(m_api));
+        QThread::msleep(50);
+        hub.poll();
+        const double usage = findSensor("cpu usage").value;
+        const double used = findSensor("ram used").value;
+        const double available = findSensor("ram available").value;
+        const double load = findSensor("ram usage").value;
+        QVERIFY(usage >= 0 && usage <= 100 && used > 0 && available > 0 && load > 0 && load < 100);
+        QFile meminfo("/proc/meminfo");
+        QVERIFY(meminfo.open(QIODevice::ReadOnly));
+        QVERIFY(qAbs(used + available - meminfo.readLine().simplified().split(' ').value(1).toDouble() / 1024) < 1);
+
+        // Every interface but the loopback is offered by name.
+        QFile netdev("/proc/net/dev");
+        QVERIFY(netdev.open(QIODevice::ReadOnly));
+        QStringList interfaces, networks, gpus, disks, audio;
+        for (const QByteArray &line : netdev.readAll().split('\n').mid(2))
+            interfaces << QString::fromLatin1(line.left(line.indexOf(':')).trimmed());
+        interfaces.removeAll(QString());
+        interfaces.removeAll(QStringLiteral("lo"));
+        getDeviceNameLists(&networks, &gpus, &disks, &audio);
+        std::sort(interfaces.begin(), interfaces.end());
+        std::sort(networks.begin(), networks.end());
+        QCOMPARE(networks, interfaces);
+    }
 
 private:
-    void writeFile(const QString &relativePath, const QByteArray &content);
-    void link(const QString &relativeLink, const QString &relativeTarget);
-    void writeFiles(const QString &folder, const QStringList &files); // "name=text" each
-    void writeCpus(int count, int perPackage);
-    void buildTree();
-    void loadHub(SensorHub &hub);
+    void writeFile(const QString &relativePath, const QByteArray &content)
+    {
+        const QString path = m_root->filePath(relativePath);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        // Rewritten in place: the library keeps its files open between updates.
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(file.write(content), qint64(content.size()));
+    }
+
+    void link(const QString &relativeLink, const QString &relativeTarget)
+    {
+        const QString path = m_root->filePath(relativeLink);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(QDir().mkpath(m_root->filePath(relativeTarget)));
+        QVERIFY(QFile::link(m_root->filePath(relativeTarget), path));
+    }
+
+    // Writes each "name=text" as a file of the folder.
+    void writeFiles(const QString &folder, const QStringList &files)
+    {
+        for (const QString &file : files)
+            writeFile(folder + file.section('=', 0, 0), file.section('=', 1).toUtf8() + "\n");
+    }
+
+    // /proc/stat and /proc/cpuinfo of count CPUs, perPackage to a package.
+    void writeCpus(int count, int perPackage)
+    {
+        QByteArray stat = "cpu  100 0 100 800 0 0 0 0 0 0\n";
+        QByteArray cpuinfo;
+        for (int cpu = 0; cpu < count; ++cpu) {
+            const QByteArray n = QByteArray::number(cpu);
+            stat += "cpu" + n + " 50 0 50 400 0 0 0 0 0 0\n";
+            cpuinfo += "processor\t: " + n + "\nmodel name\t: Fake CPU\ncpu MHz\t\t: 1000.000\n\n";
+            writeFile("sys/devices/system/cpu/cpu" + n + "/topology/physical_package_id",
+                      QByteArray::number(cpu / perPackage) + "\n");
+        }
+        writeFile("proc/stat", stat + "intr 1 0 0\nctxt 10\n");
+        writeFile("proc/cpuinfo", cpuinfo);
+    }
+
+    void buildTree()
+    {
+        // CPU numbers no machine has are left out rather than sized for.
+        writeFile("proc/stat", "cpu  100 0 100 800 0 0 0 0 0 0\ncpu0 50 0 50 400 0 0 0 0 0 0\n"
+                               "cpu4294967295 50 0 50 400 0 0 0 0 0 0\ncpu99999999 50 0 50 400 0 0 0 0 0 0\n"
+                               "cpu1 50 0 50 400 0 0 0 0 0 0\nintr 1 0 0\nctxt 10\n");
+        writeFile("proc/meminfo", "MemTotal: 16384000 kB\nMemFree: 1000000 kB\nMemAvailable: 4096000 kB\n");
+        writeFile("proc/cpuinfo", "processor\t: 0\nmodel name\t: Fake CPU 3000\n\nprocessor\t: 1\nmodel name\t: Fake CPU 3000\n");
+        writeFile("proc/net/dev", netDev({{"lo", 5000}, {"wlan0", 10}, {"eth0", 1000}}));
+        QVERIFY(QDir().mkpath(m_root->filePath("sys/class/net/eth0/device")));
+        writeFiles("sys/devices/system/cpu/", {"cpu0/cpufreq/scaling_cur_freq=2000000", "cpu1/cpufreq/scaling_cur_freq=4000000"});
+        writeFiles("sys/class/hwmon/hwmon0/", {"name=k10temp", "temp1_input=45500", "temp1_label=Tctl"});
+        writeFiles("sys/class/hwmon/hwmon1/", {"name=nct6798", "temp1_input=30000", "fan1_input=800",
+                                               "fan2_input=1200", "fan2_label=CPU Fan"});
+        link("sys/class/hwmon/hwmon2/device", "sys/devices/pci0/nvme/nvme0");
+        writeFiles("sys/devices/pci0/nvme/nvme0/", {"model=Fake SSD 1TB      "});
+        writeFiles("sys/class/hwmon/hwmon2/", {"name=nvme", "temp1_input=38850", "temp1_label=Composite"});
+
+        const QString gpu = "sys/devices/pci0/0000:03:00.0/";
+        link("sys/class/drm/card0/device", gpu);
+        link("sys/class/hwmon/hwmon10/device", gpu);
+        QVERIFY(QDir().mkpath(m_root->filePath("sys/class/drm/card0-DP-1")));
+        link("sys/class/drm/card1/device", "sys/devices/platform/simple-framebuffer.0");
+        writeFiles(gpu, {"vendor=0x1002", "device=0x73bf", "power/runtime_status=active", "gpu_busy_percent=42",
+                         "mem_info_vram_used=1073741824", "mem_info_vram_total=4294967296",
+                         "mem_info_gtt_total=8589934592"});
+        writeFiles("sys/class/hwmon/hwmon10/", {"name=amdgpu", "temp1_input=55000", "temp1_label=edge",
+                                                "freq1_input=1800000000", "freq1_label=sclk", "freq2_input=1000000000",
+                                                "freq2_label=mclk", "power1_average=120000000"});
+    }
+
+    void loadHub(SensorHub &hub)
+    {
+        qputenv("CORVANE_SYSROOT", QFile::encodeName(m_root->path()));
+        QVERIFY(hub.loadSensorLibrary(m_api));
+    }
 
     std::unique_ptr<QTemporaryDir> m_root;
     SensorLibraryApi m_api;
 };
-
-void TestLinuxSensors::writeFile(const QString &relativePath, const QByteArray &content)
-{
-    const QString path = m_root->filePath(relativePath);
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile file(path);
-    // Rewritten in place: the library keeps its files open between updates.
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(content), qint64(content.size()));
-}
-
-void TestLinuxSensors::link(const QString &relativeLink, const QString &relativeTarget)
-{
-    const QString path = m_root->filePath(relativeLink);
-    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QVERIFY(QDir().mkpath(m_root->filePath(relativeTarget)));
-    QVERIFY(QFile::link(m_root->filePath(relativeTarget), path));
-}
-
-// /proc/stat and /proc/cpuinfo of count CPUs, perPackage to a package.
-void TestLinuxSensors::writeCpus(int count, int perPackage)
-{
-    QByteArray stat = "cpu  100 0 100 800 0 0 0 0 0 0\n";
-    QByteArray cpuinfo;
-    for (int cpu = 0; cpu < count; ++cpu) {
-        const QByteArray n = QByteArray::number(cpu);
-        stat += "cpu" + n + " 50 0 50 400 0 0 0 0 0 0\n";
-        cpuinfo += "processor\t: " + n + "\nmodel name\t: Fake CPU\ncpu MHz\t\t: 1000.000\n\n";
-        writeFile("sys/devices/system/cpu/cpu" + n + "/topology/physical_package_id",
-                  QByteArray::number(cpu / perPackage) + "\n");
-    }
-    writeFile("proc/stat", stat + "intr 1 0 0\nctxt 10\n");
-    writeFile("proc/cpuinfo", cpuinfo);
-}
-
-void TestLinuxSensors::writeFiles(const QString &folder, const QStringList &files)
-{
-    for (const QString &file : files)
-        writeFile(folder + file.section('=', 0, 0), file.section('=', 1).toUtf8() + "\n");
-}
-
-void TestLinuxSensors::buildTree()
-{
-    // CPU numbers no machine has are left out rather than sized for.
-    writeFile("proc/stat", "cpu  100 0 100 800 0 0 0 0 0 0\ncpu0 50 0 50 400 0 0 0 0 0 0\n"
-                           "cpu4294967295 50 0 50 400 0 0 0 0 0 0\ncpu99999999 50 0 50 400 0 0 0 0 0 0\n"
-                           "cpu1 50 0 50 400 0 0 0 0 0 0\nintr 1 0 0\nctxt 10\n");
-    writeFile("proc/meminfo", "MemTotal: 16384000 kB\nMemFree: 1000000 kB\nMemAvailable: 4096000 kB\n");
-    writeFile("proc/cpuinfo", "processor\t: 0\nmodel name\t: Fake CPU 3000\n\nprocessor\t: 1\nmodel name\t: Fake CPU 3000\n");
-    writeFile("proc/net/dev", netDev({{"lo", 5000}, {"wlan0", 10}, {"eth0", 1000}}));
-    QVERIFY(QDir().mkpath(m_root->filePath("sys/class/net/eth0/device")));
-    writeFiles("sys/devices/system/cpu/", {"cpu0/cpufreq/scaling_cur_freq=2000000", "cpu1/cpufreq/scaling_cur_freq=4000000"});
-    writeFiles("sys/class/hwmon/hwmon0/", {"name=k10temp", "temp1_input=45500", "temp1_label=Tctl"});
-    writeFiles("sys/class/hwmon/hwmon1/", {"name=nct6798", "temp1_input=30000", "fan1_input=800",
-                                           "fan2_input=1200", "fan2_label=CPU Fan"});
-    link("sys/class/hwmon/hwmon2/device", "sys/devices/pci0/nvme/nvme0");
-    writeFiles("sys/devices/pci0/nvme/nvme0/", {"model=Fake SSD 1TB      "});
-    writeFiles("sys/class/hwmon/hwmon2/", {"name=nvme", "temp1_input=38850", "temp1_label=Composite"});
-
-    const QString gpu = "sys/devices/pci0/0000:03:00.0/";
-    link("sys/class/drm/card0/device", gpu);
-    link("sys/class/hwmon/hwmon10/device", gpu);
-    QVERIFY(QDir().mkpath(m_root->filePath("sys/class/drm/card0-DP-1")));
-    link("sys/class/drm/card1/device", "sys/devices/platform/simple-framebuffer.0");
-    writeFiles(gpu, {"vendor=0x1002", "device=0x73bf", "power/runtime_status=active", "gpu_busy_percent=42",
-                     "mem_info_vram_used=1073741824", "mem_info_vram_total=4294967296",
-                     "mem_info_gtt_total=8589934592"});
-    writeFiles("sys/class/hwmon/hwmon10/", {"name=amdgpu", "temp1_input=55000", "temp1_label=edge",
-                                            "freq1_input=1800000000", "freq1_label=sclk", "freq2_input=1000000000",
-                                            "freq2_label=mclk", "power1_average=120000000"});
-}
-
-void TestLinuxSensors::initTestCase()
-{
-    QString error;
-    m_api = SensorLibraryLoader::load(SensorLibraryLoader::defaultPath(), &error);
-    QVERIFY2(m_api.isComplete(), qPrintable(error));
-}
-
-void TestLinuxSensors::init()
-{
-    // A fresh tree per test: the library holds its files open.
-    m_root.reset(new QTemporaryDir);
-    QVERIFY(m_root->isValid());
-}
-
-void TestLinuxSensors::cleanup()
-{
-    m_api.libShutdown();
-    qunsetenv("CORVANE_SYSROOT");
-    allSensorItems.clear();
-    selectedNetworkName.clear();
-    selectedGpuName.clear();
-    selectedDiskName.clear();
-}
-
-void TestLinuxSensors::loadHub(SensorHub &hub)
-{
-    qputenv("CORVANE_SYSROOT", QFile::encodeName(m_root->path()));
-    QVERIFY(hub.loadSensorLibrary(m_api));
-}
-
-void TestLinuxSensors::fakeTreeEnumeratesAndResolves()
-{
-    buildTree();
-    SensorHub hub(noSystemSources());
-    loadHub(hub);
-    hub.poll();
-
-    const QStringList expected = {
-        "cpu temperature|Fake CPU 3000|CPU Package (Tctl)|45.5", "cpu clock|Fake CPU 3000|Core Clock|3000",
-        "cpu fan|nct6798|CPU Fan|1200", "gpu temperature|AMD GPU 73bf|GPU Temperature|55",
-        "gpu clock|AMD GPU 73bf|GPU Clock|1800", "gpu usage|AMD GPU 73bf|GPU Core Load|42",
-        "gpu memory clock|AMD GPU 73bf|GPU Memory Clock|1000", "gpu memory usage|AMD GPU 73bf|GPU Memory Usage|25",
-        "ram used|System|Physical Memory Used|12000", "ram available|System|Physical Memory Available|4000",
-        "ram usage|System|Physical Memory Load|75", "disk temperature|Fake SSD 1TB|Drive Temperature|38.85",
-        "network upload|Network: eth0|Current UP rate|0", "network download|Network: eth0|Current DL rate|0"};
-    for (const QString &e : expected) {
-        const SensorItem item = findSensor(e.section('|', 0, 0));
-        QCOMPARE(QStringList({e.section('|', 0, 0), item.sensorName, item.readingName,
-                              QString::number(item.value)}).join('|'), e);
-    }
-    QCOMPARE(SensorHub::filterSensorItems(7, "CPU #", "Usage", "Total").size(), 2);
-
-    QStringList networks, gpus, disks, audio;
-    getDeviceNameLists(&networks, &gpus, &disks, &audio);
-    QCOMPARE(networks, (QStringList{"eth0", "wlan0"}));
-    QCOMPARE(gpus, QStringList{"AMD GPU 73bf"});
-    QCOMPARE(disks, QStringList{"Fake SSD 1TB"});
-
-    // The GPU choice list reads the same root.
-    const QList<GpuInfo> gpuList = getGpuList();
-    QCOMPARE(gpuList.size(), 1);
-    QCOMPARE(gpuList.first().name, QStringLiteral("AMD GPU 73bf"));
-    QCOMPARE((QList<quint64>{gpuList.first().dedicatedVideoMiB, gpuList.first().sharedSystemMiB,
-                             gpuList.first().dedicatedSystemMiB}), (QList<quint64>{4096, 8192, 0}));
-    QTemporaryDir empty;
-    qputenv("CORVANE_SYSROOT", QFile::encodeName(empty.path()));
-    QVERIFY(getGpuList().isEmpty());
-}
-
-void TestLinuxSensors::twoPackagesKeepTheirReadingsApart_data()
-{
-    QTest::addColumn<QByteArray>("chip");
-    QTest::addColumn<QByteArrayList>("packageLabels"); // temp1 of hwmon0, hwmon1
-    QTest::addColumn<QStringList>("expected");         // the temperatures, in list order
-
-    // hwmon0 belongs to the second package: coretemp says so.
-    QTest::newRow("coretemp") << QByteArray("coretemp") << QByteArrayList{"Package id 1", "Package id 0"}
-                              << QStringList{"Fake CPU|CPU Package (Package id 0)|51", "Fake CPU|Core 0|41",
-                                             "Fake CPU #2|CPU Package (Package id 1)|50", "Fake CPU #2|Core 0|40"};
-    QTest::newRow("k10temp") << QByteArray("k10temp") << QByteArrayList{"Tctl", "Tctl"}
-                             << QStringList{"Fake CPU|CPU Package (Tctl)|50", "Fake CPU|Core 0|40",
-                                            "Fake CPU #2|CPU Package (Tctl)|51", "Fake CPU #2|Core 0|41"};
-}
-
-void TestLinuxSensors::twoPackagesKeepTheirReadingsApart()
-{
-    QFETCH(QByteArray, chip);
-    QFETCH(QByteArrayList, packageLabels);
-    QFETCH(QStringList, expected);
-    writeCpus(4, 2);
-    for (int i = 0; i < 2; ++i)
-        writeFiles(QStringLiteral("sys/class/hwmon/hwmon%1/").arg(i),
-                   {"name=" + chip, "temp1_label=" + packageLabels.at(i), "temp2_label=Core 0",
-                    QStringLiteral("temp1_input=%1").arg(50000 + 1000 * i),
-                    QStringLiteral("temp2_input=%1").arg(40000 + 1000 * i)});
-    SensorHub hub(noSystemSources());
-    loadHub(hub);
-    hub.poll(); // a merge that mixed equal names would show here
-
-    QStringList temperatures;
-    QSet<QString> keys;
-    for (const SensorItem &item : allSensorItems) {
-        if (item.type == 1)
-            temperatures << QStringLiteral("%1|%2|%3").arg(item.sensorName, item.readingName).arg(item.value);
-        keys.insert(QStringLiteral("%1|%2|%3").arg(item.sensorName, item.readingName).arg(item.type));
-    }
-    QCOMPARE(temperatures, expected);
-    QCOMPARE(keys.size(), allSensorItems.size());
-    QCOMPARE(findSensor("cpu temperature").readingName, expected.first().section('|', 1, 1));
-    QCOMPARE(findSensor("cpu usage").sensorName, QStringLiteral("Fake CPU"));
-    const QList<SensorItem> usages = SensorHub::filterSensorItems(7, "CPU #", "Usage", "Total");
-    QCOMPARE(usages.size(), 4);
-    QCOMPARE(usages.at(2).sensorName, QStringLiteral("Fake CPU #2"));
-    QCOMPARE(usages.at(2).readingName, QStringLiteral("CPU #2 Usage"));
-}
-
-void TestLinuxSensors::valuesThatAreNoNumbersAreNotValid_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<bool>("valid");
-    QTest::addColumn<double>("value");
-    QTest::newRow("below zero") << QByteArray("-5000\n") << true << -5.0;
-    QTest::newRow("nan") << QByteArray("nan\n") << false << 30.0;
-    QTest::newRow("inf") << QByteArray("inf\n") << false << 30.0;
-    QTest::newRow("-infinity") << QByteArray("-infinity\n") << false << 30.0;
-    QTest::newRow("hex float") << QByteArray("0x1p3\n") << false << 30.0;
-    QTest::newRow("exponent") << QByteArray("1e3\n") << false << 30.0;
-    QTest::newRow("400 digits") << QByteArray(400, '9') << false << 30.0;
-    QTest::newRow("trailing text") << QByteArray("45000 C\n") << false << 30.0;
-    QTest::newRow("empty") << QByteArray() << false << 30.0;
-    QTest::newRow("longer than a page") << QByteArray("1") + QByteArray(5000, ' ') << false << 30.0;
-}
-
-void TestLinuxSensors::valuesThatAreNoNumbersAreNotValid()
-{
-    QFETCH(QByteArray, content);
-    writeCpus(1, 1);
-    writeFiles("sys/class/hwmon/hwmon0/", {"name=nct6798", "temp1_input=30000"});
-    LinuxSensors sensors(m_root->path().toStdString());
-    QVERIFY(sensors.discover());
-    sensors.update(0);
-    QCOMPARE(valueOf(sensors, "nct6798", "Temperature 1"), 30.0);
-
-    writeFile("sys/class/hwmon/hwmon0/temp1_input", content);
-    sensors.update(1);
-    const SensorReading *reading = readingOf(sensors, "nct6798", "Temperature 1");
-    QTEST(bool(reading->valid), "valid");
-    // An invalid reading keeps the value the program last took.
-    QTEST(reading->value, "value");
-}
-
-void TestLinuxSensors::ratesComeFromDeltasBetweenUpdates()
-{
-    writeCpus(2, 2);
-    writeFile("proc/net/dev", netDev({{"eth0", 1000}}));
-    writeFiles("sys/class/powercap/", {"intel-rapl:0/name=package-0", "intel-rapl:0/energy_uj=1000000",
-                                       "intel-rapl:0/max_energy_range_uj=10000000", "intel-rapl:0:0/name=core",
-                                       "intel-rapl:1/name=psys", "intel-rapl:1/energy_uj=1000000"});
-    LinuxSensors sensors(m_root->path().toStdString());
-    QVERIFY(sensors.discover());
-    sensors.update(10);
-    QCOMPARE(valueOf(sensors, "Fake CPU", "Total CPU Usage"), 0.0);
-    QCOMPARE(valueOf(sensors, "Network: eth0", "Current DL rate"), 0.0);
-    QCOMPARE(valueOf(sensors, "Fake CPU", "CPU Package Power"), 0.0);
-
-    writeFile("proc/stat", "cpu  250 0 150 900 0 0 0 0 0 0\n"
-                           "cpu0 200 0 50 400 0 0 0 0 0 0\n"
-                           "cpu1 50 0 100 500 0 0 0 0 0 0\n");
-    writeFile("proc/net/dev", netDev({{"eth0", 1000 + 2048 * 1000}}));
-    writeFile("sys/class/powercap/intel-rapl:0/energy_uj", "5000000\n");
-    sensors.update(12);
-    QCOMPARE(valueOf(sensors, "Fake CPU", "Total CPU Usage"), 200.0 / 3.0);
-    QCOMPARE(valueOf(sensors, "Fake CPU", "CPU #0 Usage"), 100.0);
-    QCOMPARE(valueOf(sensors, "Fake CPU", "CPU #1 Usage"), 100.0 / 3.0);
-    QCOMPARE(valueOf(sensors, "Network: eth0", "Current DL rate"), 1000.0);
-    QCOMPARE(valueOf(sensors, "Network: eth0", "Current UP rate"), 500.0);
-    QCOMPARE(valueOf(sensors, "Fake CPU", "CPU Package Power"), 2.0);
-    // The counter wrapped at its range: 5 J to the end, 1 J after it.
-    writeFile("sys/class/powercap/intel-rapl:0/energy_uj", "1000000\n");
-    sensors.update(14);
-    QCOMPARE(valueOf(sensors, "Fake CPU", "CPU Package Power"), 3.0);
-    // Only the package zone is listed.
-    QVERIFY(!readingOf(sensors, "Fake CPU", "CPU Package Power #2"));
-}
-
-void TestLinuxSensors::readsAreRationed()
-{
-    writeCpus(1, 1);
-    const QString gpu = "sys/devices/pci0/0000:03:00.0/";
-    link("sys/class/drm/card0/device", gpu);
-    link("sys/class/hwmon/hwmon0/device", gpu);
-    writeFiles(gpu, {"vendor=0x1002", "device=0x73bf", "power/runtime_status=active", "gpu_busy_percent=42"});
-    writeFiles("sys/class/hwmon/", {"hwmon0/name=amdgpu", "hwmon0/temp1_input=55000", "hwmon1/name=drivetemp",
-                                    "hwmon1/temp1_input=30000", "hwmon2/name=nvme", "hwmon2/temp1_input=30000"});
-    LinuxSensors sensors(m_root->path().toStdString());
-    QVERIFY(sensors.discover());
-    const auto values = [&] {
-        return QList<double>{valueOf(sensors, "Fake CPU", "Core #0 Clock"),
-                             valueOf(sensors, "AMD GPU 73bf", "GPU Core Load"),
-                             valueOf(sensors, "AMD GPU 73bf", "GPU Temperature"),
-                             valueOf(sensors, "Disk (drivetemp)", "Drive Temperature"),
-                             valueOf(sensors, "Disk (nvme)", "Drive Temperature")};
-    };
-    sensors.update(100);
-    QCOMPARE(values(), (QList<double>{1000, 42, 55, 30, 30}));
-
-    writeFile("proc/cpuinfo", "processor\t: 0\nmodel name\t: Fake CPU\ncpu MHz\t\t: 2000.000\n");
-    writeFiles(gpu, {"gpu_busy_percent=50", "power/runtime_status=suspended"});
-    writeFiles("sys/class/hwmon/", {"hwmon0/temp1_input=60000", "hwmon1/temp1_input=35000", "hwmon2/temp1_input=35000"});
-    // /proc/cpuinfo once a second, a sleeping GPU not at all, drivetemp
-    // once a minute; nvme on every update.
-    sensors.update(100.5);
-    QCOMPARE(values(), (QList<double>{1000, 42, 55, 30, 35}));
-    sensors.update(101);
-    QCOMPARE(values(), (QList<double>{2000, 42, 55, 30, 35}));
-    writeFiles(gpu, {"power/runtime_status=active"});
-    sensors.update(159.9);
-    QCOMPARE(values(), (QList<double>{2000, 50, 60, 30, 35}));
-    sensors.update(160);
-    QCOMPARE(values(), (QList<double>{2000, 50, 60, 35, 35}));
-}
-
-void TestLinuxSensors::namesStayUniqueWhenCut()
-{
-    SensorSnapshot snapshot;
-    const int first = snapshot.addHardware(std::string(300, 'x'));
-    const int second = snapshot.addHardware(std::string(300, 'x'));
-    QCOMPARE(QByteArray(snapshot.hardwareName(first)), QByteArray(255, 'x'));
-    QCOMPARE(QByteArray(snapshot.hardwareName(second)), QByteArray(252, 'x') + " #2");
-    // "\xc3\x9c" is one character: a cut never leaves half of it.
-    const std::string name = std::string(125, 'a') + "\xc3\x9c\xc3\x9c";
-    QByteArrayList stored;
-    for (const int type : {1, 1, 3}) {
-        const SensorSnapshot::Slot slot = snapshot.addReading(first, type, 10, 0, name, "C");
-        stored << snapshot.reading(type, first, slot.index)->readingName;
-    }
-    QCOMPARE(stored, (QByteArrayList{QByteArray(125, 'a') + "\xc3\x9c", QByteArray(124, 'a') + " #2",
-                                     QByteArray(125, 'a') + "\xc3\x9c"}));
-}
-
-void TestLinuxSensors::entryPointsAreBounded()
-{
-    QString error;
-    QVERIFY(!SensorLibraryLoader::load(m_root->filePath("config.dat"), &error).isComplete());
-    QVERIFY(!error.isEmpty());
-    // A real library that lacks the entry points counts as missing.
-    QVERIFY(!SensorLibraryLoader::load(QStringLiteral("libasound.so.2"), &error).isComplete());
-    QVERIFY2(error.contains(QLatin1String("libInitialize")), qPrintable(error));
-
-    // No /proc/stat under the root: initialisation fails, nothing is listed.
-    qputenv("CORVANE_SYSROOT", QFile::encodeName(m_root->path()));
-    QVERIFY(m_api.libInitialize(64) != 0);
-    QCOMPARE(m_api.libHardwareCount(), 0);
-
-    writeCpus(1, 1);
-    SensorHub hub(noSystemSources());
-    loadHub(hub);
-    char buffer[8];
-    std::memset(buffer, 'x', sizeof buffer);
-    m_api.libHardwareName(0, buffer, 5);
-    QCOMPARE(QByteArray(buffer, 6), QByteArray("Fake\0x", 6));
-    m_api.libHardwareName(99, buffer, 8);
-    QCOMPARE(buffer[0], '\0');
-    SensorReading record;
-    QVERIFY(m_api.libReadSensor(7, 0, 0, &record));
-    QCOMPARE(QByteArray(record.readingName), QByteArray("Total CPU Usage"));
-    const int outside[][3] = {{9, 0, 0}, {-1, 0, 0}, {7, -1, 0}, {7, 0, 511}, {7, 1, 0}};
-    for (const auto &at : outside)
-        QVERIFY(!m_api.libReadSensor(at[0], at[1], at[2], &record));
-    m_api.libShutdown();
-    QCOMPARE(m_api.libHardwareCount(), 0);
-    QVERIFY(!m_api.libReadSensor(7, 0, 0, &record));
-}
-
-void TestLinuxSensors::thisMachine()
-{
-    SensorHub hub(noSystemSources());
-    QVERIFY(hub.loadSensorLibrary(m_api));
-    QThread::msleep(50);
-    hub.poll();
-    const double usage = findSensor("cpu usage").value;
-    const double used = findSensor("ram used").value;
-    const double available = findSensor("ram available").value;
-    const double load = findSensor("ram usage").value;
-    QVERIFY(usage >= 0 && usage <= 100 && used > 0 && available > 0 && load > 0 && load < 100);
-    QFile meminfo("/proc/meminfo");
-    QVERIFY(meminfo.open(QIODevice::ReadOnly));
-    QVERIFY(qAbs(used + available - meminfo.readLine().simplified().split(' ').value(1).toDouble() / 1024) < 1);
-
-    // Every interface but the loopback is offered by name.
-    QFile netdev("/proc/net/dev");
-    QVERIFY(netdev.open(QIODevice::ReadOnly));
-    QStringList interfaces, networks, gpus, disks, audio;
-    for (const QByteArray &line : netdev.readAll().split('\n').mid(2))
-        interfaces << QString::fromLatin1(line.left(line.indexOf(':')).trimmed());
-    interfaces.removeAll(QString());
-    interfaces.removeAll(QStringLiteral("lo"));
-    getDeviceNameLists(&networks, &gpus, &disks, &audio);
-    std::sort(interfaces.begin(), interfaces.end());
-    std::sort(networks.begin(), networks.end());
-    QCOMPARE(networks, interfaces);
-}
 
 QTEST_GUILESS_MAIN(TestLinuxSensors)
 #include "tst_linuxsensors.moc"

@@ -27,92 +27,86 @@ class TestSensorExport : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup();
-    void text_data();
-    void text();
-    void save_data();
-    void save();
+    void cleanup()
+    {
+        SensorExport::setSaveFileNameHook(nullptr);
+        allSensorItems.clear();
+    }
+
+    void text_data()
+    {
+        QTest::addColumn<SensorItem>("item");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("sound volume")
+            << item(8, 0, "System", 0, "Sound Volume", 35, "%")
+            << QByteArray("type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n");
+        QTest::newRow("exponent form")
+            << item(8, 10, "System", 0, "Big", 1234567.0, "MB")
+            << QByteArray("type: 008\nid:   010  System\nid:   000  Big\nvalue:     1.23457e+06MB\n\n\n");
+        QTest::newRow("fraction and wide codes")
+            << item(6, 1013, "GPU", 101, "GPU Clock", 37.9, "MHz")
+            << QByteArray("type: 006\nid:   1013  GPU\nid:   101  GPU Clock\nvalue:     37.9MHz\n\n\n");
+        QTest::newRow("small value")
+            << item(7, 11, "CPU", 100, "Total CPU Usage", 0.00001, "%")
+            << QByteArray("type: 007\nid:   011  CPU\nid:   100  Total CPU Usage\nvalue:     1e-05%\n\n\n");
+        QTest::newRow("negative value, no unit")
+            << item(1, 11, "CPU", 10, "CPU Package", -5.5, "")
+            << QByteArray("type: 001\nid:   011  CPU\nid:   010  CPU Package\nvalue:     -5.5\n\n\n");
+    }
+
+    void text()
+    {
+        QFETCH(SensorItem, item);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(SensorExport::text({item}).toUtf8(), expected);
+        // Items follow each other.
+        const SensorItem volume = ::item(8, 0, "System", 0, "Disk Load", 40, "%");
+        QCOMPARE(SensorExport::text({item, volume}), SensorExport::text({item}) + SensorExport::text({volume}));
+        QCOMPARE(SensorExport::text({}), QString());
+    }
+
+    void save_data()
+    {
+        QTest::addColumn<QString>("chosen"); // relative to a fresh folder; empty: cancelled
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QByteArray>("content"); // of the chosen file afterwards
+        const QByteArray volume = "type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n";
+        QTest::newRow("writes the text") << "info.txt" << int(SensorExport::Result::Saved) << volume;
+        QTest::newRow("replaces a longer file") << "old.txt" << int(SensorExport::Result::Saved) << volume;
+        QTest::newRow("cancelled") << "" << int(SensorExport::Result::Cancelled) << QByteArray();
+        QTest::newRow("unwritable") << "missing/info.txt" << int(SensorExport::Result::WriteFailed) << QByteArray();
+    }
+
+    void save()
+    {
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        QFile old(dir.filePath(QStringLiteral("old.txt")));
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(4096, 'x')) == 4096);
+        old.close();
+        allSensorItems = {item(8, 0, "System", 0, "Sound Volume", 35, "%")};
+        QString caption, proposed, filter;
+        SensorExport::setSaveFileNameHook(
+            [&](QWidget *, const QString &c, const QString &d, const QString &f) {
+                caption = c;
+                proposed = d;
+                filter = f;
+                return chosen.isEmpty() ? QString() : dir.filePath(chosen);
+            });
+        QString error;
+        QTEST(int(SensorExport::save(nullptr, &error)), "result");
+        QCOMPARE(caption, QStringLiteral("save info"));
+        QCOMPARE(filter, QStringLiteral("info(*.txt)"));
+        QVERIFY(proposed.startsWith(QStringLiteral("./viVuzaDave ")));
+        QCOMPARE(SensorExport::proposedFileName(QDateTime(QDate(2025, 3, 5), QTime(14, 7, 59))),
+                 QStringLiteral("./viVuzaDave 2025-03-05 14-07"));
+        QFile file(dir.filePath(chosen));
+        QTEST(!chosen.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), "content");
+        QCOMPARE(error.isEmpty(), chosen != QLatin1String("missing/info.txt"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), chosen == QLatin1String("info.txt") ? 2 : 1);
+    }
 };
-
-void TestSensorExport::cleanup()
-{
-    SensorExport::setSaveFileNameHook(nullptr);
-    allSensorItems.clear();
-}
-
-void TestSensorExport::text_data()
-{
-    QTest::addColumn<SensorItem>("item");
-    QTest::addColumn<QByteArray>("expected");
-
-    QTest::newRow("sound volume")
-        << item(8, 0, "System", 0, "Sound Volume", 35, "%")
-        << QByteArray("type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n");
-    QTest::newRow("exponent form")
-        << item(8, 10, "System", 0, "Big", 1234567.0, "MB")
-        << QByteArray("type: 008\nid:   010  System\nid:   000  Big\nvalue:     1.23457e+06MB\n\n\n");
-    QTest::newRow("fraction and wide codes")
-        << item(6, 1013, "GPU", 101, "GPU Clock", 37.9, "MHz")
-        << QByteArray("type: 006\nid:   1013  GPU\nid:   101  GPU Clock\nvalue:     37.9MHz\n\n\n");
-    QTest::newRow("small value")
-        << item(7, 11, "CPU", 100, "Total CPU Usage", 0.00001, "%")
-        << QByteArray("type: 007\nid:   011  CPU\nid:   100  Total CPU Usage\nvalue:     1e-05%\n\n\n");
-    QTest::newRow("negative value, no unit")
-        << item(1, 11, "CPU", 10, "CPU Package", -5.5, "")
-        << QByteArray("type: 001\nid:   011  CPU\nid:   010  CPU Package\nvalue:     -5.5\n\n\n");
-}
-
-void TestSensorExport::text()
-{
-    QFETCH(SensorItem, item);
-    QFETCH(QByteArray, expected);
-    QCOMPARE(SensorExport::text({item}).toUtf8(), expected);
-    // Items follow each other.
-    const SensorItem volume = ::item(8, 0, "System", 0, "Disk Load", 40, "%");
-    QCOMPARE(SensorExport::text({item, volume}), SensorExport::text({item}) + SensorExport::text({volume}));
-    QCOMPARE(SensorExport::text({}), QString());
-}
-
-void TestSensorExport::save_data()
-{
-    QTest::addColumn<QString>("chosen"); // relative to a fresh folder; empty: cancelled
-    QTest::addColumn<int>("result");
-    QTest::addColumn<QByteArray>("content"); // of the chosen file afterwards
-    const QByteArray volume = "type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n";
-    QTest::newRow("writes the text") << "info.txt" << int(SensorExport::Result::Saved) << volume;
-    QTest::newRow("replaces a longer file") << "old.txt" << int(SensorExport::Result::Saved) << volume;
-    QTest::newRow("cancelled") << "" << int(SensorExport::Result::Cancelled) << QByteArray();
-    QTest::newRow("unwritable") << "missing/info.txt" << int(SensorExport::Result::WriteFailed) << QByteArray();
-}
-
-void TestSensorExport::save()
-{
-    QFETCH(QString, chosen);
-    QTemporaryDir dir;
-    QFile old(dir.filePath(QStringLiteral("old.txt")));
-    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(4096, 'x')) == 4096);
-    old.close();
-    allSensorItems = {item(8, 0, "System", 0, "Sound Volume", 35, "%")};
-    QString caption, proposed, filter;
-    SensorExport::setSaveFileNameHook(
-        [&](QWidget *, const QString &c, const QString &d, const QString &f) {
-            caption = c;
-            proposed = d;
-            filter = f;
-            return chosen.isEmpty() ? QString() : dir.filePath(chosen);
-        });
-    QString error;
-    QTEST(int(SensorExport::save(nullptr, &error)), "result");
-    QCOMPARE(caption, QStringLiteral("save info"));
-    QCOMPARE(filter, QStringLiteral("info(*.txt)"));
-    QVERIFY(proposed.startsWith(QStringLiteral("./viVuzaDave ")));
-    QCOMPARE(SensorExport::proposedFileName(QDateTime(QDate(2025, 3, 5), QTime(14, 7, 59))),
-             QStringLiteral("./viVuzaDave 2025-03-05 14-07"));
-    QFile file(dir.filePath(chosen));
-    QTEST(!chosen.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), "content");
-    QCOMPARE(error.isEmpty(), chosen != QLatin1String("missing/info.txt"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), chosen == QLatin1String("info.txt") ? 2 : 1);
-}
 
 QTEST_MAIN(TestSensorExport)
 #include "tst_sensorexport.moc"

@@ -46,368 +46,345 @@ class TestSensorHub : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
+    void init()
+    {
+        FakeSensorLibrary::reset();
+        allSensorItems.clear();
+        selectedNetworkName.clear();
+        selectedGpuName.clear();
+        selectedDiskName.clear();
+        selectedAudioName.clear();
+        QVERIFY(m_workDir.isValid());
+        QFile::remove(m_workDir.filePath(QStringLiteral("config.ini")));
+        QVERIFY(QDir::setCurrent(m_workDir.path()));
+    }
 
-    void acceptFilter_data();
-    void acceptFilter();
-    void enumerationAsksOnlyPolledTypesAndIndexes();
-    void appendCopiesEveryFieldWithinItsBounds();
-    void pollUpdatesOnlyTheFirstOfEqualItems();
-    void failedOrIncompleteLibrary();
+    void acceptFilter_data()
+    {
+        QTest::addColumn<QString>("sensorName");
+        QTest::addColumn<QString>("readingName");
+        QTest::addColumn<int>("classCode");
+        QTest::addColumn<int>("readingCode");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("accepted");
 
-    void coreClockAveragesPerCoreClocksOnly();
-    void filterIgnoresCaseAndExcludesEffective_data();
-    void filterIgnoresCaseAndExcludesEffective();
+        QTest::newRow("C-State sensor, any reading") << "CPU C-State Residency" << "Core 0 C6" << 11 << 10 << 1 << false;
+        QTest::newRow("System virtual memory") << "System" << "Virtual Memory Load" << 10 << 0 << 8 << false;
+        QTest::newRow("System page file") << "System" << "Page File Usage" << 10 << 0 << 8 << false;
+        QTest::newRow("memory timings") << "Memory Timings" << "Tcas" << 10 << 0 << 6 << false;
+        QTest::newRow("network totals") << "Network: eth0" << "Total DL" << 16 << 0 << 8 << false;
+        QTest::newRow("network rate") << "Network: eth0" << "Current DL rate" << 16 << 0 << 8 << true;
+        QTest::newRow("error counters") << "Drive Errors" << "Read Failures" << 10 << 0 << 8 << false;
+        QTest::newRow("skip list is case-sensitive") << "system" << "virtual" << 10 << 0 << 8 << true;
+        QTest::newRow("class 11 other") << "CPU" << "Uncore Ratio" << 11 << 10 << 8 << false;
+        QTest::newRow("class 11 power 104") << "CPU" << "IA Cores Power" << 11 << 104 << 5 << false;
+        QTest::newRow("class 11 power 109") << "CPU" << "CPU Package Power" << 11 << 109 << 5 << true;
+        QTest::newRow("class 11 usage 113") << "CPU" << "Max CPU Usage" << 11 << 113 << 7 << true;
+        QTest::newRow("class 11 usage 0") << "CPU" << "Thread Usage" << 11 << 0 << 7 << false;
+        QTest::newRow("class 11 temperature 10") << "CPU" << "CPU Package" << 11 << 10 << 1 << true;
+        QTest::newRow("class 11 clock any code") << "CPU" << "Core 0 Clock" << 11 << 7 << 6 << true;
+        QTest::newRow("class 12 temperature") << "NCT6798D" << "CPU" << 12 << 0 << 1 << false;
+        QTest::newRow("class 12 fan") << "NCT6798D" << "CPU Fan" << 12 << 14 << 3 << true;
+        QTest::newRow("class 15 temperature") << "Disk" << "Drive Temperature" << 15 << 0 << 1 << true;
+        QTest::newRow("class 15 usage") << "Disk" << "Read Activity" << 15 << 0 << 7 << false;
+        QTest::newRow("class 13 anything") << "GPU" << "GPU Power" << 13 << 0 << 5 << true;
+        QTest::newRow("type code beyond the nine") << "System" << "Odd" << 10 << 0 << 9 << false;
+    }
 
-    void diskTotalsArithmetic_data();
-    void diskTotalsArithmetic();
-    void builtinEntriesInOrderWithoutZeroSizes();
-    void volumeRounding_data();
-    void volumeRounding();
-    void volumeOfThisMachine();
+    void acceptFilter()
+    {
+        QFETCH(QString, sensorName);
+        QFETCH(QString, readingName);
+        QFETCH(int, classCode);
+        QFETCH(int, readingCode);
+        QFETCH(int, type);
+        QFETCH(bool, accepted);
+        const SensorReading record =
+            FakeSensorLibrary::record(sensorName, readingName, classCode, readingCode, type, 1.0);
+        QCOMPARE(SensorHub::acceptSensorRecord(record), accepted);
+    }
 
-    void chosenDevices_data();
-    void chosenDevices();
+    void enumerationAsksOnlyPolledTypesAndIndexes()
+    {
+        FakeSensorLibrary &fake = FakeSensorLibrary::instance();
+        fake.add(0, 0, FakeSensorLibrary::record("Board", "Vcore", 10, 0, 2, 1.2, "V"));
+        fake.add(0, 1, FakeSensorLibrary::record("Board", "12V Current", 10, 0, 4, 3.0, "A"));
+        fake.add(1, 511, FakeSensorLibrary::record("Board", "Last", 10, 0, 8, 5.0));
+        fake.add(1, 512, FakeSensorLibrary::record("Board", "Beyond", 10, 0, 8, 6.0));
+
+        SensorHub hub(fixedSources());
+        QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
+
+        QCOMPARE(fake.initArgument, 64);
+        QCOMPARE(fake.typesAsked, (QSet<int>{1, 3, 5, 6, 7, 8}));
+        QCOMPARE(fake.highestIndexAsked, 511);
+        QCOMPARE(fake.nameCalls, 2);
+        QCOMPARE(fake.updates, 1);
+        QCOMPARE(listed(builtinCount), QStringList{"Board|Last|5|"});
+
+        fake.reads = 0;
+        hub.poll();
+        QCOMPARE(fake.reads, 2 * 512 * 6);
+        QCOMPARE(fake.nameCalls, 2);
+        QCOMPARE(fake.updates, 2);
+    }
+
+    void appendCopiesEveryFieldWithinItsBounds()
+    {
+        SensorReading record = FakeSensorLibrary::record(QString::fromUtf8("Nüvo GPU"), "GPU Clock",
+                                                         13, 101, 6, 1234.5, "MHz");
+        record.auxCode = 77;
+        SensorHub hub(fixedSources());
+        hub.appendSensorRecord(record);
+        const SensorItem &item = allSensorItems.first();
+        QCOMPARE(listed(), QStringList{QString::fromUtf8("Nüvo GPU|GPU Clock|1234.5|MHz")});
+        QCOMPARE(QList<int>({item.classCode, item.readingCode, item.type, item.auxCode, item.globalID, item.valid}),
+                 QList<int>({13, 101, 6, 77, 0, 0}));
+
+        // Texts that fill their fields without a NUL end at the field.
+        std::memset(record.unit, 'U', sizeof record.unit);
+        std::memset(record.sensorName, 'S', sizeof record.sensorName);
+        std::memset(record.readingName, 'R', sizeof record.readingName);
+        allSensorItems.clear();
+        hub.appendSensorRecord(record);
+        record.value = 2.0;
+        hub.mergeSensorRecord(record);
+        QCOMPARE(listed(), QStringList{QString(256, 'S') + "|" + QString(128, 'R') + "|2|" + QString(32, 'U')});
+    }
+
+    void pollUpdatesOnlyTheFirstOfEqualItems()
+    {
+        FakeSensorLibrary &fake = FakeSensorLibrary::instance();
+        fake.add(0, 0, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 100, "RPM"));
+        fake.add(0, 1, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 200, "RPM"));
+        SensorHub hub(fixedSources());
+        QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
+
+        fake.readings[0].record.value = 300;
+        fake.readings[1].record.value = 400;
+        // A reading first offered after loading never enters the list.
+        fake.add(0, 2, FakeSensorLibrary::record("Board", "Pump", 10, 0, 3, 900, "RPM"));
+        hub.poll();
+        // The second reading's merge also lands on the first item.
+        QCOMPARE(listed(builtinCount), (QStringList{"Board|Fan|400|RPM", "Board|Fan|200|RPM"}));
+
+        // The list reordered behind the hub's back: merges follow the items.
+        std::reverse(allSensorItems.begin(), allSensorItems.end());
+        hub.mergeSensorRecord(FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 500, "RPM"));
+        hub.mergeSensorRecord(FakeSensorLibrary::record("System", "Sound Volume", 0, 0, 8, 7, "%"));
+        QCOMPARE(listed().mid(0, 3), (QStringList{"Board|Fan|500|RPM", "Board|Fan|400|RPM", "System|Sound Volume|7|%"}));
+    }
+
+    void failedOrIncompleteLibrary()
+    {
+        // A failed initialisation lists nothing, yet stays bound: polled, and
+        // shut down once, after which nothing is polled.
+        FakeSensorLibrary &fake = FakeSensorLibrary::instance();
+        fake.initResult = 7;
+        fake.add(0, 0, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 100, "RPM"));
+        SensorHub failed(fixedSources());
+        QVERIFY(!failed.loadSensorLibrary(FakeSensorLibrary::api()));
+        QVERIFY(failed.isBound());
+        QCOMPARE(fake.updates, 0);
+        failed.poll();
+        QCOMPARE(allSensorItems.size(), builtinCount);
+        failed.shutdown();
+        failed.shutdown();
+        failed.poll();
+        QCOMPARE(fake.updates, 1);
+        QCOMPARE(fake.shutdowns, 1);
+
+        // A table that lacks an entry point is never called.
+        FakeSensorLibrary::reset();
+        SensorLibraryApi api = FakeSensorLibrary::api();
+        api.libHardwareName = nullptr;
+        SensorHub unbound(fixedSources());
+        QVERIFY(!unbound.loadSensorLibrary(api));
+        QVERIFY(!unbound.isBound());
+        unbound.poll();
+        unbound.shutdown();
+        QCOMPARE(allSensorItems.size(), builtinCount);
+        QCOMPARE(FakeSensorLibrary::instance().initArgument, -1);
+        QCOMPARE(FakeSensorLibrary::instance().updates + FakeSensorLibrary::instance().shutdowns, 0);
+    }
+
+    void coreClockAveragesPerCoreClocksOnly()
+    {
+        FakeSensorLibrary &fake = FakeSensorLibrary::instance();
+        fake.add(0, 0, FakeSensorLibrary::record("CPU [#0]", "Core 0 Clock", 11, 0, 6, 1000, "MHz"));
+        fake.add(0, 1, FakeSensorLibrary::record("CPU [#0]", "Core 1 Clock", 11, 0, 6, 3000, "MHz"));
+        fake.add(0, 2, FakeSensorLibrary::record("CPU [#0]", "Core 0 Effective Clock", 11, 0, 6, 50, "MHz"));
+        fake.add(0, 3, FakeSensorLibrary::record("CPU [#0]", "Bus Clock", 11, 0, 6, 100, "MHz"));
+        SensorHub hub(fixedSources());
+        QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
+        QCOMPARE(listed().last(), QStringLiteral("CPU [#0]|Core Clock|2000|MHz"));
+        QCOMPARE(allSensorItems.last().type, 6);
+
+        fake.readings[0].record.value = 2000;
+        fake.readings[1].record.value = 4000;
+        hub.poll();
+        hub.refreshCpuClockSensors();
+        hub.refreshCpuClockSensors();
+        // The average itself never counts, however often it is refreshed.
+        QCOMPARE(allSensorItems.last().value, 3000.0);
+    }
+
+    void filterIgnoresCaseAndExcludesEffective_data()
+    {
+        QTest::addColumn<QString>("readingName");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("plain") << "Core 3 Clock" << true;
+        QTest::newRow("other case") << "CORE 3 CLOCK" << true;
+        QTest::newRow("effective") << "Core 3 Effective Clock" << false;
+        QTest::newRow("effective other case") << "core 3 clock (EFFECTIVE)" << false;
+        QTest::newRow("no clock") << "Core 3 Ratio" << false;
+    }
+
+    void filterIgnoresCaseAndExcludesEffective()
+    {
+        QFETCH(QString, readingName);
+        QFETCH(bool, found);
+        SensorItem item;
+        item.type = 6;
+        item.readingName = readingName;
+        allSensorItems = {item};
+        const QList<SensorItem> result = SensorHub::filterSensorItems(6, "Core", "Clock", "Effective");
+        QCOMPARE(result.size(), found ? 1 : 0);
+        QVERIFY(SensorHub::filterSensorItems(6, "Core", "Clock", QString()).isEmpty());
+        QVERIFY(SensorHub::filterSensorItems(7, "Core", "Clock", "Effective").isEmpty());
+    }
+
+    void diskTotalsArithmetic_data()
+    {
+        QTest::addColumn<quint64>("totalBytes");
+        QTest::addColumn<quint64>("availableBytes");
+        QTest::addColumn<QList<quint64>>("expected");
+        const quint64 gib = quint64(1) << 30;
+        QTest::newRow("1.5 TiB, 0.7 TiB free") << 1536 * gib << quint64(0.7 * 1024 * gib)
+                                                << QList<quint64>{1536, 820, 716, 53};
+        QTest::newRow("no disks") << quint64(0) << quint64(0) << QList<quint64>{0, 0, 0, 0};
+        QTest::newRow("below one GiB") << gib - 1 << quint64(0) << QList<quint64>{0, 0, 0, 0};
+        QTest::newRow("more than 16 bits of GiB") << 100000 * gib << 25000 * gib
+                                                  << QList<quint64>{100000, 75000, 25000, 75};
+        QTest::newRow("free above total") << 10 * gib << 12 * gib << QList<quint64>{10, 0, 12, 0};
+    }
+
+    void diskTotalsArithmetic()
+    {
+        QFETCH(quint64, totalBytes);
+        QFETCH(quint64, availableBytes);
+        QFETCH(QList<quint64>, expected);
+        QCOMPARE(diskTotals(totalBytes, availableBytes), expected);
+    }
+
+    void builtinEntriesInOrderWithoutZeroSizes()
+    {
+        GpuInfo first;
+        first.name = QStringLiteral("AMD Navi 21");
+        first.sharedSystemMiB = 81920; // 80 GiB does not fit 16 bits and is kept whole
+        first.dedicatedSystemMiB = 512;
+        GpuInfo second;
+        second.name = QStringLiteral("Intel GPU 9bc4");
+        second.dedicatedVideoMiB = 128;
+        SensorHub hub(fixedSources({1536, 820, 716, 53}, 35, {first, second}));
+        // A library without hardware units lists only these.
+        QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
+        QCOMPARE(listed(), (QStringList{"System|Disk Total|1536|GB", "System|Disk Used|820|GB",
+                                        "System|Disk Available|716|GB", "System|Disk Load|53|%",
+                                        "System|Sound Volume|35|%", "AMD Navi 21|SharedSystemMemory|81920|MB",
+                                        "AMD Navi 21|DedicatedSystemMemory|512|MB",
+                                        "Intel GPU 9bc4|DedicatedVideoMemory|128|MB"}));
+        for (const SensorItem &item : allSensorItems)
+            QCOMPARE(QList<int>({item.type, item.classCode, item.readingCode}), QList<int>({8, 0, 0}));
+        QCOMPARE(FakeSensorLibrary::instance().reads, 0);
+    }
+
+    void volumeRounding_data()
+    {
+        QTest::addColumn<double>("level");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("0.125 rounds half up") << 0.125 << 13;
+        QTest::newRow("0.004") << 0.004 << 0;
+        QTest::newRow("silent") << 0.0 << 0;
+        QTest::newRow("full") << 1.0 << 100;
+        QTest::newRow("0.994") << 0.994 << 99;
+        QTest::newRow("above full") << 1.5 << 100;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
+    }
+
+    void volumeRounding()
+    {
+        QFETCH(double, level);
+        QFETCH(int, percent);
+        QCOMPARE(SystemVolume::levelToPercent(level), percent);
+    }
+
+    void volumeOfThisMachine()
+    {
+        SystemVolume volume;
+        const bool found = volume.init();
+        const int level = volume.volume();
+        QVERIFY(level >= 0 && level <= 100);
+        if (!found)
+            QCOMPARE(level, 0);
+        // Opening again replaces the first control rather than leaking it.
+        QCOMPARE(volume.init(), found);
+    }
+
+    void chosenDevices_data()
+    {
+        QTest::addColumn<QStringList>("present");  // sensor names; "@13" a GPU, "@15" a disk
+        QTest::addColumn<QStringList>("stored");   // network, GPU, disk, audio
+        QTest::addColumn<QStringList>("selected");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("nothing stored or present") << QStringList() << QStringList()
+                                                   << QStringList{"", "", "", ""} << false;
+        QTest::newRow("all present: left alone")
+            << QStringList{"Network: eth0", "GPU A@13", "Disk A@15"} << QStringList{"eth0", "GPU A", "Disk A", ""}
+            << QStringList{"eth0", "GPU A", "Disk A", ""} << false;
+        QTest::newRow("missing: the first present, or none")
+            << QStringList{"Network: wlan0", "GPU B@13", "GPU C@13"}
+            << QStringList{"wlan0", "Old GPU", "Gone Disk", "Speakers"} << QStringList{"wlan0", "GPU B", "", ""}
+            << true;
+    }
+
+    void chosenDevices()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, stored);
+        QFETCH(QStringList, selected);
+        QFETCH(bool, written);
+        const QStringList keys = {"networkName", "gpuName", "diskName", "audioName"};
+        for (const QString &name : present) {
+            SensorItem item;
+            item.sensorName = name.section('@', 0, 0);
+            item.classCode = name.section('@', 1).toInt();
+            allSensorItems << item;
+        }
+        if (!stored.isEmpty()) {
+            QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
+            for (int i = 0; i < 4; ++i)
+                settings.setValue("defaultDeviceName/" + keys.at(i), stored.at(i));
+        }
+        QFile file(QStringLiteral("config.ini"));
+        const QDateTime before = QFileInfo(file).lastModified();
+        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        file.close();
+
+        SensorHub(fixedSources()).initSystemInfoSensors();
+        QCOMPARE((QStringList{selectedNetworkName, selectedGpuName, selectedDiskName, selectedAudioName}), selected);
+        QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
+        for (int i = 0; written && i < 4; ++i)
+            QCOMPARE(settings.value("defaultDeviceName/" + keys.at(i)).toString(), selected.at(i));
+        if (!written) {
+            QCOMPARE(QFileInfo(file).lastModified(), before);
+            QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), content);
+        }
+    }
 
 private:
     QTemporaryDir m_workDir;
 };
-
-void TestSensorHub::init()
-{
-    FakeSensorLibrary::reset();
-    allSensorItems.clear();
-    selectedNetworkName.clear();
-    selectedGpuName.clear();
-    selectedDiskName.clear();
-    selectedAudioName.clear();
-    QVERIFY(m_workDir.isValid());
-    QFile::remove(m_workDir.filePath(QStringLiteral("config.ini")));
-    QVERIFY(QDir::setCurrent(m_workDir.path()));
-}
-
-void TestSensorHub::acceptFilter_data()
-{
-    QTest::addColumn<QString>("sensorName");
-    QTest::addColumn<QString>("readingName");
-    QTest::addColumn<int>("classCode");
-    QTest::addColumn<int>("readingCode");
-    QTest::addColumn<int>("type");
-    QTest::addColumn<bool>("accepted");
-
-    QTest::newRow("C-State sensor, any reading") << "CPU C-State Residency" << "Core 0 C6" << 11 << 10 << 1 << false;
-    QTest::newRow("System virtual memory") << "System" << "Virtual Memory Load" << 10 << 0 << 8 << false;
-    QTest::newRow("System page file") << "System" << "Page File Usage" << 10 << 0 << 8 << false;
-    QTest::newRow("memory timings") << "Memory Timings" << "Tcas" << 10 << 0 << 6 << false;
-    QTest::newRow("network totals") << "Network: eth0" << "Total DL" << 16 << 0 << 8 << false;
-    QTest::newRow("network rate") << "Network: eth0" << "Current DL rate" << 16 << 0 << 8 << true;
-    QTest::newRow("error counters") << "Drive Errors" << "Read Failures" << 10 << 0 << 8 << false;
-    QTest::newRow("skip list is case-sensitive") << "system" << "virtual" << 10 << 0 << 8 << true;
-    QTest::newRow("class 11 other") << "CPU" << "Uncore Ratio" << 11 << 10 << 8 << false;
-    QTest::newRow("class 11 power 104") << "CPU" << "IA Cores Power" << 11 << 104 << 5 << false;
-    QTest::newRow("class 11 power 109") << "CPU" << "CPU Package Power" << 11 << 109 << 5 << true;
-    QTest::newRow("class 11 usage 113") << "CPU" << "Max CPU Usage" << 11 << 113 << 7 << true;
-    QTest::newRow("class 11 usage 0") << "CPU" << "Thread Usage" << 11 << 0 << 7 << false;
-    QTest::newRow("class 11 temperature 10") << "CPU" << "CPU Package" << 11 << 10 << 1 << true;
-    QTest::newRow("class 11 clock any code") << "CPU" << "Core 0 Clock" << 11 << 7 << 6 << true;
-    QTest::newRow("class 12 temperature") << "NCT6798D" << "CPU" << 12 << 0 << 1 << false;
-    QTest::newRow("class 12 fan") << "NCT6798D" << "CPU Fan" << 12 << 14 << 3 << true;
-    QTest::newRow("class 15 temperature") << "Disk" << "Drive Temperature" << 15 << 0 << 1 << true;
-    QTest::newRow("class 15 usage") << "Disk" << "Read Activity" << 15 << 0 << 7 << false;
-    QTest::newRow("class 13 anything") << "GPU" << "GPU Power" << 13 << 0 << 5 << true;
-    QTest::newRow("type code beyond the nine") << "System" << "Odd" << 10 << 0 << 9 << false;
-}
-
-void TestSensorHub::acceptFilter()
-{
-    QFETCH(QString, sensorName);
-    QFETCH(QString, readingName);
-    QFETCH(int, classCode);
-    QFETCH(int, readingCode);
-    QFETCH(int, type);
-    QFETCH(bool, accepted);
-    const SensorReading record =
-        FakeSensorLibrary::record(sensorName, readingName, classCode, readingCode, type, 1.0);
-    QCOMPARE(SensorHub::acceptSensorRecord(record), accepted);
-}
-
-void TestSensorHub::enumerationAsksOnlyPolledTypesAndIndexes()
-{
-    FakeSensorLibrary &fake = FakeSensorLibrary::instance();
-    fake.add(0, 0, FakeSensorLibrary::record("Board", "Vcore", 10, 0, 2, 1.2, "V"));
-    fake.add(0, 1, FakeSensorLibrary::record("Board", "12V Current", 10, 0, 4, 3.0, "A"));
-    fake.add(1, 511, FakeSensorLibrary::record("Board", "Last", 10, 0, 8, 5.0));
-    fake.add(1, 512, FakeSensorLibrary::record("Board", "Beyond", 10, 0, 8, 6.0));
-
-    SensorHub hub(fixedSources());
-    QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-
-    QCOMPARE(fake.initArgument, 64);
-    QCOMPARE(fake.typesAsked, (QSet<int>{1, 3, 5, 6, 7, 8}));
-    QCOMPARE(fake.highestIndexAsked, 511);
-    QCOMPARE(fake.nameCalls, 2);
-    QCOMPARE(fake.updates, 1);
-    QCOMPARE(listed(builtinCount), QStringList{"Board|Last|5|"});
-
-    fake.reads = 0;
-    hub.poll();
-    QCOMPARE(fake.reads, 2 * 512 * 6);
-    QCOMPARE(fake.nameCalls, 2);
-    QCOMPARE(fake.updates, 2);
-}
-
-void TestSensorHub::appendCopiesEveryFieldWithinItsBounds()
-{
-    SensorReading record = FakeSensorLibrary::record(QString::fromUtf8("Nüvo GPU"), "GPU Clock",
-                                                     13, 101, 6, 1234.5, "MHz");
-    record.auxCode = 77;
-    SensorHub hub(fixedSources());
-    hub.appendSensorRecord(record);
-    const SensorItem &item = allSensorItems.first();
-    QCOMPARE(listed(), QStringList{QString::fromUtf8("Nüvo GPU|GPU Clock|1234.5|MHz")});
-    QCOMPARE(QList<int>({item.classCode, item.readingCode, item.type, item.auxCode, item.globalID, item.valid}),
-             QList<int>({13, 101, 6, 77, 0, 0}));
-
-    // Texts that fill their fields without a NUL end at the field.
-    std::memset(record.unit, 'U', sizeof record.unit);
-    std::memset(record.sensorName, 'S', sizeof record.sensorName);
-    std::memset(record.readingName, 'R', sizeof record.readingName);
-    allSensorItems.clear();
-    hub.appendSensorRecord(record);
-    record.value = 2.0;
-    hub.mergeSensorRecord(record);
-    QCOMPARE(listed(), QStringList{QString(256, 'S') + "|" + QString(128, 'R') + "|2|" + QString(32, 'U')});
-}
-
-void TestSensorHub::pollUpdatesOnlyTheFirstOfEqualItems()
-{
-    FakeSensorLibrary &fake = FakeSensorLibrary::instance();
-    fake.add(0, 0, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 100, "RPM"));
-    fake.add(0, 1, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 200, "RPM"));
-    SensorHub hub(fixedSources());
-    QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-
-    fake.readings[0].record.value = 300;
-    fake.readings[1].record.value = 400;
-    // A reading first offered after loading never enters the list.
-    fake.add(0, 2, FakeSensorLibrary::record("Board", "Pump", 10, 0, 3, 900, "RPM"));
-    hub.poll();
-    // The second reading's merge also lands on the first item.
-    QCOMPARE(listed(builtinCount), (QStringList{"Board|Fan|400|RPM", "Board|Fan|200|RPM"}));
-
-    // The list reordered behind the hub's back: merges follow the items.
-    std::reverse(allSensorItems.begin(), allSensorItems.end());
-    hub.mergeSensorRecord(FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 500, "RPM"));
-    hub.mergeSensorRecord(FakeSensorLibrary::record("System", "Sound Volume", 0, 0, 8, 7, "%"));
-    QCOMPARE(listed().mid(0, 3), (QStringList{"Board|Fan|500|RPM", "Board|Fan|400|RPM", "System|Sound Volume|7|%"}));
-}
-
-void TestSensorHub::failedOrIncompleteLibrary()
-{
-    // A failed initialisation lists nothing, yet stays bound: polled, and
-    // shut down once, after which nothing is polled.
-    FakeSensorLibrary &fake = FakeSensorLibrary::instance();
-    fake.initResult = 7;
-    fake.add(0, 0, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 100, "RPM"));
-    SensorHub failed(fixedSources());
-    QVERIFY(!failed.loadSensorLibrary(FakeSensorLibrary::api()));
-    QVERIFY(failed.isBound());
-    QCOMPARE(fake.updates, 0);
-    failed.poll();
-    QCOMPARE(allSensorItems.size(), builtinCount);
-    failed.shutdown();
-    failed.shutdown();
-    failed.poll();
-    QCOMPARE(fake.updates, 1);
-    QCOMPARE(fake.shutdowns, 1);
-
-    // A table that lacks an entry point is never called.
-    FakeSensorLibrary::reset();
-    SensorLibraryApi api = FakeSensorLibrary::api();
-    api.libHardwareName = nullptr;
-    SensorHub unbound(fixedSources());
-    QVERIFY(!unbound.loadSensorLibrary(api));
-    QVERIFY(!unbound.isBound());
-    unbound.poll();
-    unbound.shutdown();
-    QCOMPARE(allSensorItems.size(), builtinCount);
-    QCOMPARE(FakeSensorLibrary::instance().initArgument, -1);
-    QCOMPARE(FakeSensorLibrary::instance().updates + FakeSensorLibrary::instance().shutdowns, 0);
-}
-
-void TestSensorHub::coreClockAveragesPerCoreClocksOnly()
-{
-    FakeSensorLibrary &fake = FakeSensorLibrary::instance();
-    fake.add(0, 0, FakeSensorLibrary::record("CPU [#0]", "Core 0 Clock", 11, 0, 6, 1000, "MHz"));
-    fake.add(0, 1, FakeSensorLibrary::record("CPU [#0]", "Core 1 Clock", 11, 0, 6, 3000, "MHz"));
-    fake.add(0, 2, FakeSensorLibrary::record("CPU [#0]", "Core 0 Effective Clock", 11, 0, 6, 50, "MHz"));
-    fake.add(0, 3, FakeSensorLibrary::record("CPU [#0]", "Bus Clock", 11, 0, 6, 100, "MHz"));
-    SensorHub hub(fixedSources());
-    QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-    QCOMPARE(listed().last(), QStringLiteral("CPU [#0]|Core Clock|2000|MHz"));
-    QCOMPARE(allSensorItems.last().type, 6);
-
-    fake.readings[0].record.value = 2000;
-    fake.readings[1].record.value = 4000;
-    hub.poll();
-    hub.refreshCpuClockSensors();
-    hub.refreshCpuClockSensors();
-    // The average itself never counts, however often it is refreshed.
-    QCOMPARE(allSensorItems.last().value, 3000.0);
-}
-
-void TestSensorHub::filterIgnoresCaseAndExcludesEffective_data()
-{
-    QTest::addColumn<QString>("readingName");
-    QTest::addColumn<bool>("found");
-    QTest::newRow("plain") << "Core 3 Clock" << true;
-    QTest::newRow("other case") << "CORE 3 CLOCK" << true;
-    QTest::newRow("effective") << "Core 3 Effective Clock" << false;
-    QTest::newRow("effective other case") << "core 3 clock (EFFECTIVE)" << false;
-    QTest::newRow("no clock") << "Core 3 Ratio" << false;
-}
-
-void TestSensorHub::filterIgnoresCaseAndExcludesEffective()
-{
-    QFETCH(QString, readingName);
-    QFETCH(bool, found);
-    SensorItem item;
-    item.type = 6;
-    item.readingName = readingName;
-    allSensorItems = {item};
-    const QList<SensorItem> result = SensorHub::filterSensorItems(6, "Core", "Clock", "Effective");
-    QCOMPARE(result.size(), found ? 1 : 0);
-    QVERIFY(SensorHub::filterSensorItems(6, "Core", "Clock", QString()).isEmpty());
-    QVERIFY(SensorHub::filterSensorItems(7, "Core", "Clock", "Effective").isEmpty());
-}
-
-void TestSensorHub::diskTotalsArithmetic_data()
-{
-    QTest::addColumn<quint64>("totalBytes");
-    QTest::addColumn<quint64>("availableBytes");
-    QTest::addColumn<QList<quint64>>("expected");
-    const quint64 gib = quint64(1) << 30;
-    QTest::newRow("1.5 TiB, 0.7 TiB free") << 1536 * gib << quint64(0.7 * 1024 * gib)
-                                            << QList<quint64>{1536, 820, 716, 53};
-    QTest::newRow("no disks") << quint64(0) << quint64(0) << QList<quint64>{0, 0, 0, 0};
-    QTest::newRow("below one GiB") << gib - 1 << quint64(0) << QList<quint64>{0, 0, 0, 0};
-    QTest::newRow("more than 16 bits of GiB") << 100000 * gib << 25000 * gib
-                                              << QList<quint64>{100000, 75000, 25000, 75};
-    QTest::newRow("free above total") << 10 * gib << 12 * gib << QList<quint64>{10, 0, 12, 0};
-}
-
-void TestSensorHub::diskTotalsArithmetic()
-{
-    QFETCH(quint64, totalBytes);
-    QFETCH(quint64, availableBytes);
-    QFETCH(QList<quint64>, expected);
-    QCOMPARE(diskTotals(totalBytes, availableBytes), expected);
-}
-
-void TestSensorHub::builtinEntriesInOrderWithoutZeroSizes()
-{
-    GpuInfo first;
-    first.name = QStringLiteral("AMD Navi 21");
-    first.sharedSystemMiB = 81920; // 80 GiB does not fit 16 bits and is kept whole
-    first.dedicatedSystemMiB = 512;
-    GpuInfo second;
-    second.name = QStringLiteral("Intel GPU 9bc4");
-    second.dedicatedVideoMiB = 128;
-    SensorHub hub(fixedSources({1536, 820, 716, 53}, 35, {first, second}));
-    // A library without hardware units lists only these.
-    QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-    QCOMPARE(listed(), (QStringList{"System|Disk Total|1536|GB", "System|Disk Used|820|GB",
-                                    "System|Disk Available|716|GB", "System|Disk Load|53|%",
-                                    "System|Sound Volume|35|%", "AMD Navi 21|SharedSystemMemory|81920|MB",
-                                    "AMD Navi 21|DedicatedSystemMemory|512|MB",
-                                    "Intel GPU 9bc4|DedicatedVideoMemory|128|MB"}));
-    for (const SensorItem &item : allSensorItems)
-        QCOMPARE(QList<int>({item.type, item.classCode, item.readingCode}), QList<int>({8, 0, 0}));
-    QCOMPARE(FakeSensorLibrary::instance().reads, 0);
-}
-
-void TestSensorHub::volumeRounding_data()
-{
-    QTest::addColumn<double>("level");
-    QTest::addColumn<int>("percent");
-    QTest::newRow("0.125 rounds half up") << 0.125 << 13;
-    QTest::newRow("0.004") << 0.004 << 0;
-    QTest::newRow("silent") << 0.0 << 0;
-    QTest::newRow("full") << 1.0 << 100;
-    QTest::newRow("0.994") << 0.994 << 99;
-    QTest::newRow("above full") << 1.5 << 100;
-    QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
-}
-
-void TestSensorHub::volumeRounding()
-{
-    QFETCH(double, level);
-    QFETCH(int, percent);
-    QCOMPARE(SystemVolume::levelToPercent(level), percent);
-}
-
-void TestSensorHub::volumeOfThisMachine()
-{
-    SystemVolume volume;
-    const bool found = volume.init();
-    const int level = volume.volume();
-    QVERIFY(level >= 0 && level <= 100);
-    if (!found)
-        QCOMPARE(level, 0);
-    // Opening again replaces the first control rather than leaking it.
-    QCOMPARE(volume.init(), found);
-}
-
-void TestSensorHub::chosenDevices_data()
-{
-    QTest::addColumn<QStringList>("present");  // sensor names; "@13" a GPU, "@15" a disk
-    QTest::addColumn<QStringList>("stored");   // network, GPU, disk, audio
-    QTest::addColumn<QStringList>("selected");
-    QTest::addColumn<bool>("written");
-    QTest::newRow("nothing stored or present") << QStringList() << QStringList()
-                                               << QStringList{"", "", "", ""} << false;
-    QTest::newRow("all present: left alone")
-        << QStringList{"Network: eth0", "GPU A@13", "Disk A@15"} << QStringList{"eth0", "GPU A", "Disk A", ""}
-        << QStringList{"eth0", "GPU A", "Disk A", ""} << false;
-    QTest::newRow("missing: the first present, or none")
-        << QStringList{"Network: wlan0", "GPU B@13", "GPU C@13"}
-        << QStringList{"wlan0", "Old GPU", "Gone Disk", "Speakers"} << QStringList{"wlan0", "GPU B", "", ""}
-        << true;
-}
-
-void TestSensorHub::chosenDevices()
-{
-    QFETCH(QStringList, present);
-    QFETCH(QStringList, stored);
-    QFETCH(QStringList, selected);
-    QFETCH(bool, written);
-    const QStringList keys = {"networkName", "gpuName", "diskName", "audioName"};
-    for (const QString &name : present) {
-        SensorItem item;
-        item.sensorName = name.section('@', 0, 0);
-        item.classCode = name.section('@', 1).toInt();
-        allSensorItems << item;
-    }
-    if (!stored.isEmpty()) {
-        QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
-        for (int i = 0; i < 4; ++i)
-            settings.setValue("defaultDeviceName/" + keys.at(i), stored.at(i));
-    }
-    QFile file(QStringLiteral("config.ini"));
-    const QDateTime before = QFileInfo(file).lastModified();
-    const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    file.close();
-
-    SensorHub(fixedSources()).initSystemInfoSensors();
-    QCOMPARE((QStringList{selectedNetworkName, selectedGpuName, selectedDiskName, selectedAudioName}), selected);
-    QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
-    for (int i = 0; written && i < 4; ++i)
-        QCOMPARE(settings.value("defaultDeviceName/" + keys.at(i)).toString(), selected.at(i));
-    if (!written) {
-        QCOMPARE(QFileInfo(file).lastModified(), before);
-        QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), content);
-    }
-}
 
 QTEST_GUILESS_MAIN(TestSensorHub)
 #include "tst_sensorhub.moc"

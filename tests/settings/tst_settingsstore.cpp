@@ -15,179 +15,164 @@ class TestSettingsStore : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        m_previousDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir->path()));
+        qputenv("XDG_CONFIG_HOME", m_dir->filePath("xdg").toLocal8Bit());
+    }
 
-    void defaultsWithoutFile();
-    void roundTripsInTheirGroups();
-    void writesAreSeenByTheNextRead();
-    void brightnessKeptInRange_data();
-    void brightnessKeptInRange();
-    void handEditedFile();
-    void unwritableFileIsReported();
+    void cleanup()
+    {
+        QDir::setCurrent(m_previousDir);
+        qunsetenv("XDG_CONFIG_HOME");
+        m_dir.reset();
+    }
 
-    void autoRunOnOff();
-    void autoRunEntryOnDisk_data();
-    void autoRunEntryOnDisk();
+    void defaultsWithoutFile()
+    {
+        QCOMPARE(QStringList({configLanguage(), configUiPath(), configPortName()}), QStringList({"", "", ""}));
+        QCOMPARE(QList<int>({configBrightness(), configBlTurnOffTime(), configDisplay(), configIsUart()}),
+                 QList<int>({0, 0, 0, 0}));
+        QString network = "x", gpu = "x", disk = "x", audio = "x";
+        defaultDeviceNames(network, gpu, disk, audio);
+        QCOMPARE(QStringList({network, gpu, disk, audio}), QStringList({"", "", "", ""}));
+        QVERIFY(!QFile::exists("config.ini"));
+    }
+
+    void roundTripsInTheirGroups()
+    {
+        const QString uiPath = QString::fromUtf8("/home/u/theme_天气/ui.xml");
+        QVERIFY(setConfigLanguage(QStringLiteral("zh_CN_Traditional")));
+        QVERIFY(setConfigUiPath(uiPath));
+        QVERIFY(setDefaultDeviceNames("eth0", "AMD GPU 73bf", "Fake SSD", "Speakers"));
+        QVERIFY(setConfigBlTurnOffTime(30));
+        QVERIFY(setConfigBrightness(80));
+        QVERIFY(setConfigDisplay(3));
+
+        QCOMPARE(configLanguage(), QStringLiteral("zh_CN_Traditional"));
+        QCOMPARE(configUiPath(), uiPath);
+        QString network, gpu, disk, audio;
+        defaultDeviceNames(network, gpu, disk, audio);
+        QCOMPARE(QStringList({network, gpu, disk, audio}),
+                 QStringList({"eth0", "AMD GPU 73bf", "Fake SSD", "Speakers"}));
+        QCOMPARE(QList<int>({configBlTurnOffTime(), configBrightness(), configDisplay()}), QList<int>({30, 80, 3}));
+
+        QSettings file("config.ini", QSettings::IniFormat);
+        const QList<QPair<QString, QString>> stored{
+            {"setting/language", "zh_CN_Traditional"}, {"setting/brightness", "80"}, {"targetUi/uiPath", uiPath},
+            {"defaultDeviceName/networkName", "eth0"}, {"defaultDeviceName/gpuName", "AMD GPU 73bf"},
+            {"defaultDeviceName/diskName", "Fake SSD"}, {"defaultDeviceName/audioName", "Speakers"},
+            {"blTurnOffTime/time", "30"}, {"display/dir", "3"}};
+        for (const auto &entry : stored)
+            QCOMPARE(file.value(entry.first).toString(), entry.second);
+    }
+
+    void writesAreSeenByTheNextRead()
+    {
+        setConfigBrightness(10);
+        {
+            QSettings other("config.ini", QSettings::IniFormat);
+            other.setValue("setting/brightness", 200);
+        }
+        QCOMPARE(configBrightness(), 200);
+    }
+
+    void brightnessKeptInRange_data()
+    {
+        QTest::addColumn<int>("requested");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("zero") << 0 << 1;
+        QTest::newRow("negative") << -5 << 1;
+        QTest::newRow("lowest") << 1 << 1;
+        QTest::newRow("highest") << 255 << 255;
+        QTest::newRow("above a byte") << 300 << 255;
+    }
+
+    void brightnessKeptInRange()
+    {
+        QFETCH(int, requested);
+        QFETCH(int, stored);
+        QVERIFY(setConfigBrightness(requested));
+        QCOMPARE(configBrightness(), stored);
+        QCOMPARE(int(brightnessByte(requested)), stored);
+    }
+
+    void handEditedFile()
+    {
+        QFile file("config.ini");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("[connectType]\nisUart=true\n\n[port]\nname=/dev/ttyUSB0\n"
+                   "[display]\ndir=sideways\n[setting]\nbrightness=\n");
+        file.close();
+        QCOMPARE(configIsUart(), true);
+        QCOMPARE(configPortName(), QStringLiteral("/dev/ttyUSB0"));
+        // Text where a number belongs reads as 0.
+        QCOMPARE(configDisplay(), 0);
+        QCOMPARE(configBrightness(), 0);
+    }
+
+    void unwritableFileIsReported()
+    {
+        QVERIFY(QDir().mkdir("config.ini")); // a folder where the file should be
+        QVERIFY(!setConfigDisplay(2));
+        QCOMPARE(configDisplay(), 0);
+    }
+
+    void autoRunOnOff()
+    {
+        // Off without an entry changes nothing.
+        QVERIFY(AutoRun::setEnabled(false));
+        QVERIFY(!QDir(m_dir->filePath("xdg")).exists());
+
+        const QString entry = m_dir->filePath("xdg/autostart/")
+            + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".desktop";
+        QCOMPARE(AutoRun::entryPath(), entry);
+        QVERIFY(!AutoRun::isEnabled());
+        QVERIFY(AutoRun::setEnabled(true));
+        QVERIFY(AutoRun::isEnabled());
+        QFile file(entry);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.startsWith("[Desktop Entry]\n"));
+        QVERIFY(content.contains("\nType=Application\n"));
+        QVERIFY(content.contains("\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n"));
+
+        QVERIFY(AutoRun::setEnabled(false));
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!AutoRun::isEnabled());
+    }
+
+    void autoRunEntryOnDisk_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // EXE: this executable
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("another copy's entry is off") << QByteArray("[Desktop Entry]\nType=Application\nExec=\"/opt/old/corvane\"\n")
+                                                     << false;
+        QTest::newRow("written by hand, unquoted, after another group")
+            << QByteArray("[Other Group]\nExec=/elsewhere\n[Desktop Entry]\nExec=EXE --minimized\n") << true;
+    }
+
+    void autoRunEntryOnDisk()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, enabled);
+        QVERIFY(QDir().mkpath(m_dir->filePath("xdg/autostart")));
+        QFile file(AutoRun::entryPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(content.replace("EXE", QCoreApplication::applicationFilePath().toUtf8()));
+        file.close();
+        QCOMPARE(AutoRun::isEnabled(), enabled);
+        QVERIFY(AutoRun::setEnabled(true));
+        QVERIFY(AutoRun::isEnabled());
+    }
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_previousDir;
 };
-
-void TestSettingsStore::init()
-{
-    m_dir.reset(new QTemporaryDir);
-    QVERIFY(m_dir->isValid());
-    m_previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir->path()));
-    qputenv("XDG_CONFIG_HOME", m_dir->filePath("xdg").toLocal8Bit());
-}
-
-void TestSettingsStore::cleanup()
-{
-    QDir::setCurrent(m_previousDir);
-    qunsetenv("XDG_CONFIG_HOME");
-    m_dir.reset();
-}
-
-void TestSettingsStore::defaultsWithoutFile()
-{
-    QCOMPARE(QStringList({configLanguage(), configUiPath(), configPortName()}), QStringList({"", "", ""}));
-    QCOMPARE(QList<int>({configBrightness(), configBlTurnOffTime(), configDisplay(), configIsUart()}),
-             QList<int>({0, 0, 0, 0}));
-    QString network = "x", gpu = "x", disk = "x", audio = "x";
-    defaultDeviceNames(network, gpu, disk, audio);
-    QCOMPARE(QStringList({network, gpu, disk, audio}), QStringList({"", "", "", ""}));
-    QVERIFY(!QFile::exists("config.ini"));
-}
-
-void TestSettingsStore::roundTripsInTheirGroups()
-{
-    const QString uiPath = QString::fromUtf8("/home/u/theme_天气/ui.xml");
-    QVERIFY(setConfigLanguage(QStringLiteral("zh_CN_Traditional")));
-    QVERIFY(setConfigUiPath(uiPath));
-    QVERIFY(setDefaultDeviceNames("eth0", "AMD GPU 73bf", "Fake SSD", "Speakers"));
-    QVERIFY(setConfigBlTurnOffTime(30));
-    QVERIFY(setConfigBrightness(80));
-    QVERIFY(setConfigDisplay(3));
-
-    QCOMPARE(configLanguage(), QStringLiteral("zh_CN_Traditional"));
-    QCOMPARE(configUiPath(), uiPath);
-    QString network, gpu, disk, audio;
-    defaultDeviceNames(network, gpu, disk, audio);
-    QCOMPARE(QStringList({network, gpu, disk, audio}),
-             QStringList({"eth0", "AMD GPU 73bf", "Fake SSD", "Speakers"}));
-    QCOMPARE(QList<int>({configBlTurnOffTime(), configBrightness(), configDisplay()}), QList<int>({30, 80, 3}));
-
-    QSettings file("config.ini", QSettings::IniFormat);
-    const QList<QPair<QString, QString>> stored{
-        {"setting/language", "zh_CN_Traditional"}, {"setting/brightness", "80"}, {"targetUi/uiPath", uiPath},
-        {"defaultDeviceName/networkName", "eth0"}, {"defaultDeviceName/gpuName", "AMD GPU 73bf"},
-        {"defaultDeviceName/diskName", "Fake SSD"}, {"defaultDeviceName/audioName", "Speakers"},
-        {"blTurnOffTime/time", "30"}, {"display/dir", "3"}};
-    for (const auto &entry : stored)
-        QCOMPARE(file.value(entry.first).toString(), entry.second);
-}
-
-void TestSettingsStore::writesAreSeenByTheNextRead()
-{
-    setConfigBrightness(10);
-    {
-        QSettings other("config.ini", QSettings::IniFormat);
-        other.setValue("setting/brightness", 200);
-    }
-    QCOMPARE(configBrightness(), 200);
-}
-
-void TestSettingsStore::brightnessKeptInRange_data()
-{
-    QTest::addColumn<int>("requested");
-    QTest::addColumn<int>("stored");
-    QTest::newRow("zero") << 0 << 1;
-    QTest::newRow("negative") << -5 << 1;
-    QTest::newRow("lowest") << 1 << 1;
-    QTest::newRow("highest") << 255 << 255;
-    QTest::newRow("above a byte") << 300 << 255;
-}
-
-void TestSettingsStore::brightnessKeptInRange()
-{
-    QFETCH(int, requested);
-    QFETCH(int, stored);
-    QVERIFY(setConfigBrightness(requested));
-    QCOMPARE(configBrightness(), stored);
-    QCOMPARE(int(brightnessByte(requested)), stored);
-}
-
-void TestSettingsStore::handEditedFile()
-{
-    QFile file("config.ini");
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[connectType]\nisUart=true\n\n[port]\nname=/dev/ttyUSB0\n"
-               "[display]\ndir=sideways\n[setting]\nbrightness=\n");
-    file.close();
-    QCOMPARE(configIsUart(), true);
-    QCOMPARE(configPortName(), QStringLiteral("/dev/ttyUSB0"));
-    // Text where a number belongs reads as 0.
-    QCOMPARE(configDisplay(), 0);
-    QCOMPARE(configBrightness(), 0);
-}
-
-void TestSettingsStore::unwritableFileIsReported()
-{
-    QVERIFY(QDir().mkdir("config.ini")); // a folder where the file should be
-    QVERIFY(!setConfigDisplay(2));
-    QCOMPARE(configDisplay(), 0);
-}
-
-void TestSettingsStore::autoRunOnOff()
-{
-    // Off without an entry changes nothing.
-    QVERIFY(AutoRun::setEnabled(false));
-    QVERIFY(!QDir(m_dir->filePath("xdg")).exists());
-
-    const QString entry = m_dir->filePath("xdg/autostart/")
-        + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".desktop";
-    QCOMPARE(AutoRun::entryPath(), entry);
-    QVERIFY(!AutoRun::isEnabled());
-    QVERIFY(AutoRun::setEnabled(true));
-    QVERIFY(AutoRun::isEnabled());
-    QFile file(entry);
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray content = file.readAll();
-    QVERIFY(content.startsWith("[Desktop Entry]\n"));
-    QVERIFY(content.contains("\nType=Application\n"));
-    QVERIFY(content.contains("\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n"));
-
-    QVERIFY(AutoRun::setEnabled(false));
-    QVERIFY(!QFile::exists(entry));
-    QVERIFY(!AutoRun::isEnabled());
-}
-
-void TestSettingsStore::autoRunEntryOnDisk_data()
-{
-    QTest::addColumn<QByteArray>("content"); // EXE: this executable
-    QTest::addColumn<bool>("enabled");
-    QTest::newRow("another copy's entry is off") << QByteArray("[Desktop Entry]\nType=Application\nExec=\"/opt/old/corvane\"\n")
-                                                 << false;
-    QTest::newRow("written by hand, unquoted, after another group")
-        << QByteArray("[Other Group]\nExec=/elsewhere\n[Desktop Entry]\nExec=EXE --minimized\n") << true;
-}
-
-void TestSettingsStore::autoRunEntryOnDisk()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(bool, enabled);
-    QVERIFY(QDir().mkpath(m_dir->filePath("xdg/autostart")));
-    QFile file(AutoRun::entryPath());
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(content.replace("EXE", QCoreApplication::applicationFilePath().toUtf8()));
-    file.close();
-    QCOMPARE(AutoRun::isEnabled(), enabled);
-    QVERIFY(AutoRun::setEnabled(true));
-    QVERIFY(AutoRun::isEnabled());
-}
 
 QTEST_GUILESS_MAIN(TestSettingsStore)
 #include "tst_settingsstore.moc"

@@ -10,91 +10,86 @@ class TestThemeSettings : public QObject
     Q_OBJECT
 
 private slots:
-    void savedKeysRoundTrip();
-    void readBack_data();
-    void readBack();
-    void unwritableFolderIsReported();
-};
-
-// Saved beside other keys as the device's loader reads them, then read back.
-void TestThemeSettings::savedKeysRoundTrip()
-{
-    QTemporaryDir dir;
+    // Saved beside other keys as the device's loader reads them, then read back.
+    void savedKeysRoundTrip()
     {
-        QSettings other(dir.filePath("config.ini"), QSettings::IniFormat);
-        other.setValue("other/key", 7);
+        QTemporaryDir dir;
+        {
+            QSettings other(dir.filePath("config.ini"), QSettings::IniFormat);
+            other.setValue("other/key", 7);
+        }
+        QVERIFY(saveStartupPicConfig(dir.path(), QStringLiteral("./images/start0.png"), 65535, 500,
+                                     QColor(0x12, 0x34, 0x56)));
+        QSettings settings(dir.filePath("config.ini"), QSettings::IniFormat);
+        QCOMPARE(settings.value("other/key").toInt(), 7);
+        settings.beginGroup(QStringLiteral("StartupPic"));
+        QCOMPARE(QStringList({settings.value("path").toString(), settings.value("totalMs").toString(),
+                              settings.value("delayMs").toString(), settings.value("bgColor").toString()}),
+                 QStringList({"./images/start0.png", "65535", "500", "ff123456"}));
+
+        QString path;
+        quint16 total = 0;
+        quint16 delay = 0;
+        QColor colour;
+        loadStartupPicConfig(dir.path(), path, total, delay, colour);
+        QCOMPARE(path, QStringLiteral("./images/start0.png"));
+        QCOMPARE(QList<int>({total, delay}), QList<int>({65535, 500}));
+        QCOMPARE(colour, QColor(0x12, 0x34, 0x56));
     }
-    QVERIFY(saveStartupPicConfig(dir.path(), QStringLiteral("./images/start0.png"), 65535, 500,
-                                 QColor(0x12, 0x34, 0x56)));
-    QSettings settings(dir.filePath("config.ini"), QSettings::IniFormat);
-    QCOMPARE(settings.value("other/key").toInt(), 7);
-    settings.beginGroup(QStringLiteral("StartupPic"));
-    QCOMPARE(QStringList({settings.value("path").toString(), settings.value("totalMs").toString(),
-                          settings.value("delayMs").toString(), settings.value("bgColor").toString()}),
-             QStringList({"./images/start0.png", "65535", "500", "ff123456"}));
 
-    QString path;
-    quint16 total = 0;
-    quint16 delay = 0;
-    QColor colour;
-    loadStartupPicConfig(dir.path(), path, total, delay, colour);
-    QCOMPARE(path, QStringLiteral("./images/start0.png"));
-    QCOMPARE(QList<int>({total, delay}), QList<int>({65535, 500}));
-    QCOMPARE(colour, QColor(0x12, 0x34, 0x56));
-}
-
-void TestThemeSettings::readBack_data()
-{
-    QTest::addColumn<QByteArray>("ini");
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<int>("total");
-    QTest::addColumn<int>("delay");
-    QTest::addColumn<QColor>("colour");
-    QTest::newRow("no file") << QByteArray() << QString() << 0 << 0 << QColor(Qt::black);
-    QTest::newRow("alpha forced opaque")
-        << QByteArray("[StartupPic]\npath=./a.png\ntotalMs=10\ndelayMs=20\nbgColor=80ff0000\n")
-        << "./a.png" << 10 << 20 << QColor(255, 0, 0);
-    QTest::newRow("times saturate")
-        << QByteArray("[StartupPic]\ntotalMs=70000\ndelayMs=99999999999\n") << QString() << 65535
-        << 65535 << QColor(Qt::black);
-    QTest::newRow("unreadable values")
-        << QByteArray("[StartupPic]\ntotalMs=-5\ndelayMs=abc\nbgColor=xyz\n") << QString() << 0 << 0
-        << QColor(Qt::black);
-}
-
-void TestThemeSettings::readBack()
-{
-    QFETCH(QByteArray, ini);
-    QFETCH(QString, path);
-    QFETCH(int, total);
-    QFETCH(int, delay);
-    QFETCH(QColor, colour);
-    QTemporaryDir dir;
-    if (!ini.isEmpty()) {
-        QFile file(dir.filePath("config.ini"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(ini);
+    void readBack_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<int>("delay");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("no file") << QByteArray() << QString() << 0 << 0 << QColor(Qt::black);
+        QTest::newRow("alpha forced opaque")
+            << QByteArray("[StartupPic]\npath=./a.png\ntotalMs=10\ndelayMs=20\nbgColor=80ff0000\n")
+            << "./a.png" << 10 << 20 << QColor(255, 0, 0);
+        QTest::newRow("times saturate")
+            << QByteArray("[StartupPic]\ntotalMs=70000\ndelayMs=99999999999\n") << QString() << 65535
+            << 65535 << QColor(Qt::black);
+        QTest::newRow("unreadable values")
+            << QByteArray("[StartupPic]\ntotalMs=-5\ndelayMs=abc\nbgColor=xyz\n") << QString() << 0 << 0
+            << QColor(Qt::black);
     }
-    QString readPath = QStringLiteral("stale");
-    quint16 readTotal = 1;
-    quint16 readDelay = 1;
-    QColor readColour = Qt::white;
-    loadStartupPicConfig(dir.path(), readPath, readTotal, readDelay, readColour);
-    QCOMPARE(readPath, path);
-    QCOMPARE(int(readTotal), total);
-    QCOMPARE(int(readDelay), delay);
-    QCOMPARE(readColour, colour);
-}
 
-void TestThemeSettings::unwritableFolderIsReported()
-{
-    QTemporaryDir dir;
-    QFile blocker(dir.filePath("plain-file"));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    // A folder path that runs through a plain file cannot hold config.ini.
-    QVERIFY(!saveStartupPicConfig(dir.filePath("plain-file"), QString(), 0, 0, Qt::black));
-}
+    void readBack()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, path);
+        QFETCH(int, total);
+        QFETCH(int, delay);
+        QFETCH(QColor, colour);
+        QTemporaryDir dir;
+        if (!ini.isEmpty()) {
+            QFile file(dir.filePath("config.ini"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(ini);
+        }
+        QString readPath = QStringLiteral("stale");
+        quint16 readTotal = 1;
+        quint16 readDelay = 1;
+        QColor readColour = Qt::white;
+        loadStartupPicConfig(dir.path(), readPath, readTotal, readDelay, readColour);
+        QCOMPARE(readPath, path);
+        QCOMPARE(int(readTotal), total);
+        QCOMPARE(int(readDelay), delay);
+        QCOMPARE(readColour, colour);
+    }
+
+    void unwritableFolderIsReported()
+    {
+        QTemporaryDir dir;
+        QFile blocker(dir.filePath("plain-file"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        // A folder path that runs through a plain file cannot hold config.ini.
+        QVERIFY(!saveStartupPicConfig(dir.filePath("plain-file"), QString(), 0, 0, Qt::black));
+    }
+};
 
 QTEST_GUILESS_MAIN(TestThemeSettings)
 #include "tst_themesettings.moc"

@@ -46,122 +46,106 @@ class TestFontMaker : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void sizeIsMeasuredSize_data();
-    void sizeIsMeasuredSize();
-    void inkLevels();
-    void nothingToDraw();
-    void lineBreaksStack();
-    void highDpiDrawsAtReferenceSize();
-    void pixelSizedFontDrawsAtOnePoint();
-    void screenDpiIsPinned();
-};
+    void initTestCase() { QVERIFY(fixture::loadTestFont()); }
 
-void TestFontMaker::initTestCase()
-{
-    QVERIFY(fixture::loadTestFont());
-}
+    void sizeIsMeasuredSize_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pointSize");
+        QTest::newRow("digit") << "0" << 12;
+        QTest::newRow("word") << "Temperature" << 9;
+        QTest::newRow("date word") << QString::fromUtf8("年") << 20;
+        QTest::newRow("large") << "88.8" << 48;
+    }
 
-void TestFontMaker::sizeIsMeasuredSize_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<int>("pointSize");
-    QTest::newRow("digit") << "0" << 12;
-    QTest::newRow("word") << "Temperature" << 9;
-    QTest::newRow("date word") << QString::fromUtf8("年") << 20;
-    QTest::newRow("large") << "88.8" << 48;
-}
+    void sizeIsMeasuredSize()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, pointSize);
+        const QFont font = testFont(pointSize);
+        const TextBitmap bitmap = renderTextGray(font, text);
+        const QFontMetrics metrics(font);
+        QCOMPARE(bitmap.width, metrics.horizontalAdvance(text));
+        QCOMPARE(bitmap.height, metrics.height());
+        QCOMPARE(bitmap.bytes.size(), bitmap.width * bitmap.height);
+        QCOMPARE(renderTextGray(font, text).bytes, bitmap.bytes); // every run the same
+    }
 
-void TestFontMaker::sizeIsMeasuredSize()
-{
-    QFETCH(QString, text);
-    QFETCH(int, pointSize);
-    const QFont font = testFont(pointSize);
-    const TextBitmap bitmap = renderTextGray(font, text);
-    const QFontMetrics metrics(font);
-    QCOMPARE(bitmap.width, metrics.horizontalAdvance(text));
-    QCOMPARE(bitmap.height, metrics.height());
-    QCOMPARE(bitmap.bytes.size(), bitmap.width * bitmap.height);
-    QCOMPARE(renderTextGray(font, text).bytes, bitmap.bytes); // every run the same
-}
+    void inkLevels()
+    {
+        // A full block covers the middle of its cell completely; a dot leaves
+        // the top-left corner untouched.
+        const TextBitmap block = renderTextGray(testFont(24), QString(QChar(0x2588)));
+        QCOMPARE(inkAt(block, block.width / 2, block.height / 2), 255);
+        const TextBitmap dot = renderTextGray(testFont(24), QStringLiteral("."));
+        QCOMPARE(inkAt(dot, 0, 0), 0);
+        QVERIFY(lowestInkedRow(dot) > 0);
+    }
 
-void TestFontMaker::inkLevels()
-{
-    // A full block covers the middle of its cell completely; a dot leaves
-    // the top-left corner untouched.
-    const TextBitmap block = renderTextGray(testFont(24), QString(QChar(0x2588)));
-    QCOMPARE(inkAt(block, block.width / 2, block.height / 2), 255);
-    const TextBitmap dot = renderTextGray(testFont(24), QStringLiteral("."));
-    QCOMPARE(inkAt(dot, 0, 0), 0);
-    QVERIFY(lowestInkedRow(dot) > 0);
-}
+    // An empty text, or one too large to hold (a damaged theme's font size),
+    // gives no bitmap and does not take the build down.
+    void nothingToDraw()
+    {
+        const QFont font = testFont(12);
+        TextBitmap bitmap;
+        bitmap.bytes = "stale";
+        FontMaker::renderTextLattice(QString(), font, bitmap);
+        QCOMPARE(bitmap.width, 0);
+        QVERIFY(bitmap.bytes.isEmpty());
+        QCOMPARE(bitmap.height, QFontMetrics(font).height());
+        const TextBitmap huge = renderTextGray(testFont(30000), QStringLiteral("WWW"));
+        QCOMPARE(huge.width, 0);
+        QVERIFY(huge.bytes.isEmpty());
+        QVERIFY(huge.tooLarge);
+    }
 
-// An empty text, or one too large to hold (a damaged theme's font size),
-// gives no bitmap and does not take the build down.
-void TestFontMaker::nothingToDraw()
-{
-    const QFont font = testFont(12);
-    TextBitmap bitmap;
-    bitmap.bytes = "stale";
-    FontMaker::renderTextLattice(QString(), font, bitmap);
-    QCOMPARE(bitmap.width, 0);
-    QVERIFY(bitmap.bytes.isEmpty());
-    QCOMPARE(bitmap.height, QFontMetrics(font).height());
-    const TextBitmap huge = renderTextGray(testFont(30000), QStringLiteral("WWW"));
-    QCOMPARE(huge.width, 0);
-    QVERIFY(huge.bytes.isEmpty());
-    QVERIFY(huge.tooLarge);
-}
+    void lineBreaksStack()
+    {
+        const QFont font = testFont(12);
+        const QFontMetrics metrics(font);
+        const TextBitmap single = renderTextGray(font, QStringLiteral("Wide line"));
+        const TextBitmap stored = renderTextGray(font, QStringLiteral("Wide line\\nab"));
+        const TextBitmap real = renderTextGray(font, QStringLiteral("Wide line\nab"));
+        QCOMPARE(stored.width, metrics.horizontalAdvance(QStringLiteral("Wide line")));
+        QCOMPARE(stored.height, metrics.height() + metrics.lineSpacing());
+        QCOMPARE(stored.bytes, real.bytes);
+        QVERIFY(lowestInkedRow(stored) > lowestInkedRow(single));
+    }
 
-void TestFontMaker::lineBreaksStack()
-{
-    const QFont font = testFont(12);
-    const QFontMetrics metrics(font);
-    const TextBitmap single = renderTextGray(font, QStringLiteral("Wide line"));
-    const TextBitmap stored = renderTextGray(font, QStringLiteral("Wide line\\nab"));
-    const TextBitmap real = renderTextGray(font, QStringLiteral("Wide line\nab"));
-    QCOMPARE(stored.width, metrics.horizontalAdvance(QStringLiteral("Wide line")));
-    QCOMPARE(stored.height, metrics.height() + metrics.lineSpacing());
-    QCOMPARE(stored.bytes, real.bytes);
-    QVERIFY(lowestInkedRow(stored) > lowestInkedRow(single));
-}
-
-void TestFontMaker::highDpiDrawsAtReferenceSize()
-{
-    // At 144 dpi a 12-point text keeps the bitmap measured for 12 points there,
-    // and its glyphs are those of 12 points at 96 dpi.
-    const QFont font = testFont(12);
-    TextBitmap reference;
-    TextBitmap high;
-    FontMaker::renderTextLattice(QStringLiteral("8"), font, reference, 96);
-    FontMaker::renderTextLattice(QStringLiteral("8"), font, high, 144);
-    const QFontMetrics metrics = metricsAt(font, 144);
-    QCOMPARE(high.width, metrics.horizontalAdvance(QStringLiteral("8")));
-    QCOMPARE(high.height, metrics.height());
-    QVERIFY(high.height > reference.height);
-    for (int y = 0; y < high.height; ++y) {
-        for (int x = 0; x < high.width; ++x) {
-            const int expected = x < reference.width && y < reference.height ? inkAt(reference, x, y) : 0;
-            QCOMPARE(inkAt(high, x, y), expected);
+    void highDpiDrawsAtReferenceSize()
+    {
+        // At 144 dpi a 12-point text keeps the bitmap measured for 12 points there,
+        // and its glyphs are those of 12 points at 96 dpi.
+        const QFont font = testFont(12);
+        TextBitmap reference;
+        TextBitmap high;
+        FontMaker::renderTextLattice(QStringLiteral("8"), font, reference, 96);
+        FontMaker::renderTextLattice(QStringLiteral("8"), font, high, 144);
+        const QFontMetrics metrics = metricsAt(font, 144);
+        QCOMPARE(high.width, metrics.horizontalAdvance(QStringLiteral("8")));
+        QCOMPARE(high.height, metrics.height());
+        QVERIFY(high.height > reference.height);
+        for (int y = 0; y < high.height; ++y) {
+            for (int x = 0; x < high.width; ++x) {
+                const int expected = x < reference.width && y < reference.height ? inkAt(reference, x, y) : 0;
+                QCOMPARE(inkAt(high, x, y), expected);
+            }
         }
     }
-}
 
-void TestFontMaker::pixelSizedFontDrawsAtOnePoint()
-{
-    QFont font(fixture::testFamily);
-    font.setPixelSize(40);
-    const TextBitmap bitmap = renderTextGray(font, QStringLiteral("8"));
-    QCOMPARE(bitmap.height, QFontMetrics(font).height());
-    QVERIFY(bitmap.height >= 40);
-    // One point at 96 dpi is under two pixels: the ink stays near the top.
-    QVERIFY(lowestInkedRow(bitmap) < 8);
-}
+    void pixelSizedFontDrawsAtOnePoint()
+    {
+        QFont font(fixture::testFamily);
+        font.setPixelSize(40);
+        const TextBitmap bitmap = renderTextGray(font, QStringLiteral("8"));
+        QCOMPARE(bitmap.height, QFontMetrics(font).height());
+        QVERIFY(bitmap.height >= 40);
+        // One point at 96 dpi is under two pixels: the ink stays near the top.
+        QVERIFY(lowestInkedRow(bitmap) < 8);
+    }
 
-void TestFontMaker::screenDpiIsPinned()
-{
-    QCOMPARE(FontMaker::screenLogicalDpi(), 96.0);
-}
+    void screenDpiIsPinned() { QCOMPARE(FontMaker::screenLogicalDpi(), 96.0); }
+};
 
 QTEST_MAIN(TestFontMaker)
 #include "tst_fontmaker.moc"

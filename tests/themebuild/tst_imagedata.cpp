@@ -10,162 +10,152 @@ class TestImageData : public QObject
     Q_OBJECT
 
 private slots:
-    void rgb565Values_data();
-    void rgb565Values();
-    void imageData_data();
-    void imageData();
-    void unusableFilesGiveNothing_data();
-    void unusableFilesGiveNothing();
-    void sequences_data();
-    void sequences();
-    void sequenceIsCappedAtByteCount();
+    void rgb565Values_data()
+    {
+        QTest::addColumn<quint32>("rgb");
+        QTest::addColumn<int>("value");
+        QTest::newRow("white") << quint32(0xFFFFFF) << 0xFFFF;
+        QTest::newRow("black") << quint32(0x000000) << 0x0000;
+        QTest::newRow("red") << quint32(0xFF0000) << 0xF800;
+        QTest::newRow("green") << quint32(0x00FF00) << 0x07E0;
+        QTest::newRow("blue") << quint32(0x0000FF) << 0x001F;
+        QTest::newRow("lowest step of each") << quint32(0x080408) << 0x0821;
+        QTest::newRow("header example") << quint32(0x336699) << 0x3333;
+    }
+
+    void rgb565Values()
+    {
+        QFETCH(quint32, rgb);
+        QFETCH(int, value);
+        QCOMPARE(int(rgb565(rgb)), value);
+    }
+
+    void imageData_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QStringList>("pixels"); // #aarrggbb, row by row
+        QTest::addColumn<QByteArray>("hex");
+        const QStringList redAndClear{"#ffff0000", "#000000ff"};
+        // alpha 255, 0; then red 0xF800 and the transparent pixel's own blue 0x001F, low byte first
+        QTest::newRow("png: alpha plane first") << "logo.png" << QSize(2, 1) << redAndClear << QByteArray("ff0000f81f00");
+        QTest::newRow("upper-case PNG") << "LOGO.PNG" << QSize(2, 1) << redAndClear << QByteArray("ff0000f81f00");
+        QTest::newRow("png backup: colours only") << "logo.png.bak" << QSize(2, 1) << redAndClear << QByteArray("00f81f00");
+        QTest::newRow("bmp: colours only") << "logo.bmp" << QSize(2, 1) << QStringList{"#ffff0000", "#ff00ff00"}
+                                           << QByteArray("00f8e007");
+        QTest::newRow("rows run top down") << "column.png" << QSize(1, 2) << QStringList{"#0affffff", "#14000000"}
+                                           << QByteArray("0a14ffff0000");
+    }
+
+    void imageData()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(QStringList, pixels);
+        QFETCH(QByteArray, hex);
+        QImage image(size, QImage::Format_ARGB32);
+        for (int i = 0; i < pixels.size(); ++i)
+            image.setPixelColor(i % size.width(), i / size.width(), QColor(pixels.at(i)));
+        const QString path = m_dir.filePath(name);
+        QVERIFY(image.save(path, name.endsWith(QLatin1String(".bmp")) ? "BMP" : "PNG"));
+        quint16 width = 0;
+        quint16 height = 0;
+        QCOMPARE(imageToRgb565(path, width, height).toHex(), hex);
+        QCOMPARE(QSize(width, height), size);
+    }
+
+    void unusableFilesGiveNothing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("folder") << "";
+        QTest::newRow("missing") << "missing.png";
+        QTest::newRow("not a picture") << "garbage.png";
+        QTest::newRow("wider than a record holds") << "wide.png";
+    }
+
+    void unusableFilesGiveNothing()
+    {
+        QFETCH(QString, name);
+        QFile garbage(m_dir.filePath("garbage.png"));
+        QVERIFY(garbage.open(QIODevice::WriteOnly));
+        garbage.write("this is no picture");
+        garbage.close();
+        if (name == QLatin1String("wide.png"))
+            QVERIFY(fixture::writePicture(m_dir.filePath(name), QSize(70000, 1), Qt::red));
+        quint16 width = 7;
+        quint16 height = 7;
+        QString error;
+        QVERIFY(imageToRgb565(name.isEmpty() ? m_dir.path() : m_dir.filePath(name), width, height, &error).isEmpty());
+        QVERIFY(!error.isEmpty());
+        QCOMPARE(width, quint16(0));
+        QCOMPARE(height, quint16(0));
+    }
+
+    void sequences_data()
+    {
+        QTest::addColumn<QStringList>("files");      // written 2x2 unless marked
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("expected");   // empty with count 0, or the frames
+        QTest::addColumn<int>("count");
+        QTest::newRow("gap ends the run") << QStringList{"bg0.png", "bg1.png", "bg2.png", "bg4.png"}
+                                          << "./images/bg0.png"
+                                          << QStringList{"./images/bg0.png", "./images/bg1.png", "./images/bg2.png"} << 3;
+        QTest::newRow("single picture") << QStringList{"bg.png", "bg5.png"} << "./images/bg.png"
+                                        << QStringList{"./images/bg.png"} << 1;
+        QTest::newRow("stem keeps its digits") << QStringList{"bg10.png", "bg11.png", "bg1.png"} << "./images/bg10.png"
+                                               << QStringList{"./images/bg10.png", "./images/bg11.png"} << 2;
+        QTest::newRow("base name ends at first dot") << QStringList{"a.b0.png", "a.b1.png"} << "./images/a.b0.png"
+                                                     << QStringList{"./images/a.b0.png"} << 1;
+        QTest::newRow("missing first frame") << QStringList{"bg1.png"} << "./images/bg0.png" << QStringList() << 0;
+        QTest::newRow("other size ends the run") << QStringList{"bg0.png", "bg1.png", "bg2.png@3x3", "bg3.png"}
+                                                 << "./images/bg0.png"
+                                                 << QStringList{"./images/bg0.png", "./images/bg1.png"} << 2;
+        QTest::newRow("undecodable frame ends the run") << QStringList{"bg0.png", "bg1.png@garbage", "bg2.png"}
+                                                        << "./images/bg0.png" << QStringList{"./images/bg0.png"} << 1;
+        QTest::newRow("undecodable first frame") << QStringList{"bg0.png@garbage", "bg1.png"} << "./images/bg0.png"
+                                                 << QStringList() << 0;
+        QTest::newRow("missing single picture is still named") << QStringList() << "./images/gone.png"
+                                                               << QStringList{"./images/gone.png"} << 1;
+    }
+
+    void sequences()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, expected);
+        QFETCH(int, count);
+        QTemporaryDir theme;
+        const QString folder = theme.path() + QLatin1Char('/');
+        QDir().mkpath(folder + "images");
+        for (const QString &entry : files) {
+            const QString name = entry.section(QLatin1Char('@'), 0, 0);
+            const QString how = entry.section(QLatin1Char('@'), 1);
+            const QString path = folder + "images/" + name;
+            if (how == QLatin1String("garbage")) {
+                QFile file(path);
+                QVERIFY(file.open(QIODevice::WriteOnly));
+                file.write("no picture");
+            } else {
+                QVERIFY(fixture::writePicture(path, how == QLatin1String("3x3") ? QSize(3, 3) : QSize(2, 2), Qt::red));
+            }
+        }
+        QCOMPARE(imageSequenceFiles(stored, folder), expected);
+        QCOMPARE(imageFrameCount(stored, folder), count);
+    }
+
+    void sequenceIsCappedAtByteCount()
+    {
+        QTemporaryDir theme;
+        const QString folder = theme.path() + QLatin1Char('/');
+        for (int n = 0; n < maxSequenceFrames + 2; ++n)
+            QVERIFY(fixture::writePicture(folder + QStringLiteral("f%1.png").arg(n), QSize(1, 1), Qt::blue));
+        QCOMPARE(imageFrameCount(QStringLiteral("./f0.png"), folder), maxSequenceFrames);
+        QCOMPARE(imageSequenceFiles(QStringLiteral("./f0.png"), folder).size(), maxSequenceFrames);
+    }
 
 private:
     QTemporaryDir m_dir;
 };
-
-void TestImageData::rgb565Values_data()
-{
-    QTest::addColumn<quint32>("rgb");
-    QTest::addColumn<int>("value");
-    QTest::newRow("white") << quint32(0xFFFFFF) << 0xFFFF;
-    QTest::newRow("black") << quint32(0x000000) << 0x0000;
-    QTest::newRow("red") << quint32(0xFF0000) << 0xF800;
-    QTest::newRow("green") << quint32(0x00FF00) << 0x07E0;
-    QTest::newRow("blue") << quint32(0x0000FF) << 0x001F;
-    QTest::newRow("lowest step of each") << quint32(0x080408) << 0x0821;
-    QTest::newRow("header example") << quint32(0x336699) << 0x3333;
-}
-
-void TestImageData::rgb565Values()
-{
-    QFETCH(quint32, rgb);
-    QFETCH(int, value);
-    QCOMPARE(int(rgb565(rgb)), value);
-}
-
-void TestImageData::imageData_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QStringList>("pixels"); // #aarrggbb, row by row
-    QTest::addColumn<QByteArray>("hex");
-    const QStringList redAndClear{"#ffff0000", "#000000ff"};
-    // alpha 255, 0; then red 0xF800 and the transparent pixel's own blue 0x001F, low byte first
-    QTest::newRow("png: alpha plane first") << "logo.png" << QSize(2, 1) << redAndClear << QByteArray("ff0000f81f00");
-    QTest::newRow("upper-case PNG") << "LOGO.PNG" << QSize(2, 1) << redAndClear << QByteArray("ff0000f81f00");
-    QTest::newRow("png backup: colours only") << "logo.png.bak" << QSize(2, 1) << redAndClear << QByteArray("00f81f00");
-    QTest::newRow("bmp: colours only") << "logo.bmp" << QSize(2, 1) << QStringList{"#ffff0000", "#ff00ff00"}
-                                       << QByteArray("00f8e007");
-    QTest::newRow("rows run top down") << "column.png" << QSize(1, 2) << QStringList{"#0affffff", "#14000000"}
-                                       << QByteArray("0a14ffff0000");
-}
-
-void TestImageData::imageData()
-{
-    QFETCH(QString, name);
-    QFETCH(QSize, size);
-    QFETCH(QStringList, pixels);
-    QFETCH(QByteArray, hex);
-    QImage image(size, QImage::Format_ARGB32);
-    for (int i = 0; i < pixels.size(); ++i)
-        image.setPixelColor(i % size.width(), i / size.width(), QColor(pixels.at(i)));
-    const QString path = m_dir.filePath(name);
-    QVERIFY(image.save(path, name.endsWith(QLatin1String(".bmp")) ? "BMP" : "PNG"));
-    quint16 width = 0;
-    quint16 height = 0;
-    QCOMPARE(imageToRgb565(path, width, height).toHex(), hex);
-    QCOMPARE(QSize(width, height), size);
-}
-
-void TestImageData::unusableFilesGiveNothing_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::newRow("folder") << "";
-    QTest::newRow("missing") << "missing.png";
-    QTest::newRow("not a picture") << "garbage.png";
-    QTest::newRow("wider than a record holds") << "wide.png";
-}
-
-void TestImageData::unusableFilesGiveNothing()
-{
-    QFETCH(QString, name);
-    QFile garbage(m_dir.filePath("garbage.png"));
-    QVERIFY(garbage.open(QIODevice::WriteOnly));
-    garbage.write("this is no picture");
-    garbage.close();
-    if (name == QLatin1String("wide.png"))
-        QVERIFY(fixture::writePicture(m_dir.filePath(name), QSize(70000, 1), Qt::red));
-    quint16 width = 7;
-    quint16 height = 7;
-    QString error;
-    QVERIFY(imageToRgb565(name.isEmpty() ? m_dir.path() : m_dir.filePath(name), width, height, &error).isEmpty());
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(width, quint16(0));
-    QCOMPARE(height, quint16(0));
-}
-
-void TestImageData::sequences_data()
-{
-    QTest::addColumn<QStringList>("files");      // written 2x2 unless marked
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QStringList>("expected");   // empty with count 0, or the frames
-    QTest::addColumn<int>("count");
-    QTest::newRow("gap ends the run") << QStringList{"bg0.png", "bg1.png", "bg2.png", "bg4.png"}
-                                      << "./images/bg0.png"
-                                      << QStringList{"./images/bg0.png", "./images/bg1.png", "./images/bg2.png"} << 3;
-    QTest::newRow("single picture") << QStringList{"bg.png", "bg5.png"} << "./images/bg.png"
-                                    << QStringList{"./images/bg.png"} << 1;
-    QTest::newRow("stem keeps its digits") << QStringList{"bg10.png", "bg11.png", "bg1.png"} << "./images/bg10.png"
-                                           << QStringList{"./images/bg10.png", "./images/bg11.png"} << 2;
-    QTest::newRow("base name ends at first dot") << QStringList{"a.b0.png", "a.b1.png"} << "./images/a.b0.png"
-                                                 << QStringList{"./images/a.b0.png"} << 1;
-    QTest::newRow("missing first frame") << QStringList{"bg1.png"} << "./images/bg0.png" << QStringList() << 0;
-    QTest::newRow("other size ends the run") << QStringList{"bg0.png", "bg1.png", "bg2.png@3x3", "bg3.png"}
-                                             << "./images/bg0.png"
-                                             << QStringList{"./images/bg0.png", "./images/bg1.png"} << 2;
-    QTest::newRow("undecodable frame ends the run") << QStringList{"bg0.png", "bg1.png@garbage", "bg2.png"}
-                                                    << "./images/bg0.png" << QStringList{"./images/bg0.png"} << 1;
-    QTest::newRow("undecodable first frame") << QStringList{"bg0.png@garbage", "bg1.png"} << "./images/bg0.png"
-                                             << QStringList() << 0;
-    QTest::newRow("missing single picture is still named") << QStringList() << "./images/gone.png"
-                                                           << QStringList{"./images/gone.png"} << 1;
-}
-
-void TestImageData::sequences()
-{
-    QFETCH(QStringList, files);
-    QFETCH(QString, stored);
-    QFETCH(QStringList, expected);
-    QFETCH(int, count);
-    QTemporaryDir theme;
-    const QString folder = theme.path() + QLatin1Char('/');
-    QDir().mkpath(folder + "images");
-    for (const QString &entry : files) {
-        const QString name = entry.section(QLatin1Char('@'), 0, 0);
-        const QString how = entry.section(QLatin1Char('@'), 1);
-        const QString path = folder + "images/" + name;
-        if (how == QLatin1String("garbage")) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("no picture");
-        } else {
-            QVERIFY(fixture::writePicture(path, how == QLatin1String("3x3") ? QSize(3, 3) : QSize(2, 2), Qt::red));
-        }
-    }
-    QCOMPARE(imageSequenceFiles(stored, folder), expected);
-    QCOMPARE(imageFrameCount(stored, folder), count);
-}
-
-void TestImageData::sequenceIsCappedAtByteCount()
-{
-    QTemporaryDir theme;
-    const QString folder = theme.path() + QLatin1Char('/');
-    for (int n = 0; n < maxSequenceFrames + 2; ++n)
-        QVERIFY(fixture::writePicture(folder + QStringLiteral("f%1.png").arg(n), QSize(1, 1), Qt::blue));
-    QCOMPARE(imageFrameCount(QStringLiteral("./f0.png"), folder), maxSequenceFrames);
-    QCOMPARE(imageSequenceFiles(QStringLiteral("./f0.png"), folder).size(), maxSequenceFrames);
-}
 
 QTEST_GUILESS_MAIN(TestImageData)
 #include "tst_imagedata.moc"

@@ -87,21 +87,288 @@ class TestThemeBuild : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
-    void unbuildableThemeLeavesNoImage_data();
-    void unbuildableThemeLeavesNoImage();
-    void elementsFollowDocumentOrder();
-    void sharedPictureIsStoredOnce();
-    void sequenceIsOneRun_data();
-    void sequenceIsOneRun();
-    void glyphsSharedByFontKey();
-    void textBitmaps();
-    void headerByteForByte();
-    void mostRecordsThatFit();
-    void unwritableOutputIsReported();
-    void buildThemeUsesHeldDirection();
+    void initTestCase() { QVERIFY(loadTestFont()); }
+
+    void init()
+    {
+        m_temp.reset(new QTemporaryDir);
+        m_folder = m_temp->filePath("theme_test") + QLatin1Char('/');
+        QVERIFY(QDir().mkpath(m_folder + "images"));
+        m_themeFile = m_folder + "theme_test.ui";
+    }
+
+    void cleanup() { currentThemeFolder.clear(); }
+
+    void unbuildableThemeLeavesNoImage_data()
+    {
+        QTest::addColumn<QByteArray>("document"); // null: no theme file at all
+        QTest::addColumn<bool>("enciphered");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("reason");
+        const QString canvas = canvasXml(320, 240, 0, "ff000000");
+        QStringList crowded{canvas};
+        for (int i = 0; i < themeImageMaxRecords; ++i)
+            crowded << imageXml(i, i, 0, 1, 1, "./none.bmp");
+        const QByteArray deep = "<ui>" + QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000) + "</ui>";
+        QTest::newRow("missing file") << QByteArray() << true << 0 << "does not exist";
+        QTest::newRow("not enciphered") << themeDocument({canvas}) << false << 0 << "cannot be read";
+        QTest::newRow("empty file") << QByteArray("") << true << 0 << "cannot be read";
+        QTest::newRow("no background element") << themeDocument({textXml(0, 0, 0, "A")}) << true << 0 << "no background";
+        QTest::newRow("nested 100000 levels") << deep << true << 0 << "nested deeper than 64";
+        QTest::newRow("more records than the header holds") << themeDocument(crowded) << true << 0 << "64 device records";
+        QTest::newRow("picture too large") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/wide.png")}) << true << 0
+                                           << "65535";
+        QTest::newRow("text too large") << themeDocument({canvas, textXml(0, 0, 0, "WWW", testFamily, 30000)}) << true << 0
+                                        << "too large for the display";
+        QTest::newRow("number font too large") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 30000)}) << true << 0
+                                               << "too large to store";
+        QTest::newRow("display direction 4") << themeDocument({canvas}) << true << 4 << "not 0 to 3";
+    }
+
+    void unbuildableThemeLeavesNoImage()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(bool, enciphered);
+        QFETCH(int, direction);
+        QFETCH(QString, reason);
+        QVERIFY(writePicture(path("images/wide.png"), QSize(70000, 1), Qt::red));
+        QByteArray content = document;
+        QFile theme(m_themeFile);
+        if (!document.isNull())
+            QVERIFY(enciphered ? writeCipherFile(m_themeFile, content)
+                               : theme.open(QIODevice::WriteOnly) && theme.write(content) == content.size());
+        theme.close();
+        const QString imageFile = m_temp->filePath("img.dat");
+        QFile stale(imageFile);
+        QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("an older image") > 0);
+        stale.close();
+        QString error;
+        QVERIFY(!writeThemeImage(m_themeFile, imageFile, direction, &error));
+        QVERIFY2(error.contains(reason), qPrintable(error));
+        QVERIFY(!QFile::exists(imageFile));
+    }
+
+    void elementsFollowDocumentOrder()
+    {
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), imageXml(0, 0, 0, 1, 1, "./a.bmp"),
+                                         "<widget type=\"9\" globalID=\"5\"/>", "<other type=\"2\"/>",
+                                         progressBarXml(1, 0, 0, 10, 10, 0), textXml(2, 0, 0, ""),
+                                         "<widgetParent type=\"2\"/>"}));
+        const ThemeImage image = buildThemeImage(m_themeFile, 0);
+        QCOMPARE(byteAt(record(image.bytes, 1), 0), 0x81);
+        QCOMPARE(byteAt(record(image.bytes, 2), 0), 0x84);
+        QCOMPARE(byteAt(record(image.bytes, 3), 0), 0x8b);
+        QCOMPARE(byteAt(record(image.bytes, 4), 0), 0x93);
+        QVERIFY(isZero(record(image.bytes, 5)));
+    }
+
+    // Pictures resolve against the theme being built, not the one the editor
+    // has open; one named twice is stored once.
+    void sharedPictureIsStoredOnce()
+    {
+        QTemporaryDir other;
+        currentThemeFolder = other.path() + QLatin1Char('/');
+        QVERIFY(writePicture(other.filePath("images/bg.png"), QSize(5, 5), Qt::green));
+        QVERIFY(writePicture(path("images/bg.png"), QSize(4, 3), Qt::blue));
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(4, 3, 1, "ff000000", "./images/bg.png"),
+                                         imageXml(0, 0, 0, 4, 3, "./images/bg.png")}));
+        const ThemeImage image = buildThemeImage(m_themeFile, 0);
+        QCOMPARE(image.bytes.mid(themeImageHeaderSize), pixelsOf(path("images/bg.png")));
+        QCOMPARE(be32(record(image.bytes, 1), 14), quint32(themeImageHeaderSize));
+        QCOMPARE(be32(record(image.bytes, 2), 11), quint32(themeImageHeaderSize));
+    }
+
+    void sequenceIsOneRun_data()
+    {
+        QTest::addColumn<QString>("folderName");
+        QTest::addColumn<bool>("absolute");
+        QTest::addColumn<bool>("frameAlsoAlone");
+        QTest::newRow("stored path") << "theme_test" << false << false;
+        QTest::newRow("absolute path inside the theme") << "theme_test" << true << false;
+        QTest::newRow("theme folder named with \"./\"") << "My Themes v2./theme_test" << false << false;
+        QTest::newRow("a frame also named alone, before") << "theme_test" << false << true;
+    }
+
+    void sequenceIsOneRun()
+    {
+        QFETCH(QString, folderName);
+        QFETCH(bool, absolute);
+        QFETCH(bool, frameAlsoAlone);
+        const QString folder = m_temp->filePath(folderName) + QLatin1Char('/');
+        const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
+        QByteArray frames;
+        for (int n = 0; n < 4; ++n) {
+            const QString frame = folder + QStringLiteral("images/anim%1.png").arg(n);
+            QVERIFY(writePicture(frame, QSize(2, 2), colours[n]));
+            frames += pixelsOf(frame);
+        }
+        QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
+        if (frameAlsoAlone)
+            nodes << imageXml(1, 0, 0, 2, 2, "./images/anim2.png");
+        nodes << imageXml(0, 10, 10, 2, 2, absolute ? folder + "images/anim0.png" : "./images/anim0.png", 40);
+        QVERIFY(writeTheme(folder + "theme_test.ui", nodes));
+        const ThemeImage image = buildThemeImage(folder + "theme_test.ui", 0);
+        QVERIFY2(image.isValid(), qPrintable(image.error));
+        // The frame named alone keeps a copy of its own; the run stays whole.
+        const QByteArray alone = frameAlsoAlone ? pixelsOf(folder + "images/anim2.png") : QByteArray();
+        const QByteArray element = record(image.bytes, frameAlsoAlone ? 3 : 2);
+        QCOMPARE(be32(element, 11), quint32(themeImageHeaderSize + alone.size()));
+        QCOMPARE(byteAt(element, 15), 4);
+        QCOMPARE(byteAt(element, 16), 1);
+        QCOMPARE(be16(element, 17), 40);
+        QCOMPARE(image.bytes.mid(themeImageHeaderSize), alone + frames);
+    }
+
+    void glyphsSharedByFontKey()
+    {
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), numberXml(0, 0, 0, testFamily, 14, true),
+                                         numberXml(1, 0, 40, testFamily, 14, false), numberXml(2, 0, 80, testFamily, 18)}));
+        const ThemeImage image = buildThemeImage(m_themeFile, 0);
+        const QByteArray first = record(image.bytes, 2);
+        const QByteArray second = record(image.bytes, 3);
+        const QByteArray third = record(image.bytes, 4);
+        QCOMPARE(be32(second, 16), be32(first, 16));
+        QCOMPARE(second.mid(16), first.mid(16));
+        // The first element's style (bold) supplies the shared glyphs.
+        const QFont bold = testFont(14, true);
+        const TextBitmap zero = renderTextGray(bold, "0");
+        QCOMPARE(image.bytes.mid(int(be32(first, 16)), zero.bytes.size()), zero.bytes);
+        int boldRun = 0;
+        for (const QString &character : numberCharacterSet())
+            boldRun += glyphSize(bold, character);
+        QCOMPARE(be32(third, 16), quint32(themeImageHeaderSize + boldRun));
+    }
+
+    // A text that draws nothing has no bitmap; equal texts are drawn twice, both
+    // records naming the first.
+    void textBitmaps()
+    {
+        const QString zeroWidth = QString(QChar(0x200B));
+        QCOMPARE(renderTextGray(testFont(12), zeroWidth).width, 0);
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), textXml(0, 5, 5, zeroWidth),
+                                         textXml(1, 0, 0, "CPU"), textXml(2, 0, 50, "CPU")}));
+        const ThemeImage image = buildThemeImage(m_themeFile, 0);
+        const QByteArray empty = record(image.bytes, 2);
+        QCOMPARE(be16(empty, 7), 0);
+        QCOMPARE(be32(empty, 11), quint32(0));
+        const TextBitmap bitmap = renderTextGray(testFont(12), "CPU");
+        QCOMPARE(image.bytes.size(), themeImageHeaderSize + 2 * bitmap.bytes.size());
+        QCOMPARE(be32(record(image.bytes, 3), 11), quint32(themeImageHeaderSize));
+        QCOMPARE(be32(record(image.bytes, 4), 11), quint32(themeImageHeaderSize));
+        QCOMPARE(be16(record(image.bytes, 4), 7), bitmap.width);
+        QCOMPARE(be16(record(image.bytes, 4), 9), bitmap.height);
+    }
+
+    // Each record byte for byte, with the addresses the build gave the data.
+    void headerByteForByte()
+    {
+        QVERIFY(writePicture(path("images/start.png"), QSize(24, 16), Qt::white));
+        QVERIFY(saveStartupPicConfig(m_temp->filePath("theme_test"), "./images/start.png", 2500, 0, QColor(0, 0, 255)));
+        QVERIFY(writePicture(path("images/bg.bmp"), QSize(32, 24), Qt::darkGray));
+        QVERIFY(writePicture(path("images/icon.png"), QSize(8, 8), QColor(255, 0, 0, 128)));
+        QVERIFY(writePicture(path("images/bar_bg.png"), QSize(30, 6), Qt::gray));
+        QVERIFY(writePicture(path("images/bar_fg.png"), QSize(28, 4), Qt::green));
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(32, 24, 1, "ff000000", "./images/bg.bmp", 0),
+                                         textXml(4, 2, 3, "Temp", testFamily, 10, "ffff0000"),
+                                         imageXml(6, 20, 1, 8, 8, "./images/icon.png"),
+                                         progressBarXml(7, 1, 18, 30, 6, 1, "./images/bar_bg.png", "./images/bar_fg.png", 3),
+                                         numberXml(8, 2, 10, testFamily, 10, false, 9, "ff00ff00", 2),
+                                         dateTimeXml(9, 0, 0, "hh:nn", testFamily, 10, "ffffffff", 1)}));
+        const QString imageFile = m_temp->filePath("img.dat");
+        QString error;
+        QVERIFY2(writeThemeImage(m_themeFile, imageFile, 3, &error), qPrintable(error));
+        const QByteArray file = readFile(imageFile);
+        QCOMPARE(file.left(64).toHex(' '), recordBytes("96 03").toHex(' '));
+
+        // Pictures in order of first mention (startup, background, icon, bar
+        // images), then the text, the number glyphs and the date-time glyphs.
+        const QFont font = testFont(10);
+        const TextBitmap text = renderTextGray(font, "Temp");
+        const quint32 startupAt = themeImageHeaderSize;
+        const quint32 backgroundAt = startupAt + 3 * 24 * 16;
+        const quint32 iconAt = backgroundAt + 2 * 32 * 24;
+        const quint32 barBgAt = iconAt + 3 * 8 * 8;
+        const quint32 barFgAt = barBgAt + 3 * 30 * 6;
+        const quint32 textAt = barFgAt + 3 * 28 * 4;
+        const quint32 numberAt = textAt + quint32(text.bytes.size());
+        int numberRun = 0; // glyph i lies behind glyph i - 1
+        QString numberWidths;
+        for (const QString &character : numberCharacterSet()) {
+            const TextBitmap glyph = renderTextGray(font, character);
+            QCOMPARE(file.mid(int(numberAt) + numberRun, glyph.bytes.size()), glyph.bytes);
+            numberRun += glyph.bytes.size();
+            numberWidths += hex(glyph.width, 4);
+        }
+        const QStringList dateTimeSet = dateTimeCharacterSet();
+        QString dateTimeWidths = hex(renderTextGray(font, "0").width, 4);
+        for (int i = 10; i < dateTimeSet.size(); ++i)
+            dateTimeWidths += hex(renderTextGray(font, dateTimeSet.at(i)).width, 4);
+        const QString glyphHeight = hex(renderTextGray(font, "0").height, 4);
+
+        const QStringList expected{
+            "94 00 00 0000 0000 0018 0010" + hex(startupAt) + "01 09c4 0000 001f",
+            "81 000000000000 0020 0018 00 0000" + hex(backgroundAt) + "01 00 0000",
+            "93 05 00 0002 0003" + hex(text.width, 4) + hex(text.height, 4) + hex(textAt) + "f800 ff",
+            "84 07 00 0014 0001 0008 0008" + hex(iconAt) + "01 01 0000",
+            "8b 08 03 0001 0012 001e 0006 00 e73c 0584 bdf7 001e 0006" + hex(barBgAt) + "001c 0004" + hex(barFgAt),
+            "92 09 09 0002 000a 0050 001e 02 07e0 00 ff" + hex(numberAt) + glyphHeight + numberWidths,
+            "8e 0a 15 0000 0000 00a0 001e 01 ffff ff" + hex(numberAt + quint32(numberRun)) + glyphHeight
+                + dateTimeWidths + "343a35"};
+        for (int i = 0; i < expected.size(); ++i)
+            QCOMPARE(record(file, i + 1).toHex(' '), recordBytes(expected.at(i)).toHex(' '));
+        QVERIFY(isZero(file.mid(8 * deviceRecordSize, themeImageHeaderSize - 8 * deviceRecordSize)));
+
+        QCOMPARE(file.mid(int(startupAt), 3 * 24 * 16), pixelsOf(path("images/start.png")));
+        QCOMPARE(file.mid(int(backgroundAt), 2 * 32 * 24), pixelsOf(path("images/bg.bmp")));
+        QCOMPARE(file.mid(int(iconAt), 3 * 8 * 8), pixelsOf(path("images/icon.png")));
+        QCOMPARE(byteAt(file, int(iconAt)), 128); // the alpha plane leads
+        QCOMPARE(file.mid(int(textAt), text.bytes.size()), text.bytes);
+        int dateTimeRun = 0;
+        for (const QString &character : dateTimeSet)
+            dateTimeRun += glyphSize(font, character);
+        QCOMPARE(file.size(), int(numberAt) + numberRun + dateTimeRun);
+    }
+
+    void mostRecordsThatFit()
+    {
+        // A colour background and missing pictures store nothing behind the header.
+        QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
+        for (int i = 0; i < themeImageMaxRecords - 1; ++i)
+            nodes << imageXml(i, i, 0, 1, 1, "./none.bmp");
+        QVERIFY(writeTheme(m_themeFile, nodes));
+        const ThemeImage image = buildThemeImage(m_themeFile, 0);
+        QVERIFY(image.isValid());
+        QCOMPARE(image.bytes.size(), themeImageHeaderSize);
+        QCOMPARE(byteAt(record(image.bytes, themeImageMaxRecords), 0), 0x84);
+    }
+
+    void unwritableOutputIsReported()
+    {
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
+        QString error;
+        QVERIFY(!writeThemeImage(m_themeFile, m_temp->filePath("no-such-folder/img.dat"), 0, &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void buildThemeUsesHeldDirection()
+    {
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
+        // config.ini may have been edited since the program checked it.
+        const QString previousDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_temp->path()));
+        QVERIFY(setConfigDisplay(2));
+        setDisplayDirection(3);
+        const QString programImage = QCoreApplication::applicationDirPath() + "/img.dat";
+        QCOMPARE(themeImageFile(), programImage);
+        QString error;
+        const bool built = buildTheme(m_themeFile, "./", &error);
+        setDisplayDirection(0);
+        QDir::setCurrent(previousDir);
+        QVERIFY2(built, qPrintable(error));
+        const QByteArray written = readFile(programImage);
+        QFile::remove(programImage);
+        QCOMPARE(written, buildThemeImage(m_themeFile, 3).bytes);
+    }
 
 private:
     QString path(const QString &relative) const { return m_folder + relative; }
@@ -110,295 +377,6 @@ private:
     QString m_folder;     // the theme folder, ending in "/"
     QString m_themeFile;
 };
-
-void TestThemeBuild::initTestCase()
-{
-    QVERIFY(loadTestFont());
-}
-
-void TestThemeBuild::init()
-{
-    m_temp.reset(new QTemporaryDir);
-    m_folder = m_temp->filePath("theme_test") + QLatin1Char('/');
-    QVERIFY(QDir().mkpath(m_folder + "images"));
-    m_themeFile = m_folder + "theme_test.ui";
-}
-
-void TestThemeBuild::cleanup()
-{
-    currentThemeFolder.clear();
-}
-
-void TestThemeBuild::unbuildableThemeLeavesNoImage_data()
-{
-    QTest::addColumn<QByteArray>("document"); // null: no theme file at all
-    QTest::addColumn<bool>("enciphered");
-    QTest::addColumn<int>("direction");
-    QTest::addColumn<QString>("reason");
-    const QString canvas = canvasXml(320, 240, 0, "ff000000");
-    QStringList crowded{canvas};
-    for (int i = 0; i < themeImageMaxRecords; ++i)
-        crowded << imageXml(i, i, 0, 1, 1, "./none.bmp");
-    const QByteArray deep = "<ui>" + QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000) + "</ui>";
-    QTest::newRow("missing file") << QByteArray() << true << 0 << "does not exist";
-    QTest::newRow("not enciphered") << themeDocument({canvas}) << false << 0 << "cannot be read";
-    QTest::newRow("empty file") << QByteArray("") << true << 0 << "cannot be read";
-    QTest::newRow("no background element") << themeDocument({textXml(0, 0, 0, "A")}) << true << 0 << "no background";
-    QTest::newRow("nested 100000 levels") << deep << true << 0 << "nested deeper than 64";
-    QTest::newRow("more records than the header holds") << themeDocument(crowded) << true << 0 << "64 device records";
-    QTest::newRow("picture too large") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/wide.png")}) << true << 0
-                                       << "65535";
-    QTest::newRow("text too large") << themeDocument({canvas, textXml(0, 0, 0, "WWW", testFamily, 30000)}) << true << 0
-                                    << "too large for the display";
-    QTest::newRow("number font too large") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 30000)}) << true << 0
-                                           << "too large to store";
-    QTest::newRow("display direction 4") << themeDocument({canvas}) << true << 4 << "not 0 to 3";
-}
-
-void TestThemeBuild::unbuildableThemeLeavesNoImage()
-{
-    QFETCH(QByteArray, document);
-    QFETCH(bool, enciphered);
-    QFETCH(int, direction);
-    QFETCH(QString, reason);
-    QVERIFY(writePicture(path("images/wide.png"), QSize(70000, 1), Qt::red));
-    QByteArray content = document;
-    QFile theme(m_themeFile);
-    if (!document.isNull())
-        QVERIFY(enciphered ? writeCipherFile(m_themeFile, content)
-                           : theme.open(QIODevice::WriteOnly) && theme.write(content) == content.size());
-    theme.close();
-    const QString imageFile = m_temp->filePath("img.dat");
-    QFile stale(imageFile);
-    QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("an older image") > 0);
-    stale.close();
-    QString error;
-    QVERIFY(!writeThemeImage(m_themeFile, imageFile, direction, &error));
-    QVERIFY2(error.contains(reason), qPrintable(error));
-    QVERIFY(!QFile::exists(imageFile));
-}
-
-void TestThemeBuild::elementsFollowDocumentOrder()
-{
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), imageXml(0, 0, 0, 1, 1, "./a.bmp"),
-                                     "<widget type=\"9\" globalID=\"5\"/>", "<other type=\"2\"/>",
-                                     progressBarXml(1, 0, 0, 10, 10, 0), textXml(2, 0, 0, ""),
-                                     "<widgetParent type=\"2\"/>"}));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    QCOMPARE(byteAt(record(image.bytes, 1), 0), 0x81);
-    QCOMPARE(byteAt(record(image.bytes, 2), 0), 0x84);
-    QCOMPARE(byteAt(record(image.bytes, 3), 0), 0x8b);
-    QCOMPARE(byteAt(record(image.bytes, 4), 0), 0x93);
-    QVERIFY(isZero(record(image.bytes, 5)));
-}
-
-// Pictures resolve against the theme being built, not the one the editor
-// has open; one named twice is stored once.
-void TestThemeBuild::sharedPictureIsStoredOnce()
-{
-    QTemporaryDir other;
-    currentThemeFolder = other.path() + QLatin1Char('/');
-    QVERIFY(writePicture(other.filePath("images/bg.png"), QSize(5, 5), Qt::green));
-    QVERIFY(writePicture(path("images/bg.png"), QSize(4, 3), Qt::blue));
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(4, 3, 1, "ff000000", "./images/bg.png"),
-                                     imageXml(0, 0, 0, 4, 3, "./images/bg.png")}));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    QCOMPARE(image.bytes.mid(themeImageHeaderSize), pixelsOf(path("images/bg.png")));
-    QCOMPARE(be32(record(image.bytes, 1), 14), quint32(themeImageHeaderSize));
-    QCOMPARE(be32(record(image.bytes, 2), 11), quint32(themeImageHeaderSize));
-}
-
-void TestThemeBuild::sequenceIsOneRun_data()
-{
-    QTest::addColumn<QString>("folderName");
-    QTest::addColumn<bool>("absolute");
-    QTest::addColumn<bool>("frameAlsoAlone");
-    QTest::newRow("stored path") << "theme_test" << false << false;
-    QTest::newRow("absolute path inside the theme") << "theme_test" << true << false;
-    QTest::newRow("theme folder named with \"./\"") << "My Themes v2./theme_test" << false << false;
-    QTest::newRow("a frame also named alone, before") << "theme_test" << false << true;
-}
-
-void TestThemeBuild::sequenceIsOneRun()
-{
-    QFETCH(QString, folderName);
-    QFETCH(bool, absolute);
-    QFETCH(bool, frameAlsoAlone);
-    const QString folder = m_temp->filePath(folderName) + QLatin1Char('/');
-    const QColor colours[] = {Qt::red, Qt::green, Qt::blue, Qt::white};
-    QByteArray frames;
-    for (int n = 0; n < 4; ++n) {
-        const QString frame = folder + QStringLiteral("images/anim%1.png").arg(n);
-        QVERIFY(writePicture(frame, QSize(2, 2), colours[n]));
-        frames += pixelsOf(frame);
-    }
-    QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
-    if (frameAlsoAlone)
-        nodes << imageXml(1, 0, 0, 2, 2, "./images/anim2.png");
-    nodes << imageXml(0, 10, 10, 2, 2, absolute ? folder + "images/anim0.png" : "./images/anim0.png", 40);
-    QVERIFY(writeTheme(folder + "theme_test.ui", nodes));
-    const ThemeImage image = buildThemeImage(folder + "theme_test.ui", 0);
-    QVERIFY2(image.isValid(), qPrintable(image.error));
-    // The frame named alone keeps a copy of its own; the run stays whole.
-    const QByteArray alone = frameAlsoAlone ? pixelsOf(folder + "images/anim2.png") : QByteArray();
-    const QByteArray element = record(image.bytes, frameAlsoAlone ? 3 : 2);
-    QCOMPARE(be32(element, 11), quint32(themeImageHeaderSize + alone.size()));
-    QCOMPARE(byteAt(element, 15), 4);
-    QCOMPARE(byteAt(element, 16), 1);
-    QCOMPARE(be16(element, 17), 40);
-    QCOMPARE(image.bytes.mid(themeImageHeaderSize), alone + frames);
-}
-
-void TestThemeBuild::glyphsSharedByFontKey()
-{
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), numberXml(0, 0, 0, testFamily, 14, true),
-                                     numberXml(1, 0, 40, testFamily, 14, false), numberXml(2, 0, 80, testFamily, 18)}));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    const QByteArray first = record(image.bytes, 2);
-    const QByteArray second = record(image.bytes, 3);
-    const QByteArray third = record(image.bytes, 4);
-    QCOMPARE(be32(second, 16), be32(first, 16));
-    QCOMPARE(second.mid(16), first.mid(16));
-    // The first element's style (bold) supplies the shared glyphs.
-    const QFont bold = testFont(14, true);
-    const TextBitmap zero = renderTextGray(bold, "0");
-    QCOMPARE(image.bytes.mid(int(be32(first, 16)), zero.bytes.size()), zero.bytes);
-    int boldRun = 0;
-    for (const QString &character : numberCharacterSet())
-        boldRun += glyphSize(bold, character);
-    QCOMPARE(be32(third, 16), quint32(themeImageHeaderSize + boldRun));
-}
-
-// A text that draws nothing has no bitmap; equal texts are drawn twice, both
-// records naming the first.
-void TestThemeBuild::textBitmaps()
-{
-    const QString zeroWidth = QString(QChar(0x200B));
-    QCOMPARE(renderTextGray(testFont(12), zeroWidth).width, 0);
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), textXml(0, 5, 5, zeroWidth),
-                                     textXml(1, 0, 0, "CPU"), textXml(2, 0, 50, "CPU")}));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    const QByteArray empty = record(image.bytes, 2);
-    QCOMPARE(be16(empty, 7), 0);
-    QCOMPARE(be32(empty, 11), quint32(0));
-    const TextBitmap bitmap = renderTextGray(testFont(12), "CPU");
-    QCOMPARE(image.bytes.size(), themeImageHeaderSize + 2 * bitmap.bytes.size());
-    QCOMPARE(be32(record(image.bytes, 3), 11), quint32(themeImageHeaderSize));
-    QCOMPARE(be32(record(image.bytes, 4), 11), quint32(themeImageHeaderSize));
-    QCOMPARE(be16(record(image.bytes, 4), 7), bitmap.width);
-    QCOMPARE(be16(record(image.bytes, 4), 9), bitmap.height);
-}
-
-// Each record byte for byte, with the addresses the build gave the data.
-void TestThemeBuild::headerByteForByte()
-{
-    QVERIFY(writePicture(path("images/start.png"), QSize(24, 16), Qt::white));
-    QVERIFY(saveStartupPicConfig(m_temp->filePath("theme_test"), "./images/start.png", 2500, 0, QColor(0, 0, 255)));
-    QVERIFY(writePicture(path("images/bg.bmp"), QSize(32, 24), Qt::darkGray));
-    QVERIFY(writePicture(path("images/icon.png"), QSize(8, 8), QColor(255, 0, 0, 128)));
-    QVERIFY(writePicture(path("images/bar_bg.png"), QSize(30, 6), Qt::gray));
-    QVERIFY(writePicture(path("images/bar_fg.png"), QSize(28, 4), Qt::green));
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(32, 24, 1, "ff000000", "./images/bg.bmp", 0),
-                                     textXml(4, 2, 3, "Temp", testFamily, 10, "ffff0000"),
-                                     imageXml(6, 20, 1, 8, 8, "./images/icon.png"),
-                                     progressBarXml(7, 1, 18, 30, 6, 1, "./images/bar_bg.png", "./images/bar_fg.png", 3),
-                                     numberXml(8, 2, 10, testFamily, 10, false, 9, "ff00ff00", 2),
-                                     dateTimeXml(9, 0, 0, "hh:nn", testFamily, 10, "ffffffff", 1)}));
-    const QString imageFile = m_temp->filePath("img.dat");
-    QString error;
-    QVERIFY2(writeThemeImage(m_themeFile, imageFile, 3, &error), qPrintable(error));
-    const QByteArray file = readFile(imageFile);
-    QCOMPARE(file.left(64).toHex(' '), recordBytes("96 03").toHex(' '));
-
-    // Pictures in order of first mention (startup, background, icon, bar
-    // images), then the text, the number glyphs and the date-time glyphs.
-    const QFont font = testFont(10);
-    const TextBitmap text = renderTextGray(font, "Temp");
-    const quint32 startupAt = themeImageHeaderSize;
-    const quint32 backgroundAt = startupAt + 3 * 24 * 16;
-    const quint32 iconAt = backgroundAt + 2 * 32 * 24;
-    const quint32 barBgAt = iconAt + 3 * 8 * 8;
-    const quint32 barFgAt = barBgAt + 3 * 30 * 6;
-    const quint32 textAt = barFgAt + 3 * 28 * 4;
-    const quint32 numberAt = textAt + quint32(text.bytes.size());
-    int numberRun = 0; // glyph i lies behind glyph i - 1
-    QString numberWidths;
-    for (const QString &character : numberCharacterSet()) {
-        const TextBitmap glyph = renderTextGray(font, character);
-        QCOMPARE(file.mid(int(numberAt) + numberRun, glyph.bytes.size()), glyph.bytes);
-        numberRun += glyph.bytes.size();
-        numberWidths += hex(glyph.width, 4);
-    }
-    const QStringList dateTimeSet = dateTimeCharacterSet();
-    QString dateTimeWidths = hex(renderTextGray(font, "0").width, 4);
-    for (int i = 10; i < dateTimeSet.size(); ++i)
-        dateTimeWidths += hex(renderTextGray(font, dateTimeSet.at(i)).width, 4);
-    const QString glyphHeight = hex(renderTextGray(font, "0").height, 4);
-
-    const QStringList expected{
-        "94 00 00 0000 0000 0018 0010" + hex(startupAt) + "01 09c4 0000 001f",
-        "81 000000000000 0020 0018 00 0000" + hex(backgroundAt) + "01 00 0000",
-        "93 05 00 0002 0003" + hex(text.width, 4) + hex(text.height, 4) + hex(textAt) + "f800 ff",
-        "84 07 00 0014 0001 0008 0008" + hex(iconAt) + "01 01 0000",
-        "8b 08 03 0001 0012 001e 0006 00 e73c 0584 bdf7 001e 0006" + hex(barBgAt) + "001c 0004" + hex(barFgAt),
-        "92 09 09 0002 000a 0050 001e 02 07e0 00 ff" + hex(numberAt) + glyphHeight + numberWidths,
-        "8e 0a 15 0000 0000 00a0 001e 01 ffff ff" + hex(numberAt + quint32(numberRun)) + glyphHeight
-            + dateTimeWidths + "343a35"};
-    for (int i = 0; i < expected.size(); ++i)
-        QCOMPARE(record(file, i + 1).toHex(' '), recordBytes(expected.at(i)).toHex(' '));
-    QVERIFY(isZero(file.mid(8 * deviceRecordSize, themeImageHeaderSize - 8 * deviceRecordSize)));
-
-    QCOMPARE(file.mid(int(startupAt), 3 * 24 * 16), pixelsOf(path("images/start.png")));
-    QCOMPARE(file.mid(int(backgroundAt), 2 * 32 * 24), pixelsOf(path("images/bg.bmp")));
-    QCOMPARE(file.mid(int(iconAt), 3 * 8 * 8), pixelsOf(path("images/icon.png")));
-    QCOMPARE(byteAt(file, int(iconAt)), 128); // the alpha plane leads
-    QCOMPARE(file.mid(int(textAt), text.bytes.size()), text.bytes);
-    int dateTimeRun = 0;
-    for (const QString &character : dateTimeSet)
-        dateTimeRun += glyphSize(font, character);
-    QCOMPARE(file.size(), int(numberAt) + numberRun + dateTimeRun);
-}
-
-void TestThemeBuild::mostRecordsThatFit()
-{
-    // A colour background and missing pictures store nothing behind the header.
-    QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
-    for (int i = 0; i < themeImageMaxRecords - 1; ++i)
-        nodes << imageXml(i, i, 0, 1, 1, "./none.bmp");
-    QVERIFY(writeTheme(m_themeFile, nodes));
-    const ThemeImage image = buildThemeImage(m_themeFile, 0);
-    QVERIFY(image.isValid());
-    QCOMPARE(image.bytes.size(), themeImageHeaderSize);
-    QCOMPARE(byteAt(record(image.bytes, themeImageMaxRecords), 0), 0x84);
-}
-
-void TestThemeBuild::unwritableOutputIsReported()
-{
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
-    QString error;
-    QVERIFY(!writeThemeImage(m_themeFile, m_temp->filePath("no-such-folder/img.dat"), 0, &error));
-    QVERIFY(!error.isEmpty());
-}
-
-void TestThemeBuild::buildThemeUsesHeldDirection()
-{
-    QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
-    // config.ini may have been edited since the program checked it.
-    const QString previousDir = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_temp->path()));
-    QVERIFY(setConfigDisplay(2));
-    setDisplayDirection(3);
-    const QString programImage = QCoreApplication::applicationDirPath() + "/img.dat";
-    QCOMPARE(themeImageFile(), programImage);
-    QString error;
-    const bool built = buildTheme(m_themeFile, "./", &error);
-    setDisplayDirection(0);
-    QDir::setCurrent(previousDir);
-    QVERIFY2(built, qPrintable(error));
-    const QByteArray written = readFile(programImage);
-    QFile::remove(programImage);
-    QCOMPARE(written, buildThemeImage(m_themeFile, 3).bytes);
-}
 
 QTEST_MAIN(TestThemeBuild)
 #include "tst_themebuild.moc"
