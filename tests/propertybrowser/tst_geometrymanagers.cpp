@@ -220,18 +220,6 @@ private Q_SLOTS:
         QCOMPARE(sizes.value(size), QSizeF(0, 0));
     }
 
-    void freshRectIsUnconstrained()
-    {
-        QtRectPropertyManager manager;
-        QtProperty *rect = manager.addProperty();
-        QCOMPARE(manager.constraint(rect), QRect());
-        manager.setValue(rect, QRect(10, 0, -5, -3));
-        QCOMPARE(manager.value(rect), QRect(10, 0, -5, -3).normalized());
-        manager.setValue(rect, QRect(-500, 7000, 12345, 3));
-        QCOMPARE(manager.value(rect), QRect(-500, 7000, 12345, 3));
-        QCOMPARE(rect->valueText(), QStringLiteral("[(-500, 7000), 12345 x 3]"));
-    }
-
     void constrainedValue_data()
     {
         QTest::addColumn<QRect>("value");

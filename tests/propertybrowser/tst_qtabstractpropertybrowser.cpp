@@ -70,6 +70,9 @@ class tst_QtAbstractPropertyBrowser : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // A shown property gets an item tree; a second add, a null one, or an
+    // insertion after a property that is not shown (which goes first) adds
+    // no tree.
     void addPropertyBuildsItemTree()
     {
         QtGroupPropertyManager manager;
@@ -88,26 +91,15 @@ private Q_SLOTS:
         QCOMPARE(item->children().first()->parent(), item);
         QCOMPARE(browser.log, QStringList({"inserted:top/-", "inserted:a/-", "inserted:b/a"}));
         QCOMPARE(browser.topLevelItem(top), item);
-        QCOMPARE(browser.properties(), QList<QtProperty *>({top}));
-    }
-
-    void topLevelInsertion()
-    {
-        QtGroupPropertyManager manager;
-        QtProperty *first = manager.addProperty("first");
-        QtProperty *stranger = manager.addProperty("stranger");
-        QtProperty *inserted = manager.addProperty("inserted");
-        LoggingBrowser browser;
-        QVERIFY(browser.addProperty(first));
         browser.log.clear();
-        QVERIFY(!browser.addProperty(first));
+        QVERIFY(!browser.addProperty(top));
         QVERIFY(!browser.addProperty(nullptr));
         QVERIFY(browser.log.isEmpty());
 
-        // After a property that is not shown: first.
-        QVERIFY(browser.insertProperty(inserted, stranger));
-        QCOMPARE(browser.properties(), QList<QtProperty *>({inserted, first}));
-        QCOMPARE(names(browser.topLevelItems()), QStringList({"inserted", "first"}));
+        QtProperty *inserted = manager.addProperty("inserted");
+        QVERIFY(browser.insertProperty(inserted, manager.addProperty("stranger")));
+        QCOMPARE(browser.properties(), QList<QtProperty *>({inserted, top}));
+        QCOMPARE(names(browser.topLevelItems()), QStringList({"inserted", "top"}));
     }
 
     // A property below two shown parents has an item under each: changes and
@@ -209,12 +201,19 @@ private Q_SLOTS:
         QCOMPARE(browser.currentItem(), nullptr);
     }
 
+    // Editors come from the factory registered for the property's manager,
+    // and from none once that factory is gone.
     void createEditor()
     {
         QtGroupPropertyManager served;
         QtGroupPropertyManager unserved;
         QtProperty *property = served.addProperty("p");
         LoggingBrowser browser;
+        QVERIFY(!browser.editorFor(property, &browser));
+        {
+            FakeFactory factory(&served);
+            QVERIFY(browser.registerFactory(&served, &factory));
+        }
         QVERIFY(!browser.editorFor(property, &browser));
 
         FakeFactory factory(&served);
@@ -289,21 +288,6 @@ private Q_SLOTS:
 
         LoggingBrowser fresh;
         QVERIFY(fresh.registerFactory(&manager, &factory));
-    }
-
-    void factoryDestroyedBeforeBrowser()
-    {
-        QtGroupPropertyManager manager;
-        QtProperty *property = manager.addProperty("p");
-        LoggingBrowser browser;
-        {
-            FakeFactory factory(&manager);
-            QVERIFY(browser.registerFactory(&manager, &factory));
-        }
-        QVERIFY(!browser.editorFor(property, &browser));
-        FakeFactory replacement(&manager);
-        QVERIFY(browser.registerFactory(&manager, &replacement));
-        QVERIFY(browser.editorFor(property, &browser));
     }
 };
 

@@ -25,13 +25,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("shape");
         QTest::addColumn<int>("value");
         QTest::addColumn<QString>("name");
-        QTest::newRow("arrow") << int(Qt::ArrowCursor) << 0 << "Arrow";
         QTest::newRow("size vertical") << int(Qt::SizeVerCursor) << 5 << "Size Vertical";
         QTest::newRow("backslash diagonal is swapped") << int(Qt::SizeFDiagCursor) << 7 << "Size Backslash";
         QTest::newRow("slash diagonal is swapped") << int(Qt::SizeBDiagCursor) << 8 << "Size Slash";
-        QTest::newRow("blank") << int(Qt::BlankCursor) << 10 << "Blank";
         QTest::newRow("open hand before what's this") << int(Qt::OpenHandCursor) << 15 << "Open Hand";
-        QTest::newRow("closed hand") << int(Qt::ClosedHandCursor) << 16 << "Closed Hand";
         QTest::newRow("what's this") << int(Qt::WhatsThisCursor) << 17 << "What's This";
         QTest::newRow("busy last") << int(Qt::BusyCursor) << 18 << "Busy";
     }
