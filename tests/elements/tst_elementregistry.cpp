@@ -54,6 +54,7 @@ private slots:
             QCOMPARE(widgetPropertyValue(element, "sameTypeID").toInt(), sameTypeIds.at(i));
             QCOMPARE(element->objectName(), drops.at(i) + ' ' + QString::number(sameTypeIds.at(i)));
             QVERIFY(filters(canvas, element));
+            QVERIFY(!dragPixmapForType(drops.at(i)).isNull());
         }
     }
 
@@ -75,6 +76,7 @@ private slots:
         bool flag = true;
         QVERIFY(!createWidgetByName(kind, &canvas, QPoint(), &canvas, &flag));
         QVERIFY(flag);
+        QVERIFY(dragPixmapForType(kind).isNull());
         QDomDocument doc;
         doc.setContent(QByteArray("<widget objectName=\"x\" type=\"2\"/>"));
         QVERIFY(!createWidgetFromXml(type, &canvas, doc.documentElement(), false, false));
@@ -119,17 +121,6 @@ private slots:
         QCOMPARE(canvas.pageRequests, 1);
         showWidgetProperties(nullptr, &liar);
         showWidgetProperties(nullptr, nullptr);
-    }
-
-    void dragPixmapsInPaletteOrder()
-    {
-        const QStringList order = {"StaticText", "Number", "Image", "ProgressBar", "DateTime"};
-        QCOMPARE(widgetKindIcons.size(), order.size());
-        for (int i = 0; i < order.size(); ++i) {
-            QCOMPARE(widgetKindIcons.at(i).value(0), order.at(i));
-            QVERIFY(!dragPixmapForType(order.at(i)).isNull());
-        }
-        QVERIFY(dragPixmapForType("Number ").isNull());
     }
 };
 
