@@ -40,6 +40,31 @@ QtProperty *QtAbstractPropertyManager::addProperty(const QString &name)
     return property;
 }
 
+void QtAbstractPropertyManager::notifyPropertyInserted(QtProperty *property, QtProperty *parent,
+                                                       QtProperty *after)
+{
+    emit propertyInserted(property, parent, after);
+}
+
+void QtAbstractPropertyManager::notifyPropertyChanged(QtProperty *property)
+{
+    emit propertyChanged(property);
+}
+
+void QtAbstractPropertyManager::notifyPropertyRemoved(QtProperty *property, QtProperty *parent)
+{
+    emit propertyRemoved(property, parent);
+}
+
+void QtAbstractPropertyManager::forgetDestroyedProperty(QtProperty *property)
+{
+    if (!d_ptr->properties.contains(property))
+        return;
+    emit propertyDestroyed(property);
+    uninitializeProperty(property);
+    d_ptr->properties.remove(property);
+}
+
 bool QtAbstractPropertyManager::hasValue(const QtProperty *) const { return true; }
 QIcon QtAbstractPropertyManager::valueIcon(const QtProperty *) const { return QIcon(); }
 QString QtAbstractPropertyManager::valueText(const QtProperty *) const { return QString(); }

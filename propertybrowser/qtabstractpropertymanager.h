@@ -9,6 +9,21 @@
 class QtProperty;
 class QtAbstractPropertyManagerPrivate;
 
+namespace QtPropertyManagerHelpers {
+struct SignalAccess;
+}
+
+// Put in the private section of a typed manager whose setters use the shared
+// bodies in qtpropertymanagerhelpers_p.h: the one member through which those
+// bodies have the manager emit its own signals (and those it inherits).
+#define QT_PROPERTY_MANAGER_SIGNAL_ACCESS                 \
+    friend struct QtPropertyManagerHelpers::SignalAccess; \
+    template <class Signal, class... Args>                \
+    void emitSignal(Signal signal, const Args &...args)   \
+    {                                                     \
+        emit (this->*signal)(args...);                    \
+    }
+
 // Base of every typed manager: creates and owns properties, answers their value
 // questions and announces every change of the tree and of the data.
 //
@@ -43,7 +58,17 @@ protected:
     virtual QtProperty *createProperty();
 
 private:
+    // A property tells its manager about changes to itself and its tree
+    // through these, so the manager's signals are emitted by the manager alone.
     friend class QtProperty;
+    friend class QtPropertyPrivate;
+    void notifyPropertyInserted(QtProperty *property, QtProperty *parent, QtProperty *after);
+    void notifyPropertyChanged(QtProperty *property);
+    void notifyPropertyRemoved(QtProperty *property, QtProperty *parent);
+    // A property of this manager being deleted: announced, its data dropped
+    // and the property forgotten. Nothing for a property it no longer holds.
+    void forgetDestroyedProperty(QtProperty *property);
+
     Q_DECLARE_PRIVATE(QtAbstractPropertyManager)
     Q_DISABLE_COPY(QtAbstractPropertyManager)
     QtAbstractPropertyManagerPrivate *d_ptr;

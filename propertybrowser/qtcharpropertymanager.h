@@ -31,6 +31,7 @@ protected:
     void uninitializeProperty(QtProperty *property) override;
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtCharPropertyManager)
     Q_DISABLE_COPY(QtCharPropertyManager)
     QtCharPropertyManagerPrivate *d_ptr;

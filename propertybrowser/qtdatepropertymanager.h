@@ -40,6 +40,7 @@ protected:
     void uninitializeProperty(QtProperty *property) override;
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtDatePropertyManager)
     Q_DISABLE_COPY(QtDatePropertyManager)
     QtDatePropertyManagerPrivate *d_ptr;

@@ -44,6 +44,7 @@ protected:
     void uninitializeProperty(QtProperty *property) override;
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtEnumPropertyManager)
     Q_DISABLE_COPY(QtEnumPropertyManager)
     QtEnumPropertyManagerPrivate *d_ptr;

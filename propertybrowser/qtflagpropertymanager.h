@@ -45,6 +45,7 @@ private Q_SLOTS:
     void slotPropertyDestroyed(QtProperty *flag);
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtFlagPropertyManager)
     Q_DISABLE_COPY(QtFlagPropertyManager)
     QtFlagPropertyManagerPrivate *d_ptr;

@@ -56,6 +56,7 @@ private Q_SLOTS:
     void slotFontDatabaseDelayedChange();
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtFontPropertyManager)
     Q_DISABLE_COPY(QtFontPropertyManager)
     QtFontPropertyManagerPrivate *d_ptr;

@@ -40,6 +40,7 @@ protected:
     void uninitializeProperty(QtProperty *property) override;
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtIntPropertyManager)
     Q_DISABLE_COPY(QtIntPropertyManager)
     QtIntPropertyManagerPrivate *d_ptr;

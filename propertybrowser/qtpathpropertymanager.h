@@ -37,6 +37,7 @@ protected:
     void uninitializeProperty(QtProperty *property) override;
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtPathPropertyManager)
     Q_DISABLE_COPY(QtPathPropertyManager)
     QtPathPropertyManagerPrivate *d_ptr;

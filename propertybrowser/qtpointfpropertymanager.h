@@ -43,6 +43,7 @@ private Q_SLOTS:
     void slotPropertyDestroyed(QtProperty *property);
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtPointFPropertyManager)
     Q_DISABLE_COPY(QtPointFPropertyManager)
     QtPointFPropertyManagerPrivate *d_ptr;

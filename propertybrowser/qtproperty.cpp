@@ -1,7 +1,6 @@
 #include "qtproperty.h"
 
 #include "qtabstractpropertymanager.h"
-#include "qtabstractpropertymanager_p.h"
 
 #include <QHash>
 #include <QSet>
@@ -19,7 +18,7 @@ public:
         if (field == text)
             return;
         field = text;
-        emit manager->propertyChanged(q_ptr);
+        manager->notifyPropertyChanged(q_ptr);
     }
 
     QtProperty *q_ptr;
@@ -46,14 +45,8 @@ QtProperty::~QtProperty()
     // a browser drops the occurrences first and the property itself last.
     const QSet<QtProperty *> parents = d_ptr->parents;
     for (QtProperty *parent : parents)
-        emit parent->d_ptr->manager->propertyRemoved(this, parent);
-
-    QtAbstractPropertyManagerPrivate *owner = d_ptr->manager->d_ptr;
-    if (owner->properties.contains(this)) {
-        emit d_ptr->manager->propertyDestroyed(this);
-        d_ptr->manager->uninitializeProperty(this);
-        owner->properties.remove(this);
-    }
+        parent->d_ptr->manager->notifyPropertyRemoved(this, parent);
+    d_ptr->manager->forgetDestroyedProperty(this);
 
     // Read the lists again: uninitializeProperty may have deleted
     // sub-properties, which took themselves out of them.
@@ -119,7 +112,7 @@ void QtProperty::insertSubProperty(QtProperty *property, QtProperty *after)
 
     d_ptr->subProperties.insert(position, property);
     property->d_ptr->parents.insert(this);
-    emit d_ptr->manager->propertyInserted(property, this, predecessor);
+    d_ptr->manager->notifyPropertyInserted(property, this, predecessor);
 }
 
 void QtProperty::addSubProperty(QtProperty *property)

@@ -8,8 +8,11 @@
 // own signal first and the value pair only when the value moved.
 //
 // Signals are passed as pointers to the manager's signal members, so each
-// manager stays a concrete Q_OBJECT class while the steps live here once.
+// manager stays a concrete Q_OBJECT class while the steps live here once. The
+// manager itself emits them, through the member that
+// QT_PROPERTY_MANAGER_SIGNAL_ACCESS gives it.
 
+#include "qtabstractpropertymanager.h"
 #include "qtproperty.h"
 
 #include <QMap>
@@ -46,6 +49,16 @@ Field fieldOr(const RecordMap<Record> &records, const QtProperty *property, Fiel
     return record ? Field(record->*field) : Field(fallback);
 }
 
+// Has `manager` emit one of its own signals.
+struct SignalAccess
+{
+    template <class Manager, class Signal, class... Args>
+    static void emitSignal(Manager *manager, Signal signal, const Args &...args)
+    {
+        manager->emitSignal(signal, args...);
+    }
+};
+
 struct NoStep
 {
     template <class... Args>
@@ -56,8 +69,8 @@ struct NoStep
 template <class Manager, class Value, class ValueSignal>
 void announceValue(Manager *manager, QtProperty *property, const Value &value, ValueSignal valueChanged)
 {
-    emit manager->propertyChanged(property);
-    emit (manager->*valueChanged)(property, value);
+    SignalAccess::emitSignal(manager, &QtAbstractPropertyManager::propertyChanged, property);
+    SignalAccess::emitSignal(manager, valueChanged, property, value);
 }
 
 // For managers whose record is the bare value.
@@ -149,7 +162,7 @@ template <class Manager, class Record, class RangeSignal, class ValueSignal, cla
 void announceRange(Manager *manager, QtProperty *property, Record &record, const typename Record::ValueType &old,
                    RangeSignal rangeChanged, ValueSignal valueChanged, AfterRange afterRange)
 {
-    emit (manager->*rangeChanged)(property, record.minimum, record.maximum);
+    SignalAccess::emitSignal(manager, rangeChanged, property, record.minimum, record.maximum);
     afterRange(record);
     if (!Record::Order::equal(record.value, old))
         announceValue(manager, property, record.value, valueChanged);
@@ -207,7 +220,7 @@ void setSingleStep(Manager *manager, QtProperty *property, Record &record, Step 
     if (record.singleStep == step)
         return;
     record.singleStep = step;
-    emit (manager->*stepChanged)(property, step);
+    SignalAccess::emitSignal(manager, stepChanged, property, step);
 }
 
 constexpr int maximumDecimals = 13;

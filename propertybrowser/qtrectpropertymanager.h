@@ -45,6 +45,7 @@ private Q_SLOTS:
     void slotPropertyDestroyed(QtProperty *property);
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtRectPropertyManager)
     Q_DISABLE_COPY(QtRectPropertyManager)
     QtRectPropertyManagerPrivate *d_ptr;

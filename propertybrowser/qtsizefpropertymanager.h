@@ -51,6 +51,7 @@ private Q_SLOTS:
     void slotPropertyDestroyed(QtProperty *property);
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtSizeFPropertyManager)
     Q_DISABLE_COPY(QtSizeFPropertyManager)
     QtSizeFPropertyManagerPrivate *d_ptr;

@@ -42,6 +42,7 @@ private Q_SLOTS:
     void slotPropertyDestroyed(QtProperty *property);
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtSizePolicyPropertyManager)
     Q_DISABLE_COPY(QtSizePolicyPropertyManager)
     QtSizePolicyPropertyManagerPrivate *d_ptr;

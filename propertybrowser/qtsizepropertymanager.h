@@ -45,6 +45,7 @@ private Q_SLOTS:
     void slotPropertyDestroyed(QtProperty *property);
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtSizePropertyManager)
     Q_DISABLE_COPY(QtSizePropertyManager)
     QtSizePropertyManagerPrivate *d_ptr;

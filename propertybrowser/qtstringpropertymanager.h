@@ -36,6 +36,7 @@ protected:
     void uninitializeProperty(QtProperty *property) override;
 
 private:
+    QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtStringPropertyManager)
     Q_DISABLE_COPY(QtStringPropertyManager)
     QtStringPropertyManagerPrivate *d_ptr;

@@ -55,7 +55,7 @@ public:
         if (!record || record->regExp == regExp)
             return;
         record->regExp = regExp;
-        emit q_ptr->regExpChanged(property, regExp);
+        SignalAccess::emitSignal(q_ptr, &Manager::regExpChanged, property, regExp);
     }
 
     Manager *q_ptr;
