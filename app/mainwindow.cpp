@@ -482,7 +482,8 @@ void MainWindow::loadThemeList()
     themes->clear();
     // The first entry becomes current and loads the configured theme.
     themes->addItem(QIcon(), ThemeList::otherEntry());
-    for (const QString &name : ThemeList::themeNames(programDir()))
+    const QStringList names = ThemeList::themeNames(programDir());
+    for (const QString &name : names)
         themes->addItem(QIcon(), name);
     selectCurrentTheme();
 }

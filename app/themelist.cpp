@@ -33,7 +33,7 @@ QStringList themeNames(const QString &programDir)
         if (!entry.isDir() || !entry.fileName().startsWith(folderPrefix))
             continue;
         const QString name = withoutFolderPrefix(entry.fileName());
-        if (QFileInfo(QDir(entry.absoluteFilePath()).filePath(name + QStringLiteral(".ui"))).exists())
+        if (QFileInfo::exists(QDir(entry.absoluteFilePath()).filePath(name + QStringLiteral(".ui"))))
             names.append(name);
     }
     return names;

@@ -59,7 +59,8 @@ long statusKiB(const char *field)
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray prefix = QByteArray(field) + ':';
-    for (const QByteArray &line : status.readAll().split('\n')) {
+    const QList<QByteArray> lines = status.readAll().split('\n');
+    for (const QByteArray &line : lines) {
         if (line.startsWith(prefix)) {
             bool ok = false;
             const long kib = line.mid(prefix.size()).trimmed().split(' ').first().toLong(&ok);
@@ -125,11 +126,11 @@ int main(int argc, char *argv[])
         window.show();
         QElapsedTimer wall;
         CpuTime cpuAtStart;
-        QTimer::singleShot(settleMs, [&] {
+        QTimer::singleShot(settleMs, &window, [&] {
             device.clearWrittenReports();
             cpuAtStart = CpuTime::now();
             wall.start();
-            QTimer::singleShot(seconds * 1000, [&] {
+            QTimer::singleShot(seconds * 1000, &window, [&] {
                 cpu = CpuTime::now() - cpuAtStart;
                 elapsed = double(wall.elapsed()) / 1000.0;
                 reports = device.writtenReportCount();

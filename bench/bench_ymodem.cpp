@@ -44,9 +44,11 @@ double timeOneTransfer(const QString &path, const QByteArray &content)
     QObject::connect(&thread, &QThread::started, worker, &HidDownload::slotWorkLoop);
     QElapsedTimer clock;
     std::atomic<qint64> endedNs{-1};
+    // The worker, and with it this connection, is deleted on every way out of
+    // this function, before the captured locals go.
     QObject::connect(worker, &HidDownload::emitExit, worker, [&] {
-        endedNs = clock.nsecsElapsed();
-        thread.quit();
+        endedNs = clock.nsecsElapsed(); // clazy:exclude=lambda-in-connect
+        thread.quit(); // clazy:exclude=lambda-in-connect
     }, Qt::DirectConnection);
     thread.start();
     if (!worker->open()) {

@@ -40,7 +40,8 @@ QList<QWidget *> WidgetSelection::watchedChain(QWidget *w) const
 
 void WidgetSelection::setWidget(QWidget *w)
 {
-    for (QWidget *watched : watchedChain(m_widget))
+    const QList<QWidget *> previous = watchedChain(m_widget);
+    for (QWidget *watched : previous)
         watched->removeEventFilter(this);
 
     m_widget = w;
@@ -53,7 +54,8 @@ void WidgetSelection::setWidget(QWidget *w)
     }
     if (!w)
         return;
-    for (QWidget *watched : watchedChain(w))
+    const QList<QWidget *> chain = watchedChain(w);
+    for (QWidget *watched : chain)
         watched->installEventFilter(this);
     updateGeometry();
     show();

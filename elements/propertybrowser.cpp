@@ -105,7 +105,8 @@ void PropertyBrowser::collapseProperty(QtBrowserItem *item)
 {
     if (!item)
         return;
-    for (QtBrowserItem *child : item->children())
+    const QList<QtBrowserItem *> children = item->children();
+    for (QtBrowserItem *child : children)
         setExpanded(child, false);
 }
 

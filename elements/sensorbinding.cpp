@@ -78,7 +78,7 @@ void SensorBinding::refreshLists()
     }
 
     typeNames.clear();
-    for (const SensorItem &item : allSensorItems) {
+    for (const SensorItem &item : qAsConst(allSensorItems)) {
         const QString name = sensorTypeName(item.type);
         if (!name.isEmpty())
             appendOnce(typeNames, name);
@@ -87,7 +87,7 @@ void SensorBinding::refreshLists()
     sensorNames.clear();
     const bool typeChosen = typeIndex < typeNames.size();
     const QString type = typeName();
-    for (const SensorItem &item : allSensorItems) {
+    for (const SensorItem &item : qAsConst(allSensorItems)) {
         if (typeChosen && sensorTypeName(item.type) == type)
             appendOnce(sensorNames, item.sensorName);
     }
@@ -96,7 +96,7 @@ void SensorBinding::refreshLists()
     readingUnitList.clear();
     const bool sensorChosen = typeChosen && sensorIndex < sensorNames.size();
     const QString sensor = sensorName();
-    for (const SensorItem &item : allSensorItems) {
+    for (const SensorItem &item : qAsConst(allSensorItems)) {
         if (sensorChosen && sensorTypeName(item.type) == type && item.sensorName == sensor) {
             readingNames.append(item.readingName);
             readingUnitList.append(item.unit);
@@ -165,7 +165,7 @@ std::optional<double> SensorBinding::currentValue(const QString &sensorName,
                                                   const QString &readingName, Match match)
 {
     std::optional<double> value;
-    for (const SensorItem &item : allSensorItems) {
+    for (const SensorItem &item : qAsConst(allSensorItems)) {
         if (item.sensorName == sensorName && item.readingName == readingName) {
             value = item.value;
             if (match == Match::First)

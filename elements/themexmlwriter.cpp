@@ -4,15 +4,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr int indentStep = 4;
 
-const QStringList recordAttributeOrder = {
-    QStringLiteral("objectName"), QStringLiteral("parentName"), QStringLiteral("type"),
-    QStringLiteral("globalID"),   QStringLiteral("sameTypeID"),
-};
+const char *const recordAttributeOrder[] = {"objectName", "parentName", "type", "globalID", "sameTypeID"};
+constexpr int recordAttributeCount = int(std::size(recordAttributeOrder));
 
 QString escaped(const QString &text, bool attribute)
 {
@@ -47,9 +46,12 @@ QStringList orderedAttributeNames(const QDomElement &element)
     QStringList names;
     for (int i = 0; i < attributes.count(); ++i)
         names.append(attributes.item(i).nodeName());
+    // Attributes of the record header first, in their order; any other after them.
     const auto rank = [](const QString &name) {
-        const int index = recordAttributeOrder.indexOf(name);
-        return index < 0 ? recordAttributeOrder.size() : index;
+        int index = 0;
+        while (index < recordAttributeCount && name != QLatin1String(recordAttributeOrder[index]))
+            ++index;
+        return index;
     };
     std::sort(names.begin(), names.end(), [&](const QString &a, const QString &b) {
         const int ra = rank(a);
@@ -78,7 +80,8 @@ void writeElement(QString &out, const QDomElement &element, int depth)
     if (!writtenSibling(element, false).isText())
         out += indentation;
     out += QLatin1Char('<') + element.tagName();
-    for (const QString &name : orderedAttributeNames(element)) {
+    const QStringList names = orderedAttributeNames(element);
+    for (const QString &name : names) {
         out += QLatin1Char(' ') + name + QLatin1String("=\"")
             + escaped(element.attribute(name), true) + QLatin1Char('"');
     }

@@ -8,6 +8,8 @@
 #include "qtproperty.h"
 
 #include <QMap>
+#include <QPair>
+#include <QVector>
 
 class QtAbstractPropertyBrowserPrivate
 {
@@ -108,25 +110,28 @@ void QtAbstractPropertyBrowserPrivate::unwireSubTree(QtProperty *property, QtPro
 
 void QtAbstractPropertyBrowserPrivate::createItems(QtProperty *property, QtProperty *parent, QtProperty *after)
 {
-    // Parent item -> the item the new one follows under it.
-    QMap<QtBrowserItem *, QtBrowserItem *> placements;
+    // (parent item, the item the new one follows under it), in the order the
+    // parent's items were made. A property is listed once under a parent, so
+    // each parent item appears once.
+    using Placement = QPair<QtBrowserItem *, QtBrowserItem *>;
+    QVector<Placement> placements;
     if (after) {
         const QList<QtBrowserItem *> afterItems = propertyToItems.value(after);
         for (QtBrowserItem *afterItem : afterItems) {
             QtBrowserItem *parentItem = afterItem->parent();
             if ((parent && parentItem && parentItem->property() == parent) || (!parent && !parentItem))
-                placements.insert(parentItem, afterItem);
+                placements.append(Placement(parentItem, afterItem));
         }
     } else if (parent) {
         const QList<QtBrowserItem *> parentItems = propertyToItems.value(parent);
         for (QtBrowserItem *parentItem : parentItems)
-            placements.insert(parentItem, nullptr);
+            placements.append(Placement(parentItem, nullptr));
     } else {
-        placements.insert(nullptr, nullptr);
+        placements.append(Placement(nullptr, nullptr));
     }
 
-    for (auto it = placements.cbegin(); it != placements.cend(); ++it)
-        createItem(property, it.key(), it.value());
+    for (const auto &placement : qAsConst(placements))
+        createItem(property, placement.first, placement.second);
 }
 
 QtBrowserItem *QtAbstractPropertyBrowserPrivate::createItem(QtProperty *property, QtBrowserItem *parentItem,

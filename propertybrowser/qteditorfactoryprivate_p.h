@@ -2,7 +2,7 @@
 #define QTEDITORFACTORYPRIVATE_P_H
 
 #include <QList>
-#include <QMap>
+#include <QHash>
 
 class QObject;
 class QtProperty;
@@ -64,8 +64,8 @@ public:
 
     EditorList editors(QtProperty *property) const { return m_createdEditors.value(property); }
 
-    QMap<QtProperty *, EditorList> m_createdEditors;
-    QMap<const QObject *, EditorEntry> m_editorToProperty;
+    QHash<QtProperty *, EditorList> m_createdEditors;
+    QHash<const QObject *, EditorEntry> m_editorToProperty;
 };
 
 #endif // QTEDITORFACTORYPRIVATE_P_H

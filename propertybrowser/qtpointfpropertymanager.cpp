@@ -97,8 +97,8 @@ QString QtPointFPropertyManager::valueText(const QtProperty *property) const
     if (!record)
         return QString();
     return tr("(%1, %2)")
-        .arg(QString::number(record->value.x(), 'f', record->decimals))
-        .arg(QString::number(record->value.y(), 'f', record->decimals));
+        .arg(QString::number(record->value.x(), 'f', record->decimals),
+             QString::number(record->value.y(), 'f', record->decimals));
 }
 
 void QtPointFPropertyManager::initializeProperty(QtProperty *property)

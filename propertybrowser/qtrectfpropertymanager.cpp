@@ -207,10 +207,8 @@ QString QtRectFPropertyManager::valueText(const QtProperty *property) const
     const QRectF &v = record->value;
     const int decimals = record->decimals;
     return tr("[(%1, %2), %3 x %4]")
-        .arg(QString::number(v.x(), 'f', decimals))
-        .arg(QString::number(v.y(), 'f', decimals))
-        .arg(QString::number(v.width(), 'f', decimals))
-        .arg(QString::number(v.height(), 'f', decimals));
+        .arg(QString::number(v.x(), 'f', decimals), QString::number(v.y(), 'f', decimals),
+             QString::number(v.width(), 'f', decimals), QString::number(v.height(), 'f', decimals));
 }
 
 void QtRectFPropertyManager::initializeProperty(QtProperty *property)

@@ -150,8 +150,8 @@ QString QtSizeFPropertyManager::valueText(const QtProperty *property) const
     if (!record)
         return QString();
     return tr("%1 x %2")
-        .arg(QString::number(record->value.width(), 'f', record->decimals))
-        .arg(QString::number(record->value.height(), 'f', record->decimals));
+        .arg(QString::number(record->value.width(), 'f', record->decimals),
+             QString::number(record->value.height(), 'f', record->decimals));
 }
 
 void QtSizeFPropertyManager::initializeProperty(QtProperty *property)

@@ -23,7 +23,8 @@ QList<quint64> getDiskInfo()
     QSet<QByteArray> seen;
     quint64 total = 0;
     quint64 available = 0;
-    for (const QStorageInfo &volume : QStorageInfo::mountedVolumes()) {
+    const QList<QStorageInfo> volumes = QStorageInfo::mountedVolumes();
+    for (const QStorageInfo &volume : volumes) {
         if (!volume.isValid() || !volume.isReady() || volume.isReadOnly())
             continue;
         if (!volume.device().startsWith("/dev/") || pseudoTypes.contains(volume.fileSystemType()))

@@ -11,19 +11,23 @@ QStringList fromUtf8(std::initializer_list<const char *> texts)
     return list;
 }
 
-const QStringList typeNamesEnglish = {
-    QStringLiteral("None"),    QStringLiteral("Temperature"), QStringLiteral("Voltage"),
-    QStringLiteral("Fan"),     QStringLiteral("Current"),     QStringLiteral("Power"),
-    QStringLiteral("Frequency"), QStringLiteral("Usage"),     QStringLiteral("Other"),
-};
+QStringList typeNamesEnglish()
+{
+    return {
+        QStringLiteral("None"),      QStringLiteral("Temperature"), QStringLiteral("Voltage"),
+        QStringLiteral("Fan"),       QStringLiteral("Current"),     QStringLiteral("Power"),
+        QStringLiteral("Frequency"), QStringLiteral("Usage"),       QStringLiteral("Other"),
+    };
+}
 
 QMap<QString, QString> typeNameMap()
 {
     const QStringList zhCn = fromUtf8({"无", "温度", "电压", "风扇", "电流", "功率", "频率",
                                        "使用率", "其他"});
+    const QStringList english = typeNamesEnglish();
     QMap<QString, QString> map;
-    for (int i = 0; i < typeNamesEnglish.size(); ++i)
-        map.insert(typeNamesEnglish.at(i), zhCn.at(i));
+    for (int i = 0; i < english.size(); ++i)
+        map.insert(english.at(i), zhCn.at(i));
     return map;
 }
 
@@ -87,7 +91,7 @@ const QStringList sensorItemNamesJa = fromUtf8({
     "NICアップロード速度", "NICのダウンロード速度", "音量", "気温",
 });
 
-QStringList sensorTypeNames = typeNamesEnglish;
+QStringList sensorTypeNames = typeNamesEnglish();
 QStringList &sensorTypeNamesEn = sensorTypeNames;
 
 QMap<QString, QString> sensorTypeNameMap = typeNameMap();

@@ -290,7 +290,7 @@ QList<SensorItem> SensorHub::filterSensorItems(int type, const QString &part1,
     const QString first = part1.toLower();
     const QString second = part2.toLower();
     const QString without = excluded.toLower();
-    for (const SensorItem &item : allSensorItems) {
+    for (const SensorItem &item : qAsConst(allSensorItems)) {
         if (item.type != type)
             continue;
         // The average itself is no core clock; counting it would drag every

@@ -115,8 +115,9 @@ void appendOnce(QStringList *list, const QString &text)
 
 SensorItem findSensor(const QString &key)
 {
-    for (const Rule &rule : rulesForKey(key)) {
-        for (const SensorItem &item : allSensorItems) {
+    const QList<Rule> rules = rulesForKey(key);
+    for (const Rule &rule : rules) {
+        for (const SensorItem &item : qAsConst(allSensorItems)) {
             if (rule(item))
                 return item;
         }
@@ -129,7 +130,7 @@ void getDeviceNameLists(QStringList *networks, QStringList *gpus, QStringList *d
 {
     Q_UNUSED(audio)
     const QString prefix = QStringLiteral("Network:");
-    for (const SensorItem &item : allSensorItems) {
+    for (const SensorItem &item : qAsConst(allSensorItems)) {
         if (networks && item.sensorName.startsWith(prefix)) {
             QString name = item.sensorName;
             name.remove(prefix);
@@ -200,7 +201,7 @@ void buildSensorLists(const QString &typeName, const QString &sensorName,
                       QStringList *typeNames, QStringList *readingNames, QStringList *units)
 {
     typeNames->clear();
-    for (const SensorItem &item : allSensorItems) {
+    for (const SensorItem &item : qAsConst(allSensorItems)) {
         const QString name = sensorTypeName(item.type);
         if (!name.isEmpty())
             appendOnce(typeNames, name);
@@ -218,7 +219,7 @@ void buildSensorLists(const QString &typeName, const QString &sensorName,
     const QString selectedType = typeNames->at(*typeIndex);
 
     sensorNames->clear();
-    for (const SensorItem &item : allSensorItems) {
+    for (const SensorItem &item : qAsConst(allSensorItems)) {
         if (sensorTypeName(item.type) == selectedType)
             appendOnce(sensorNames, item.sensorName);
     }
@@ -234,7 +235,7 @@ void buildSensorLists(const QString &typeName, const QString &sensorName,
 
     readingNames->clear();
     units->clear();
-    for (const SensorItem &item : allSensorItems) {
+    for (const SensorItem &item : qAsConst(allSensorItems)) {
         if (sensorTypeName(item.type) == selectedType && item.sensorName == sensorName) {
             readingNames->append(item.readingName);
             units->append(item.unit);

@@ -246,7 +246,8 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
     AssetList assets;
     DataBlock data;
 
-    for (const PictureRun &run : pictureRuns(records, themeFolder)) {
+    const QList<PictureRun> runs = pictureRuns(records, themeFolder);
+    for (const PictureRun &run : runs) {
         const QString named = toAbsolutePath(run.name, themeFolder);
         if (run.files.isEmpty() && QFileInfo(named).isFile()) {
             image.error = QCoreApplication::translate("ThemeBuild", "The picture %1 cannot be stored: %2.")

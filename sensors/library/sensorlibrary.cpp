@@ -13,7 +13,13 @@
 
 namespace {
 
-std::unique_ptr<LinuxSensors> sensors;
+// The sensors from libInitialize to libShutdown; freed at unload should the
+// host never call libShutdown.
+std::unique_ptr<LinuxSensors> &sensors()
+{
+    static std::unique_ptr<LinuxSensors> instance;
+    return instance;
+}
 
 double monotonicSeconds()
 {
@@ -27,9 +33,10 @@ double monotonicSeconds()
 // 0 on success; 1 when /proc/stat cannot be read under the root folder.
 CORVANE_SENSOR_EXPORT int libInitialize(int)
 {
-    sensors.reset(new LinuxSensors(systemRoot()));
-    if (!sensors->discover()) {
-        sensors.reset();
+    std::unique_ptr<LinuxSensors> &current = sensors();
+    current.reset(new LinuxSensors(systemRoot()));
+    if (!current->discover()) {
+        current.reset();
         return 1;
     }
     return 0;
@@ -37,18 +44,19 @@ CORVANE_SENSOR_EXPORT int libInitialize(int)
 
 CORVANE_SENSOR_EXPORT void libShutdown()
 {
-    sensors.reset();
+    sensors().reset();
 }
 
 CORVANE_SENSOR_EXPORT int libHardwareCount()
 {
-    return sensors ? sensors->snapshot().hardwareCount() : 0;
+    const LinuxSensors *current = sensors().get();
+    return current ? current->snapshot().hardwareCount() : 0;
 }
 
 CORVANE_SENSOR_EXPORT void libUpdate()
 {
-    if (sensors)
-        sensors->update(monotonicSeconds());
+    if (LinuxSensors *current = sensors().get())
+        current->update(monotonicSeconds());
 }
 
 // Reads take the hardware index themselves; selecting is kept for the
@@ -61,7 +69,8 @@ CORVANE_SENSOR_EXPORT void libHardwareName(int hardware, char *buffer, int size)
 {
     if (!buffer || size <= 0)
         return;
-    const char *name = sensors ? sensors->snapshot().hardwareName(hardware) : nullptr;
+    const LinuxSensors *current = sensors().get();
+    const char *name = current ? current->snapshot().hardwareName(hardware) : nullptr;
     const std::size_t length = name ? std::strlen(name) : 0;
     const std::size_t copied = length < std::size_t(size) ? length : std::size_t(size) - 1;
     if (copied)
@@ -71,9 +80,10 @@ CORVANE_SENSOR_EXPORT void libHardwareName(int hardware, char *buffer, int size)
 
 CORVANE_SENSOR_EXPORT bool libReadSensor(int type, int hardware, int index, SensorReading *record)
 {
-    if (!sensors || !record)
+    const LinuxSensors *current = sensors().get();
+    if (!current || !record)
         return false;
-    const SensorReading *reading = sensors->snapshot().reading(type, hardware, index);
+    const SensorReading *reading = current->snapshot().reading(type, hardware, index);
     if (!reading)
         return false;
     std::memcpy(record, reading, sizeof *record);

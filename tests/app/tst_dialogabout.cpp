@@ -27,7 +27,8 @@ T *child(const DialogAbout &dialog, const char *name)
 
 QTimer *timerWithInterval(const DialogAbout &dialog, int ms)
 {
-    for (QTimer *timer : dialog.findChildren<QTimer *>())
+    const QList<QTimer *> timers = dialog.findChildren<QTimer *>();
+    for (QTimer *timer : timers)
         if (timer->interval() == ms && timer->isActive())
             return timer;
     return nullptr;

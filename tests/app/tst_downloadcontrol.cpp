@@ -8,7 +8,10 @@
 #include <QtTest>
 
 namespace {
-const QByteArray resetReport = QByteArray("\x00\x01reset", 7) + QByteArray(58, '\0');
+QByteArray resetReport()
+{
+    return QByteArray("\x00\x01reset", 7) + QByteArray(58, '\0');
+}
 
 QByteArray pattern(int size)
 {
@@ -111,13 +114,13 @@ void tst_DownloadControl::transfersFile()
     // "reset" went out over the live link before it was closed for the loader.
     const QList<QByteArray> reports = device.writtenReports();
     QVERIFY(!reports.isEmpty());
-    QCOMPARE(reports.first(), resetReport);
+    QCOMPARE(reports.first(), resetReport());
     QCOMPARE(closesBeforeLoader, 1);
 
-    QCOMPARE(device.ymodemUnits().first(), HidSimulator::Unit::StartCommand);
+    QCOMPARE(device.ymodemUnits().constFirst(), HidSimulator::Unit::StartCommand);
     QCOMPARE(device.ymodemFiles().size(), 1);
-    QCOMPARE(device.ymodemFiles().first().name, QString("img.dat"));
-    QCOMPARE(device.ymodemFiles().first().data, content);
+    QCOMPARE(device.ymodemFiles().constFirst().name, QString("img.dat"));
+    QCOMPARE(device.ymodemFiles().constFirst().data, content);
     QVERIFY(device.ymodemBatchClosed());
     QVERIFY(device.errors().isEmpty());
 
@@ -185,7 +188,7 @@ void tst_DownloadControl::workerWithoutHandleEndsTransfer()
 
     control->download(makeFile("img.dat", 100));
     QVERIFY(finished.wait(5000));
-    QCOMPARE(texts(status).last(), QString("usb disconnect"));
+    QCOMPARE(texts(status).constLast(), QString("usb disconnect"));
     QVERIFY(!control->isBusy());
 }
 

@@ -90,7 +90,8 @@ void tst_MainWindow::startsAndSendsFrames()
     QByteArray date;
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            for (const QByteArray &report : device.writtenReports()) {
+            const QList<QByteArray> reports = device.writtenReports();
+            for (const QByteArray &report : reports) {
                 if (report.at(1) == 0x03)
                     date = report.mid(1);
             }

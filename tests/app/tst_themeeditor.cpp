@@ -73,7 +73,7 @@ void tst_ThemeEditor::cleanup()
 void tst_ThemeEditor::whileEditorOpen(MainWindow &window, std::function<void(Ide *)> act)
 {
     bool ran = false;
-    QTimer::singleShot(0, [&] {
+    QTimer::singleShot(0, &window, [&] {
         auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
         QVERIFY(editor);
         ran = true;
@@ -137,7 +137,7 @@ void tst_ThemeEditor::downloadFromTheEditorReachesTheDevice()
     });
 
     QCOMPARE(device.ymodemFiles().size(), 1);
-    QCOMPARE(device.ymodemFiles().first().data, buildThemeImage(theme, configDisplay()).bytes);
+    QCOMPARE(device.ymodemFiles().constFirst().data, buildThemeImage(theme, configDisplay()).bytes);
     QVERIFY(device.ymodemBatchClosed());
     QVERIFY(device.errors().isEmpty());
     QCOMPARE(configUiPath(), theme);

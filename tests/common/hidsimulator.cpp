@@ -34,7 +34,8 @@ constexpr char Eot = 0x04;
 constexpr char Ack = 0x06;
 constexpr char RequestBlock = 'C';
 constexpr char Pad = 0x1A;
-const QByteArray StartCommand("ymodem\0", 7);
+// "ymodem" with its terminating zero.
+constexpr char StartCommand[] = "ymodem";
 
 struct PendingReport
 {
@@ -234,7 +235,7 @@ void takeUnit(Device &d, const QByteArray &u, RealClock::time_point sentAt)
 
     switch (kind) {
     case HidSimulator::Unit::StartCommand:
-        if (u != StartCommand)
+        if (u != QByteArray(StartCommand, sizeof StartCommand))
             d.errors << QStringLiteral("start command malformed");
         d.session = State::Session::AwaitBlockZero;
         answer(d, QByteArray() + Ack + RequestBlock, sentAt);
@@ -284,7 +285,7 @@ void takeYmodemPayload(Device &d, const QByteArray &payload, RealClock::time_poi
 {
     if (d.unit.isEmpty()) {
         switch (payload.at(0)) {
-        case 'y': d.unitLength = StartCommand.size(); break;
+        case 'y': d.unitLength = int(sizeof StartCommand); break;
         case Soh: d.unitLength = 133; break;
         case Stx: d.unitLength = 1029; break;
         case Eot: d.unitLength = 1; break;

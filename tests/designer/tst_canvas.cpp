@@ -45,13 +45,15 @@ QDomElement parsed(const QByteArray &record)
 QList<QPair<QString, QtVariantProperty *>> rowsOf(const PropertyBrowser &browser)
 {
     QList<QPair<QString, QtVariantProperty *>> rows;
-    for (QtProperty *top : browser.properties()) {
+    const QList<QtProperty *> tops = browser.properties();
+    for (QtProperty *top : tops) {
         auto *row = static_cast<QtVariantProperty *>(top);
         if (row->propertyType() != QtVariantPropertyManager::groupTypeId()) {
             rows.append({row->propertyName(), row});
             continue;
         }
-        for (QtProperty *sub : top->subProperties())
+        const QList<QtProperty *> subs = top->subProperties();
+        for (QtProperty *sub : subs)
             rows.append({top->propertyName() + '/' + sub->propertyName(),
                          static_cast<QtVariantProperty *>(sub)});
     }
@@ -61,14 +63,16 @@ QList<QPair<QString, QtVariantProperty *>> rowsOf(const PropertyBrowser &browser
 QStringList labelsOf(const PropertyBrowser &browser)
 {
     QStringList labels;
-    for (const auto &row : rowsOf(browser))
+    const auto rows = rowsOf(browser);
+    for (const auto &row : rows)
         labels << row.first;
     return labels;
 }
 
 QtVariantProperty *row(const PropertyBrowser &browser, const QString &label)
 {
-    for (const auto &row : rowsOf(browser)) {
+    const auto rows = rowsOf(browser);
+    for (const auto &row : rows) {
         if (row.first == label)
             return row.second;
     }
@@ -124,7 +128,7 @@ void TestCanvas::numbering()
     Canvas canvas(nullptr, false);
     QList<int> numbers;
     for (const QString &step : steps) {
-        const int number = step.mid(1).toInt();
+        const int number = step.midRef(1).toInt();
         if (step == "n")
             numbers << canvas.nextFreeNumber("Number");
         else if (step.startsWith('r'))

@@ -26,7 +26,8 @@ QStringList sortedNames(const QList<QWidget *> &widgets)
 QList<QWidget *> recordedWidgets()
 {
     QList<QWidget *> widgets;
-    for (const SelectionRecord &record : Grid::selectionRecords())
+    const auto records = Grid::selectionRecords();
+    for (const SelectionRecord &record : records)
         widgets << record.widget;
     return widgets;
 }
@@ -290,7 +291,7 @@ void TestCanvasInteraction::dragNeedsFivePixels()
     release(a);
     QCOMPARE(a->pos(), landed);
     QCOMPARE(b->pos(), pair ? QPoint(60, 30) + delta : QPoint(60, 30));
-    QCOMPARE(Grid::selectionRecords().last().pos, landed);
+    QCOMPARE(Grid::selectionRecords().constLast().pos, landed);
 }
 
 void TestCanvasInteraction::releaseAfterDeleteIsNoDrag()
@@ -363,7 +364,7 @@ void TestCanvasInteraction::arrowKeysStep()
     QTest::keyClick(canvas, Qt::Key(key), Qt::ShiftModifier);
     QCOMPARE(a->pos(), QPoint(10, 10) + step);
     QCOMPARE(c->pos(), QPoint(100, 50) + step);
-    QCOMPARE(Grid::selectionRecords().first().pos, QPoint(10, 10)); // not refreshed
+    QCOMPARE(Grid::selectionRecords().constFirst().pos, QPoint(10, 10)); // not refreshed
 
     // After Delete no record is left to move.
     QTest::keyClick(canvas, Qt::Key_Delete);
@@ -424,7 +425,7 @@ void TestCanvasInteraction::pasteGivesNewNumbersAtAnchor()
     QCursor::setPos(canvas->mapToGlobal(QPoint(57, 83)));
     QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
-    for (const QString name : {"StaticText 1", "StaticText 2"}) {
+    for (const QString &name : {"StaticText 1", "StaticText 2"}) {
         QWidget *pasted = canvas->findChild<QWidget *>(name);
         QVERIFY2(pasted, qPrintable(name));
         QCOMPARE(pasted->pos(), QPoint(60, 80));
@@ -463,10 +464,11 @@ void TestCanvasInteraction::contextMenu()
     const auto openMenu = [this](QPoint local, std::function<void(QMenu *)> answer) {
         QStringList texts;
         QCursor::setPos(canvas->mapToGlobal(local));
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, canvas, [&] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
-            for (QAction *action : menu->actions())
+            const QList<QAction *> actions = menu->actions();
+            for (QAction *action : actions)
                 texts << action->text();
             if (answer)
                 answer(menu);

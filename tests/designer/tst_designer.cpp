@@ -150,9 +150,9 @@ void tst_Designer::backups()
         return;
     // The backup holds the theme as it stands; the theme file is untouched
     // and stays marked.
-    QVERIFY(QRegularExpression("^t_\\d{4}\\.\\d\\d\\.\\d\\d_\\d\\d\\.\\d\\d\\.\\d\\d\\.ui$")
-                .match(files.first())
-                .hasMatch());
+    static const QRegularExpression backupName(
+        "^t_\\d{4}\\.\\d\\d\\.\\d\\d_\\d\\d\\.\\d\\d\\.\\d\\d\\.ui$");
+    QVERIFY(backupName.match(files.first()).hasMatch());
     QDomDocument backup;
     QVERIFY(backup.setContent(readTheme(dir.filePath("theme_t/backup/" + files.first()))));
     QCOMPARE(backup.documentElement().elementsByTagName("widget").count(), 2);
@@ -311,7 +311,7 @@ void tst_Designer::elementsAreSavedInStackingOrder()
     Designer designer;
     QVERIFY(designer.slotOpenFile(theme));
     Canvas *canvas = designer.designCanvas();
-    QWidget *first = elementsOf(canvas).first();
+    QWidget *first = elementsOf(canvas).constFirst();
     canvas->setCurrentWidget(first);
     canvas->slotRaise();
     QVERIFY(designer.isModified());
@@ -333,7 +333,8 @@ void tst_Designer::propertyPaneEditMarksTheTheme()
     canvas->announceSelectedWidget(canvas);
     QCOMPARE(designer.propertyPane()->shownWidget(), canvas);
     QtVariantProperty *type = nullptr;
-    for (QtProperty *property : designer.propertyPane()->properties()) {
+    const QList<QtProperty *> properties = designer.propertyPane()->properties();
+    for (QtProperty *property : properties) {
         if (property->propertyName() == "Background Type")
             type = static_cast<QtVariantProperty *>(property);
     }

@@ -98,7 +98,8 @@ void tst_Ide::init()
 void tst_Ide::cleanup()
 {
     QDir::setCurrent(previousDir);
-    for (const QString &entry : QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    const QStringList entries = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &entry : entries)
         QDir(dir.filePath(entry)).removeRecursively();
     QFile::remove(themeImageFile());
 }

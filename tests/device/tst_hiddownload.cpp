@@ -223,12 +223,12 @@ private slots:
         Transfer transfer;
         QVERIFY(transfer.run(path));
         QVERIFY(transfer.ended());
-        QCOMPARE(transfer.statusTexts().last(), ending);
+        QCOMPARE(transfer.statusTexts().constLast(), ending);
         QCOMPARE(transfer.statusTexts().count(QStringLiteral("download timeout")), ending.contains("timeout") ? 1 : 0);
         if (trouble == Silent)
             QCOMPARE(transfer.observer.console.last(),
                      qMakePair(QStringLiteral("timeout, download stop."), QColor(Qt::red)));
-        QCOMPARE(device.ymodemUnits().last(), lastUnit);
+        QCOMPARE(device.ymodemUnits().constLast(), lastUnit);
         QCOMPARE(device.errors(), QStringList());
     }
 
@@ -330,7 +330,7 @@ private slots:
         QVERIFY(transfer.ended());
         probe.join();
         QVERIFY(answered);
-        QCOMPARE(transfer.statusTexts().last(), QStringLiteral("download timeout"));
+        QCOMPARE(transfer.statusTexts().constLast(), QStringLiteral("download timeout"));
     }
 
 private:

@@ -92,7 +92,8 @@ QDomElement parseRecord(const QByteArray &record)
 QString fieldOf(const QByteArray &record, const QString &path)
 {
     QDomElement element = parseRecord(record);
-    for (const QString &step : path.split(QLatin1Char('/')))
+    const QStringList steps = path.split(QLatin1Char('/'));
+    for (const QString &step : steps)
         element = element.firstChildElement(step);
     return element.isNull() ? QStringLiteral("<missing>") : element.text();
 }

@@ -29,9 +29,11 @@ bool isGroup(QtProperty *property)
 QString pageOf(const PropertyBrowser &browser)
 {
     QStringList rows;
-    for (QtProperty *property : browser.properties()) {
+    const QList<QtProperty *> properties = browser.properties();
+    for (QtProperty *property : properties) {
         QStringList inner;
-        for (QtProperty *sub : property->subProperties())
+        const QList<QtProperty *> subs = property->subProperties();
+        for (QtProperty *sub : subs)
             inner << sub->propertyName();
         rows << (isGroup(property) ? property->propertyName() + '[' + inner.join(',') + ']'
                                    : property->propertyName());
@@ -41,10 +43,12 @@ QString pageOf(const PropertyBrowser &browser)
 
 QtVariantProperty *rowOf(const PropertyBrowser &browser, const QString &label)
 {
-    for (QtProperty *property : browser.properties()) {
+    const QList<QtProperty *> properties = browser.properties();
+    for (QtProperty *property : properties) {
         if (property->propertyName() == label)
             return static_cast<QtVariantProperty *>(property);
-        for (QtProperty *sub : property->subProperties()) {
+        const QList<QtProperty *> subs = property->subProperties();
+        for (QtProperty *sub : subs) {
             if (isGroup(property) && sub->propertyName() == label)
                 return static_cast<QtVariantProperty *>(sub);
         }

@@ -225,7 +225,8 @@ struct CountedManager
 {
     explicit CountedManager(const ManagerCase &c) : manager(c.create())
     {
-        for (Manager *sub : c.subManagers(manager.get()))
+        const auto subs = c.subManagers(manager.get());
+        for (Manager *sub : subs)
             counter.watch(sub);
     }
     DestructionCounter counter;

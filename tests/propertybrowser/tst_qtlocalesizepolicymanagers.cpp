@@ -31,7 +31,7 @@ struct ProviderGoneAtExit
         QtLocalePropertyManager locales;
         QtProperty *locale = locales.addProperty();
         locales.setValue(locale, QLocale(QLocale::French, QLocale::France));
-        locales.subEnumPropertyManager()->setValue(locale->subProperties().first(), 0);
+        locales.subEnumPropertyManager()->setValue(locale->subProperties().constFirst(), 0);
         if (locale->valueText() != QLatin1String("<Invalid>"))
             std::abort();
     }

@@ -34,7 +34,7 @@ SensorLibraryApi FakeSensorLibrary::api()
         ++fake.reads;
         fake.typesAsked.insert(type);
         fake.highestIndexAsked = qMax(fake.highestIndexAsked, index);
-        for (const FakeReading &reading : fake.readings) {
+        for (const FakeReading &reading : qAsConst(fake.readings)) {
             if (reading.hardware == hardware && reading.type == type && reading.index == index) {
                 std::memcpy(record, &reading.record, sizeof *record);
                 return true;
