@@ -10,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-wqy-microhei
   qttranslations5-l10n
   xvfb xauth
+  clazy
 )
 
 missing=()
