@@ -54,7 +54,8 @@ DeviceBridge::~DeviceBridge()
 {
     HidSimulator &device = HidSimulator::instance();
     device.setWriteObserver(nullptr);
-    for (const QString &fault : device.errors())
+    const QStringList faults = device.errors();
+    for (const QString &fault : faults)
         send("fault " + fault.toUtf8());
     send("end " + QByteArray::number(device.openHandleCount()));
     socket->waitForBytesWritten(connectMs);
@@ -131,7 +132,8 @@ MainWindow *DeviceBridge::mainWindow()
 {
     // The window is made after this bridge; its messages are followed from
     // the first command on.
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
         if (window)
             break;
         window = qobject_cast<MainWindow *>(widget);

@@ -13,6 +13,7 @@
 #include <QSettings>
 #include <QtTest>
 
+#include <iterator>
 #include <memory>
 #include <unistd.h>
 
@@ -27,9 +28,12 @@ constexpr int reconnectMs = 5000;
 // What the fake tree below reads as: the canonical sensor items 1 to 13
 // (CPU temperature 45.5 °C, clock 3000 MHz, usage 0 %, no fan, no GPU,
 // 12000 MB of RAM used, 4000 MB available, 75 % load, no disk temperature).
-const QList<int> fastSensorValues = {45, 3000, 0, 0, 0, 0, 0, 0, 0, 12000, 4000, 75, 0};
+constexpr int fastSensorValues[] = {45, 3000, 0, 0, 0, 0, 0, 0, 0, 12000, 4000, 75, 0};
 // The theme's two numbers (globalID 2 and 3) bound to RAM load and CPU temperature.
-const QByteArray sensorValueFrame = QByteArray::fromHex("000203004b04002d");
+QByteArray sensorValueFrame()
+{
+    return QByteArray::fromHex("000203004b04002d");
+}
 }
 
 class tst_EndToEnd : public QObject
@@ -178,15 +182,16 @@ void tst_EndToEnd::sendsFramesDownloadsAndEndsOnSigterm()
     QTRY_VERIFY_WITH_TIMEOUT(kinds.contains("023"), deadlineMs);
 
     const QByteArray values = latest[0x00];
-    QCOMPARE(values.left(sensorValueFrame.size()), sensorValueFrame);
-    QCOMPARE(values.mid(sensorValueFrame.size()), QByteArray(64 - sensorValueFrame.size(), '\0'));
+    const QByteArray expected = sensorValueFrame();
+    QCOMPARE(values.left(expected.size()), expected);
+    QCOMPARE(values.mid(expected.size()), QByteArray(64 - expected.size(), '\0'));
 
     const QByteArray fast = latest[0x02];
     QCOMPARE(fast.left(2), QByteArray::fromHex("0214"));
-    for (int index = 1; index <= fastSensorValues.size(); ++index) {
+    for (int index = 1; index <= int(std::size(fastSensorValues)); ++index) {
         const QByteArray entry = fast.mid(2 + 3 * (index - 1), 3);
         QCOMPARE(quint8(entry.at(0)), quint8(index));
-        QCOMPARE((quint8(entry.at(1)) << 8) | quint8(entry.at(2)), fastSensorValues.at(index - 1));
+        QCOMPARE((quint8(entry.at(1)) << 8) | quint8(entry.at(2)), fastSensorValues[index - 1]);
     }
 
     const QByteArray time = latest[0x03];
