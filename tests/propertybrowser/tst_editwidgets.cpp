@@ -119,7 +119,7 @@ private Q_SLOTS:
         QList<bool> clearEnabled;
         // The menu runs modally: it is answered from the event loop it runs.
         const auto openMenuAndPickFirst = [&] {
-            QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, &edit, [&] {
                 auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 const QList<QAction *> actions = menu ? menu->actions() : QList<QAction *>();
                 if (actions.size() > 1 && actions.at(1)->isSeparator()) {

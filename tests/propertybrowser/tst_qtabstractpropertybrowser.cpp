@@ -88,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(item->property(), top);
         QCOMPARE(item->parent(), nullptr);
         QCOMPARE(names(item->children()), QStringList({"a", "b"}));
-        QCOMPARE(item->children().first()->parent(), item);
+        QCOMPARE(item->children().constFirst()->parent(), item);
         QCOMPARE(browser.log, QStringList({"inserted:top/-", "inserted:a/-", "inserted:b/a"}));
         QCOMPARE(browser.topLevelItem(top), item);
         browser.log.clear();

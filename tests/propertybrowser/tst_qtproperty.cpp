@@ -130,7 +130,8 @@ private Q_SLOTS:
         SignalRecorder recorder(&manager);
         parent->insertSubProperty(byName.value("c"), byName.value(after));
         QString names;
-        for (QtProperty *sub : parent->subProperties())
+        const auto subs = parent->subProperties();
+        for (QtProperty *sub : subs)
             names += sub->propertyName();
         QCOMPARE(names, order);
         QCOMPARE(recorder.names(), QStringList({"propertyInserted"}));

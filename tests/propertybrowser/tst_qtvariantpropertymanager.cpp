@@ -288,7 +288,8 @@ private Q_SLOTS:
         QCOMPARE((QSet<void *>{recorder.pointerAt(0, 0), recorder.pointerAt(2, 0)}), (QSet<void *>{rect, x}));
 
         QSet<void *> wrappers{rect};
-        for (QtProperty *sub : rect->subProperties())
+        const auto rectSubs = rect->subProperties();
+        for (QtProperty *sub : rectSubs)
             wrappers << sub;
         recorder.clear();
         delete rect;
@@ -303,7 +304,8 @@ private Q_SLOTS:
         QVERIFY(manager.properties().contains(kept));
         // Every typed manager holds only what the kept point needs.
         int internalCount = 0;
-        for (QtAbstractPropertyManager *typed : manager.findChildren<QtAbstractPropertyManager *>())
+        const auto typedManagers = manager.findChildren<QtAbstractPropertyManager *>();
+        for (QtAbstractPropertyManager *typed : typedManagers)
             internalCount += typed->properties().size();
         QCOMPARE(internalCount, 3);
         kept->setValue(QPoint(3, 4));
@@ -326,7 +328,8 @@ private Q_SLOTS:
         QCOMPARE(destroyedCount, 2);
         QCOMPARE(subPropertyTypes(flag), (QList<int>{1, 1, 1}));
         QStringList names;
-        for (QtProperty *sub : flag->subProperties())
+        const auto flagSubs = flag->subProperties();
+        for (QtProperty *sub : flagSubs)
             names << sub->propertyName();
         QCOMPARE(names, (QStringList{"X", "Y", "Z"}));
 

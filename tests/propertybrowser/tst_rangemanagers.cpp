@@ -105,7 +105,7 @@ private Q_SLOTS:
         const QStringList range{"rangeChanged"};
         const QStringList rangeAndValue{"rangeChanged", "propertyChanged", "valueChanged"};
 
-        for (const QString kind : {"int", "double", "date"}) {
+        for (const QString &kind : {"int", "double", "date"}) {
             auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(kind + ": " + name)) << kind; };
             row("value beyond range while at bound") << Triple{0, 10, 10} << "setValue" << QList<int>{15}
                                                      << QStringList() << Triple{0, 10, 10};

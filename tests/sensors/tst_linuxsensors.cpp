@@ -164,7 +164,7 @@ private slots:
 
         QStringList temperatures;
         QSet<QString> keys;
-        for (const SensorItem &item : allSensorItems) {
+        for (const SensorItem &item : qAsConst(allSensorItems)) {
             if (item.type == 1)
                 temperatures << QStringLiteral("%1|%2|%3").arg(item.sensorName, item.readingName).arg(item.value);
             keys.insert(QStringLiteral("%1|%2|%3").arg(item.sensorName, item.readingName).arg(item.type));
@@ -356,7 +356,8 @@ private slots:
         QFile netdev("/proc/net/dev");
         QVERIFY(netdev.open(QIODevice::ReadOnly));
         QStringList interfaces, networks, gpus, disks, audio;
-        for (const QByteArray &line : netdev.readAll().split('\n').mid(2))
+        const auto lines = netdev.readAll().split('\n').mid(2);
+        for (const QByteArray &line : lines)
             interfaces << QString::fromLatin1(line.left(line.indexOf(':')).trimmed());
         interfaces.removeAll(QString());
         interfaces.removeAll(QStringLiteral("lo"));

@@ -31,7 +31,8 @@ SystemSensorSources fixedSources(QList<quint64> disks = {0, 0, 0, 0}, int volume
 QStringList listed(int from = 0)
 {
     QStringList items;
-    for (const SensorItem &item : allSensorItems.mid(from))
+    const auto shown = allSensorItems.mid(from);
+    for (const SensorItem &item : shown)
         items << QStringLiteral("%1|%2|%3|%4").arg(item.sensorName, item.readingName)
                      .arg(item.value).arg(item.unit);
     return items;
@@ -217,7 +218,7 @@ private slots:
         fake.add(0, 3, FakeSensorLibrary::record("CPU [#0]", "Bus Clock", 11, 0, 6, 100, "MHz"));
         SensorHub hub(fixedSources());
         QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-        QCOMPARE(listed().last(), QStringLiteral("CPU [#0]|Core Clock|2000|MHz"));
+        QCOMPARE(listed().constLast(), QStringLiteral("CPU [#0]|Core Clock|2000|MHz"));
         QCOMPARE(allSensorItems.last().type, 6);
 
         fake.readings[0].record.value = 2000;
@@ -294,7 +295,7 @@ private slots:
                                         "System|Sound Volume|35|%", "AMD Navi 21|SharedSystemMemory|81920|MB",
                                         "AMD Navi 21|DedicatedSystemMemory|512|MB",
                                         "Intel GPU 9bc4|DedicatedVideoMemory|128|MB"}));
-        for (const SensorItem &item : allSensorItems)
+        for (const SensorItem &item : qAsConst(allSensorItems))
             QCOMPARE(QList<int>({item.type, item.classCode, item.readingCode}), QList<int>({8, 0, 0}));
         QCOMPARE(FakeSensorLibrary::instance().reads, 0);
     }

@@ -234,7 +234,8 @@ private slots:
         const TextBitmap zero = renderTextGray(bold, "0");
         QCOMPARE(image.bytes.mid(int(be32(first, 16)), zero.bytes.size()), zero.bytes);
         int boldRun = 0;
-        for (const QString &character : numberCharacterSet())
+        const auto numbers = numberCharacterSet();
+        for (const QString &character : numbers)
             boldRun += glyphSize(bold, character);
         QCOMPARE(be32(third, 16), quint32(themeImageHeaderSize + boldRun));
     }
@@ -293,7 +294,8 @@ private slots:
         const quint32 numberAt = textAt + quint32(text.bytes.size());
         int numberRun = 0; // glyph i lies behind glyph i - 1
         QString numberWidths;
-        for (const QString &character : numberCharacterSet()) {
+        const auto numbers = numberCharacterSet();
+        for (const QString &character : numbers) {
             const TextBitmap glyph = renderTextGray(font, character);
             QCOMPARE(file.mid(int(numberAt) + numberRun, glyph.bytes.size()), glyph.bytes);
             numberRun += glyph.bytes.size();
