@@ -220,7 +220,6 @@ QtAbstractPropertyBrowser::~QtAbstractPropertyBrowser()
     const QList<QtBrowserItem *> items = d->topLevelItems;
     for (QtBrowserItem *item : items)
         QtAbstractPropertyBrowserPrivate::deleteSilently(item);
-    delete d_ptr;
 }
 
 QList<QtProperty *> QtAbstractPropertyBrowser::properties() const

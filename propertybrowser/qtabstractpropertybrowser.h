@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <QScopedPointer>
 
 class QtAbstractEditorFactoryBase;
 class QtAbstractPropertyBrowserPrivate;
@@ -65,7 +66,7 @@ private:
     friend class QtAbstractPropertyBrowserPrivate;
     Q_DECLARE_PRIVATE(QtAbstractPropertyBrowser)
     Q_DISABLE_COPY(QtAbstractPropertyBrowser)
-    QtAbstractPropertyBrowserPrivate *d_ptr;
+    QScopedPointer<QtAbstractPropertyBrowserPrivate> d_ptr;
 };
 
 #endif // QTABSTRACTPROPERTYBROWSER_H

@@ -14,7 +14,6 @@ QtAbstractPropertyManager::~QtAbstractPropertyManager()
     clear();
     // A manager address may be reused; no browser may find a factory under it.
     QtFactoryRegistry::forgetManager(this);
-    delete d_ptr;
 }
 
 QSet<QtProperty *> QtAbstractPropertyManager::properties() const

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QScopedPointer>
 
 class QtProperty;
 class QtAbstractPropertyManagerPrivate;
@@ -71,7 +72,7 @@ private:
 
     Q_DECLARE_PRIVATE(QtAbstractPropertyManager)
     Q_DISABLE_COPY(QtAbstractPropertyManager)
-    QtAbstractPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtAbstractPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTABSTRACTPROPERTYMANAGER_H

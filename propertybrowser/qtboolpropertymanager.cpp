@@ -68,7 +68,6 @@ QtBoolPropertyManager::QtBoolPropertyManager(QObject *parent)
 QtBoolPropertyManager::~QtBoolPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 bool QtBoolPropertyManager::value(const QtProperty *property) const

@@ -1,6 +1,8 @@
 #ifndef QTBOOLPROPERTYMANAGER_H
 #define QTBOOLPROPERTYMANAGER_H
 
+#include <QScopedPointer>
+
 #include "qtabstractpropertymanager.h"
 
 class QtBoolPropertyManagerPrivate;
@@ -34,7 +36,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtBoolPropertyManager)
     Q_DISABLE_COPY(QtBoolPropertyManager)
-    QtBoolPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtBoolPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTBOOLPROPERTYMANAGER_H

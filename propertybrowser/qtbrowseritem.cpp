@@ -7,10 +7,7 @@ QtBrowserItem::QtBrowserItem(QtAbstractPropertyBrowser *browser, QtProperty *pro
 {
 }
 
-QtBrowserItem::~QtBrowserItem()
-{
-    delete d_ptr;
-}
+QtBrowserItem::~QtBrowserItem() = default;
 
 QtProperty *QtBrowserItem::property() const { return d_ptr->property; }
 QtBrowserItem *QtBrowserItem::parent() const { return d_ptr->parent; }

@@ -2,6 +2,7 @@
 #define QTBROWSERITEM_H
 
 #include <QList>
+#include <QScopedPointer>
 
 class QtAbstractPropertyBrowser;
 class QtBrowserItemPrivate;
@@ -23,7 +24,7 @@ private:
     Q_DISABLE_COPY(QtBrowserItem)
 
     friend class QtAbstractPropertyBrowserPrivate;
-    QtBrowserItemPrivate *d_ptr;
+    QScopedPointer<QtBrowserItemPrivate> d_ptr;
 };
 
 #endif // QTBROWSERITEM_H

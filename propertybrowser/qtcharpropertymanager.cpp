@@ -21,7 +21,6 @@ QtCharPropertyManager::QtCharPropertyManager(QObject *parent)
 QtCharPropertyManager::~QtCharPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QChar QtCharPropertyManager::value(const QtProperty *property) const

@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QChar>
+#include <QScopedPointer>
 
 class QtCharPropertyManagerPrivate;
 
@@ -34,7 +35,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtCharPropertyManager)
     Q_DISABLE_COPY(QtCharPropertyManager)
-    QtCharPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtCharPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTCHARPROPERTYMANAGER_H

@@ -59,7 +59,6 @@ QtColorPropertyManager::QtColorPropertyManager(QObject *parent)
 QtColorPropertyManager::~QtColorPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QtIntPropertyManager *QtColorPropertyManager::subIntPropertyManager() const

@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QColor>
+#include <QScopedPointer>
 
 class QtIntPropertyManager;
 class QtColorPropertyManagerPrivate;
@@ -43,7 +44,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtColorPropertyManager)
     Q_DISABLE_COPY(QtColorPropertyManager)
-    QtColorPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtColorPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTCOLORPROPERTYMANAGER_H

@@ -22,7 +22,6 @@ QtCursorPropertyManager::QtCursorPropertyManager(QObject *parent)
 QtCursorPropertyManager::~QtCursorPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QCursor QtCursorPropertyManager::value(const QtProperty *property) const

@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QCursor>
+#include <QScopedPointer>
 
 class QtCursorPropertyManagerPrivate;
 
@@ -35,7 +36,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtCursorPropertyManager)
     Q_DISABLE_COPY(QtCursorPropertyManager)
-    QtCursorPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtCursorPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTCURSORPROPERTYMANAGER_H

@@ -30,7 +30,6 @@ QtDatePropertyManager::QtDatePropertyManager(QObject *parent)
 QtDatePropertyManager::~QtDatePropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QDate QtDatePropertyManager::value(const QtProperty *property) const

@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QDate>
+#include <QScopedPointer>
 
 class QtDatePropertyManagerPrivate;
 
@@ -43,7 +44,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtDatePropertyManager)
     Q_DISABLE_COPY(QtDatePropertyManager)
-    QtDatePropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtDatePropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTDATEPROPERTYMANAGER_H

@@ -26,7 +26,6 @@ QtDateTimePropertyManager::QtDateTimePropertyManager(QObject *parent)
 QtDateTimePropertyManager::~QtDateTimePropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QDateTime QtDateTimePropertyManager::value(const QtProperty *property) const

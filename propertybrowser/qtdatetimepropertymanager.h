@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QDateTime>
+#include <QScopedPointer>
 
 class QtDateTimePropertyManagerPrivate;
 
@@ -35,7 +36,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtDateTimePropertyManager)
     Q_DISABLE_COPY(QtDateTimePropertyManager)
-    QtDateTimePropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtDateTimePropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTDATETIMEPROPERTYMANAGER_H

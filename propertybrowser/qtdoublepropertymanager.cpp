@@ -35,7 +35,6 @@ QtDoublePropertyManager::QtDoublePropertyManager(QObject *parent)
 QtDoublePropertyManager::~QtDoublePropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 double QtDoublePropertyManager::value(const QtProperty *property) const

@@ -1,6 +1,8 @@
 #ifndef QTDOUBLEPROPERTYMANAGER_H
 #define QTDOUBLEPROPERTYMANAGER_H
 
+#include <QScopedPointer>
+
 #include "qtabstractpropertymanager.h"
 
 class QtDoublePropertyManagerPrivate;
@@ -49,7 +51,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtDoublePropertyManager)
     Q_DISABLE_COPY(QtDoublePropertyManager)
-    QtDoublePropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtDoublePropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTDOUBLEPROPERTYMANAGER_H

@@ -30,7 +30,6 @@ QtEnumPropertyManager::QtEnumPropertyManager(QObject *parent)
 QtEnumPropertyManager::~QtEnumPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 int QtEnumPropertyManager::value(const QtProperty *property) const

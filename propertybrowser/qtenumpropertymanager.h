@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QMap>
 #include <QStringList>
+#include <QScopedPointer>
 
 class QtEnumPropertyManagerPrivate;
 
@@ -47,7 +48,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtEnumPropertyManager)
     Q_DISABLE_COPY(QtEnumPropertyManager)
-    QtEnumPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtEnumPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTENUMPROPERTYMANAGER_H

@@ -77,7 +77,6 @@ QtFlagPropertyManager::QtFlagPropertyManager(QObject *parent)
 QtFlagPropertyManager::~QtFlagPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 int QtFlagPropertyManager::value(const QtProperty *property) const

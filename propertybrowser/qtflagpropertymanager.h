@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QStringList>
+#include <QScopedPointer>
 
 class QtBoolPropertyManager;
 class QtFlagPropertyManagerPrivate;
@@ -48,7 +49,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtFlagPropertyManager)
     Q_DISABLE_COPY(QtFlagPropertyManager)
-    QtFlagPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtFlagPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTFLAGPROPERTYMANAGER_H

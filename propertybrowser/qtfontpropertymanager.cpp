@@ -102,7 +102,6 @@ QtFontPropertyManager::QtFontPropertyManager(QObject *parent)
 QtFontPropertyManager::~QtFontPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QtIntPropertyManager *QtFontPropertyManager::subIntPropertyManager() const

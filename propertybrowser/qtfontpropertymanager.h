@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QFont>
+#include <QScopedPointer>
 
 class QtBoolPropertyManager;
 class QtEnumPropertyManager;
@@ -59,7 +60,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtFontPropertyManager)
     Q_DISABLE_COPY(QtFontPropertyManager)
-    QtFontPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtFontPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTFONTPROPERTYMANAGER_H

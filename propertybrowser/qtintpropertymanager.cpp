@@ -31,7 +31,6 @@ QtIntPropertyManager::QtIntPropertyManager(QObject *parent)
 QtIntPropertyManager::~QtIntPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 int QtIntPropertyManager::value(const QtProperty *property) const

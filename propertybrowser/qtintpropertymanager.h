@@ -1,6 +1,8 @@
 #ifndef QTINTPROPERTYMANAGER_H
 #define QTINTPROPERTYMANAGER_H
 
+#include <QScopedPointer>
+
 #include "qtabstractpropertymanager.h"
 
 class QtIntPropertyManagerPrivate;
@@ -43,7 +45,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtIntPropertyManager)
     Q_DISABLE_COPY(QtIntPropertyManager)
-    QtIntPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtIntPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTINTPROPERTYMANAGER_H

@@ -21,7 +21,6 @@ QtKeySequencePropertyManager::QtKeySequencePropertyManager(QObject *parent)
 QtKeySequencePropertyManager::~QtKeySequencePropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QKeySequence QtKeySequencePropertyManager::value(const QtProperty *property) const

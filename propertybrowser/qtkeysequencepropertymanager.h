@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QKeySequence>
+#include <QScopedPointer>
 
 class QtKeySequencePropertyManagerPrivate;
 
@@ -34,7 +35,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtKeySequencePropertyManager)
     Q_DISABLE_COPY(QtKeySequencePropertyManager)
-    QtKeySequencePropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtKeySequencePropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTKEYSEQUENCEPROPERTYMANAGER_H

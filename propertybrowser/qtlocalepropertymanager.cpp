@@ -67,7 +67,6 @@ QtLocalePropertyManager::QtLocalePropertyManager(QObject *parent)
 QtLocalePropertyManager::~QtLocalePropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QtEnumPropertyManager *QtLocalePropertyManager::subEnumPropertyManager() const

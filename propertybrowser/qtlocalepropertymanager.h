@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QLocale>
+#include <QScopedPointer>
 
 class QtEnumPropertyManager;
 class QtLocalePropertyManagerPrivate;
@@ -41,7 +42,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtLocalePropertyManager)
     Q_DISABLE_COPY(QtLocalePropertyManager)
-    QtLocalePropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtLocalePropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTLOCALEPROPERTYMANAGER_H

@@ -18,7 +18,6 @@ QtPathPropertyManager::QtPathPropertyManager(QObject *parent)
 QtPathPropertyManager::~QtPathPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QString QtPathPropertyManager::value(const QtProperty *property) const

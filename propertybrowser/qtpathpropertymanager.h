@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QRegExp>
+#include <QScopedPointer>
 
 class QtPathPropertyManagerPrivate;
 
@@ -40,7 +41,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtPathPropertyManager)
     Q_DISABLE_COPY(QtPathPropertyManager)
-    QtPathPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtPathPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTPATHPROPERTYMANAGER_H

@@ -49,7 +49,6 @@ QtPointFPropertyManager::QtPointFPropertyManager(QObject *parent)
 QtPointFPropertyManager::~QtPointFPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QtDoublePropertyManager *QtPointFPropertyManager::subDoublePropertyManager() const

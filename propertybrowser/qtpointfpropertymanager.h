@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QPointF>
+#include <QScopedPointer>
 
 class QtDoublePropertyManager;
 class QtPointFPropertyManagerPrivate;
@@ -46,7 +47,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtPointFPropertyManager)
     Q_DISABLE_COPY(QtPointFPropertyManager)
-    QtPointFPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtPointFPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTPOINTFPROPERTYMANAGER_H

@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QPoint>
+#include <QScopedPointer>
 
 class QtIntPropertyManager;
 class QtPointPropertyManagerPrivate;
@@ -41,7 +42,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtPointPropertyManager)
     Q_DISABLE_COPY(QtPointPropertyManager)
-    QtPointPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtPointPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTPOINTPROPERTYMANAGER_H

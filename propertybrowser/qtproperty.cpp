@@ -56,8 +56,6 @@ QtProperty::~QtProperty()
     const QSet<QtProperty *> remainingParents = d_ptr->parents;
     for (QtProperty *parent : remainingParents)
         parent->d_ptr->subProperties.removeAll(this);
-
-    delete d_ptr;
 }
 
 QtAbstractPropertyManager *QtProperty::propertyManager() const { return d_ptr->manager; }

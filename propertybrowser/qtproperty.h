@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QList>
 #include <QString>
+#include <QScopedPointer>
 
 class QtAbstractPropertyManager;
 class QtPropertyPrivate;
@@ -54,7 +55,7 @@ protected:
 private:
     friend class QtAbstractPropertyManager;
     Q_DISABLE_COPY(QtProperty)
-    QtPropertyPrivate *d_ptr;
+    QScopedPointer<QtPropertyPrivate> d_ptr;
 };
 
 #endif // QTPROPERTY_H

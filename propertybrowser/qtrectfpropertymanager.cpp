@@ -103,7 +103,6 @@ QtRectFPropertyManager::QtRectFPropertyManager(QObject *parent)
 QtRectFPropertyManager::~QtRectFPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QtDoublePropertyManager *QtRectFPropertyManager::subDoublePropertyManager() const

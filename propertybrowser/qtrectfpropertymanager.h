@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QRectF>
+#include <QScopedPointer>
 
 class QtDoublePropertyManager;
 class QtRectFPropertyManagerPrivate;
@@ -54,7 +55,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtRectFPropertyManager)
     Q_DISABLE_COPY(QtRectFPropertyManager)
-    QtRectFPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtRectFPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTRECTFPROPERTYMANAGER_H

@@ -120,7 +120,6 @@ QtRectPropertyManager::QtRectPropertyManager(QObject *parent)
 QtRectPropertyManager::~QtRectPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QtIntPropertyManager *QtRectPropertyManager::subIntPropertyManager() const

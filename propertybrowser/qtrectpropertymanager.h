@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QRect>
+#include <QScopedPointer>
 
 class QtIntPropertyManager;
 class QtRectPropertyManagerPrivate;
@@ -48,7 +49,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtRectPropertyManager)
     Q_DISABLE_COPY(QtRectPropertyManager)
-    QtRectPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtRectPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTRECTPROPERTYMANAGER_H

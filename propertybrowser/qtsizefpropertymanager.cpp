@@ -71,7 +71,6 @@ QtSizeFPropertyManager::QtSizeFPropertyManager(QObject *parent)
 QtSizeFPropertyManager::~QtSizeFPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QtDoublePropertyManager *QtSizeFPropertyManager::subDoublePropertyManager() const

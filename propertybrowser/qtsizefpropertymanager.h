@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QSizeF>
+#include <QScopedPointer>
 
 class QtDoublePropertyManager;
 class QtSizeFPropertyManagerPrivate;
@@ -54,7 +55,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtSizeFPropertyManager)
     Q_DISABLE_COPY(QtSizeFPropertyManager)
-    QtSizeFPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtSizeFPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTSIZEFPROPERTYMANAGER_H

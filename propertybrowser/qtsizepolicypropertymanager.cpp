@@ -69,7 +69,6 @@ QtSizePolicyPropertyManager::QtSizePolicyPropertyManager(QObject *parent)
 QtSizePolicyPropertyManager::~QtSizePolicyPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QtIntPropertyManager *QtSizePolicyPropertyManager::subIntPropertyManager() const

@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QSizePolicy>
+#include <QScopedPointer>
 
 class QtEnumPropertyManager;
 class QtIntPropertyManager;
@@ -45,7 +46,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtSizePolicyPropertyManager)
     Q_DISABLE_COPY(QtSizePolicyPropertyManager)
-    QtSizePolicyPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtSizePolicyPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTSIZEPOLICYPROPERTYMANAGER_H

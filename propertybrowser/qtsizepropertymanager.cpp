@@ -66,7 +66,6 @@ QtSizePropertyManager::QtSizePropertyManager(QObject *parent)
 QtSizePropertyManager::~QtSizePropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QtIntPropertyManager *QtSizePropertyManager::subIntPropertyManager() const

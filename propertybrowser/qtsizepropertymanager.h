@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QSize>
+#include <QScopedPointer>
 
 class QtIntPropertyManager;
 class QtSizePropertyManagerPrivate;
@@ -48,7 +49,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtSizePropertyManager)
     Q_DISABLE_COPY(QtSizePropertyManager)
-    QtSizePropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtSizePropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTSIZEPROPERTYMANAGER_H

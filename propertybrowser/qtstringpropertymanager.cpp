@@ -18,7 +18,6 @@ QtStringPropertyManager::QtStringPropertyManager(QObject *parent)
 QtStringPropertyManager::~QtStringPropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QString QtStringPropertyManager::value(const QtProperty *property) const

@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QRegExp>
+#include <QScopedPointer>
 
 class QtStringPropertyManagerPrivate;
 
@@ -39,7 +40,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtStringPropertyManager)
     Q_DISABLE_COPY(QtStringPropertyManager)
-    QtStringPropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtStringPropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTSTRINGPROPERTYMANAGER_H

@@ -26,7 +26,6 @@ QtTimePropertyManager::QtTimePropertyManager(QObject *parent)
 QtTimePropertyManager::~QtTimePropertyManager()
 {
     clear();
-    delete d_ptr;
 }
 
 QTime QtTimePropertyManager::value(const QtProperty *property) const

@@ -4,6 +4,7 @@
 #include "qtabstractpropertymanager.h"
 
 #include <QTime>
+#include <QScopedPointer>
 
 class QtTimePropertyManagerPrivate;
 
@@ -34,7 +35,7 @@ private:
     QT_PROPERTY_MANAGER_SIGNAL_ACCESS
     Q_DECLARE_PRIVATE(QtTimePropertyManager)
     Q_DISABLE_COPY(QtTimePropertyManager)
-    QtTimePropertyManagerPrivate *d_ptr;
+    QScopedPointer<QtTimePropertyManagerPrivate> d_ptr;
 };
 
 #endif // QTTIMEPROPERTYMANAGER_H
