@@ -11,6 +11,7 @@ packages=(
   qttranslations5-l10n
   xvfb xauth
   clazy
+  clang libclang-rt-14-dev
 )
 
 missing=()
