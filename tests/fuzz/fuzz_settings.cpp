@@ -22,18 +22,6 @@
 
 namespace {
 
-SensorItem reading(const QString &device, int classCode, const QString &name, int code, int type)
-{
-    SensorItem item;
-    item.sensorName = device;
-    item.classCode = classCode;
-    item.readingName = name;
-    item.readingCode = code;
-    item.type = type;
-    item.unit = QStringLiteral("u");
-    return item;
-}
-
 void writePart(const std::vector<std::string_view> &parts, std::size_t index, const QString &path)
 {
     if (index < parts.size())
@@ -44,13 +32,14 @@ void writePart(const std::vector<std::string_view> &parts, std::size_t index, co
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    allSensorItems = {reading(QStringLiteral("CPU"), 11, QStringLiteral("Total CPU Usage"), 100, 7),
-                      reading(QStringLiteral("CPU"), 11, QStringLiteral("Core Clock"), 0, 6),
-                      reading(QStringLiteral("CPU"), 11, QStringLiteral("CPU Package"), 10, 1),
-                      reading(QStringLiteral("System"), 10, QStringLiteral("Physical Memory Used"), 0, 8),
-                      reading(QStringLiteral("Network: eth0"), 16, QStringLiteral("Current UP rate"), 0, 8),
-                      reading(QStringLiteral("GPU"), 13, QStringLiteral("GPU Core Load"), 101, 7),
-                      reading(QStringLiteral("Disk"), 15, QStringLiteral("Drive Temperature"), 0, 1)};
+    // device, class, reading, reading code, type, aux code, value, unit
+    allSensorItems = {{"CPU", 11, "Total CPU Usage", 100, 7, 0, 0, "%"},
+                      {"CPU", 11, "Core Clock", 0, 6, 0, 0, "MHz"},
+                      {"CPU", 11, "CPU Package", 10, 1, 0, 0, "C"},
+                      {"System", 10, "Physical Memory Used", 0, 8, 0, 0, "MB"},
+                      {"Network: eth0", 16, "Current UP rate", 0, 8, 0, 0, "KB/s"},
+                      {"GPU", 13, "GPU Core Load", 101, 7, 0, 0, "%"},
+                      {"Disk", 15, "Drive Temperature", 0, 1, 0, 0, "C"}};
     return 0;
 }
 
