@@ -24,7 +24,9 @@ bool writeGroup(const QString &group, std::initializer_list<QPair<QString, QVari
         settings.setValue(value.first, value.second);
     settings.endGroup();
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    // FormatError only says that reading skipped lines it could not parse
+    // (a hand-edited file): what was set has still been written.
+    if (settings.status() == QSettings::AccessError) {
         qCWarning(lcSettings) << "cannot write" << configFile << "group" << group;
         return false;
     }

@@ -29,7 +29,8 @@ bool saveStartupPicConfig(const QString &folder, const QString &path, quint16 to
     settings.setValue(QStringLiteral("bgColor"), QString::number(bgColor.rgb(), 16));
     settings.endGroup();
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    // FormatError only says that reading skipped lines it could not parse.
+    return settings.status() != QSettings::AccessError;
 }
 
 void loadStartupPicConfig(const QString &folder, QString &path, quint16 &totalMs,

@@ -1,8 +1,8 @@
 // The settings store and the theme-bound sensor list on any config.ini and
 // theme file: every reader of the program's config.ini and of a theme
-// folder's, writes that keep what they wrote and what was there, and the
-// sensors a theme shows, resolved on a small machine through the devices
-// config.ini names.
+// folder's, writes that succeed and keep what they wrote and what was there,
+// and the sensors a theme shows, resolved on a small machine through the
+// devices config.ini names.
 //
 // Input: the program's config.ini, the theme folder's config.ini and the
 // theme document (plain; it is enciphered here as the designer saves it),
@@ -65,10 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FUZZ_CHECK(setDisplayDirection(configDisplay()) == displayDirection());
     FUZZ_CHECK(displayDirection() >= 0 && displayDirection() <= 3);
     defaultDeviceNames(selectedNetworkName, selectedGpuName, selectedDiskName, selectedAudioName);
-    if (setConfigBrightness(300)) {
-        FUZZ_CHECK(configBrightness() == 255);
-        FUZZ_CHECK(configLanguage() == language);
-    }
+    FUZZ_CHECK(setConfigBrightness(300));
+    FUZZ_CHECK(configBrightness() == 255);
+    FUZZ_CHECK(configLanguage() == language);
 
     QString picture;
     quint16 totalMs = 0;
@@ -76,14 +75,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QColor colour;
     loadStartupPicConfig(themeFolder, picture, totalMs, delayMs, colour);
     FUZZ_CHECK(colour.alpha() == 255);
-    if (saveStartupPicConfig(themeFolder, picture, totalMs, delayMs, colour)) {
-        QString picture2;
-        quint16 totalMs2 = 0;
-        quint16 delayMs2 = 0;
-        QColor colour2;
-        loadStartupPicConfig(themeFolder, picture2, totalMs2, delayMs2, colour2);
-        FUZZ_CHECK(picture2 == picture && totalMs2 == totalMs && delayMs2 == delayMs && colour2 == colour);
-    }
+    FUZZ_CHECK(saveStartupPicConfig(themeFolder, picture, totalMs, delayMs, colour));
+    QString picture2;
+    quint16 totalMs2 = 0;
+    quint16 delayMs2 = 0;
+    QColor colour2;
+    loadStartupPicConfig(themeFolder, picture2, totalMs2, delayMs2, colour2);
+    FUZZ_CHECK(picture2 == picture && totalMs2 == totalMs && delayMs2 == delayMs && colour2 == colour);
 
     if (parts.size() > 2) {
         const QString theme = themeFolder + QStringLiteral("/theme.ui");
