@@ -4,56 +4,33 @@
 //
 // Input: the theme document (plain; it is enciphered here as the designer
 // saves it), then, after FuzzInput::separator, the theme folder's config.ini
-// (the startup picture). The theme folder's images/ holds a.png, b.jpg, the
-// sequence bg0.png to bg2.png and broken.png, which is no picture. The
-// display direction is the input's size modulo 4.
+// (the startup picture). The theme folder holds the pictures of
+// fuzzthemefolder.h. The display direction is the input's size modulo 4.
 
 #include "fuzzinput.h"
+#include "fuzzthemefolder.h"
 #include "themebuild.h"
 #include "themecipher.h"
 #include "themesettings.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QImage>
-#include <QTemporaryDir>
-
-namespace {
-
-QTemporaryDir *pictures;
-
-void writePicture(const QString &name, const QSize &size, const QColor &colour)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(colour);
-    FUZZ_CHECK(image.save(pictures->filePath(name)));
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_FONT_DPI", "96");
+    // Pictures a theme names but that are missing are expected here.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     new QGuiApplication(*argc, *argv);
     QFontDatabase::addApplicationFont(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"));
-    pictures = new QTemporaryDir;
-    writePicture(QStringLiteral("a.png"), QSize(6, 4), QColor(255, 0, 0, 128));
-    writePicture(QStringLiteral("b.jpg"), QSize(5, 3), Qt::blue);
-    for (int frame = 0; frame < 3; ++frame)
-        writePicture(QStringLiteral("bg%1.png").arg(frame), QSize(4, 4), QColor(frame * 100, 50, 0));
-    FUZZ_CHECK(FuzzInput::writeFile(QFile::encodeName(pictures->filePath(QStringLiteral("broken.png"))).toStdString(),
-                                    "no picture"));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const QTemporaryDir folder;
-    static const bool linked = QFile::link(pictures->path(), folder.filePath(QStringLiteral("images")));
-    FUZZ_CHECK(linked);
+    static const FuzzThemeFolder folder;
     const QString theme = folder.filePath(QStringLiteral("theme.ui"));
     const QString config = folder.filePath(QStringLiteral("config.ini"));
     const std::vector<std::string_view> parts = FuzzInput::parts(data, size, 2);
