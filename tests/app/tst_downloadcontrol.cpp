@@ -225,8 +225,12 @@ void tst_DownloadControl::shutdownStopsRunningTransfer()
     QCOMPARE(finished.count(), 0);
     QTRY_COMPARE(device.openHandleCount(), 0);
 
-    control->download(makeFile("other.dat", 100));  // nothing starts any more
-    QCOMPARE(device.ymodemFiles().size(), 0);
+    // How far the stopped worker got is up to the scheduler; nothing starts
+    // any more.
+    const int written = device.writtenReportCount();
+    control->download(makeFile("other.dat", 100));
+    QCOMPARE(device.writtenReportCount(), written);
+    QCOMPARE(device.ymodemUnits().count(HidSimulator::Unit::StartCommand), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_DownloadControl)

@@ -23,13 +23,10 @@ public:
         if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
             terminalPath = QString::fromLocal8Bit(ptsname(master));
     }
-    ~PseudoTerminal() { close(); }
-    // The terminal's device node goes away with the last open end.
-    void close()
+    ~PseudoTerminal()
     {
         if (master >= 0)
             ::close(master);
-        master = -1;
     }
     QString path() const { return terminalPath; }
 
@@ -179,12 +176,11 @@ void tst_MainLoop::serialCheckFollowsThePort()
 {
     QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
 
-    // A port that went away is not tried: nothing is opened or shown.
-    PseudoTerminal gone;
-    QVERIFY(!gone.path().isEmpty());
-    gone.close();
-    writeConnection(true, gone.path());
-    QVERIFY(!MainLoop::serialPortPresent(gone.path()));
+    // A port that went away is not tried: nothing is opened or shown. (Not a
+    // released terminal: another process may be given its number at once.)
+    const QString gone = workDir.filePath("ttyGone");
+    writeConnection(true, gone);
+    QVERIFY(!MainLoop::serialPortPresent(gone));
     QVERIFY(!MainLoop::serialPortPresent(QString()));  // not "/dev/", a folder
     QVERIFY(MainLoop::serialPortPresent("null"));        // a bare name lies in /dev
     ticks(5);

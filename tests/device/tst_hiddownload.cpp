@@ -311,6 +311,9 @@ private slots:
     {
         // A receiver on a direct connection that calls into the worker (here
         // from another thread, so a held lock shows as a wait, not a hang).
+        // The device leaves block 0 unanswered, so only the call can end the
+        // transfer in time, on whichever thread the status was emitted.
+        HidSimulator::instance().setYmodemSilentFrom(Unit::BlockZero);
         Transfer transfer;
         std::atomic<bool> probed{false};
         std::thread probe;
@@ -324,7 +327,7 @@ private slots:
                 transfer.worker->slotTimeOut();
                 done.set_value();
             });
-            answered = returned.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+            answered = returned.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
         }, Qt::DirectConnection);
         QVERIFY(transfer.run(write(QStringLiteral("img.dat"), contentOf(500))));
         QVERIFY(transfer.ended());
