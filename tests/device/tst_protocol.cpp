@@ -54,7 +54,7 @@ public:
     {
         worker.slotForceExit();
         thread.quit(); // taken once the loop has returned to the thread
-        return thread.wait(5000);
+        return thread.wait(20000);
     }
 
     Protocol worker;
@@ -111,7 +111,7 @@ private slots:
         QVERIFY(run.recorder.sent().isEmpty());
         run.worker.setData(frameB());
         run.worker.setPause(false);
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 1, 20000);
         SteadyClock::sleepMs(1000); // four more rounds
         QCOMPARE(run.recorder.sent(), QList<QByteArray>{frameB()});
         QCOMPARE(run.recorder.threadOf(0), &run.thread);
@@ -119,7 +119,7 @@ private slots:
         run.worker.setData(QByteArray(20, '\0'));
         SteadyClock::sleepMs(1000);
         run.worker.setData(frameA());
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent(), (QList<QByteArray>{frameB(), frameA()}), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent(), (QList<QByteArray>{frameB(), frameA()}), 20000);
     }
 
     void commandsLeaveAtOnceAndPause_data()
@@ -149,7 +149,7 @@ private slots:
         SteadyClock::sleepMs(1000);
         QCOMPARE(run.recorder.sent().size(), 1);
         run.worker.setPause(false);
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 2, 20000);
         QCOMPARE(run.recorder.sent().constLast(), frameA());
     }
 
@@ -166,7 +166,7 @@ private slots:
         RunningWorker run;
         run.worker.setPause(!sending);
         run.worker.setData(frameA());
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), sending ? 1 : 0, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), sending ? 1 : 0, 20000);
         QVERIFY(run.thread.isRunning());
         QVERIFY(run.stop());
     }

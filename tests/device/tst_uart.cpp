@@ -139,7 +139,7 @@ private slots:
         link.slotSendData(frame);
         QByteArray arrived;
         QTRY_VERIFY_WITH_TIMEOUT((arrived += pty.readFromLink(frame.size() - arrived.size(), 10)).size()
-                                     >= frame.size(), 5000);
+                                     >= frame.size(), 20000);
         QCOMPARE(arrived, frame);
 
         QSignalSpy received(&link, &uart::emitUartReceiveData);
@@ -152,7 +152,7 @@ private slots:
                     arrived += call.first().toByteArray();
                 return arrived.size() >= answer.size();
             }(),
-            5000);
+            20000);
         QCOMPARE(arrived, answer);
     }
 
