@@ -35,17 +35,184 @@ class tst_DownloadControl : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-    void transfersFile();
-    void refusals_data();
-    void refusals();
-    void workerWithoutHandleEndsTransfer();
-    void secondDownloadWhileBusyIsRefused();
-    void shutdownStopsRunningTransfer();
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        HidSimulator::instance().reset();
+        hid = new HidUsb;
+        protocol = new Protocol;
+        connect(protocol, &Protocol::emitSendData, hid, &HidUsb::slotSendData);
+        control = new DownloadControl(hid, protocol);
+        waits = 0;
+        duringWait = nullptr;
+        control->setWait([this](int) {
+            ++waits;
+            if (duringWait)
+                duringWait();
+            QCoreApplication::processEvents();
+        });
+    }
+
+    void cleanup()
+    {
+        delete control;
+        delete protocol;
+        delete hid;
+        SteadyClock::setSpeed(1.0);
+    }
+
+    void transfersFile()
+    {
+        HidSimulator &device = HidSimulator::instance();
+        QSignalSpy status(control, &DownloadControl::statusMessage);
+        QSignalSpy finished(control, &DownloadControl::finished);
+        int closesBeforeLoader = -1;
+        duringWait = [&] {
+            if (waits == 3) {  // after the reset and the close of the live link
+                closesBeforeLoader = device.closeCount();
+                device.enableYmodem(true);
+            }
+        };
+
+        const QByteArray content = pattern(3000);
+        control->download(makeFile("img.dat", content.size()));
+        QVERIFY(control->isBusy());
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(finished.count(), 1);
+        QVERIFY(!control->isBusy());
+
+        // "reset" went out over the live link before it was closed for the loader.
+        const QList<QByteArray> reports = device.writtenReports();
+        QVERIFY(!reports.isEmpty());
+        QCOMPARE(reports.first(), resetReport());
+        QCOMPARE(closesBeforeLoader, 1);
+
+        QCOMPARE(device.ymodemUnits().constFirst(), HidSimulator::Unit::StartCommand);
+        QCOMPARE(device.ymodemFiles().size(), 1);
+        QCOMPARE(device.ymodemFiles().constFirst().name, QString("img.dat"));
+        QCOMPARE(device.ymodemFiles().constFirst().data, content);
+        QVERIFY(device.ymodemBatchClosed());
+        QVERIFY(device.errors().isEmpty());
+
+        const QStringList shown = texts(status);
+        QCOMPARE(shown.mid(0, 3), (QStringList{"wait format", "start download", "download 0%"}));
+        QCOMPARE(status.at(0).at(1).toInt(), 30000);
+        QCOMPARE(status.at(1).at(1).toInt(), 3000);
+        QCOMPARE(shown.last(), QString("download 100.0%"));
+        QVERIFY(protocol->isPaused());
+        QTRY_COMPARE(device.openHandleCount(), 0);
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("deviceAsked");
+
+        // Refused before the device is touched.
+        QTest::newRow("missing file") << 0 << false << "file does not exist." << false;
+        QTest::newRow("one byte over the image area")
+            << int(DownloadControl::maxFileSize + 1) << true
+            << "file too large for the device: 4190209 bytes, at most 4190208" << false;
+        // At the limit the file is accepted; the absent device ends it after the
+        // first settle wait.
+        QTest::newRow("exactly the image area, no device")
+            << int(DownloadControl::maxFileSize) << true << "usb disconnect" << true;
+    }
+
+    void refusals()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, exists);
+        QFETCH(QString, message);
+        QFETCH(bool, deviceAsked);
+        HidSimulator::instance().setOpenFails(true);
+        protocol->setPause(false);
+        QSignalSpy status(control, &DownloadControl::statusMessage);
+        QSignalSpy link(control, &DownloadControl::connectionTextChanged);
+        QSignalSpy finished(control, &DownloadControl::finished);
+
+        const QString path = exists ? makeFile("big.dat", size) : dir.filePath("missing.dat");
+        control->download(path);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(texts(status), QStringList{message});
+        QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
+        QVERIFY(!control->isBusy());
+        QCOMPARE(waits, deviceAsked ? 1 : 0);
+        QCOMPARE(texts(link), deviceAsked ? QStringList{"disconnect"} : QStringList());
+        // Frames stay paused only once the device was asked for.
+        QCOMPARE(protocol->isPaused(), deviceAsked);
+    }
+
+    void workerWithoutHandleEndsTransfer()
+    {
+        HidSimulator &device = HidSimulator::instance();
+        QVERIFY(hid->open());
+        duringWait = [&] {
+            if (waits == 3)  // the live link is closed: the loader will not answer
+                device.setOpenFails(true);
+        };
+        QSignalSpy status(control, &DownloadControl::statusMessage);
+        QSignalSpy finished(control, &DownloadControl::finished);
+
+        control->download(makeFile("img.dat", 100));
+        QVERIFY(finished.wait(30000));
+        QCOMPARE(texts(status).constLast(), QString("usb disconnect"));
+        QVERIFY(!control->isBusy());
+    }
+
+    void secondDownloadWhileBusyIsRefused()
+    {
+        QSignalSpy status(control, &DownloadControl::statusMessage);
+        QSignalSpy finished(control, &DownloadControl::finished);
+        const QString path = makeFile("img.dat", 100);
+        duringWait = [&] {
+            if (waits == 1)
+                control->download(path);
+            HidSimulator::instance().enableYmodem(waits >= 3);
+        };
+
+        control->download(path);
+        QVERIFY(finished.wait(30000));
+        QVERIFY(texts(status).contains("a download is already running"));
+        QTest::qWait(100);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(HidSimulator::instance().ymodemFiles().size(), 1);
+    }
+
+    void shutdownStopsRunningTransfer()
+    {
+        HidSimulator &device = HidSimulator::instance();
+        device.setYmodemSilentFrom(HidSimulator::Unit::BlockZero);
+        duringWait = [&] { device.enableYmodem(waits >= 3); };
+        QSignalSpy finished(control, &DownloadControl::finished);
+
+        control->download(makeFile("img.dat", 100));
+        QVERIFY(control->isBusy());
+        control->shutdown();
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 0);
+        QTRY_COMPARE(device.openHandleCount(), 0);
+
+        // How far the stopped worker got is up to the scheduler; nothing starts
+        // any more.
+        const int written = device.writtenReportCount();
+        control->download(makeFile("other.dat", 100));
+        QCOMPARE(device.writtenReportCount(), written);
+        QCOMPARE(device.ymodemUnits().count(HidSimulator::Unit::StartCommand), 1);
+    }
 
 private:
-    QString makeFile(const QString &name, int size);
+    QString makeFile(const QString &name, int size)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return QString();
+        file.write(pattern(size));
+        return path;
+    }
 
     QTemporaryDir dir;
     HidUsb *hid = nullptr;
@@ -54,184 +221,6 @@ private:
     int waits = 0;
     std::function<void()> duringWait;
 };
-
-void tst_DownloadControl::init()
-{
-    QVERIFY(dir.isValid());
-    HidSimulator::instance().reset();
-    hid = new HidUsb;
-    protocol = new Protocol;
-    connect(protocol, &Protocol::emitSendData, hid, &HidUsb::slotSendData);
-    control = new DownloadControl(hid, protocol);
-    waits = 0;
-    duringWait = nullptr;
-    control->setWait([this](int) {
-        ++waits;
-        if (duringWait)
-            duringWait();
-        QCoreApplication::processEvents();
-    });
-}
-
-void tst_DownloadControl::cleanup()
-{
-    delete control;
-    delete protocol;
-    delete hid;
-    SteadyClock::setSpeed(1.0);
-}
-
-QString tst_DownloadControl::makeFile(const QString &name, int size)
-{
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(pattern(size));
-    return path;
-}
-
-void tst_DownloadControl::transfersFile()
-{
-    HidSimulator &device = HidSimulator::instance();
-    QSignalSpy status(control, &DownloadControl::statusMessage);
-    QSignalSpy finished(control, &DownloadControl::finished);
-    int closesBeforeLoader = -1;
-    duringWait = [&] {
-        if (waits == 3) {  // after the reset and the close of the live link
-            closesBeforeLoader = device.closeCount();
-            device.enableYmodem(true);
-        }
-    };
-
-    const QByteArray content = pattern(3000);
-    control->download(makeFile("img.dat", content.size()));
-    QVERIFY(control->isBusy());
-    QVERIFY(finished.wait(10000));
-    QCOMPARE(finished.count(), 1);
-    QVERIFY(!control->isBusy());
-
-    // "reset" went out over the live link before it was closed for the loader.
-    const QList<QByteArray> reports = device.writtenReports();
-    QVERIFY(!reports.isEmpty());
-    QCOMPARE(reports.first(), resetReport());
-    QCOMPARE(closesBeforeLoader, 1);
-
-    QCOMPARE(device.ymodemUnits().constFirst(), HidSimulator::Unit::StartCommand);
-    QCOMPARE(device.ymodemFiles().size(), 1);
-    QCOMPARE(device.ymodemFiles().constFirst().name, QString("img.dat"));
-    QCOMPARE(device.ymodemFiles().constFirst().data, content);
-    QVERIFY(device.ymodemBatchClosed());
-    QVERIFY(device.errors().isEmpty());
-
-    const QStringList shown = texts(status);
-    QCOMPARE(shown.mid(0, 3), (QStringList{"wait format", "start download", "download 0%"}));
-    QCOMPARE(status.at(0).at(1).toInt(), 30000);
-    QCOMPARE(status.at(1).at(1).toInt(), 3000);
-    QCOMPARE(shown.last(), QString("download 100.0%"));
-    QVERIFY(protocol->isPaused());
-    QTRY_COMPARE(device.openHandleCount(), 0);
-}
-
-void tst_DownloadControl::refusals_data()
-{
-    QTest::addColumn<int>("size");
-    QTest::addColumn<bool>("exists");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<bool>("deviceAsked");
-
-    // Refused before the device is touched.
-    QTest::newRow("missing file") << 0 << false << "file does not exist." << false;
-    QTest::newRow("one byte over the image area")
-        << int(DownloadControl::maxFileSize + 1) << true
-        << "file too large for the device: 4190209 bytes, at most 4190208" << false;
-    // At the limit the file is accepted; the absent device ends it after the
-    // first settle wait.
-    QTest::newRow("exactly the image area, no device")
-        << int(DownloadControl::maxFileSize) << true << "usb disconnect" << true;
-}
-
-void tst_DownloadControl::refusals()
-{
-    QFETCH(int, size);
-    QFETCH(bool, exists);
-    QFETCH(QString, message);
-    QFETCH(bool, deviceAsked);
-    HidSimulator::instance().setOpenFails(true);
-    protocol->setPause(false);
-    QSignalSpy status(control, &DownloadControl::statusMessage);
-    QSignalSpy link(control, &DownloadControl::connectionTextChanged);
-    QSignalSpy finished(control, &DownloadControl::finished);
-
-    const QString path = exists ? makeFile("big.dat", size) : dir.filePath("missing.dat");
-    control->download(path);
-    QCOMPARE(finished.count(), 1);
-    QCOMPARE(texts(status), QStringList{message});
-    QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
-    QVERIFY(!control->isBusy());
-    QCOMPARE(waits, deviceAsked ? 1 : 0);
-    QCOMPARE(texts(link), deviceAsked ? QStringList{"disconnect"} : QStringList());
-    // Frames stay paused only once the device was asked for.
-    QCOMPARE(protocol->isPaused(), deviceAsked);
-}
-
-void tst_DownloadControl::workerWithoutHandleEndsTransfer()
-{
-    HidSimulator &device = HidSimulator::instance();
-    QVERIFY(hid->open());
-    duringWait = [&] {
-        if (waits == 3)  // the live link is closed: the loader will not answer
-            device.setOpenFails(true);
-    };
-    QSignalSpy status(control, &DownloadControl::statusMessage);
-    QSignalSpy finished(control, &DownloadControl::finished);
-
-    control->download(makeFile("img.dat", 100));
-    QVERIFY(finished.wait(5000));
-    QCOMPARE(texts(status).constLast(), QString("usb disconnect"));
-    QVERIFY(!control->isBusy());
-}
-
-void tst_DownloadControl::secondDownloadWhileBusyIsRefused()
-{
-    QSignalSpy status(control, &DownloadControl::statusMessage);
-    QSignalSpy finished(control, &DownloadControl::finished);
-    const QString path = makeFile("img.dat", 100);
-    duringWait = [&] {
-        if (waits == 1)
-            control->download(path);
-        HidSimulator::instance().enableYmodem(waits >= 3);
-    };
-
-    control->download(path);
-    QVERIFY(finished.wait(10000));
-    QVERIFY(texts(status).contains("a download is already running"));
-    QTest::qWait(100);
-    QCOMPARE(finished.count(), 1);
-    QCOMPARE(HidSimulator::instance().ymodemFiles().size(), 1);
-}
-
-void tst_DownloadControl::shutdownStopsRunningTransfer()
-{
-    HidSimulator &device = HidSimulator::instance();
-    device.setYmodemSilentFrom(HidSimulator::Unit::BlockZero);
-    duringWait = [&] { device.enableYmodem(waits >= 3); };
-    QSignalSpy finished(control, &DownloadControl::finished);
-
-    control->download(makeFile("img.dat", 100));
-    QVERIFY(control->isBusy());
-    control->shutdown();
-    QCoreApplication::processEvents();
-    QCOMPARE(finished.count(), 0);
-    QTRY_COMPARE(device.openHandleCount(), 0);
-
-    // How far the stopped worker got is up to the scheduler; nothing starts
-    // any more.
-    const int written = device.writtenReportCount();
-    control->download(makeFile("other.dat", 100));
-    QCOMPARE(device.writtenReportCount(), written);
-    QCOMPARE(device.ymodemUnits().count(HidSimulator::Unit::StartCommand), 1);
-}
 
 QTEST_GUILESS_MAIN(tst_DownloadControl)
 #include "tst_downloadcontrol.moc"

@@ -28,172 +28,162 @@ class tst_FrameBuilder : public QObject
     Q_OBJECT
 
 private slots:
-    void encodeValue_data();
-    void encodeValue();
-    void sensorValueFrame_data();
-    void sensorValueFrame();
-    void fastSensorFrame();
-    void dateTimeFrame_data();
-    void dateTimeFrame();
-    void phaseRotation();
-    void refreshBoundValues();
+    void encodeValue_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("encoded");
+
+        QTest::newRow("37.9 truncates") << 37.9 << 0x0025;
+        QTest::newRow("-5.5 toward zero") << -5.5 << 0xFFFB;
+        QTest::newRow("70000 keeps low 16 bits") << 70000.0 << 0x1170;
+        QTest::newRow("-1") << -1.0 << 0xFFFF;
+        QTest::newRow("0.99") << 0.99 << 0x0000;
+        QTest::newRow("int max") << 2147483647.0 << 0xFFFF;
+        QTest::newRow("int min") << -2147483648.0 << 0x0000;
+        QTest::newRow("just below int min truncates into range") << -2147483648.5 << 0x0000;
+        QTest::newRow("2^31 is out of range") << 2147483648.0 << 0x0000;
+        QTest::newRow("-2^40") << -1099511627776.0 << 0x0000;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0x0000;
+        QTest::newRow("+inf") << std::numeric_limits<double>::infinity() << 0x0000;
+        QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 0x0000;
+    }
+
+    void encodeValue()
+    {
+        QFETCH(double, value);
+        QFETCH(int, encoded);
+        QCOMPARE(int(FrameBuilder::encodeValue(value)), encoded);
+    }
+
+    void sensorValueFrame_data()
+    {
+        QTest::addColumn<QList<SensorItem>>("items");
+        QTest::addColumn<QByteArray>("frame");
+
+        QTest::newRow("empty list") << QList<SensorItem>() << bytes({0x00, 0x00});
+        QTest::newRow("three items")
+            << QList<SensorItem>{boundItem(1, 37.9), boundItem(4, -5.5), boundItem(0, 70000)}
+            << bytes({0x00, 0x03, 0x01, 0x00, 0x25, 0x04, 0xFF, 0xFB, 0x00, 0x11, 0x70});
+
+        // Past 20 items the count stays whole (its low eight bits) and only the
+        // first 20 entries follow.
+        for (const int count : {25, 300}) {
+            QList<SensorItem> items;
+            QByteArray frame = bytes({0x00, count & 0xFF});
+            for (int k = 0; k < count; ++k) {
+                items.append(boundItem(quint8(k + 1), 256.0 * k + k));
+                if (k < 20)
+                    frame.append(bytes({k + 1, k, k}));
+            }
+            QTest::addRow("%d items", count) << items << frame;
+        }
+    }
+
+    void sensorValueFrame()
+    {
+        QFETCH(QList<SensorItem>, items);
+        QFETCH(QByteArray, frame);
+        QCOMPARE(FrameBuilder::sensorValueFrame(items).toHex(' '), frame.toHex(' '));
+    }
+
+    void fastSensorFrame()
+    {
+        const QStringList keys{"none", "a", "b", "c"};
+        QStringList asked;
+        auto resolve = [&asked](const QString &key) {
+            asked.append(key);
+            SensorItem item;
+            if (key == QLatin1String("a")) {
+                item.type = 1;
+                item.value = 45.6;
+            } else if (key == QLatin1String("c")) {
+                item.type = 8;
+                item.value = 513;
+            } else {
+                item.value = 99;  // no match (type 0): the value is not sent
+            }
+            return item;
+        };
+
+        const QByteArray frame = FrameBuilder::fastSensorFrame(keys, resolve);
+        QCOMPARE(frame.toHex(' '),
+                 bytes({0x02, 0x03, 0x01, 0x00, 0x2D, 0x02, 0x00, 0x00, 0x03, 0x02, 0x01}).toHex(' '));
+        QCOMPARE(asked, (QStringList{"a", "b", "c"}));
+    }
+
+    void dateTimeFrame_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("backlight");
+        QTest::addColumn<int>("brightness");
+        QTest::addColumn<QByteArray>("frame");
+
+        QTest::newRow("friday afternoon")
+            << QDateTime(QDate(2026, 12, 4), QTime(14, 5, 9)) << 5 << 80
+            << bytes({0x03, 0x01, 0x15, 0x1A, 0x0C, 0x04, 0x0E, 0x05, 0x09, 0x2D, 0x50});
+        QTest::newRow("sunday midnight, backlight 30")
+            << QDateTime(QDate(2000, 1, 2), QTime(0, 0, 0)) << 30 << 255
+            << bytes({0x03, 0x01, 0x15, 0x00, 0x01, 0x02, 0x00, 0x00, 0x00, 0xF7, 0xFF});
+        QTest::newRow("backlight beyond five bits is held at 31")
+            << QDateTime(QDate(2025, 3, 3), QTime(23, 59, 59)) << 200 << 1
+            << bytes({0x03, 0x01, 0x15, 0x19, 0x03, 0x03, 0x17, 0x3B, 0x3B, 0xF9, 0x01});
+    }
+
+    void dateTimeFrame()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(int, backlight);
+        QFETCH(int, brightness);
+        QFETCH(QByteArray, frame);
+        QCOMPARE(FrameBuilder::dateTimeFrame(now, quint8(backlight), quint8(brightness)).toHex(' '),
+                 frame.toHex(' '));
+    }
+
+    void phaseRotation()
+    {
+        FrameBuilder builder;
+        builder.setClock([] { return QDateTime(QDate(2026, 12, 4), QTime(14, 5, 9)); });
+        builder.setKeys({"none", "x"});
+        builder.setResolver([](const QString &) { return SensorItem(); });
+        const QList<SensorItem> bound{boundItem(7, 2)};
+
+        // Only the frames that carry readings need a sensor poll before them.
+        QList<char> kinds;
+        QList<bool> carriesReadings;
+        for (int i = 0; i < 7; ++i) {
+            carriesReadings.append(builder.nextFrameCarriesReadings());
+            kinds.append(builder.nextFrame(bound, 5, 80).at(0));
+        }
+        QCOMPARE(kinds, (QList<char>{0x00, 0x02, 0x03, 0x00, 0x02, 0x03, 0x00}));
+        QCOMPARE(carriesReadings, (QList<bool>{true, true, false, true, true, false, true}));
+        QCOMPARE(builder.phase(), 1);
+    }
+
+    void refreshBoundValues()
+    {
+        SensorItem bound;
+        bound.sensorName = "CPU";
+        bound.readingName = "Load";
+        bound.type = 7;
+        bound.value = 1;
+        SensorItem unmatched = bound;
+        unmatched.type = 1;
+        unmatched.value = 42;
+        QList<SensorItem> list{bound, unmatched};
+
+        SensorItem otherType = bound;
+        otherType.type = 6;
+        otherType.value = 10;
+        SensorItem first = bound;
+        first.value = 55.5;
+        SensorItem second = bound;
+        second.value = 66.6;
+
+        FrameBuilder::refreshBoundValues(list, {otherType, first, second});
+        QCOMPARE(list.at(0).value, 55.5);
+        QCOMPARE(list.at(1).value, 42.0);
+    }
 };
-
-void tst_FrameBuilder::encodeValue_data()
-{
-    QTest::addColumn<double>("value");
-    QTest::addColumn<int>("encoded");
-
-    QTest::newRow("37.9 truncates") << 37.9 << 0x0025;
-    QTest::newRow("-5.5 toward zero") << -5.5 << 0xFFFB;
-    QTest::newRow("70000 keeps low 16 bits") << 70000.0 << 0x1170;
-    QTest::newRow("-1") << -1.0 << 0xFFFF;
-    QTest::newRow("0.99") << 0.99 << 0x0000;
-    QTest::newRow("int max") << 2147483647.0 << 0xFFFF;
-    QTest::newRow("int min") << -2147483648.0 << 0x0000;
-    QTest::newRow("just below int min truncates into range") << -2147483648.5 << 0x0000;
-    QTest::newRow("2^31 is out of range") << 2147483648.0 << 0x0000;
-    QTest::newRow("-2^40") << -1099511627776.0 << 0x0000;
-    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0x0000;
-    QTest::newRow("+inf") << std::numeric_limits<double>::infinity() << 0x0000;
-    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 0x0000;
-}
-
-void tst_FrameBuilder::encodeValue()
-{
-    QFETCH(double, value);
-    QFETCH(int, encoded);
-    QCOMPARE(int(FrameBuilder::encodeValue(value)), encoded);
-}
-
-void tst_FrameBuilder::sensorValueFrame_data()
-{
-    QTest::addColumn<QList<SensorItem>>("items");
-    QTest::addColumn<QByteArray>("frame");
-
-    QTest::newRow("empty list") << QList<SensorItem>() << bytes({0x00, 0x00});
-    QTest::newRow("three items")
-        << QList<SensorItem>{boundItem(1, 37.9), boundItem(4, -5.5), boundItem(0, 70000)}
-        << bytes({0x00, 0x03, 0x01, 0x00, 0x25, 0x04, 0xFF, 0xFB, 0x00, 0x11, 0x70});
-
-    // Past 20 items the count stays whole (its low eight bits) and only the
-    // first 20 entries follow.
-    for (const int count : {25, 300}) {
-        QList<SensorItem> items;
-        QByteArray frame = bytes({0x00, count & 0xFF});
-        for (int k = 0; k < count; ++k) {
-            items.append(boundItem(quint8(k + 1), 256.0 * k + k));
-            if (k < 20)
-                frame.append(bytes({k + 1, k, k}));
-        }
-        QTest::addRow("%d items", count) << items << frame;
-    }
-}
-
-void tst_FrameBuilder::sensorValueFrame()
-{
-    QFETCH(QList<SensorItem>, items);
-    QFETCH(QByteArray, frame);
-    QCOMPARE(FrameBuilder::sensorValueFrame(items).toHex(' '), frame.toHex(' '));
-}
-
-void tst_FrameBuilder::fastSensorFrame()
-{
-    const QStringList keys{"none", "a", "b", "c"};
-    QStringList asked;
-    auto resolve = [&asked](const QString &key) {
-        asked.append(key);
-        SensorItem item;
-        if (key == QLatin1String("a")) {
-            item.type = 1;
-            item.value = 45.6;
-        } else if (key == QLatin1String("c")) {
-            item.type = 8;
-            item.value = 513;
-        } else {
-            item.value = 99;  // no match (type 0): the value is not sent
-        }
-        return item;
-    };
-
-    const QByteArray frame = FrameBuilder::fastSensorFrame(keys, resolve);
-    QCOMPARE(frame.toHex(' '),
-             bytes({0x02, 0x03, 0x01, 0x00, 0x2D, 0x02, 0x00, 0x00, 0x03, 0x02, 0x01}).toHex(' '));
-    QCOMPARE(asked, (QStringList{"a", "b", "c"}));
-}
-
-void tst_FrameBuilder::dateTimeFrame_data()
-{
-    QTest::addColumn<QDateTime>("now");
-    QTest::addColumn<int>("backlight");
-    QTest::addColumn<int>("brightness");
-    QTest::addColumn<QByteArray>("frame");
-
-    QTest::newRow("friday afternoon")
-        << QDateTime(QDate(2026, 12, 4), QTime(14, 5, 9)) << 5 << 80
-        << bytes({0x03, 0x01, 0x15, 0x1A, 0x0C, 0x04, 0x0E, 0x05, 0x09, 0x2D, 0x50});
-    QTest::newRow("sunday midnight, backlight 30")
-        << QDateTime(QDate(2000, 1, 2), QTime(0, 0, 0)) << 30 << 255
-        << bytes({0x03, 0x01, 0x15, 0x00, 0x01, 0x02, 0x00, 0x00, 0x00, 0xF7, 0xFF});
-    QTest::newRow("backlight beyond five bits is held at 31")
-        << QDateTime(QDate(2025, 3, 3), QTime(23, 59, 59)) << 200 << 1
-        << bytes({0x03, 0x01, 0x15, 0x19, 0x03, 0x03, 0x17, 0x3B, 0x3B, 0xF9, 0x01});
-}
-
-void tst_FrameBuilder::dateTimeFrame()
-{
-    QFETCH(QDateTime, now);
-    QFETCH(int, backlight);
-    QFETCH(int, brightness);
-    QFETCH(QByteArray, frame);
-    QCOMPARE(FrameBuilder::dateTimeFrame(now, quint8(backlight), quint8(brightness)).toHex(' '),
-             frame.toHex(' '));
-}
-
-void tst_FrameBuilder::phaseRotation()
-{
-    FrameBuilder builder;
-    builder.setClock([] { return QDateTime(QDate(2026, 12, 4), QTime(14, 5, 9)); });
-    builder.setKeys({"none", "x"});
-    builder.setResolver([](const QString &) { return SensorItem(); });
-    const QList<SensorItem> bound{boundItem(7, 2)};
-
-    // Only the frames that carry readings need a sensor poll before them.
-    QList<char> kinds;
-    QList<bool> carriesReadings;
-    for (int i = 0; i < 7; ++i) {
-        carriesReadings.append(builder.nextFrameCarriesReadings());
-        kinds.append(builder.nextFrame(bound, 5, 80).at(0));
-    }
-    QCOMPARE(kinds, (QList<char>{0x00, 0x02, 0x03, 0x00, 0x02, 0x03, 0x00}));
-    QCOMPARE(carriesReadings, (QList<bool>{true, true, false, true, true, false, true}));
-    QCOMPARE(builder.phase(), 1);
-}
-
-void tst_FrameBuilder::refreshBoundValues()
-{
-    SensorItem bound;
-    bound.sensorName = "CPU";
-    bound.readingName = "Load";
-    bound.type = 7;
-    bound.value = 1;
-    SensorItem unmatched = bound;
-    unmatched.type = 1;
-    unmatched.value = 42;
-    QList<SensorItem> list{bound, unmatched};
-
-    SensorItem otherType = bound;
-    otherType.type = 6;
-    otherType.value = 10;
-    SensorItem first = bound;
-    first.value = 55.5;
-    SensorItem second = bound;
-    second.value = 66.6;
-
-    FrameBuilder::refreshBoundValues(list, {otherType, first, second});
-    QCOMPARE(list.at(0).value, 55.5);
-    QCOMPARE(list.at(1).value, 42.0);
-}
 
 QTEST_APPLESS_MAIN(tst_FrameBuilder)
 #include "tst_framebuilder.moc"

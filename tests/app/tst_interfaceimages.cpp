@@ -17,67 +17,62 @@ class TestInterfaceImages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void everyCompiledPictureLoads();
-    void everyNamedPictureExists_data();
-    void everyNamedPictureExists();
-};
-
-void TestInterfaceImages::initTestCase()
-{
-    initCorvaneResources();
-}
-
-void TestInterfaceImages::everyCompiledPictureLoads()
-{
-    int count = 0;
-    QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QImage image(path);
-        QVERIFY2(!image.isNull(), qPrintable(path));
-        ++count;
+    void initTestCase()
+    {
+        initCorvaneResources();
     }
-    QVERIFY(count > 0);
-}
 
-void TestInterfaceImages::everyNamedPictureExists_data()
-{
-    QTest::addColumn<QString>("resource");
-
-    const QRegularExpression named(QStringLiteral("(?:url\\(|\")(:/+images/[^)\"]*)"));
-    QSet<QString> seen;
-    for (const char *folder : {"app", "designer", "elements", "propertybrowser"}) {
-        QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/") + QLatin1String(folder),
-                        {QStringLiteral("*.ui"), QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                        QDir::Files, QDirIterator::Subdirectories);
+    void everyCompiledPictureLoads()
+    {
+        int count = 0;
+        QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            const QString file = it.next();
-            QFile source(file);
-            QVERIFY(source.open(QIODevice::ReadOnly));
-            const QString text = QString::fromUtf8(source.readAll());
-            auto matches = named.globalMatch(text);
-            while (matches.hasNext()) {
-                const QString resource = matches.next().captured(1);
-                if (seen.contains(resource))
-                    continue;
-                seen.insert(resource);
-                const QString row = QFileInfo(file).fileName() + QLatin1String(": ") + resource;
-                QTest::newRow(qPrintable(row)) << resource;
+            const QString path = it.next();
+            const QImage image(path);
+            QVERIFY2(!image.isNull(), qPrintable(path));
+            ++count;
+        }
+        QVERIFY(count > 0);
+    }
+
+    void everyNamedPictureExists_data()
+    {
+        QTest::addColumn<QString>("resource");
+
+        const QRegularExpression named(QStringLiteral("(?:url\\(|\")(:/+images/[^)\"]*)"));
+        QSet<QString> seen;
+        for (const char *folder : {"app", "designer", "elements", "propertybrowser"}) {
+            QDirIterator it(QStringLiteral(CORVANE_SOURCE_DIR "/") + QLatin1String(folder),
+                            {QStringLiteral("*.ui"), QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                            QDir::Files, QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString file = it.next();
+                QFile source(file);
+                QVERIFY(source.open(QIODevice::ReadOnly));
+                const QString text = QString::fromUtf8(source.readAll());
+                auto matches = named.globalMatch(text);
+                while (matches.hasNext()) {
+                    const QString resource = matches.next().captured(1);
+                    if (seen.contains(resource))
+                        continue;
+                    seen.insert(resource);
+                    const QString row = QFileInfo(file).fileName() + QLatin1String(": ") + resource;
+                    QTest::newRow(qPrintable(row)) << resource;
+                }
             }
         }
+        QVERIFY(!seen.isEmpty());
     }
-    QVERIFY(!seen.isEmpty());
-}
 
-void TestInterfaceImages::everyNamedPictureExists()
-{
-    QFETCH(QString, resource);
-    const QFileInfo info(resource);
-    QVERIFY2(info.exists(), qPrintable(resource));
-    if (!info.isDir())
-        QVERIFY2(!QImage(resource).isNull(), qPrintable(resource));
-}
+    void everyNamedPictureExists()
+    {
+        QFETCH(QString, resource);
+        const QFileInfo info(resource);
+        QVERIFY2(info.exists(), qPrintable(resource));
+        if (!info.isDir())
+            QVERIFY2(!QImage(resource).isNull(), qPrintable(resource));
+    }
+};
 
 QTEST_GUILESS_MAIN(TestInterfaceImages)
 #include "tst_interfaceimages.moc"

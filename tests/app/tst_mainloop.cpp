@@ -48,18 +48,176 @@ class tst_MainLoop : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-    void schedule();
-    void checksOnlyWhileDisconnected();
-    void linkErrorReconnects();
-    void serialCheckFollowsThePort();
-    void switchingTypeClosesOtherLink();
-    void suspendedLoopLeavesDeviceAlone();
-    void healthyLinkLeftOpenIsTakenOver();
+    void init()
+    {
+        QVERIFY(workDir.isValid());
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(workDir.path());
+        QFile::remove("config.ini");
+        HidSimulator::instance().reset();
+
+        hid = new HidUsb;
+        serial = new uart;
+        protocol = new Protocol;
+        loop = new MainLoop(hid, serial, protocol);
+        connect(hid, &HidUsb::emitError, loop, &MainLoop::reconnect);
+    }
+
+    void cleanup()
+    {
+        delete loop;
+        delete protocol;
+        delete serial;
+        delete hid;
+        QDir::setCurrent(previousDir);
+    }
+
+    void schedule()
+    {
+        HidSimulator::instance().setOpenFails(true);
+        QSignalSpy frames(loop, &MainLoop::frameDue);
+        QSignalSpy fast(loop, &MainLoop::fastSensorsDue);
+        QSignalSpy slow(loop, &MainLoop::slowSensorsDue);
+
+        loop->tick();
+        QCOMPARE(frames.count(), 0);
+        loop->tick();
+        QCOMPARE(frames.count(), 1);  // the first frame on the second tick
+        ticks(7);
+        QCOMPARE(fast.count(), 0);
+        loop->tick();
+        QCOMPARE(frames.count(), 5);
+        QCOMPARE(fast.count(), 1);
+        ticks(589);
+        QCOMPARE(slow.count(), 0);
+        loop->tick();
+        QCOMPARE(slow.count(), 1);
+        QCOMPARE(fast.count(), 60);
+        QCOMPARE(frames.count(), 300);
+    }
+
+    void checksOnlyWhileDisconnected()
+    {
+        HidSimulator &device = HidSimulator::instance();
+        device.setOpenFails(true);
+        QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
+        QSignalSpy connected(loop, &MainLoop::deviceConnected);
+
+        ticks(4);
+        QCOMPARE(texts.count(), 0);
+        loop->tick();  // fifth tick: the first check
+        QCOMPARE(texts.count(), 1);
+        QCOMPARE(texts.last().first().toString(), QString("disconnect"));
+        ticks(5);
+        QCOMPARE(texts.count(), 2);
+
+        QVERIFY(protocol->isPaused());
+        device.setOpenFails(false);
+        ticks(5);
+        QCOMPARE(texts.last().first().toString(), QString("connect"));
+        QVERIFY(loop->isConnected());
+        QCOMPARE(connected.count(), 1);
+        QVERIFY(!protocol->isPaused());
+        const int opens = device.openCount();
+        ticks(50);
+        QCOMPARE(device.openCount(), opens);
+        QCOMPARE(texts.count(), 3);
+    }
+
+    void linkErrorReconnects()
+    {
+        HidSimulator &device = HidSimulator::instance();
+        loop->checkConnection();
+        QVERIFY(loop->isConnected());
+        QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
+
+        device.setErrorText("Input/output error");
+        hid->slotSendData(QByteArray("\x03\x01", 2));
+        QVERIFY(!hid->isOpen());
+        QVERIFY(!loop->isConnected());
+        QCOMPARE(texts.count(), 1);
+        QCOMPARE(texts.last().first().toString(), QString("disconnect"));
+
+        device.setErrorText("Success");
+        ticks(5);
+        QVERIFY(hid->isOpen());
+        QVERIFY(loop->isConnected());
+        QCOMPARE(texts.last().first().toString(), QString("connect"));
+    }
+
+    void serialCheckFollowsThePort()
+    {
+        QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
+
+        // A port that went away is not tried: nothing is opened or shown. (Not a
+        // released terminal: another process may be given its number at once.)
+        const QString gone = workDir.filePath("ttyGone");
+        writeConnection(true, gone);
+        QVERIFY(!MainLoop::serialPortPresent(gone));
+        QVERIFY(!MainLoop::serialPortPresent(QString()));  // not "/dev/", a folder
+        QVERIFY(MainLoop::serialPortPresent("null"));        // a bare name lies in /dev
+        ticks(5);
+        QVERIFY(!serial->isOpen());
+        QVERIFY(!loop->isConnected());
+        QCOMPARE(texts.count(), 0);
+        QCOMPARE(HidSimulator::instance().openCount(), 0);
+
+        // A port that appears is opened at the next check and frames resume.
+        PseudoTerminal terminal;
+        QVERIFY(MainLoop::serialPortPresent(terminal.path()));
+        writeConnection(true, terminal.path());
+        ticks(5);
+        QVERIFY(serial->isOpen());
+        QVERIFY(loop->isConnected());
+        QCOMPARE(texts.last().first().toString(), QString("connect"));
+        QVERIFY(!protocol->isPaused());
+    }
+
+    void switchingTypeClosesOtherLink()
+    {
+        PseudoTerminal terminal;
+        loop->checkConnection();
+        QVERIFY(hid->isOpen());
+
+        writeConnection(true, terminal.path());
+        loop->reconnect();
+        loop->checkConnection();
+        QVERIFY(!hid->isOpen());
+        QVERIFY(serial->isOpen());
+
+        writeConnection(false, QString());
+        loop->reconnect();
+        loop->checkConnection();
+        QVERIFY(!serial->isOpen());
+        QVERIFY(hid->isOpen());
+    }
+
+    void suspendedLoopLeavesDeviceAlone()
+    {
+        loop->setSuspended(true);
+        ticks(20);
+        QCOMPARE(HidSimulator::instance().openCount(), 0);
+        loop->setSuspended(false);
+        ticks(5);
+        QCOMPARE(HidSimulator::instance().openCount(), 1);
+    }
+
+    void healthyLinkLeftOpenIsTakenOver()
+    {
+        QVERIFY(hid->open());  // opened by someone else, e.g. a model request
+        QVERIFY(!loop->isConnected());
+        loop->checkConnection();
+        QVERIFY(loop->isConnected());
+        QVERIFY(!protocol->isPaused());
+        QCOMPARE(HidSimulator::instance().openCount(), 1);
+    }
 
 private:
-    void ticks(int count);
+    void ticks(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            loop->tick();
+    }
 
     QTemporaryDir workDir;
     QString previousDir;
@@ -68,176 +226,6 @@ private:
     Protocol *protocol = nullptr;
     MainLoop *loop = nullptr;
 };
-
-void tst_MainLoop::init()
-{
-    QVERIFY(workDir.isValid());
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(workDir.path());
-    QFile::remove("config.ini");
-    HidSimulator::instance().reset();
-
-    hid = new HidUsb;
-    serial = new uart;
-    protocol = new Protocol;
-    loop = new MainLoop(hid, serial, protocol);
-    connect(hid, &HidUsb::emitError, loop, &MainLoop::reconnect);
-}
-
-void tst_MainLoop::cleanup()
-{
-    delete loop;
-    delete protocol;
-    delete serial;
-    delete hid;
-    QDir::setCurrent(previousDir);
-}
-
-void tst_MainLoop::ticks(int count)
-{
-    for (int i = 0; i < count; ++i)
-        loop->tick();
-}
-
-void tst_MainLoop::schedule()
-{
-    HidSimulator::instance().setOpenFails(true);
-    QSignalSpy frames(loop, &MainLoop::frameDue);
-    QSignalSpy fast(loop, &MainLoop::fastSensorsDue);
-    QSignalSpy slow(loop, &MainLoop::slowSensorsDue);
-
-    loop->tick();
-    QCOMPARE(frames.count(), 0);
-    loop->tick();
-    QCOMPARE(frames.count(), 1);  // the first frame on the second tick
-    ticks(7);
-    QCOMPARE(fast.count(), 0);
-    loop->tick();
-    QCOMPARE(frames.count(), 5);
-    QCOMPARE(fast.count(), 1);
-    ticks(589);
-    QCOMPARE(slow.count(), 0);
-    loop->tick();
-    QCOMPARE(slow.count(), 1);
-    QCOMPARE(fast.count(), 60);
-    QCOMPARE(frames.count(), 300);
-}
-
-void tst_MainLoop::checksOnlyWhileDisconnected()
-{
-    HidSimulator &device = HidSimulator::instance();
-    device.setOpenFails(true);
-    QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
-    QSignalSpy connected(loop, &MainLoop::deviceConnected);
-
-    ticks(4);
-    QCOMPARE(texts.count(), 0);
-    loop->tick();  // fifth tick: the first check
-    QCOMPARE(texts.count(), 1);
-    QCOMPARE(texts.last().first().toString(), QString("disconnect"));
-    ticks(5);
-    QCOMPARE(texts.count(), 2);
-
-    QVERIFY(protocol->isPaused());
-    device.setOpenFails(false);
-    ticks(5);
-    QCOMPARE(texts.last().first().toString(), QString("connect"));
-    QVERIFY(loop->isConnected());
-    QCOMPARE(connected.count(), 1);
-    QVERIFY(!protocol->isPaused());
-    const int opens = device.openCount();
-    ticks(50);
-    QCOMPARE(device.openCount(), opens);
-    QCOMPARE(texts.count(), 3);
-}
-
-void tst_MainLoop::linkErrorReconnects()
-{
-    HidSimulator &device = HidSimulator::instance();
-    loop->checkConnection();
-    QVERIFY(loop->isConnected());
-    QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
-
-    device.setErrorText("Input/output error");
-    hid->slotSendData(QByteArray("\x03\x01", 2));
-    QVERIFY(!hid->isOpen());
-    QVERIFY(!loop->isConnected());
-    QCOMPARE(texts.count(), 1);
-    QCOMPARE(texts.last().first().toString(), QString("disconnect"));
-
-    device.setErrorText("Success");
-    ticks(5);
-    QVERIFY(hid->isOpen());
-    QVERIFY(loop->isConnected());
-    QCOMPARE(texts.last().first().toString(), QString("connect"));
-}
-
-void tst_MainLoop::serialCheckFollowsThePort()
-{
-    QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
-
-    // A port that went away is not tried: nothing is opened or shown. (Not a
-    // released terminal: another process may be given its number at once.)
-    const QString gone = workDir.filePath("ttyGone");
-    writeConnection(true, gone);
-    QVERIFY(!MainLoop::serialPortPresent(gone));
-    QVERIFY(!MainLoop::serialPortPresent(QString()));  // not "/dev/", a folder
-    QVERIFY(MainLoop::serialPortPresent("null"));        // a bare name lies in /dev
-    ticks(5);
-    QVERIFY(!serial->isOpen());
-    QVERIFY(!loop->isConnected());
-    QCOMPARE(texts.count(), 0);
-    QCOMPARE(HidSimulator::instance().openCount(), 0);
-
-    // A port that appears is opened at the next check and frames resume.
-    PseudoTerminal terminal;
-    QVERIFY(MainLoop::serialPortPresent(terminal.path()));
-    writeConnection(true, terminal.path());
-    ticks(5);
-    QVERIFY(serial->isOpen());
-    QVERIFY(loop->isConnected());
-    QCOMPARE(texts.last().first().toString(), QString("connect"));
-    QVERIFY(!protocol->isPaused());
-}
-
-void tst_MainLoop::switchingTypeClosesOtherLink()
-{
-    PseudoTerminal terminal;
-    loop->checkConnection();
-    QVERIFY(hid->isOpen());
-
-    writeConnection(true, terminal.path());
-    loop->reconnect();
-    loop->checkConnection();
-    QVERIFY(!hid->isOpen());
-    QVERIFY(serial->isOpen());
-
-    writeConnection(false, QString());
-    loop->reconnect();
-    loop->checkConnection();
-    QVERIFY(!serial->isOpen());
-    QVERIFY(hid->isOpen());
-}
-
-void tst_MainLoop::suspendedLoopLeavesDeviceAlone()
-{
-    loop->setSuspended(true);
-    ticks(20);
-    QCOMPARE(HidSimulator::instance().openCount(), 0);
-    loop->setSuspended(false);
-    ticks(5);
-    QCOMPARE(HidSimulator::instance().openCount(), 1);
-}
-
-void tst_MainLoop::healthyLinkLeftOpenIsTakenOver()
-{
-    QVERIFY(hid->open());  // opened by someone else, e.g. a model request
-    QVERIFY(!loop->isConnected());
-    loop->checkConnection();
-    QVERIFY(loop->isConnected());
-    QVERIFY(!protocol->isPaused());
-    QCOMPARE(HidSimulator::instance().openCount(), 1);
-}
 
 QTEST_GUILESS_MAIN(tst_MainLoop)
 #include "tst_mainloop.moc"

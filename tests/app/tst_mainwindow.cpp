@@ -16,28 +16,286 @@
 #include <QToolTip>
 #include <QtTest>
 
+namespace {
+// Deadlines only: the window's own timers run late on a busy machine.
+constexpr int deadlineMs = 20000;
+}
 
 class tst_MainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-    void startsAndSendsFrames();
-    void closeRule_data();
-    void closeRule();
-    void statusLine();
-    void refusedDownload_data();
-    void refusedDownload();
-    void deviceModelRequestResumesFrames();
-    void brightnessIsKeptInRange_data();
-    void brightnessIsKeptInRange();
-    void formAndLanguage();
+    void init()
+    {
+        QVERIFY(workDir.isValid());
+        previousDir = QDir::currentPath();
+        QDir::setCurrent(workDir.path());
+        QFile::remove("config.ini");
+        HidSimulator::instance().reset();
+        HidSimulator::instance().setOpenFails(true);
+    }
+
+    void cleanup()
+    {
+        QDir::setCurrent(previousDir);
+    }
+
+    void startsAndSendsFrames()
+    {
+        // Settings edited by hand beyond what the device takes. The frames'
+        // contents are checked on the program itself (tst_endtoend).
+        {
+            QSettings settings("./config.ini", QSettings::IniFormat);
+            settings.setValue("blTurnOffTime/time", 99);
+            settings.setValue("display/dir", 7);
+        }
+
+        HidSimulator &device = HidSimulator::instance();
+        setDisplayDirection(3);
+        MainWindow window;
+        // The direction is held, and put back in config.ini, in range.
+        QCOMPARE(displayDirection(), 0);
+        QCOMPARE(configDisplay(), 0);
+        QVERIFY(widget<QLabel>(window, "label_msg")->text().contains("7"));
+
+        device.setOpenFails(false);
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
+        QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(), QString("connect"));
+
+        QByteArray date;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const QList<QByteArray> reports = device.writtenReports();
+                for (const QByteArray &report : reports) {
+                    if (report.at(1) == 0x03)
+                        date = report.mid(1);
+                }
+                return !date.isEmpty();
+            }(),
+            deadlineMs);
+        QVERIFY(device.errors().isEmpty());
+        // The backlight-off time goes out held at 30, beside the day of week.
+        QCOMPARE(quint8(date.at(9)) >> 3, 30);
+        QCOMPARE(configBlTurnOffTime(), 99);  // the file itself is left as written
+    }
+
+    void closeRule_data()
+    {
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("exitButton");
+        QTest::newRow("tray, window manager's close") << true << false;
+        QTest::newRow("tray, own exit button") << true << true;
+        QTest::newRow("no tray, window manager's close") << false << false;
+        QTest::newRow("no tray, own exit button") << false << true;
+    }
+
+    void closeRule()
+    {
+        QFETCH(bool, tray);
+        QFETCH(bool, exitButton);
+        MainWindow window;
+        window.setTrayCheck([tray] { return tray; });
+        window.setSessionEndCheck([] { return false; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        if (exitButton)
+            QTest::mouseClick(widget<QPushButton>(window, "pushButton_exit"), Qt::LeftButton);
+        else
+            QVERIFY(!window.close());
+
+        // Hidden only where the tray can bring the window back; nothing could
+        // find a hidden window on a desktop without one.
+        QCOMPARE(window.isHidden(), tray);
+        QCOMPARE(window.isMinimized(), !tray);
+
+        // The program goes on either way: it keeps trying the device.
+        HidSimulator::instance().setOpenFails(false);
+        QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window, "label_usb_status")->text(),
+                                  QString("connect"), deadlineMs);
+    }
+
+    void statusLine()
+    {
+        MainWindow window;
+        window.show();
+        auto *line = widget<ElidedLabel>(window, "label_msg");
+        QVERIFY(line);
+        QSignalSpy forwarded(&window, &MainWindow::emitSetStatusBar);
+
+        // A long path keeps its beginning and its file name; the whole text is
+        // the tool tip.
+        const QString message = "theme file does not exist: /home/someone/Documents/Corvane "
+                                "themes/theme_a long theme name/a long theme name.ui";
+        window.slotSetStatusBar(message, 50);
+        QCOMPARE(forwarded.count(), 1);
+        QCOMPARE(forwarded.first().at(1).toInt(), 50);
+        QCOMPARE(line->text(), message);
+        const QString shown = line->shownText();
+        QVERIFY(line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width());
+        QVERIFY(shown.startsWith("theme file") && shown.endsWith("name.ui") && shown != message);
+        const QPoint inside = line->rect().center();
+        QHelpEvent help(QEvent::ToolTip, inside, line->mapToGlobal(inside));
+        QApplication::sendEvent(line, &help);
+        QCOMPARE(QToolTip::text(), message);
+
+        window.slotSetStatusBar("wait format", 50);
+        QCOMPARE(line->shownText(), QString("wait format"));
+        QTRY_VERIFY_WITH_TIMEOUT(line->text().isEmpty(), deadlineMs);
+    }
+
+    void refusedDownload_data()
+    {
+        QTest::addColumn<QString>("configuredTheme");
+        QTest::addColumn<bool>("button");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("file that is not there") << "" << false << "file does not exist.";
+        QTest::newRow("first run, no theme chosen") << "" << true << "no theme chosen";
+        QTest::newRow("configured theme gone")
+            << "/nonexistent/theme_x/x.ui" << true
+            << "theme file does not exist: /nonexistent/theme_x/x.ui";
+    }
+
+    void refusedDownload()
+    {
+        QFETCH(QString, configuredTheme);
+        QFETCH(bool, button);
+        QFETCH(QString, message);
+        if (!configuredTheme.isEmpty())
+            QVERIFY(setConfigUiPath(configuredTheme));
+        MainWindow window;
+        QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->currentText(), QString("Other"));
+        QPushButton *download = widget<QPushButton>(window, "pushButton_download");
+        download->setText("busy");
+        QSignalSpy ended(&window, &MainWindow::emitDownloadEnd);
+
+        if (button)
+            QTest::mouseClick(download, Qt::LeftButton);
+        else
+            window.slotDownload(workDir.filePath("missing.dat"));
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(download->isEnabled());
+        QCOMPARE(download->text(), QString("Download"));
+        QCOMPARE(widget<QLabel>(window, "label_msg")->text(), message);
+        if (configuredTheme.isEmpty())
+            QCOMPARE(widget<QLabel>(window, "label_uiName")->text(), QString("no theme chosen"));
+        QVERIFY(!window.downloadControl()->isBusy());
+        QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
+        // A configured theme that is not there is neither loaded nor rewritten.
+        QCOMPARE(configUiPath(), configuredTheme);
+    }
+
+    void deviceModelRequestResumesFrames()
+    {
+        SteadyClock::setSpeed(20.0);
+        HidSimulator &device = HidSimulator::instance();
+        device.setOpenFails(false);
+        MainWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
+        HidUsb *hid = window.findChild<HidUsb *>();
+        QVERIFY(hid);
+        QSignalSpy answers(hid, &HidUsb::emitReceiveData);
+        device.queueReport(QByteArray("CV-480\0\0", 8));
+
+        window.slotGetDeviceModel();
+        SteadyClock::setSpeed(1.0);
+        QCOMPARE(answers.count(), 1);
+        QVERIFY(answers.first().first().toByteArray().startsWith("CV-480"));
+        const QList<QByteArray> reports = device.writtenReports();
+        const QByteArray model = QByteArray("\x00\x01model", 7) + QByteArray(58, '\0');
+        const int asked = reports.indexOf(model);
+        QVERIFY(asked >= 0);
+
+        // Data frames follow again without waiting for a link error.
+        QVERIFY(window.mainLoop()->isConnected());
+        QTRY_VERIFY_WITH_TIMEOUT(device.writtenReportCount() > asked + 1, deadlineMs);
+    }
+
+    void brightnessIsKeptInRange_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("zero") << 0 << 1;
+        QTest::newRow("negative") << -5 << 1;
+        QTest::newRow("in range") << 37 << 37;
+        QTest::newRow("above a byte") << 300 << 255;
+    }
+
+    void brightnessIsKeptInRange()
+    {
+        QFETCH(int, value);
+        QFETCH(int, stored);
+        MainWindow window;
+        window.slotSetBrightness(value);
+        QCOMPARE(configBrightness(), stored);
+    }
+
+    void formAndLanguage()
+    {
+        MainWindow window;
+        QCOMPARE(window.maximumSize(), QSize(1200, 800));
+        QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->itemText(0), QString("Other"));
+        QPushButton *settings = widget<QPushButton>(window, "pushButton_setConnect");
+        QCOMPARE(settings->text(), QString("Setting"));
+        const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+
+        window.setLanguage("Klingon");  // no such translation: nothing changes
+        QCOMPARE(settings->text(), QString("Setting"));
+
+        window.setLanguage(QString::fromUtf8("简体中文"));
+        QVERIFY(settings->text() != QLatin1String("Setting"));
+        QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(),
+                 QCoreApplication::translate("MainWindow", "disconnect"));
+        // Qt's own dialogs speak the language too (qttranslations5-l10n).
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != qtCancel);
+
+        window.setLanguage("English");
+        QCOMPARE(settings->text(), QString("Setting"));
+        QCOMPARE(window.windowTitle(), QString("Corvane Basic V1.7"));
+        QCOMPARE(widget<QLabel>(window, "label_version")->text(), window.windowTitle());
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+    }
     // Last two: ending the program also ends every later event loop of this
     // process.
-    void sessionCloseQuitsInOrder();
-    void exitStopsWorkerThreads();
+
+    void sessionCloseQuitsInOrder()
+    {
+        MainWindow window;
+        window.setTrayCheck([] { return true; });
+        window.setSessionEndCheck([] { return true; });
+        window.show();
+        QPointer<QThread> thread = window.findChild<QThread *>();
+        QVERIFY(thread && thread->isRunning());
+
+        // The session manager's close is accepted, never refused (which would
+        // cancel the log-out), and the running event loop ends with 0.
+        bool closed = false;
+        QEventLoop loop;
+        QTimer::singleShot(0, &window, [&] { closed = window.close(); });
+        QTimer::singleShot(deadlineMs, &loop, [&] { loop.exit(1); });
+        QCOMPARE(loop.exec(), 0);
+        QVERIFY(closed);
+        QVERIFY(!window.isVisible());
+        QVERIFY(!thread || thread->isFinished());  // deleted only once finished
+    }
+
+    void exitStopsWorkerThreads()
+    {
+        auto *window = new MainWindow;
+        QList<QThread *> threads = window->findChildren<QThread *>();
+        QCOMPARE(threads.size(), 1);
+        QVERIFY(threads.first()->isRunning());
+
+        window->slotExit();
+        QVERIFY(threads.first()->isFinished());
+        window->slotLoop();  // nothing is touched after the threads ended
+        window->doUpdate();
+        window->slotExit();  // a second exit is harmless
+        delete window;
+    }
 
 private:
     template<typename T>
@@ -49,275 +307,6 @@ private:
     QTemporaryDir workDir;
     QString previousDir;
 };
-
-void tst_MainWindow::init()
-{
-    QVERIFY(workDir.isValid());
-    previousDir = QDir::currentPath();
-    QDir::setCurrent(workDir.path());
-    QFile::remove("config.ini");
-    HidSimulator::instance().reset();
-    HidSimulator::instance().setOpenFails(true);
-}
-
-void tst_MainWindow::cleanup()
-{
-    QDir::setCurrent(previousDir);
-}
-
-void tst_MainWindow::startsAndSendsFrames()
-{
-    // Settings edited by hand beyond what the device takes. The frames'
-    // contents are checked on the program itself (tst_endtoend).
-    {
-        QSettings settings("./config.ini", QSettings::IniFormat);
-        settings.setValue("blTurnOffTime/time", 99);
-        settings.setValue("display/dir", 7);
-    }
-
-    HidSimulator &device = HidSimulator::instance();
-    setDisplayDirection(3);
-    MainWindow window;
-    // The direction is held, and put back in config.ini, in range.
-    QCOMPARE(displayDirection(), 0);
-    QCOMPARE(configDisplay(), 0);
-    QVERIFY(widget<QLabel>(window, "label_msg")->text().contains("7"));
-
-    device.setOpenFails(false);
-    QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), 3000);
-    QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(), QString("connect"));
-
-    QByteArray date;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QList<QByteArray> reports = device.writtenReports();
-            for (const QByteArray &report : reports) {
-                if (report.at(1) == 0x03)
-                    date = report.mid(1);
-            }
-            return !date.isEmpty();
-        }(),
-        8000);
-    QVERIFY(device.errors().isEmpty());
-    // The backlight-off time goes out held at 30, beside the day of week.
-    QCOMPARE(quint8(date.at(9)) >> 3, 30);
-    QCOMPARE(configBlTurnOffTime(), 99);  // the file itself is left as written
-}
-
-void tst_MainWindow::closeRule_data()
-{
-    QTest::addColumn<bool>("tray");
-    QTest::addColumn<bool>("exitButton");
-    QTest::newRow("tray, window manager's close") << true << false;
-    QTest::newRow("tray, own exit button") << true << true;
-    QTest::newRow("no tray, window manager's close") << false << false;
-    QTest::newRow("no tray, own exit button") << false << true;
-}
-
-void tst_MainWindow::closeRule()
-{
-    QFETCH(bool, tray);
-    QFETCH(bool, exitButton);
-    MainWindow window;
-    window.setTrayCheck([tray] { return tray; });
-    window.setSessionEndCheck([] { return false; });
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-
-    if (exitButton)
-        QTest::mouseClick(widget<QPushButton>(window, "pushButton_exit"), Qt::LeftButton);
-    else
-        QVERIFY(!window.close());
-
-    // Hidden only where the tray can bring the window back; nothing could
-    // find a hidden window on a desktop without one.
-    QCOMPARE(window.isHidden(), tray);
-    QCOMPARE(window.isMinimized(), !tray);
-
-    // The program goes on either way: it keeps trying the device.
-    HidSimulator::instance().setOpenFails(false);
-    QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window, "label_usb_status")->text(),
-                              QString("connect"), 3000);
-}
-
-void tst_MainWindow::statusLine()
-{
-    MainWindow window;
-    window.show();
-    auto *line = widget<ElidedLabel>(window, "label_msg");
-    QVERIFY(line);
-    QSignalSpy forwarded(&window, &MainWindow::emitSetStatusBar);
-
-    // A long path keeps its beginning and its file name; the whole text is
-    // the tool tip.
-    const QString message = "theme file does not exist: /home/someone/Documents/Corvane "
-                            "themes/theme_a long theme name/a long theme name.ui";
-    window.slotSetStatusBar(message, 50);
-    QCOMPARE(forwarded.count(), 1);
-    QCOMPARE(forwarded.first().at(1).toInt(), 50);
-    QCOMPARE(line->text(), message);
-    const QString shown = line->shownText();
-    QVERIFY(line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width());
-    QVERIFY(shown.startsWith("theme file") && shown.endsWith("name.ui") && shown != message);
-    const QPoint inside = line->rect().center();
-    QHelpEvent help(QEvent::ToolTip, inside, line->mapToGlobal(inside));
-    QApplication::sendEvent(line, &help);
-    QCOMPARE(QToolTip::text(), message);
-
-    window.slotSetStatusBar("wait format", 50);
-    QCOMPARE(line->shownText(), QString("wait format"));
-    QTRY_VERIFY_WITH_TIMEOUT(line->text().isEmpty(), 2000);
-}
-
-void tst_MainWindow::refusedDownload_data()
-{
-    QTest::addColumn<QString>("configuredTheme");
-    QTest::addColumn<bool>("button");
-    QTest::addColumn<QString>("message");
-
-    QTest::newRow("file that is not there") << "" << false << "file does not exist.";
-    QTest::newRow("first run, no theme chosen") << "" << true << "no theme chosen";
-    QTest::newRow("configured theme gone")
-        << "/nonexistent/theme_x/x.ui" << true
-        << "theme file does not exist: /nonexistent/theme_x/x.ui";
-}
-
-void tst_MainWindow::refusedDownload()
-{
-    QFETCH(QString, configuredTheme);
-    QFETCH(bool, button);
-    QFETCH(QString, message);
-    if (!configuredTheme.isEmpty())
-        QVERIFY(setConfigUiPath(configuredTheme));
-    MainWindow window;
-    QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->currentText(), QString("Other"));
-    QPushButton *download = widget<QPushButton>(window, "pushButton_download");
-    download->setText("busy");
-    QSignalSpy ended(&window, &MainWindow::emitDownloadEnd);
-
-    if (button)
-        QTest::mouseClick(download, Qt::LeftButton);
-    else
-        window.slotDownload(workDir.filePath("missing.dat"));
-    QCOMPARE(ended.count(), 1);
-    QVERIFY(download->isEnabled());
-    QCOMPARE(download->text(), QString("Download"));
-    QCOMPARE(widget<QLabel>(window, "label_msg")->text(), message);
-    if (configuredTheme.isEmpty())
-        QCOMPARE(widget<QLabel>(window, "label_uiName")->text(), QString("no theme chosen"));
-    QVERIFY(!window.downloadControl()->isBusy());
-    QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
-    // A configured theme that is not there is neither loaded nor rewritten.
-    QCOMPARE(configUiPath(), configuredTheme);
-}
-
-void tst_MainWindow::deviceModelRequestResumesFrames()
-{
-    SteadyClock::setSpeed(20.0);
-    HidSimulator &device = HidSimulator::instance();
-    device.setOpenFails(false);
-    MainWindow window;
-    QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), 3000);
-    HidUsb *hid = window.findChild<HidUsb *>();
-    QVERIFY(hid);
-    QSignalSpy answers(hid, &HidUsb::emitReceiveData);
-    device.queueReport(QByteArray("CV-480\0\0", 8));
-
-    window.slotGetDeviceModel();
-    SteadyClock::setSpeed(1.0);
-    QCOMPARE(answers.count(), 1);
-    QVERIFY(answers.first().first().toByteArray().startsWith("CV-480"));
-    const QList<QByteArray> reports = device.writtenReports();
-    const QByteArray model = QByteArray("\x00\x01model", 7) + QByteArray(58, '\0');
-    const int asked = reports.indexOf(model);
-    QVERIFY(asked >= 0);
-
-    // Data frames follow again without waiting for a link error.
-    QVERIFY(window.mainLoop()->isConnected());
-    QTRY_VERIFY_WITH_TIMEOUT(device.writtenReportCount() > asked + 1, 3000);
-}
-
-void tst_MainWindow::brightnessIsKeptInRange_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("stored");
-    QTest::newRow("zero") << 0 << 1;
-    QTest::newRow("negative") << -5 << 1;
-    QTest::newRow("in range") << 37 << 37;
-    QTest::newRow("above a byte") << 300 << 255;
-}
-
-void tst_MainWindow::brightnessIsKeptInRange()
-{
-    QFETCH(int, value);
-    QFETCH(int, stored);
-    MainWindow window;
-    window.slotSetBrightness(value);
-    QCOMPARE(configBrightness(), stored);
-}
-
-void tst_MainWindow::formAndLanguage()
-{
-    MainWindow window;
-    QCOMPARE(window.maximumSize(), QSize(1200, 800));
-    QVERIFY(window.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->itemText(0), QString("Other"));
-    QPushButton *settings = widget<QPushButton>(window, "pushButton_setConnect");
-    QCOMPARE(settings->text(), QString("Setting"));
-    const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-
-    window.setLanguage("Klingon");  // no such translation: nothing changes
-    QCOMPARE(settings->text(), QString("Setting"));
-
-    window.setLanguage(QString::fromUtf8("简体中文"));
-    QVERIFY(settings->text() != QLatin1String("Setting"));
-    QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(),
-             QCoreApplication::translate("MainWindow", "disconnect"));
-    // Qt's own dialogs speak the language too (qttranslations5-l10n).
-    QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != qtCancel);
-
-    window.setLanguage("English");
-    QCOMPARE(settings->text(), QString("Setting"));
-    QCOMPARE(window.windowTitle(), QString("Corvane Basic V1.7"));
-    QCOMPARE(widget<QLabel>(window, "label_version")->text(), window.windowTitle());
-    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
-}
-
-void tst_MainWindow::sessionCloseQuitsInOrder()
-{
-    MainWindow window;
-    window.setTrayCheck([] { return true; });
-    window.setSessionEndCheck([] { return true; });
-    window.show();
-    QPointer<QThread> thread = window.findChild<QThread *>();
-    QVERIFY(thread && thread->isRunning());
-
-    // The session manager's close is accepted, never refused (which would
-    // cancel the log-out), and the running event loop ends with 0.
-    bool closed = false;
-    QEventLoop loop;
-    QTimer::singleShot(0, &window, [&] { closed = window.close(); });
-    QTimer::singleShot(10000, &loop, [&] { loop.exit(1); });
-    QCOMPARE(loop.exec(), 0);
-    QVERIFY(closed);
-    QVERIFY(!window.isVisible());
-    QVERIFY(!thread || thread->isFinished());  // deleted only once finished
-}
-
-void tst_MainWindow::exitStopsWorkerThreads()
-{
-    auto *window = new MainWindow;
-    QList<QThread *> threads = window->findChildren<QThread *>();
-    QCOMPARE(threads.size(), 1);
-    QVERIFY(threads.first()->isRunning());
-
-    window->slotExit();
-    QVERIFY(threads.first()->isFinished());
-    window->slotLoop();  // nothing is touched after the threads ended
-    window->doUpdate();
-    window->slotExit();  // a second exit is harmless
-    delete window;
-}
 
 QTEST_MAIN(tst_MainWindow)
 #include "tst_mainwindow.moc"

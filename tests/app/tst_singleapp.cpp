@@ -15,92 +15,85 @@ public:
     explicit tst_SingleApp(SingleApp *app) : app(app) {}
 
 private slots:
-    void secondStartHandsOverItsArgument_data();
-    void secondStartHandsOverItsArgument();
-    void secondStartBringsWindowToFront_data();
-    void secondStartBringsWindowToFront();
-    void staleSocketIsTakenOver();
-    void socketIsPerUser();
+    void secondStartHandsOverItsArgument_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("last argument") << "/home/u/theme_a/a.ui";
+        QTest::newRow("no argument") << "";
+    }
+
+    void secondStartHandsOverItsArgument()
+    {
+        QFETCH(QString, argument);
+
+        InstanceGuard first("guardtest");
+        QVERIFY(!first.probe("ignored"));
+        QVERIFY(!first.isRunning());
+        QVERIFY(first.isListening());
+        QSignalSpy received(&first, &InstanceGuard::argumentReceived);
+
+        InstanceGuard second("guardtest");
+        QVERIFY(second.probe(argument));
+        QVERIFY(second.isRunning());
+        QVERIFY(!second.isListening());
+
+        QVERIFY(received.wait(2000));
+        QCOMPARE(received.first().first().toString(), argument);
+    }
+
+    void secondStartBringsWindowToFront_data()
+    {
+        QTest::addColumn<bool>("minimised");
+        QTest::newRow("hidden to the tray") << false;
+        QTest::newRow("minimised, no tray") << true;
+    }
+
+    void secondStartBringsWindowToFront()
+    {
+        QFETCH(bool, minimised);
+        QVERIFY(!app->isRunning());
+        QWidget window;
+        app->setMainWindow(&window);
+        if (minimised)
+            window.showMinimized();
+
+        InstanceGuard second(app->applicationName());
+        QVERIFY(second.probe(QString()));
+        QTRY_VERIFY(window.isVisible() && !window.isMinimized());
+        app->setMainWindow(nullptr);
+    }
+
+    void staleSocketIsTakenOver()
+    {
+        const QString path = InstanceGuard::socketPath("guardstale");
+        {
+            QFile leftover(path);
+            QVERIFY(leftover.open(QIODevice::WriteOnly));
+        }
+        QVERIFY(QFile::exists(path));
+
+        InstanceGuard guard("guardstale");
+        QVERIFY(!guard.probe(QString()));
+        QVERIFY(guard.isListening());
+
+        InstanceGuard later("guardstale");
+        QVERIFY(later.probe("x"));
+    }
+
+    void socketIsPerUser()
+    {
+        const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(InstanceGuard::socketPath("localserver"), runtimeDir + "/localserver");
+        qputenv("XDG_RUNTIME_DIR", "");
+        const QString fallback = InstanceGuard::socketPath("localserver");
+        qputenv("XDG_RUNTIME_DIR", runtimeDir);
+        QVERIFY(fallback.startsWith(QDir::tempPath() + "/localserver-"));
+        QVERIFY(fallback.endsWith(QString::number(getuid())));
+    }
 
 private:
     SingleApp *app;
 };
-
-void tst_SingleApp::secondStartHandsOverItsArgument_data()
-{
-    QTest::addColumn<QString>("argument");
-    QTest::newRow("last argument") << "/home/u/theme_a/a.ui";
-    QTest::newRow("no argument") << "";
-}
-
-void tst_SingleApp::secondStartHandsOverItsArgument()
-{
-    QFETCH(QString, argument);
-
-    InstanceGuard first("guardtest");
-    QVERIFY(!first.probe("ignored"));
-    QVERIFY(!first.isRunning());
-    QVERIFY(first.isListening());
-    QSignalSpy received(&first, &InstanceGuard::argumentReceived);
-
-    InstanceGuard second("guardtest");
-    QVERIFY(second.probe(argument));
-    QVERIFY(second.isRunning());
-    QVERIFY(!second.isListening());
-
-    QVERIFY(received.wait(2000));
-    QCOMPARE(received.first().first().toString(), argument);
-}
-
-void tst_SingleApp::secondStartBringsWindowToFront_data()
-{
-    QTest::addColumn<bool>("minimised");
-    QTest::newRow("hidden to the tray") << false;
-    QTest::newRow("minimised, no tray") << true;
-}
-
-void tst_SingleApp::secondStartBringsWindowToFront()
-{
-    QFETCH(bool, minimised);
-    QVERIFY(!app->isRunning());
-    QWidget window;
-    app->setMainWindow(&window);
-    if (minimised)
-        window.showMinimized();
-
-    InstanceGuard second(app->applicationName());
-    QVERIFY(second.probe(QString()));
-    QTRY_VERIFY(window.isVisible() && !window.isMinimized());
-    app->setMainWindow(nullptr);
-}
-
-void tst_SingleApp::staleSocketIsTakenOver()
-{
-    const QString path = InstanceGuard::socketPath("guardstale");
-    {
-        QFile leftover(path);
-        QVERIFY(leftover.open(QIODevice::WriteOnly));
-    }
-    QVERIFY(QFile::exists(path));
-
-    InstanceGuard guard("guardstale");
-    QVERIFY(!guard.probe(QString()));
-    QVERIFY(guard.isListening());
-
-    InstanceGuard later("guardstale");
-    QVERIFY(later.probe("x"));
-}
-
-void tst_SingleApp::socketIsPerUser()
-{
-    const QByteArray runtimeDir = qgetenv("XDG_RUNTIME_DIR");
-    QCOMPARE(InstanceGuard::socketPath("localserver"), runtimeDir + "/localserver");
-    qputenv("XDG_RUNTIME_DIR", "");
-    const QString fallback = InstanceGuard::socketPath("localserver");
-    qputenv("XDG_RUNTIME_DIR", runtimeDir);
-    QVERIFY(fallback.startsWith(QDir::tempPath() + "/localserver-"));
-    QVERIFY(fallback.endsWith(QString::number(getuid())));
-}
 
 int main(int argc, char *argv[])
 {

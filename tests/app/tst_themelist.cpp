@@ -7,98 +7,77 @@ class tst_ThemeList : public QObject
     Q_OBJECT
 
 private slots:
-    void listsFoldersWithTheirThemeFile();
-    void entryForPath_data();
-    void entryForPath();
-    void entryForSavedFile();
-    void arrows_data();
-    void arrows();
+    void listsFoldersWithTheirThemeFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QDir root(dir.path());
+        for (const char *folder : {"theme_alpha", "theme_beta", "theme_empty", "Theme_upper", "other",
+                                   "theme_v1.2", "theme_theme_x"})
+            QVERIFY(root.mkdir(folder));
+        for (const char *file : {"theme_alpha/alpha.ui", "theme_beta/beta.ui", "theme_v1.2/v1.2.ui",
+                                 "theme_theme_x/theme_x.ui", "Theme_upper/upper.ui", "other/other.ui",
+                                 "theme_file.ui" /* a file, not a folder */})
+            QVERIFY(QFile(root.filePath(file)).open(QIODevice::WriteOnly));
+        QStringList names = ThemeList::themeNames(dir.path());
+        names.sort();
+        QCOMPARE(names, (QStringList{"alpha", "beta", "theme_x", "v1.2"}));
+        QCOMPARE(ThemeList::themeFilePath(dir.path(), "beta"), dir.path() + "/theme_beta/beta.ui");
+        QVERIFY(ThemeList::themeNames(dir.path() + "/missing").isEmpty());
+    }
+
+    void entryForPath_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("inside a theme folder") << "/opt/corvane/theme_blue/blue.ui" << "blue";
+        QTest::newRow("elsewhere") << "/home/u/themes/blue.ui" << "Other";
+        QTest::newRow("prefix is case-sensitive") << "/opt/corvane/Theme_blue/blue.ui" << "Other";
+        QTest::newRow("no configured theme") << "" << "Other";
+        QTest::newRow("name with a dot") << "/opt/corvane/theme_v1.2/v1.2.ui" << "v1.2";
+        QTest::newRow("sibling folder with same prefix") << "/opt/corvane2/theme_x/x.ui" << "Other";
+    }
+
+    void entryForPath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, entry);
+        QCOMPARE(ThemeList::entryForPath("/opt/corvane", path), entry);
+    }
+
+    void entryForSavedFile()
+    {
+        QCOMPARE(ThemeList::entryForSavedFile("/x/theme_red/red.ui"), QString("red"));
+        QCOMPARE(ThemeList::entryForSavedFile("/x/y/theme_green.ui"), QString("green"));
+    }
+
+    void arrows_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("previous");
+        QTest::addColumn<int>("next");
+        QTest::newRow("three themes, middle") << 4 << 2 << 1 << 3;
+        QTest::newRow("three themes, last wraps right") << 4 << 3 << 2 << 1;
+        QTest::newRow("three themes, first wraps left") << 4 << 1 << 3 << 2;
+        QTest::newRow("from Other") << 4 << 0 << 3 << 1;
+        QTest::newRow("two themes") << 3 << 1 << 2 << 2;
+        QTest::newRow("one theme stays") << 2 << 1 << -1 << -1;
+        QTest::newRow("one theme, on Other, stays") << 2 << 0 << -1 << -1;
+        QTest::newRow("no theme") << 1 << 0 << -1 << -1;
+        QTest::newRow("empty chooser") << 0 << -1 << -1 << -1;
+    }
+
+    void arrows()
+    {
+        QFETCH(int, count);
+        QFETCH(int, current);
+        QFETCH(int, previous);
+        QFETCH(int, next);
+        QCOMPARE(ThemeList::previousIndex(current, count), previous);
+        QCOMPARE(ThemeList::nextIndex(current, count), next);
+    }
 };
-
-namespace {
-void touch(const QString &path)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-}
-}
-
-void tst_ThemeList::listsFoldersWithTheirThemeFile()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QDir root(dir.path());
-    for (const char *folder : {"theme_alpha", "theme_beta", "theme_empty", "Theme_upper", "other",
-                               "theme_v1.2", "theme_theme_x"})
-        QVERIFY(root.mkdir(folder));
-    touch(root.filePath("theme_alpha/alpha.ui"));
-    touch(root.filePath("theme_beta/beta.ui"));
-    touch(root.filePath("theme_v1.2/v1.2.ui"));
-    touch(root.filePath("theme_theme_x/theme_x.ui"));
-    touch(root.filePath("Theme_upper/upper.ui"));
-    touch(root.filePath("other/other.ui"));
-    touch(root.filePath("theme_file.ui"));  // a file, not a folder
-
-    QStringList names = ThemeList::themeNames(dir.path());
-    names.sort();
-    QCOMPARE(names, (QStringList{"alpha", "beta", "theme_x", "v1.2"}));
-    QCOMPARE(ThemeList::themeFilePath(dir.path(), "beta"), dir.path() + "/theme_beta/beta.ui");
-    QVERIFY(ThemeList::themeNames(dir.path() + "/missing").isEmpty());
-}
-
-void tst_ThemeList::entryForPath_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("entry");
-
-    QTest::newRow("inside a theme folder") << "/opt/corvane/theme_blue/blue.ui" << "blue";
-    QTest::newRow("elsewhere") << "/home/u/themes/blue.ui" << "Other";
-    QTest::newRow("prefix is case-sensitive") << "/opt/corvane/Theme_blue/blue.ui" << "Other";
-    QTest::newRow("no configured theme") << "" << "Other";
-    QTest::newRow("name with a dot") << "/opt/corvane/theme_v1.2/v1.2.ui" << "v1.2";
-    QTest::newRow("sibling folder with same prefix") << "/opt/corvane2/theme_x/x.ui" << "Other";
-}
-
-void tst_ThemeList::entryForPath()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, entry);
-    QCOMPARE(ThemeList::entryForPath("/opt/corvane", path), entry);
-}
-
-void tst_ThemeList::entryForSavedFile()
-{
-    QCOMPARE(ThemeList::entryForSavedFile("/x/theme_red/red.ui"), QString("red"));
-    QCOMPARE(ThemeList::entryForSavedFile("/x/y/theme_green.ui"), QString("green"));
-}
-
-void tst_ThemeList::arrows_data()
-{
-    QTest::addColumn<int>("count");
-    QTest::addColumn<int>("current");
-    QTest::addColumn<int>("previous");
-    QTest::addColumn<int>("next");
-
-    QTest::newRow("three themes, middle") << 4 << 2 << 1 << 3;
-    QTest::newRow("three themes, last wraps right") << 4 << 3 << 2 << 1;
-    QTest::newRow("three themes, first wraps left") << 4 << 1 << 3 << 2;
-    QTest::newRow("from Other") << 4 << 0 << 3 << 1;
-    QTest::newRow("two themes") << 3 << 1 << 2 << 2;
-    QTest::newRow("one theme stays") << 2 << 1 << -1 << -1;
-    QTest::newRow("one theme, on Other, stays") << 2 << 0 << -1 << -1;
-    QTest::newRow("no theme") << 1 << 0 << -1 << -1;
-    QTest::newRow("empty chooser") << 0 << -1 << -1 << -1;
-}
-
-void tst_ThemeList::arrows()
-{
-    QFETCH(int, count);
-    QFETCH(int, current);
-    QFETCH(int, previous);
-    QFETCH(int, next);
-    QCOMPARE(ThemeList::previousIndex(current, count), previous);
-    QCOMPARE(ThemeList::nextIndex(current, count), next);
-}
 
 QTEST_APPLESS_MAIN(tst_ThemeList)
 #include "tst_themelist.moc"

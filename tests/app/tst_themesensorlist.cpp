@@ -60,104 +60,97 @@ class tst_ThemeSensorList : public QObject
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-    void fromDocument_data();
-    void fromDocument();
-    void load_data();
-    void load();
+    void init()
+    {
+        allSensorItems = {reading("CPU", "Core Clock", 6, "MHz"),
+                          reading("CPU", "Total CPU Usage", 7, "%")};
+        allSensorItems[1].classCode = 11;
+    }
+
+    void cleanup()
+    {
+        allSensorItems.clear();
+    }
+
+    void fromDocument_data()
+    {
+        QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<QStringList>("items");
+
+        QTest::newRow("numbers and bars, in document order")
+            << theme(numberWidget(2, 0, QString())  // static text
+                     + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage"))
+                     + numberWidget(4, 4, QString())  // image
+                     + numberWidget(3, 7, binding(0, "Temperature", "GPU", "Hot Spot")))
+            << QStringList{"4 7 CPU/Total CPU Usage 0", "8 1 GPU/Hot Spot 0"};
+        QTest::newRow("globalID wraps to eight bits")
+            << theme(numberWidget(5, 255, binding(0, "Usage", "CPU", "x"))) << QStringList{"0 7 CPU/x 0"};
+        // Key 2 is "cpu clock": the resolved reading's names count, not the stored ones.
+        QTest::newRow("fast sensor takes the resolved names")
+            << theme(numberWidget(5, 1, binding(2, "Usage", "Old CPU", "Old Clock")))
+            << QStringList{"2 6 CPU/Core Clock 2"};
+        // Key 1 ("cpu temperature") has no reading here; key 21 has no English key.
+        QTest::newRow("unresolved fast sensors are left out")
+            << theme(numberWidget(5, 1, binding(1, "Temperature", "CPU", "Package"))
+                     + numberWidget(5, 2, binding(21, "Other", "", ""))
+                     + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage")))
+            << QStringList{"4 7 CPU/Total CPU Usage 0"};
+        QTest::newRow("unknown type name gives -1")
+            << theme(numberWidget(5, 1, binding(0, "温度", "CPU", "Package")))
+            << QStringList{"2 -1 CPU/Package 0"};
+        QTest::newRow("only direct children count")
+            << ("<ui><group>" + numberWidget(5, 1, binding(0, "Usage", "CPU", "x")) + "</group></ui>")
+            << QStringList();
+        // A DOM parse of this would overflow the stack.
+        QTest::newRow("nested 100000 levels is refused")
+            << theme(QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000)) << QStringList();
+    }
+
+    void fromDocument()
+    {
+        QFETCH(QByteArray, document);
+        QFETCH(QStringList, items);
+        QCOMPARE(describe(ThemeSensorList::fromDocument(document)), items);
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("read");
+        QTest::addColumn<QStringList>("items");
+
+        const QStringList kept{"0 1 kept/kept 0"};
+        QTest::newRow("enciphered theme") << "theme_a/a.ui" << true
+                                          << QStringList{"10 7 CPU/Total CPU Usage 0"};
+        // Not enciphered: it deciphers to no theme document.
+        QTest::newRow("plain file") << "plain.ui" << true << QStringList();
+        QTest::newRow("missing file keeps the list") << "theme_x/x.ui" << false << kept;
+        QTest::newRow("folder keeps the list") << "theme_a" << false << kept;
+        QTest::newRow("no path keeps the list") << "" << false << kept;
+    }
+
+    void load()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, read);
+        QFETCH(QStringList, items);
+
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("theme_a"));
+        const QByteArray document =
+            theme(numberWidget(5, 9, binding(0, "Usage", "CPU", "Total CPU Usage")));
+        QByteArray enciphered = document;  // enciphered in place
+        QVERIFY(writeCipherFile(dir.filePath("theme_a/a.ui"), enciphered));
+        QFile plain(dir.filePath("plain.ui"));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write(document);
+        plain.close();
+
+        QList<SensorItem> list{reading("kept", "kept", 1, "")};
+        QCOMPARE(ThemeSensorList::load(file.isEmpty() ? QString() : dir.filePath(file), &list), read);
+        QCOMPARE(describe(list), items);
+    }
 };
-
-void tst_ThemeSensorList::init()
-{
-    allSensorItems = {reading("CPU", "Core Clock", 6, "MHz"),
-                      reading("CPU", "Total CPU Usage", 7, "%")};
-    allSensorItems[1].classCode = 11;
-}
-
-void tst_ThemeSensorList::cleanup()
-{
-    allSensorItems.clear();
-}
-
-void tst_ThemeSensorList::fromDocument_data()
-{
-    QTest::addColumn<QByteArray>("document");
-    QTest::addColumn<QStringList>("items");
-
-    QTest::newRow("numbers and bars, in document order")
-        << theme(numberWidget(2, 0, QString())  // static text
-                 + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage"))
-                 + numberWidget(4, 4, QString())  // image
-                 + numberWidget(3, 7, binding(0, "Temperature", "GPU", "Hot Spot")))
-        << QStringList{"4 7 CPU/Total CPU Usage 0", "8 1 GPU/Hot Spot 0"};
-    QTest::newRow("globalID wraps to eight bits")
-        << theme(numberWidget(5, 255, binding(0, "Usage", "CPU", "x"))) << QStringList{"0 7 CPU/x 0"};
-    // Key 2 is "cpu clock": the resolved reading's names count, not the stored ones.
-    QTest::newRow("fast sensor takes the resolved names")
-        << theme(numberWidget(5, 1, binding(2, "Usage", "Old CPU", "Old Clock")))
-        << QStringList{"2 6 CPU/Core Clock 2"};
-    // Key 1 ("cpu temperature") has no reading here; key 21 has no English key.
-    QTest::newRow("unresolved fast sensors are left out")
-        << theme(numberWidget(5, 1, binding(1, "Temperature", "CPU", "Package"))
-                 + numberWidget(5, 2, binding(21, "Other", "", ""))
-                 + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage")))
-        << QStringList{"4 7 CPU/Total CPU Usage 0"};
-    QTest::newRow("unknown type name gives -1")
-        << theme(numberWidget(5, 1, binding(0, "温度", "CPU", "Package")))
-        << QStringList{"2 -1 CPU/Package 0"};
-    QTest::newRow("only direct children count")
-        << ("<ui><group>" + numberWidget(5, 1, binding(0, "Usage", "CPU", "x")) + "</group></ui>")
-        << QStringList();
-    // A DOM parse of this would overflow the stack.
-    QTest::newRow("nested 100000 levels is refused")
-        << theme(QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000)) << QStringList();
-}
-
-void tst_ThemeSensorList::fromDocument()
-{
-    QFETCH(QByteArray, document);
-    QFETCH(QStringList, items);
-    QCOMPARE(describe(ThemeSensorList::fromDocument(document)), items);
-}
-
-void tst_ThemeSensorList::load_data()
-{
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<bool>("read");
-    QTest::addColumn<QStringList>("items");
-
-    const QStringList kept{"0 1 kept/kept 0"};
-    QTest::newRow("enciphered theme") << "theme_a/a.ui" << true
-                                      << QStringList{"10 7 CPU/Total CPU Usage 0"};
-    // Not enciphered: it deciphers to no theme document.
-    QTest::newRow("plain file") << "plain.ui" << true << QStringList();
-    QTest::newRow("missing file keeps the list") << "theme_x/x.ui" << false << kept;
-    QTest::newRow("folder keeps the list") << "theme_a" << false << kept;
-    QTest::newRow("no path keeps the list") << "" << false << kept;
-}
-
-void tst_ThemeSensorList::load()
-{
-    QFETCH(QString, file);
-    QFETCH(bool, read);
-    QFETCH(QStringList, items);
-
-    QTemporaryDir dir;
-    QVERIFY(QDir(dir.path()).mkdir("theme_a"));
-    const QByteArray document =
-        theme(numberWidget(5, 9, binding(0, "Usage", "CPU", "Total CPU Usage")));
-    QByteArray enciphered = document;  // enciphered in place
-    QVERIFY(writeCipherFile(dir.filePath("theme_a/a.ui"), enciphered));
-    QFile plain(dir.filePath("plain.ui"));
-    QVERIFY(plain.open(QIODevice::WriteOnly));
-    plain.write(document);
-    plain.close();
-
-    QList<SensorItem> list{reading("kept", "kept", 1, "")};
-    QCOMPARE(ThemeSensorList::load(file.isEmpty() ? QString() : dir.filePath(file), &list), read);
-    QCOMPARE(describe(list), items);
-}
 
 QTEST_APPLESS_MAIN(tst_ThemeSensorList)
 #include "tst_themesensorlist.moc"
