@@ -86,279 +86,266 @@ class TestCanvas : public QObject
     Q_OBJECT
 
 private slots:
-    void numbering_data();
-    void numbering();
-    void deleteFreesBothNumbers();
-    void commandsNeedAnElement();
-    void clearWidgetsRestartsNumbering();
-    void recordRoundTrip();
-    void loadXmlReadsAnyText_data();
-    void loadXmlReadsAnyText();
-    void backgroundWriters();
-    void propertyPage();
-    void findWidgetByName();
-    void previewPaintsNoGrid();
+    void numbering_data()
+    {
+        // Steps: "n" draws the next number, "r<k>" reserves k, "f<k>" frees k.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QList<int>>("drawn");
+        QTest::addColumn<QList<bool>>("used");
+        QTest::newRow("lowest free first") << QStringList{"n", "n", "n", "f1", "n"}
+                                           << QList<int>{0, 1, 2, 1} << QList<bool>{1, 1, 1};
+        QTest::newRow("freeing the last shrinks") << QStringList{"n", "n", "n", "f2"}
+                                                  << QList<int>{0, 1, 2} << QList<bool>{1, 1};
+        QTest::newRow("a reserved number pads with free ones") << QStringList{"r5", "n"}
+                                                               << QList<int>{0}
+                                                               << QList<bool>{1, 0, 0, 0, 0, 1};
+        QTest::newRow("freeing a middle one keeps the length") << QStringList{"r3", "f1", "f9"}
+                                                               << QList<int>{}
+                                                               << QList<bool>{0, 0, 0, 1};
+        QTest::newRow("negative and huge numbers are no indexes")
+            << QStringList{"r-1", "r70000", "f-1", "n"} << QList<int>{0} << QList<bool>{1};
+    }
+
+    void numbering()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QList<int>, drawn);
+        QFETCH(QList<bool>, used);
+        Canvas canvas(nullptr, false);
+        QList<int> numbers;
+        for (const QString &step : steps) {
+            const int number = step.midRef(1).toInt();
+            if (step == "n")
+                numbers << canvas.nextFreeNumber("Number");
+            else if (step.startsWith('r'))
+                canvas.reserveNumber("Number", number);
+            else
+                canvas.slotAutoNumberDel("Number", number);
+        }
+        QCOMPARE(numbers, drawn);
+        QCOMPARE(canvas.usedNumbers("Number"), used);
+        QVERIFY(canvas.usedNumbers("GLOBAL_ID").isEmpty());
+    }
+
+    void deleteFreesBothNumbers()
+    {
+        Canvas canvas(nullptr, false);
+        canvas.show();
+        drop(canvas, "StaticText");
+        QWidget *second = drop(canvas, "StaticText");
+        drop(canvas, "Number");
+        QSignalSpy deleted(&canvas, &Canvas::emitDeleteWidget);
+        QSignalSpy shown(&canvas, &Canvas::emitSelectedWidget);
+        QSignalSpy saves(&canvas, &Canvas::emitNeedSave);
+        canvas.setCurrentWidget(second);
+        canvas.deleteCurrentWidget();
+        QCOMPARE(deleted.takeFirst().at(0).toString(), QString("StaticText 1"));
+        QCOMPARE(shown.takeFirst().at(0).value<QWidget *>(), nullptr);
+        QCOMPARE(saves.count(), 1);
+        QVERIFY(!canvas.currentWidget());
+        QVERIFY(canvas.selection()->selectedWidgets().isEmpty());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QWidget *again = drop(canvas, "StaticText");
+        QCOMPARE(numberOf(again, "globalID"), 1);
+        QCOMPARE(numberOf(again, "sameTypeID"), 1);
+        QCOMPARE(again->objectName(), QString("StaticText 1"));
+    }
+
+    void commandsNeedAnElement()
+    {
+        Canvas canvas(nullptr, false);
+        QWidget *element = drop(canvas, "Image");
+        QSignalSpy saves(&canvas, &Canvas::emitNeedSave);
+        canvas.setCurrentWidget(nullptr);
+        canvas.slotRaise();
+        canvas.slotLower();
+        canvas.deleteCurrentWidget();
+        canvas.setCurrentWidget(&canvas);
+        canvas.deleteCurrentWidget();
+        QCOMPARE(saves.count(), 0);
+        QCOMPARE(canvas.usedNumbers("Image"), QList<bool>{true});
+
+        canvas.setCurrentWidget(element);
+        canvas.slotLower();
+        QCOMPARE(canvas.children().indexOf(element), 0);
+        QCOMPARE(saves.count(), 1);
+    }
+
+    void clearWidgetsRestartsNumbering()
+    {
+        Canvas canvas(nullptr, false);
+        drop(canvas, "Number");
+        drop(canvas, "DateTime");
+        canvas.clearWidgets();
+        QVERIFY(!canvas.currentWidget());
+        QVERIFY(Grid::selectionRecords().isEmpty());
+        QVERIFY(canvas.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size()
+                == canvas.findChildren<WidgetHandle *>().size());
+        QWidget *element = drop(canvas, "DateTime");
+        QCOMPARE(numberOf(element, "globalID"), 0);
+        QCOMPARE(numberOf(element, "sameTypeID"), 0);
+    }
+
+    void recordRoundTrip()
+    {
+        QWidget holder;
+        Canvas canvas(&holder, false);
+        canvas.setGeometry(10, 50, 240, 240);
+        const QByteArray record = recordOf(canvas);
+        QCOMPARE(record, QByteArray("<widgetParent objectName=\"background\" type=\"1\">\n"
+                                    "    <geometry>\n"
+                                    "        <x>10</x>\n"
+                                    "        <y>50</y>\n"
+                                    "        <width>240</width>\n"
+                                    "        <height>240</height>\n"
+                                    "    </geometry>\n"
+                                    "    <backgroundType>0</backgroundType>\n"
+                                    "    <backgroundColor>fff0f0f0</backgroundColor>\n"
+                                    "    <backgroundImagePath/>\n"
+                                    "    <imageDelay>0</imageDelay>\n"
+                                    "</widgetParent>\n"));
+
+        Canvas loaded(&holder, false);
+        loaded.loadXml(parsed(QByteArray(record).replace("fff0f0f0", "80123456")
+                                  .replace("<backgroundImagePath/>",
+                                           "<backgroundImagePath>./images/a.jpg</backgroundImagePath>")
+                                  .replace("<imageDelay>0", "<imageDelay>250")
+                                  .replace("<backgroundType>0", "<backgroundType>1")));
+        QCOMPARE(loaded.geometry(), QRect(10, 10, 240, 240));
+        QCOMPARE(loaded.backgroundColor(), QColor::fromRgba(0x80123456));
+        QCOMPARE(loaded.backgroundImagePath(), QString("./images/a.jpg"));
+        QCOMPARE(loaded.imageDelay(), 250);
+        QCOMPARE(loaded.backgroundType(), 1);
+        // The colour is written opaque.
+        QVERIFY(recordOf(loaded).contains("<backgroundColor>ff123456<"));
+    }
+
+    void loadXmlReadsAnyText_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("delay");
+        const QColor initial(240, 240, 240);
+        QTest::newRow("colour without its alpha byte, no geometry")
+            << QByteArray("<w objectName=\"background\"><backgroundColor>ff0000</backgroundColor></w>")
+            << "background" << QRect(0, 0, 300, 300) << QColor(255, 0, 0, 0) << 0;
+        QTest::newRow("no numbers anywhere")
+            << QByteArray("<w><geometry><width>wide</width><height>-4</height></geometry>"
+                          "<backgroundColor>red</backgroundColor><imageDelay>-5</imageDelay></w>")
+            << "" << QRect() << QColor(0, 0, 0, 0) << 0;
+        QTest::newRow("huge numbers are bounded")
+            << QByteArray("<w><geometry><y>?</y><width>99999999999</width><height>7</height>"
+                          "</geometry><imageDelay>99999999999</imageDelay></w>")
+            << "" << QRect(0, 10, QWIDGETSIZE_MAX, 7) << initial << INT_MAX;
+    }
+
+    void loadXmlReadsAnyText()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(QColor, colour);
+        QFETCH(int, delay);
+        Canvas canvas(nullptr, false);
+        canvas.move(0, 0);
+        canvas.loadXml(parsed(record));
+        QCOMPARE(canvas.objectName(), name);
+        QCOMPARE(canvas.geometry(), geometry);
+        QCOMPARE(canvas.backgroundColor(), colour);
+        QCOMPARE(canvas.imageDelay(), delay);
+    }
+
+    void backgroundWriters()
+    {
+        QTemporaryDir theme;
+        QTemporaryDir elsewhere;
+        currentThemeFolder = theme.path() + '/';
+        QImage(4, 4, QImage::Format_RGB32).save(elsewhere.filePath("sky.jpg"));
+        Canvas canvas(nullptr, false);
+        QStringList warnings;
+        Canvas::setWarningHook([&](QWidget *, const QString &title, const QString &text) {
+            warnings << title + ": " + text;
+        });
+        QSignalSpy shown(&canvas, &Canvas::emitSelectedWidget);
+
+        canvas.setProperty("backgroundImagePath", elsewhere.filePath("sky.jpg"));
+        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
+        QVERIFY(QFile::exists(theme.filePath("images/sky.jpg")));
+        canvas.setProperty("backgroundImagePath", elsewhere.filePath("sky.png"));
+        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
+        QCOMPARE(warnings, QStringList{"warning: Only bmp, jpg and jpeg file can be used for background."});
+        QCOMPARE(shown.takeFirst().at(0).value<QWidget *>(), &canvas);
+        canvas.setProperty("backgroundImagePath", QString());
+        QVERIFY(canvas.backgroundImagePath().isEmpty());
+
+        canvas.setProperty("imageDelay", -3);
+        QCOMPARE(canvas.imageDelay(), 0);
+        Canvas::setWarningHook(nullptr);
+        currentThemeFolder.clear();
+    }
+
+    void propertyPage()
+    {
+        Canvas canvas(nullptr, false);
+        canvas.setGeometry(0, 0, 240, 240);
+        PropertyBrowser browser;
+        connect(&canvas, &Canvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
+        QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
+        QStringList warnings;
+        Canvas::setWarningHook([&](QWidget *, const QString &, const QString &text) { warnings << text; });
+        canvas.announceSelectedWidget(&canvas);
+        QCOMPARE(labelsOf(browser), (QStringList{"Geometry", "Background Type",
+                                                 "Background Color/Background Color"}));
+
+        row(browser, "Geometry")->setValue(QRect(5, 5, 100, 100));
+        QCOMPARE(canvas.geometry(), QRect(0, 0, 240, 240));
+        QCOMPARE(changes.count(), 0);
+        row(browser, "Background Color/Background Color")->setValue(QColor(Qt::blue));
+        QCOMPARE(canvas.backgroundColor(), QColor(Qt::blue));
+
+        // Choosing a picture rebuilds the page with the picture's rows.
+        row(browser, "Background Type")->setValue(1);
+        QCOMPARE(canvas.backgroundType(), 1);
+        QCOMPARE(labelsOf(browser), (QStringList{"Geometry", "Background Type",
+                                                 "Background Image/Path",
+                                                 "Background Image/Image Delay(ms)"}));
+        row(browser, "Background Image/Image Delay(ms)")->setValue(250);
+        QCOMPARE(canvas.imageDelay(), 250);
+        row(browser, "Background Image/Path")->setValue(QString("picture.png"));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY(canvas.backgroundImagePath().isEmpty());
+        QVERIFY(row(browser, "Background Image/Path")->value().toString().isEmpty());
+        QCOMPARE(changes.count(), 4);
+        Canvas::setWarningHook(nullptr);
+    }
+
+    void findWidgetByName()
+    {
+        Canvas canvas(nullptr, true);
+        auto *child = new QWidget(&canvas);
+        child->setObjectName("child");
+        (new QWidget(child))->setObjectName("grandchild");
+        (new QObject(&canvas))->setObjectName("timer");
+        QCOMPARE(::findWidgetByName(&canvas, "background"), &canvas);
+        QCOMPARE(::findWidgetByName(&canvas, "child"), child);
+        for (const char *missing : {"grandchild", "timer", "nobody"})
+            QVERIFY2(!::findWidgetByName(&canvas, missing), missing);
+    }
+
+    void previewPaintsNoGrid()
+    {
+        for (const bool preview : {false, true}) {
+            Canvas canvas(nullptr, preview);
+            canvas.resize(40, 40);
+            const QImage image = canvas.grab().toImage();
+            QCOMPARE(image.pixelColor(10, 20) == QColor(160, 160, 160), !preview);
+            QCOMPARE(image.pixelColor(15, 15) == QColor(240, 240, 240), !preview);
+        }
+    }
 };
-
-void TestCanvas::numbering_data()
-{
-    // Steps: "n" draws the next number, "r<k>" reserves k, "f<k>" frees k.
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<QList<int>>("drawn");
-    QTest::addColumn<QList<bool>>("used");
-    QTest::newRow("lowest free first") << QStringList{"n", "n", "n", "f1", "n"}
-                                       << QList<int>{0, 1, 2, 1} << QList<bool>{1, 1, 1};
-    QTest::newRow("freeing the last shrinks") << QStringList{"n", "n", "n", "f2"}
-                                              << QList<int>{0, 1, 2} << QList<bool>{1, 1};
-    QTest::newRow("a reserved number pads with free ones") << QStringList{"r5", "n"}
-                                                           << QList<int>{0}
-                                                           << QList<bool>{1, 0, 0, 0, 0, 1};
-    QTest::newRow("freeing a middle one keeps the length") << QStringList{"r3", "f1", "f9"}
-                                                           << QList<int>{}
-                                                           << QList<bool>{0, 0, 0, 1};
-    QTest::newRow("negative and huge numbers are no indexes")
-        << QStringList{"r-1", "r70000", "f-1", "n"} << QList<int>{0} << QList<bool>{1};
-}
-
-void TestCanvas::numbering()
-{
-    QFETCH(QStringList, steps);
-    QFETCH(QList<int>, drawn);
-    QFETCH(QList<bool>, used);
-    Canvas canvas(nullptr, false);
-    QList<int> numbers;
-    for (const QString &step : steps) {
-        const int number = step.midRef(1).toInt();
-        if (step == "n")
-            numbers << canvas.nextFreeNumber("Number");
-        else if (step.startsWith('r'))
-            canvas.reserveNumber("Number", number);
-        else
-            canvas.slotAutoNumberDel("Number", number);
-    }
-    QCOMPARE(numbers, drawn);
-    QCOMPARE(canvas.usedNumbers("Number"), used);
-    QVERIFY(canvas.usedNumbers("GLOBAL_ID").isEmpty());
-}
-
-void TestCanvas::deleteFreesBothNumbers()
-{
-    Canvas canvas(nullptr, false);
-    canvas.show();
-    drop(canvas, "StaticText");
-    QWidget *second = drop(canvas, "StaticText");
-    drop(canvas, "Number");
-    QSignalSpy deleted(&canvas, &Canvas::emitDeleteWidget);
-    QSignalSpy shown(&canvas, &Canvas::emitSelectedWidget);
-    QSignalSpy saves(&canvas, &Canvas::emitNeedSave);
-    canvas.setCurrentWidget(second);
-    canvas.deleteCurrentWidget();
-    QCOMPARE(deleted.takeFirst().at(0).toString(), QString("StaticText 1"));
-    QCOMPARE(shown.takeFirst().at(0).value<QWidget *>(), nullptr);
-    QCOMPARE(saves.count(), 1);
-    QVERIFY(!canvas.currentWidget());
-    QVERIFY(canvas.selection()->selectedWidgets().isEmpty());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-
-    QWidget *again = drop(canvas, "StaticText");
-    QCOMPARE(numberOf(again, "globalID"), 1);
-    QCOMPARE(numberOf(again, "sameTypeID"), 1);
-    QCOMPARE(again->objectName(), QString("StaticText 1"));
-}
-
-void TestCanvas::commandsNeedAnElement()
-{
-    Canvas canvas(nullptr, false);
-    QWidget *element = drop(canvas, "Image");
-    QSignalSpy saves(&canvas, &Canvas::emitNeedSave);
-    canvas.setCurrentWidget(nullptr);
-    canvas.slotRaise();
-    canvas.slotLower();
-    canvas.deleteCurrentWidget();
-    canvas.setCurrentWidget(&canvas);
-    canvas.deleteCurrentWidget();
-    QCOMPARE(saves.count(), 0);
-    QCOMPARE(canvas.usedNumbers("Image"), QList<bool>{true});
-
-    canvas.setCurrentWidget(element);
-    canvas.slotLower();
-    QCOMPARE(canvas.children().indexOf(element), 0);
-    QCOMPARE(saves.count(), 1);
-}
-
-void TestCanvas::clearWidgetsRestartsNumbering()
-{
-    Canvas canvas(nullptr, false);
-    drop(canvas, "Number");
-    drop(canvas, "DateTime");
-    canvas.clearWidgets();
-    QVERIFY(!canvas.currentWidget());
-    QVERIFY(Grid::selectionRecords().isEmpty());
-    QVERIFY(canvas.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size()
-            == canvas.findChildren<WidgetHandle *>().size());
-    QWidget *element = drop(canvas, "DateTime");
-    QCOMPARE(numberOf(element, "globalID"), 0);
-    QCOMPARE(numberOf(element, "sameTypeID"), 0);
-}
-
-void TestCanvas::recordRoundTrip()
-{
-    QWidget holder;
-    Canvas canvas(&holder, false);
-    canvas.setGeometry(10, 50, 240, 240);
-    const QByteArray record = recordOf(canvas);
-    QCOMPARE(record, QByteArray("<widgetParent objectName=\"background\" type=\"1\">\n"
-                                "    <geometry>\n"
-                                "        <x>10</x>\n"
-                                "        <y>50</y>\n"
-                                "        <width>240</width>\n"
-                                "        <height>240</height>\n"
-                                "    </geometry>\n"
-                                "    <backgroundType>0</backgroundType>\n"
-                                "    <backgroundColor>fff0f0f0</backgroundColor>\n"
-                                "    <backgroundImagePath/>\n"
-                                "    <imageDelay>0</imageDelay>\n"
-                                "</widgetParent>\n"));
-
-    Canvas loaded(&holder, false);
-    loaded.loadXml(parsed(QByteArray(record).replace("fff0f0f0", "80123456")
-                              .replace("<backgroundImagePath/>",
-                                       "<backgroundImagePath>./images/a.jpg</backgroundImagePath>")
-                              .replace("<imageDelay>0", "<imageDelay>250")
-                              .replace("<backgroundType>0", "<backgroundType>1")));
-    QCOMPARE(loaded.geometry(), QRect(10, 10, 240, 240));
-    QCOMPARE(loaded.backgroundColor(), QColor::fromRgba(0x80123456));
-    QCOMPARE(loaded.backgroundImagePath(), QString("./images/a.jpg"));
-    QCOMPARE(loaded.imageDelay(), 250);
-    QCOMPARE(loaded.backgroundType(), 1);
-    // The colour is written opaque.
-    QVERIFY(recordOf(loaded).contains("<backgroundColor>ff123456<"));
-}
-
-void TestCanvas::loadXmlReadsAnyText_data()
-{
-    QTest::addColumn<QByteArray>("record");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-    QTest::addColumn<QColor>("colour");
-    QTest::addColumn<int>("delay");
-    const QColor initial(240, 240, 240);
-    QTest::newRow("colour without its alpha byte, no geometry")
-        << QByteArray("<w objectName=\"background\"><backgroundColor>ff0000</backgroundColor></w>")
-        << "background" << QRect(0, 0, 300, 300) << QColor(255, 0, 0, 0) << 0;
-    QTest::newRow("no numbers anywhere")
-        << QByteArray("<w><geometry><width>wide</width><height>-4</height></geometry>"
-                      "<backgroundColor>red</backgroundColor><imageDelay>-5</imageDelay></w>")
-        << "" << QRect() << QColor(0, 0, 0, 0) << 0;
-    QTest::newRow("huge numbers are bounded")
-        << QByteArray("<w><geometry><y>?</y><width>99999999999</width><height>7</height>"
-                      "</geometry><imageDelay>99999999999</imageDelay></w>")
-        << "" << QRect(0, 10, QWIDGETSIZE_MAX, 7) << initial << INT_MAX;
-}
-
-void TestCanvas::loadXmlReadsAnyText()
-{
-    QFETCH(QByteArray, record);
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-    QFETCH(QColor, colour);
-    QFETCH(int, delay);
-    Canvas canvas(nullptr, false);
-    canvas.move(0, 0);
-    canvas.loadXml(parsed(record));
-    QCOMPARE(canvas.objectName(), name);
-    QCOMPARE(canvas.geometry(), geometry);
-    QCOMPARE(canvas.backgroundColor(), colour);
-    QCOMPARE(canvas.imageDelay(), delay);
-}
-
-void TestCanvas::backgroundWriters()
-{
-    QTemporaryDir theme;
-    QTemporaryDir elsewhere;
-    currentThemeFolder = theme.path() + '/';
-    QImage(4, 4, QImage::Format_RGB32).save(elsewhere.filePath("sky.jpg"));
-    Canvas canvas(nullptr, false);
-    QStringList warnings;
-    Canvas::setWarningHook([&](QWidget *, const QString &title, const QString &text) {
-        warnings << title + ": " + text;
-    });
-    QSignalSpy shown(&canvas, &Canvas::emitSelectedWidget);
-
-    canvas.setProperty("backgroundImagePath", elsewhere.filePath("sky.jpg"));
-    QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
-    QVERIFY(QFile::exists(theme.filePath("images/sky.jpg")));
-    canvas.setProperty("backgroundImagePath", elsewhere.filePath("sky.png"));
-    QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
-    QCOMPARE(warnings, QStringList{"warning: Only bmp, jpg and jpeg file can be used for background."});
-    QCOMPARE(shown.takeFirst().at(0).value<QWidget *>(), &canvas);
-    canvas.setProperty("backgroundImagePath", QString());
-    QVERIFY(canvas.backgroundImagePath().isEmpty());
-
-    canvas.setProperty("imageDelay", -3);
-    QCOMPARE(canvas.imageDelay(), 0);
-    Canvas::setWarningHook(nullptr);
-    currentThemeFolder.clear();
-}
-
-void TestCanvas::propertyPage()
-{
-    Canvas canvas(nullptr, false);
-    canvas.setGeometry(0, 0, 240, 240);
-    PropertyBrowser browser;
-    connect(&canvas, &Canvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
-    QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
-    QStringList warnings;
-    Canvas::setWarningHook([&](QWidget *, const QString &, const QString &text) { warnings << text; });
-    canvas.announceSelectedWidget(&canvas);
-    QCOMPARE(labelsOf(browser), (QStringList{"Geometry", "Background Type",
-                                             "Background Color/Background Color"}));
-
-    row(browser, "Geometry")->setValue(QRect(5, 5, 100, 100));
-    QCOMPARE(canvas.geometry(), QRect(0, 0, 240, 240));
-    QCOMPARE(changes.count(), 0);
-    row(browser, "Background Color/Background Color")->setValue(QColor(Qt::blue));
-    QCOMPARE(canvas.backgroundColor(), QColor(Qt::blue));
-
-    // Choosing a picture rebuilds the page with the picture's rows.
-    row(browser, "Background Type")->setValue(1);
-    QCOMPARE(canvas.backgroundType(), 1);
-    QCOMPARE(labelsOf(browser), (QStringList{"Geometry", "Background Type",
-                                             "Background Image/Path",
-                                             "Background Image/Image Delay(ms)"}));
-    row(browser, "Background Image/Image Delay(ms)")->setValue(250);
-    QCOMPARE(canvas.imageDelay(), 250);
-    row(browser, "Background Image/Path")->setValue(QString("picture.png"));
-    QCOMPARE(warnings.size(), 1);
-    QVERIFY(canvas.backgroundImagePath().isEmpty());
-    QVERIFY(row(browser, "Background Image/Path")->value().toString().isEmpty());
-    QCOMPARE(changes.count(), 4);
-    Canvas::setWarningHook(nullptr);
-}
-
-void TestCanvas::findWidgetByName()
-{
-    Canvas canvas(nullptr, true);
-    auto *child = new QWidget(&canvas);
-    child->setObjectName("child");
-    (new QWidget(child))->setObjectName("grandchild");
-    (new QObject(&canvas))->setObjectName("timer");
-    QCOMPARE(::findWidgetByName(&canvas, "background"), &canvas);
-    QCOMPARE(::findWidgetByName(&canvas, "child"), child);
-    for (const char *missing : {"grandchild", "timer", "nobody"})
-        QVERIFY2(!::findWidgetByName(&canvas, missing), missing);
-}
-
-void TestCanvas::previewPaintsNoGrid()
-{
-    for (const bool preview : {false, true}) {
-        Canvas canvas(nullptr, preview);
-        canvas.resize(40, 40);
-        const QImage image = canvas.grab().toImage();
-        QCOMPARE(image.pixelColor(10, 20) == QColor(160, 160, 160), !preview);
-        QCOMPARE(image.pixelColor(15, 15) == QColor(240, 240, 240), !preview);
-    }
-}
 
 QTEST_MAIN(TestCanvas)
 #include "tst_canvas.moc"

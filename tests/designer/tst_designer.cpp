@@ -24,28 +24,331 @@ class tst_Designer : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-    void modifiedMarkAndCtrlS();
-    void backups_data();
-    void backups();
-    void failedSaveKeepsTheChanges_data();
-    void failedSaveKeepsTheChanges();
-    void askSave_data();
-    void askSave();
-    void opensRecords_data();
-    void opensRecords();
-    void unreadableThemeIsNotOpened_data();
-    void unreadableThemeIsNotOpened();
-    void elementsAreSavedInStackingOrder();
-    void propertyPaneEditMarksTheTheme();
-    void widgetBoxDrag();
+    void initTestCase() { QVERIFY(loadTestFont()); }
+
+    void init()
+    {
+        QVERIFY(dir.isValid());
+        QDir(dir.filePath("theme_t")).removeRecursively();
+        theme = writeThemeFolder(dir.path(), "t", {textXml(0, 10, 10, "A"), textXml(1, 10, 60, "B")});
+        QVERIFY(!theme.isEmpty());
+    }
+
+    void modifiedMarkAndCtrlS()
+    {
+        Designer designer;
+        QSignalSpy shown(&designer, &Designer::emitShowFileName);
+        QVERIFY(designer.slotOpenFile(theme));
+        QVERIFY(!designer.isHidden());
+        QCOMPARE(currentThemeFolder, dir.filePath("theme_t") + "/");
+        QCOMPARE(shown.takeLast().at(0).toString(), QString("t.ui"));
+
+        // One mark however many changes; Ctrl+Shift+S is no save.
+        designer.slotNeedSave();
+        designer.slotNeedSave();
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.takeFirst().at(0).toString(), QString("t.ui*"));
+        const QByteArray before = readTheme(theme);
+        QTest::keyClick(&designer, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(readTheme(theme), before);
+        QVERIFY(designer.isModified());
+
+        // From the canvas, where the keyboard is while designing.
+        QTest::keyClick(designer.designCanvas(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!designer.isModified());
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.takeFirst().at(0).toString(), QString("t.ui"));
+        QDomDocument saved;
+        QVERIFY(saved.setContent(readTheme(theme)));
+        QCOMPARE(saved.documentElement().elementsByTagName("widget").count(), 2);
+
+        // Without a change nothing is written again.
+        QByteArray marker("<ui/>");
+        QVERIFY(writeCipherFile(theme, marker));
+        QTest::keyClick(&designer, Qt::Key_S, Qt::ControlModifier);
+        designer.slotSaveFile();
+        QCOMPARE(readTheme(theme), QByteArray("<ui/>"));
+        QCOMPARE(shown.count(), 0);
+    }
+
+    void backups_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("backups");
+        QTest::newRow("tick without a change") << QStringList{"tick"} << 0;
+        QTest::newRow("change, tick") << QStringList{"change", "tick"} << 1;
+        QTest::newRow("change, tick, tick") << QStringList{"change", "tick", "tick"} << 1;
+        QTest::newRow("change, save, tick") << QStringList{"change", "save", "tick"} << 0;
+    }
+
+    void backups()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, backups);
+        Designer designer;
+        QTimer *clock = designer.backupClock();
+        QCOMPARE(clock->parent(), &designer);
+        QVERIFY(designer.slotOpenFile(theme));
+        const QByteArray original = readTheme(theme);
+        clock->start(1000);
+        for (const QString &step : steps) {
+            if (step == "change")
+                designer.slotNeedSave();
+            else if (step == "tick")
+                QMetaObject::invokeMethod(clock, "timeout");
+            else
+                designer.slotSaveFile();
+        }
+        // A save starts the backup period afresh.
+        QCOMPARE(clock->remainingTime() > 2000, steps.contains("save"));
+        QCOMPARE(clock->interval(), steps.contains("save") ? Designer::backupIntervalMs : 1000);
+        const QStringList files = backupFiles();
+        QCOMPARE(files.size(), backups);
+        if (backups == 0)
+            return;
+        // The backup holds the theme as it stands; the theme file is untouched
+        // and stays marked.
+        static const QRegularExpression backupName(
+            "^t_\\d{4}\\.\\d\\d\\.\\d\\d_\\d\\d\\.\\d\\d\\.\\d\\d\\.ui$");
+        QVERIFY(backupName.match(files.first()).hasMatch());
+        QDomDocument backup;
+        QVERIFY(backup.setContent(readTheme(dir.filePath("theme_t/backup/" + files.first()))));
+        QCOMPARE(backup.documentElement().elementsByTagName("widget").count(), 2);
+        QCOMPARE(readTheme(theme), original);
+        QVERIFY(designer.isModified());
+    }
+
+    void failedSaveKeepsTheChanges_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("theme file gone") << "removed";
+        QTest::newRow("target cannot be written") << "unwritable";
+    }
+
+    void failedSaveKeepsTheChanges()
+    {
+        QFETCH(QString, fault);
+        ScriptedDialogs dialogs;
+        Designer designer;
+        QSignalSpy shown(&designer, &Designer::emitShowFileName);
+        QVERIFY(designer.slotOpenFile(theme));
+        designer.slotNeedSave();
+        shown.clear();
+
+        bool saved = true;
+        if (fault == "removed") {
+            QVERIFY(QFile::remove(theme));
+            saved = designer.saveFile(theme, false);
+            QVERIFY(!QFileInfo::exists(theme));
+        } else {
+            // A file no one can replace, even with every right.
+            saved = designer.saveFile("/proc/self/status", false);
+        }
+        QVERIFY(!saved);
+        QVERIFY(designer.isModified());
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().text, QString("The theme cannot be saved."));
+    }
+
+    void askSave_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<QString>("shownAfter");
+        QTest::newRow("no change, no question") << false << QMessageBox::Yes << false << false << "";
+        QTest::newRow("yes saves") << true << QMessageBox::Yes << true << true << "t.ui";
+        QTest::newRow("no drops the mark") << true << QMessageBox::No << false << false << "";
+    }
+
+    void askSave()
+    {
+        QFETCH(bool, changed);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, result);
+        QFETCH(bool, written);
+        QFETCH(QString, shownAfter);
+        ScriptedDialogs dialogs;
+        dialogs.buttonAnswers << answer;
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        QByteArray marker("<ui/>");
+        QVERIFY(writeCipherFile(theme, marker));
+        if (changed)
+            designer.slotNeedSave();
+        QSignalSpy shown(&designer, &Designer::emitShowFileName);
+
+        QCOMPARE(designer.askSave(), result);
+        QCOMPARE(dialogs.messages.size(), changed ? 1 : 0);
+        if (changed) {
+            QCOMPARE(dialogs.messages.first().informativeText,
+                     QString("t.ui\nThe file has not been saved, do you want to save it?"));
+            QCOMPARE(shown.count(), 1);
+            QCOMPARE(shown.first().at(0).toString(), shownAfter);
+        }
+        QCOMPARE(readTheme(theme) != QByteArray("<ui/>"), written);
+        QVERIFY(!designer.isModified());
+    }
+
+    void opensRecords_data()
+    {
+        QTest::addColumn<QString>("canvasRecord");
+        QTest::addColumn<QString>("parentName");
+        QTest::addColumn<QSize>("canvasSize");
+        const QString canvas = canvasXml(320, 240, 0, "ff102030");
+        QTest::newRow("on the canvas") << canvas << "background" << QSize(320, 240);
+        QTest::newRow("canvas record of another type") << QString(canvas).replace("type=\"1\"", "type=\"2\"")
+                                                      << "background" << QSize(300, 300);
+        QTest::newRow("unknown parent") << canvas << "nowhere" << QSize(320, 240);
+        QTest::newRow("parent is another element") << canvas << "StaticText 0" << QSize(320, 240);
+    }
+
+    void opensRecords()
+    {
+        QFETCH(QString, canvasRecord);
+        QFETCH(QString, parentName);
+        QFETCH(QSize, canvasSize);
+        QString second = textXml(1, 10, 60, "B");
+        second.replace("parentName=\"background\"", "parentName=\"" + parentName + "\"");
+        QVERIFY(writeTheme(theme, {canvasRecord, textXml(0, 10, 10, "A"), second}));
+
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        Canvas *canvas = designer.designCanvas();
+        QCOMPARE(canvas->size(), canvasSize);
+        const QList<QWidget *> elements = elementsOf(canvas);
+        QCOMPARE(elements.size(), 2);
+        for (QWidget *element : elements) {
+            QCOMPARE(element->parentWidget(), canvas);
+            QVERIFY(element->isVisibleTo(canvas));
+        }
+        QVERIFY(!designer.isModified());
+        // The stored numbers are taken.
+        QCOMPARE(canvas->nextFreeNumber("GLOBAL_ID"), 2);
+    }
+
+    void unreadableThemeIsNotOpened_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not XML") << QByteArray("\x01\x02 no theme here");
+        QTest::newRow("nested too deep")
+            << (QByteArray("<ui>") + QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100)
+                + QByteArray("</ui>"));
+    }
+
+    void unreadableThemeIsNotOpened()
+    {
+        QFETCH(QByteArray, content);
+        ScriptedDialogs dialogs;
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        designer.slotNeedSave();
+        const QString broken = dir.filePath("theme_t/broken.ui");
+        QVERIFY(writeCipherFile(broken, content));
+
+        QVERIFY(!designer.slotOpenFile(broken));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().text, QString("The theme cannot be opened."));
+        QCOMPARE(designer.currentFilePath(), theme);
+        QVERIFY(designer.isModified());
+        QCOMPARE(elementsOf(designer.designCanvas()).size(), 2);
+        QVERIFY(!designer.slotOpenFile(dir.filePath("theme_t/missing.ui")));
+        QCOMPARE(dialogs.messages.size(), 1);
+    }
+
+    void elementsAreSavedInStackingOrder()
+    {
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        Canvas *canvas = designer.designCanvas();
+        QWidget *first = elementsOf(canvas).constFirst();
+        canvas->setCurrentWidget(first);
+        canvas->slotRaise();
+        QVERIFY(designer.isModified());
+        QVERIFY(designer.saveFile(theme, false));
+
+        QDomDocument saved;
+        QVERIFY(saved.setContent(readTheme(theme)));
+        const QDomNodeList records = saved.documentElement().elementsByTagName("widget");
+        QCOMPARE(records.count(), 2);
+        QCOMPARE(records.at(1).toElement().attribute("objectName"), first->objectName());
+        QCOMPARE(saved.documentElement().firstChildElement().tagName(), QString("widgetParent"));
+    }
+
+    void propertyPaneEditMarksTheTheme()
+    {
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        Canvas *canvas = designer.designCanvas();
+        canvas->announceSelectedWidget(canvas);
+        QCOMPARE(designer.propertyPane()->shownWidget(), canvas);
+        QtVariantProperty *type = nullptr;
+        const QList<QtProperty *> properties = designer.propertyPane()->properties();
+        for (QtProperty *property : properties) {
+            if (property->propertyName() == "Background Type")
+                type = static_cast<QtVariantProperty *>(property);
+        }
+        QVERIFY(type);
+        type->setValue(1);
+        QCOMPARE(canvas->backgroundType(), 1);
+        QVERIFY(designer.isModified());
+    }
+
+    void widgetBox_data()
+    {
+        QTest::addColumn<int>("entry"); // -1: the category
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<bool>("open");
+        QTest::newRow("category once") << -1 << 1 << false;
+        QTest::newRow("category twice") << -1 << 2 << true;
+        QTest::newRow("an entry") << 2 << 1 << true;
+    }
+
+    // One category with the kinds in palette order; a click opens or closes
+    // only the category, and only an entry starts a drag, of its kind.
+    void widgetBox()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, clicks);
+        QFETCH(bool, open);
+        // A QDataStream of one QString: byte count, then UTF-16 big-endian.
+        QCOMPARE(Designer::kindDragPayload("Image").toHex(' '),
+                 QByteArray("00 00 00 0a 00 49 00 6d 00 61 00 67 00 65"));
+        WidgetBox box;
+        box.resize(200, 400);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QCOMPARE(box.topLevelItemCount(), 1);
+        QTreeWidgetItem *category = box.topLevelItem(0);
+        QCOMPARE(category->text(0), QString("Widget"));
+        QVERIFY(category->isExpanded() && !category->icon(0).isNull());
+        QStringList entries;
+        for (int i = 0; i < category->childCount(); ++i) {
+            entries << category->child(i)->text(0);
+            QVERIFY(!category->child(i)->icon(0).pixmap(42, 43).isNull());
+        }
+        QCOMPARE(entries, QStringList({"StaticText", "Number", "Image", "ProgressBar", "DateTime"}));
+        QTreeWidgetItem *item = entry < 0 ? category : category->child(entry);
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualItemRect(item).center());
+        QCOMPARE(category->isExpanded(), open);
+
+        Designer designer;
+        QTreeWidgetItem *kinds = designer.widgetPalette()->topLevelItem(0);
+        designer.slotWidgetBoxDrag(entry < 0 ? kinds : kinds->child(entry), 0);
+        const QList<QDrag *> drags = designer.findChildren<QDrag *>();
+        QCOMPARE(drags.size(), entry < 0 ? 0 : 1);
+        if (entry >= 0) {
+            QCOMPARE(drags.first()->mimeData()->data("application/x-dnditemdata"),
+                     Designer::kindDragPayload("Image"));
+            QCOMPARE(drags.first()->hotSpot(), QPoint(5, 5));
+        }
+    }
 
 private:
-    QStringList backupFiles() const
-    {
-        return QDir(dir.filePath("theme_t/backup")).entryList(QDir::Files);
-    }
+    QStringList backupFiles() const { return QDir(dir.filePath("theme_t/backup")).entryList(QDir::Files); }
     QList<QWidget *> elementsOf(Canvas *canvas) const
     {
         QList<QWidget *> found;
@@ -60,309 +363,6 @@ private:
     QTemporaryDir dir;
     QString theme;
 };
-
-void tst_Designer::initTestCase()
-{
-    QVERIFY(loadTestFont());
-}
-
-void tst_Designer::init()
-{
-    QVERIFY(dir.isValid());
-    QDir(dir.filePath("theme_t")).removeRecursively();
-    theme = writeThemeFolder(dir.path(), "t", {textXml(0, 10, 10, "A"), textXml(1, 10, 60, "B")});
-    QVERIFY(!theme.isEmpty());
-}
-
-void tst_Designer::modifiedMarkAndCtrlS()
-{
-    Designer designer;
-    QSignalSpy shown(&designer, &Designer::emitShowFileName);
-    QVERIFY(designer.slotOpenFile(theme));
-    QVERIFY(!designer.isHidden());
-    QCOMPARE(currentThemeFolder, dir.filePath("theme_t") + "/");
-    QCOMPARE(shown.takeLast().at(0).toString(), QString("t.ui"));
-
-    // One mark however many changes; Ctrl+Shift+S is no save.
-    designer.slotNeedSave();
-    designer.slotNeedSave();
-    QCOMPARE(shown.count(), 1);
-    QCOMPARE(shown.takeFirst().at(0).toString(), QString("t.ui*"));
-    const QByteArray before = readTheme(theme);
-    QTest::keyClick(&designer, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(readTheme(theme), before);
-    QVERIFY(designer.isModified());
-
-    // From the canvas, where the keyboard is while designing.
-    QTest::keyClick(designer.designCanvas(), Qt::Key_S, Qt::ControlModifier);
-    QVERIFY(!designer.isModified());
-    QCOMPARE(shown.count(), 1);
-    QCOMPARE(shown.takeFirst().at(0).toString(), QString("t.ui"));
-    QDomDocument saved;
-    QVERIFY(saved.setContent(readTheme(theme)));
-    QCOMPARE(saved.documentElement().elementsByTagName("widget").count(), 2);
-
-    // Without a change nothing is written again.
-    QByteArray marker("<ui/>");
-    QVERIFY(writeCipherFile(theme, marker));
-    QTest::keyClick(&designer, Qt::Key_S, Qt::ControlModifier);
-    designer.slotSaveFile();
-    QCOMPARE(readTheme(theme), QByteArray("<ui/>"));
-    QCOMPARE(shown.count(), 0);
-}
-
-void tst_Designer::backups_data()
-{
-    QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<int>("backups");
-
-    QTest::newRow("tick without a change") << QStringList{"tick"} << 0;
-    QTest::newRow("change, tick") << QStringList{"change", "tick"} << 1;
-    QTest::newRow("change, tick, tick") << QStringList{"change", "tick", "tick"} << 1;
-    QTest::newRow("change, save, tick") << QStringList{"change", "save", "tick"} << 0;
-}
-
-void tst_Designer::backups()
-{
-    QFETCH(QStringList, steps);
-    QFETCH(int, backups);
-
-    Designer designer;
-    QTimer *clock = designer.backupClock();
-    QCOMPARE(clock->parent(), &designer);
-    QVERIFY(designer.slotOpenFile(theme));
-    const QByteArray original = readTheme(theme);
-    clock->start(1000);
-    for (const QString &step : steps) {
-        if (step == "change")
-            designer.slotNeedSave();
-        else if (step == "tick")
-            QMetaObject::invokeMethod(clock, "timeout");
-        else
-            designer.slotSaveFile();
-    }
-    // A save starts the backup period afresh.
-    QCOMPARE(clock->remainingTime() > 2000, steps.contains("save"));
-    QCOMPARE(clock->interval(), steps.contains("save") ? Designer::backupIntervalMs : 1000);
-    const QStringList files = backupFiles();
-    QCOMPARE(files.size(), backups);
-    if (backups == 0)
-        return;
-    // The backup holds the theme as it stands; the theme file is untouched
-    // and stays marked.
-    static const QRegularExpression backupName(
-        "^t_\\d{4}\\.\\d\\d\\.\\d\\d_\\d\\d\\.\\d\\d\\.\\d\\d\\.ui$");
-    QVERIFY(backupName.match(files.first()).hasMatch());
-    QDomDocument backup;
-    QVERIFY(backup.setContent(readTheme(dir.filePath("theme_t/backup/" + files.first()))));
-    QCOMPARE(backup.documentElement().elementsByTagName("widget").count(), 2);
-    QCOMPARE(readTheme(theme), original);
-    QVERIFY(designer.isModified());
-}
-
-void tst_Designer::failedSaveKeepsTheChanges_data()
-{
-    QTest::addColumn<QString>("fault");
-    QTest::newRow("theme file gone") << "removed";
-    QTest::newRow("target cannot be written") << "unwritable";
-}
-
-void tst_Designer::failedSaveKeepsTheChanges()
-{
-    QFETCH(QString, fault);
-
-    ScriptedDialogs dialogs;
-    Designer designer;
-    QSignalSpy shown(&designer, &Designer::emitShowFileName);
-    QVERIFY(designer.slotOpenFile(theme));
-    designer.slotNeedSave();
-    shown.clear();
-
-    bool saved = true;
-    if (fault == "removed") {
-        QVERIFY(QFile::remove(theme));
-        saved = designer.saveFile(theme, false);
-        QVERIFY(!QFileInfo::exists(theme));
-    } else {
-        // A file no one can replace, even with every right.
-        saved = designer.saveFile("/proc/self/status", false);
-    }
-    QVERIFY(!saved);
-    QVERIFY(designer.isModified());
-    QCOMPARE(shown.count(), 0);
-    QCOMPARE(dialogs.messages.size(), 1);
-    QCOMPARE(dialogs.messages.first().text, QString("The theme cannot be saved."));
-}
-
-void tst_Designer::askSave_data()
-{
-    QTest::addColumn<bool>("changed");
-    QTest::addColumn<QMessageBox::StandardButton>("answer");
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<bool>("written");
-    QTest::addColumn<QString>("shownAfter");
-
-    QTest::newRow("no change, no question") << false << QMessageBox::Yes << false << false << "";
-    QTest::newRow("yes saves") << true << QMessageBox::Yes << true << true << "t.ui";
-    QTest::newRow("no drops the mark") << true << QMessageBox::No << false << false << "";
-}
-
-void tst_Designer::askSave()
-{
-    QFETCH(bool, changed);
-    QFETCH(QMessageBox::StandardButton, answer);
-    QFETCH(bool, result);
-    QFETCH(bool, written);
-    QFETCH(QString, shownAfter);
-
-    ScriptedDialogs dialogs;
-    dialogs.buttonAnswers << answer;
-    Designer designer;
-    QVERIFY(designer.slotOpenFile(theme));
-    QByteArray marker("<ui/>");
-    QVERIFY(writeCipherFile(theme, marker));
-    if (changed)
-        designer.slotNeedSave();
-    QSignalSpy shown(&designer, &Designer::emitShowFileName);
-
-    QCOMPARE(designer.askSave(), result);
-    QCOMPARE(dialogs.messages.size(), changed ? 1 : 0);
-    if (changed) {
-        QCOMPARE(dialogs.messages.first().informativeText,
-                 QString("t.ui\nThe file has not been saved, do you want to save it?"));
-        QCOMPARE(shown.count(), 1);
-        QCOMPARE(shown.first().at(0).toString(), shownAfter);
-    }
-    QCOMPARE(readTheme(theme) != QByteArray("<ui/>"), written);
-    QVERIFY(!designer.isModified());
-}
-
-void tst_Designer::opensRecords_data()
-{
-    QTest::addColumn<QString>("canvasRecord");
-    QTest::addColumn<QString>("parentName");
-    QTest::addColumn<QSize>("canvasSize");
-
-    const QString canvas = canvasXml(320, 240, 0, "ff102030");
-    QTest::newRow("on the canvas") << canvas << "background" << QSize(320, 240);
-    QTest::newRow("canvas record of another type") << QString(canvas).replace("type=\"1\"", "type=\"2\"")
-                                                  << "background" << QSize(300, 300);
-    QTest::newRow("unknown parent") << canvas << "nowhere" << QSize(320, 240);
-    QTest::newRow("parent is another element") << canvas << "StaticText 0" << QSize(320, 240);
-}
-
-void tst_Designer::opensRecords()
-{
-    QFETCH(QString, canvasRecord);
-    QFETCH(QString, parentName);
-    QFETCH(QSize, canvasSize);
-
-    QString second = textXml(1, 10, 60, "B");
-    second.replace("parentName=\"background\"", "parentName=\"" + parentName + "\"");
-    QVERIFY(writeTheme(theme, {canvasRecord, textXml(0, 10, 10, "A"), second}));
-
-    Designer designer;
-    QVERIFY(designer.slotOpenFile(theme));
-    Canvas *canvas = designer.designCanvas();
-    QCOMPARE(canvas->size(), canvasSize);
-    const QList<QWidget *> elements = elementsOf(canvas);
-    QCOMPARE(elements.size(), 2);
-    for (QWidget *element : elements) {
-        QCOMPARE(element->parentWidget(), canvas);
-        QVERIFY(element->isVisibleTo(canvas));
-    }
-    QVERIFY(!designer.isModified());
-    // The stored numbers are taken.
-    QCOMPARE(canvas->nextFreeNumber("GLOBAL_ID"), 2);
-}
-
-void tst_Designer::unreadableThemeIsNotOpened_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("not XML") << QByteArray("\x01\x02 no theme here");
-    QTest::newRow("nested too deep")
-        << (QByteArray("<ui>") + QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100)
-            + QByteArray("</ui>"));
-}
-
-void tst_Designer::unreadableThemeIsNotOpened()
-{
-    QFETCH(QByteArray, content);
-
-    ScriptedDialogs dialogs;
-    Designer designer;
-    QVERIFY(designer.slotOpenFile(theme));
-    designer.slotNeedSave();
-    const QString broken = dir.filePath("theme_t/broken.ui");
-    QVERIFY(writeCipherFile(broken, content));
-
-    QVERIFY(!designer.slotOpenFile(broken));
-    QCOMPARE(dialogs.messages.size(), 1);
-    QCOMPARE(dialogs.messages.first().text, QString("The theme cannot be opened."));
-    QCOMPARE(designer.currentFilePath(), theme);
-    QVERIFY(designer.isModified());
-    QCOMPARE(elementsOf(designer.designCanvas()).size(), 2);
-    QVERIFY(!designer.slotOpenFile(dir.filePath("theme_t/missing.ui")));
-    QCOMPARE(dialogs.messages.size(), 1);
-}
-
-void tst_Designer::elementsAreSavedInStackingOrder()
-{
-    Designer designer;
-    QVERIFY(designer.slotOpenFile(theme));
-    Canvas *canvas = designer.designCanvas();
-    QWidget *first = elementsOf(canvas).constFirst();
-    canvas->setCurrentWidget(first);
-    canvas->slotRaise();
-    QVERIFY(designer.isModified());
-    QVERIFY(designer.saveFile(theme, false));
-
-    QDomDocument saved;
-    QVERIFY(saved.setContent(readTheme(theme)));
-    const QDomNodeList records = saved.documentElement().elementsByTagName("widget");
-    QCOMPARE(records.count(), 2);
-    QCOMPARE(records.at(1).toElement().attribute("objectName"), first->objectName());
-    QCOMPARE(saved.documentElement().firstChildElement().tagName(), QString("widgetParent"));
-}
-
-void tst_Designer::propertyPaneEditMarksTheTheme()
-{
-    Designer designer;
-    QVERIFY(designer.slotOpenFile(theme));
-    Canvas *canvas = designer.designCanvas();
-    canvas->announceSelectedWidget(canvas);
-    QCOMPARE(designer.propertyPane()->shownWidget(), canvas);
-    QtVariantProperty *type = nullptr;
-    const QList<QtProperty *> properties = designer.propertyPane()->properties();
-    for (QtProperty *property : properties) {
-        if (property->propertyName() == "Background Type")
-            type = static_cast<QtVariantProperty *>(property);
-    }
-    QVERIFY(type);
-    type->setValue(1);
-    QCOMPARE(canvas->backgroundType(), 1);
-    QVERIFY(designer.isModified());
-}
-
-void tst_Designer::widgetBoxDrag()
-{
-    // A QDataStream of one QString: byte count, then UTF-16 big-endian.
-    QCOMPARE(Designer::kindDragPayload("Image").toHex(' '),
-             QByteArray("00 00 00 0a 00 49 00 6d 00 61 00 67 00 65"));
-
-    Designer designer;
-    QTreeWidget *box = designer.widgetPalette();
-    QTreeWidgetItem *category = box->topLevelItem(0);
-    designer.slotWidgetBoxDrag(category, 0);
-    QVERIFY(designer.findChildren<QDrag *>().isEmpty());
-
-    designer.slotWidgetBoxDrag(category->child(2), 0);
-    const QList<QDrag *> drags = designer.findChildren<QDrag *>();
-    QCOMPARE(drags.size(), 1);
-    QCOMPARE(drags.first()->mimeData()->data("application/x-dnditemdata"),
-             Designer::kindDragPayload("Image"));
-    QCOMPARE(drags.first()->hotSpot(), QPoint(5, 5));
-}
 
 QTEST_MAIN(tst_Designer)
 #include "tst_designer.moc"

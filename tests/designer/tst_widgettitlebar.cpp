@@ -51,74 +51,68 @@ class TestWidgetTitleBar : public QObject
     Q_OBJECT
 
 private slots:
-    void reportsMouseSteps_data();
-    void reportsMouseSteps();
-    void eventsOfChildrenAreLeftAlone();
+    void reportsMouseSteps_data()
+    {
+        QTest::addColumn<QList<MouseStep>>("steps");
+        QTest::addColumn<QList<Report>>("reports");
+        const int pressType = QEvent::MouseButtonPress;
+        const int moveType = QEvent::MouseMove;
+        const int releaseType = QEvent::MouseButtonRelease;
+
+        QTest::newRow("drag by (+30,-10)")
+            << QList<MouseStep>{press({100, 200}), moveTo({130, 190}), release({130, 190})}
+            << QList<Report>{{pressType, {0, 0}}, {moveType, {30, -10}}, {releaseType, {0, 0}}};
+        QTest::newRow("every move measured from the press")
+            << QList<MouseStep>{press({10, 10}), moveTo({15, 12}), moveTo({40, -5})}
+            << QList<Report>{{pressType, {0, 0}}, {moveType, {5, 2}}, {moveType, {30, -15}}};
+        // -0.5 rounds to -1 (half away from zero); rounding half up would give 0
+        // and a delta of (-3, 0) instead.
+        QTest::newRow("fractions round half away from zero")
+            << QList<MouseStep>{press({-0.5, 2.5}), moveTo({-3.4, 7.5})}
+            << QList<Report>{{pressType, {0, 0}}, {moveType, {-2, 5}}};
+        QTest::newRow("move with no button held")
+            << QList<MouseStep>{moveTo({50, 50}, Qt::NoButton)} << QList<Report>{};
+        QTest::newRow("move after the release")
+            << QList<MouseStep>{press({0, 0}), release({0, 0}), moveTo({20, 20})}
+            << QList<Report>{{pressType, {0, 0}}, {releaseType, {0, 0}}};
+        QTest::newRow("right button arms but does not drag")
+            << QList<MouseStep>{press({0, 0}, Qt::RightButton), moveTo({20, 20}, Qt::RightButton)}
+            << QList<Report>{{pressType, {0, 0}}};
+        QTest::newRow("left button joins a right press")
+            << QList<MouseStep>{press({0, 0}, Qt::RightButton),
+                                moveTo({20, 20}, Qt::RightButton | Qt::LeftButton)}
+            << QList<Report>{{pressType, {0, 0}}, {moveType, {20, 20}}};
+    }
+
+    void reportsMouseSteps()
+    {
+        QFETCH(QList<MouseStep>, steps);
+        QFETCH(QList<Report>, reports);
+        widgetTitleBar bar;
+        QSignalSpy spy(&bar, &widgetTitleBar::emitMouseState);
+        for (const MouseStep &step : steps)
+            send(&bar, step);
+
+        QList<Report> seen;
+        for (const QList<QVariant> &args : spy)
+            seen.append({int(args.at(0).value<QEvent::Type>()), args.at(1).toPoint()});
+        QCOMPARE(seen, reports);
+    }
+
+    void eventsOfChildrenAreLeftAlone()
+    {
+        widgetTitleBar bar;
+        auto *button = new QPushButton(&bar);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        QSignalSpy spy(&bar, &widgetTitleBar::emitMouseState);
+
+        send(button, press({3, 3}));
+        send(button, release({3, 3}));
+
+        QCOMPARE(clicked.count(), 1);
+        QCOMPARE(spy.count(), 0);
+    }
 };
-
-void TestWidgetTitleBar::reportsMouseSteps_data()
-{
-    QTest::addColumn<QList<MouseStep>>("steps");
-    QTest::addColumn<QList<Report>>("reports");
-
-    const int pressType = QEvent::MouseButtonPress;
-    const int moveType = QEvent::MouseMove;
-    const int releaseType = QEvent::MouseButtonRelease;
-
-    QTest::newRow("drag by (+30,-10)")
-        << QList<MouseStep>{press({100, 200}), moveTo({130, 190}), release({130, 190})}
-        << QList<Report>{{pressType, {0, 0}}, {moveType, {30, -10}}, {releaseType, {0, 0}}};
-    QTest::newRow("every move measured from the press")
-        << QList<MouseStep>{press({10, 10}), moveTo({15, 12}), moveTo({40, -5})}
-        << QList<Report>{{pressType, {0, 0}}, {moveType, {5, 2}}, {moveType, {30, -15}}};
-    // -0.5 rounds to -1 (half away from zero); rounding half up would give 0
-    // and a delta of (-3, 0) instead.
-    QTest::newRow("fractions round half away from zero")
-        << QList<MouseStep>{press({-0.5, 2.5}), moveTo({-3.4, 7.5})}
-        << QList<Report>{{pressType, {0, 0}}, {moveType, {-2, 5}}};
-    QTest::newRow("move with no button held")
-        << QList<MouseStep>{moveTo({50, 50}, Qt::NoButton)} << QList<Report>{};
-    QTest::newRow("move after the release")
-        << QList<MouseStep>{press({0, 0}), release({0, 0}), moveTo({20, 20})}
-        << QList<Report>{{pressType, {0, 0}}, {releaseType, {0, 0}}};
-    QTest::newRow("right button arms but does not drag")
-        << QList<MouseStep>{press({0, 0}, Qt::RightButton), moveTo({20, 20}, Qt::RightButton)}
-        << QList<Report>{{pressType, {0, 0}}};
-    QTest::newRow("left button joins a right press")
-        << QList<MouseStep>{press({0, 0}, Qt::RightButton),
-                            moveTo({20, 20}, Qt::RightButton | Qt::LeftButton)}
-        << QList<Report>{{pressType, {0, 0}}, {moveType, {20, 20}}};
-}
-
-void TestWidgetTitleBar::reportsMouseSteps()
-{
-    QFETCH(QList<MouseStep>, steps);
-    QFETCH(QList<Report>, reports);
-
-    widgetTitleBar bar;
-    QSignalSpy spy(&bar, &widgetTitleBar::emitMouseState);
-    for (const MouseStep &step : steps)
-        send(&bar, step);
-
-    QList<Report> seen;
-    for (const QList<QVariant> &args : spy)
-        seen.append({int(args.at(0).value<QEvent::Type>()), args.at(1).toPoint()});
-    QCOMPARE(seen, reports);
-}
-
-void TestWidgetTitleBar::eventsOfChildrenAreLeftAlone()
-{
-    widgetTitleBar bar;
-    auto *button = new QPushButton(&bar);
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    QSignalSpy spy(&bar, &widgetTitleBar::emitMouseState);
-
-    send(button, press({3, 3}));
-    send(button, release({3, 3}));
-
-    QCOMPARE(clicked.count(), 1);
-    QCOMPARE(spy.count(), 0);
-}
 
 QTEST_MAIN(TestWidgetTitleBar)
 #include "tst_widgettitlebar.moc"
