@@ -59,8 +59,7 @@ private slots:
         QTest::newRow("default format") << "yyyy-mm-dd hh:nn:ss" << moment << "2026-02-03 09:05:07";
         QTest::newRow("text around tokens") << "[hh h] Time" << moment << "[09 h] Time";
         QTest::newRow("year twice") << "yyyy/yyyy" << moment << "2026/2026";
-        QTest::newRow("upper case as typed") << "YYYY-MM-DD HH:NN:SS" << moment
-                                             << "YYYY-MM-DD HH:NN:SS";
+        QTest::newRow("upper case as typed") << "YYYY-MM-DD HH:NN:SS" << moment << "YYYY-MM-DD HH:NN:SS";
         QTest::newRow("three m") << "mmm" << moment << "02m";
         QTest::newRow("line break") << "hh:nn\\nss" << moment << "09:05\n07";
         QTest::newRow("year unpadded, others two digits")
@@ -161,8 +160,7 @@ private slots:
             QTest::newRow(tag + " undecodable") << target.kind << target.property
                                                 << m_outside + "junk.png" << "./images/junk.png"
                                                 << target.kept;
-            QTest::newRow(tag + " cleared") << target.kind << target.property << "" << ""
-                                            << target.kept;
+            QTest::newRow(tag + " cleared") << target.kind << target.property << "" << "" << target.kept;
         }
     }
 

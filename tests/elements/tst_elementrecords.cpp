@@ -213,7 +213,6 @@ private slots:
         QTest::addColumn<QString>("children");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("saved");
-
         QTest::newRow("text colour keeps its alpha")
             << 2 << "<font><fontColor>80000000</fontColor></font>" << "font/fontColor" << "80000000";
         QTest::newRow("text background alpha forced")
@@ -229,16 +228,13 @@ private slots:
         QTest::newRow("unreadable colour is transparent black")
             << 2 << "<font><fontColor>red</fontColor></font>" << "font/fontColor" << "0";
         QTest::newRow("bold 2 is bold") << 2 << "<font><bold>2</bold></font>" << "font/bold" << "1";
-        QTest::newRow("unreadable flag is clear") << 2 << "<isEnable>yes</isEnable>" << "isEnable"
-                                                  << "0";
+        QTest::newRow("unreadable flag is clear") << 2 << "<isEnable>yes</isEnable>" << "isEnable" << "0";
         QTest::newRow("hAlign 7 kept") << 5 << "<hAlign>7</hAlign>" << "hAlign" << "7";
         QTest::newRow("alignment beyond int clamped")
             << 2 << "<hAlign>99999999999</hAlign>" << "hAlign" << "2147483647";
-        QTest::newRow("later field wins") << 2 << "<hAlign>1</hAlign><hAlign>2</hAlign>" << "hAlign"
-                                          << "2";
+        QTest::newRow("later field wins") << 2 << "<hAlign>1</hAlign><hAlign>2</hAlign>" << "hAlign" << "2";
         QTest::newRow("missing text is empty") << 2 << "<font/>" << "font/text" << "";
-        QTest::newRow("negative delay is 0") << 4 << "<imageDelay>-5</imageDelay>" << "imageDelay"
-                                             << "0";
+        QTest::newRow("negative delay is 0") << 4 << "<imageDelay>-5</imageDelay>" << "imageDelay" << "0";
         QTest::newRow("huge delay clamped")
             << 4 << "<imageDelay>4294967296</imageDelay>" << "imageDelay" << "2147483647";
         QTest::newRow("missing picture keeps its size")

@@ -34,8 +34,7 @@ class TestElementRegistry : public QObject
 private slots:
     void dropsAreNumberedPerKind()
     {
-        const QStringList drops = {"StaticText", "Number", "StaticText", "Image", "ProgressBar",
-                                   "DateTime"};
+        const QStringList drops = {"StaticText", "Number", "StaticText", "Image", "ProgressBar", "DateTime"};
         const QList<int> sameTypeIds = {0, 0, 1, 0, 0, 0};
         const QStringList classes = {"voText", "voNumber", "voText", "voImage", "voProgressBar",
                                      "voDateTime"};
@@ -43,13 +42,11 @@ private slots:
         canvas.reserveNumber("Number", 3); // as from an opened theme: lower numbers stay free
         for (int i = 0; i < drops.size(); ++i) {
             bool flag = true;
-            QWidget *element = createWidgetByName(drops.at(i), &canvas, QPoint(20, 30), &canvas,
-                                                  &flag);
+            QWidget *element = createWidgetByName(drops.at(i), &canvas, QPoint(20, 30), &canvas, &flag);
             QVERIFY(element && !flag);
             QCOMPARE(element->pos(), QPoint(20, 30));
             QCOMPARE(widgetPropertyValue(element, "widgetTypeName").toString(), classes.at(i));
-            QCOMPARE(widgetPropertyValue(element, "widgetType").toInt(),
-                     widgetKindTypes.value(drops.at(i)));
+            QCOMPARE(widgetPropertyValue(element, "widgetType").toInt(), widgetKindTypes.value(drops.at(i)));
             QCOMPARE(widgetPropertyValue(element, "globalID").toInt(), i);
             QCOMPARE(widgetPropertyValue(element, "sameTypeID").toInt(), sameTypeIds.at(i));
             QCOMPARE(element->objectName(), drops.at(i) + ' ' + QString::number(sameTypeIds.at(i)));

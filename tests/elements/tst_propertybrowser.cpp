@@ -144,8 +144,7 @@ private slots:
         browser.slotShowProperty(bar);
         auto *factory = browser.findChild<QtVariantEditorFactory *>();
         QWidget parent;
-        auto *combo = qobject_cast<QComboBox *>(factory->createEditor(rowOf(browser, "Show Type"),
-                                                                      &parent));
+        auto *combo = qobject_cast<QComboBox *>(factory->createEditor(rowOf(browser, "Show Type"), &parent));
         QVERIFY(combo);
         QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
         combo->setCurrentIndex(1);
@@ -169,8 +168,7 @@ private slots:
 
         // a data type choice resets what depends on it
         rowOf(browser, "Data Type")->setValue(2);
-        QCOMPARE(rowOf(browser, "Hardware")->attributeValue("enumNames").toStringList(),
-                     QStringList{"CPU"});
+        QCOMPARE(rowOf(browser, "Hardware")->attributeValue("enumNames").toStringList(), QStringList{"CPU"});
         QCOMPARE(rowOf(browser, "Data Type")->value().toInt(), 2);
     }
 
@@ -187,8 +185,7 @@ private slots:
         };
         QTest::newRow("English") << "English" << 21
                                  << QStringList{"Usage", "Frequency", "Temperature", "Other"};
-        QTest::newRow("no language") << "" << 21
-                                     << QStringList{"Usage", "Frequency", "Temperature", "Other"};
+        QTest::newRow("no language") << "" << 21 << QStringList{"Usage", "Frequency", "Temperature", "Other"};
         QTest::newRow("Simplified Chinese") << "简体中文" << 21 << zhCn;
         QTest::newRow("Korean") << "Korean" << 22 << byCode(sensorTypeNamesKo);
         QTest::newRow("Traditional Chinese") << "繁体中文" << 22 << byCode(sensorTypeNamesZhTw);

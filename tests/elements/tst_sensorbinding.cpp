@@ -105,8 +105,7 @@ private slots:
                                              << "MB";
         QTest::newRow("22nd label: no English key") << 5 << "iFastSensor" << 21 << 21
                                                     << Indexes{0, 0, 0} << "";
-        QTest::newRow("key far outside") << 3 << "iFastSensor" << 100000 << 100000
-                                         << Indexes{0, 0, 0} << "";
+        QTest::newRow("key far outside") << 3 << "iFastSensor" << 100000 << 100000 << Indexes{0, 0, 0} << "";
         QTest::newRow("data type resets below") << 5 << "iSensorTypeName" << 2 << 0
                                                 << Indexes{2, 0, 0} << "MB";
         QTest::newRow("hardware resets data name") << 3 << "iSensorName" << 1 << 0
@@ -213,8 +212,7 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("number: truncated") << 5 << "CPU" << "Package" << "0" << "63";
         QTest::newRow("number: last of two") << 5 << "GPU" << "Load" << "0" << "70";
-        QTest::newRow("number: divided by 1024") << 5 << "System" << "Physical Memory Used" << "1"
-                                                 << "4";
+        QTest::newRow("number: divided by 1024") << 5 << "System" << "Physical Memory Used" << "1" << "4";
         QTest::newRow("number: missing keeps the text") << 5 << "CPU" << "Fan" << "0" << "saved";
         QTest::newRow("number: above an int") << 5 << "Big" << "Huge" << "0" << "2147483647";
         QTest::newRow("number: below an int") << 5 << "Big" << "Negative" << "0" << "-2147483648";

@@ -75,8 +75,7 @@ private slots:
         QDomElement widget = doc.createElement("widget");
         widget.appendChild(doc.createTextNode("x"));
         copy.appendChild(widget);
-        QCOMPARE(writeThemeElement(copy),
-                 QByteArray("<copyUi>\n    <widget>x</widget>\n</copyUi>\n"));
+        QCOMPARE(writeThemeElement(copy), QByteArray("<copyUi>\n    <widget>x</widget>\n</copyUi>\n"));
         QCOMPARE(writeThemeElement(copy, 1),
                  QByteArray("    <copyUi>\n        <widget>x</widget>\n    </copyUi>\n"));
         QVERIFY(writeThemeElement(QDomElement()).isEmpty());
