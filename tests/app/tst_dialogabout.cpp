@@ -129,8 +129,7 @@ private slots:
         QFETCH(bool, starts);
         const QString chosen = fileKind == "file"      ? firmwarePath
                                : fileKind == "folder"  ? dir.path()
-                               : fileKind == "deleted" ? dir.filePath("gone/update.bin")
-                                                       : QString();
+                               : fileKind == "deleted" ? dir.filePath("gone/update.bin") : QString();
         DialogAbout dialog;
         auto *path = child<QLineEdit>(dialog, "lineEdit_updatePath");
         QVERIFY(path->isReadOnly());

@@ -109,7 +109,6 @@ private slots:
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("deviceAsked");
-
         // Refused before the device is touched.
         QTest::newRow("missing file") << 0 << false << "file does not exist." << false;
         QTest::newRow("one byte over the image area")

@@ -32,7 +32,6 @@ private slots:
     {
         QTest::addColumn<double>("value");
         QTest::addColumn<int>("encoded");
-
         QTest::newRow("37.9 truncates") << 37.9 << 0x0025;
         QTest::newRow("-5.5 toward zero") << -5.5 << 0xFFFB;
         QTest::newRow("70000 keeps low 16 bits") << 70000.0 << 0x1170;
@@ -59,7 +58,6 @@ private slots:
     {
         QTest::addColumn<QList<SensorItem>>("items");
         QTest::addColumn<QByteArray>("frame");
-
         QTest::newRow("empty list") << QList<SensorItem>() << bytes({0x00, 0x00});
         QTest::newRow("three items")
             << QList<SensorItem>{boundItem(1, 37.9), boundItem(4, -5.5), boundItem(0, 70000)}
@@ -117,7 +115,6 @@ private slots:
         QTest::addColumn<int>("backlight");
         QTest::addColumn<int>("brightness");
         QTest::addColumn<QByteArray>("frame");
-
         QTest::newRow("friday afternoon")
             << QDateTime(QDate(2026, 12, 4), QTime(14, 5, 9)) << 5 << 80
             << bytes({0x03, 0x01, 0x15, 0x1A, 0x0C, 0x04, 0x0E, 0x05, 0x09, 0x2D, 0x50});

@@ -17,10 +17,7 @@ class TestInterfaceImages : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        initCorvaneResources();
-    }
+    void initTestCase() { initCorvaneResources(); }
 
     void everyCompiledPictureLoads()
     {
@@ -38,7 +35,6 @@ private slots:
     void everyNamedPictureExists_data()
     {
         QTest::addColumn<QString>("resource");
-
         const QRegularExpression named(QStringLiteral("(?:url\\(|\")(:/+images/[^)\"]*)"));
         QSet<QString> seen;
         for (const char *folder : {"app", "designer", "elements", "propertybrowser"}) {

@@ -36,10 +36,7 @@ private slots:
         HidSimulator::instance().setOpenFails(true);
     }
 
-    void cleanup()
-    {
-        QDir::setCurrent(previousDir);
-    }
+    void cleanup() { QDir::setCurrent(previousDir); }
 
     void startsAndSendsFrames()
     {
@@ -150,7 +147,6 @@ private slots:
         QTest::addColumn<QString>("configuredTheme");
         QTest::addColumn<bool>("button");
         QTest::addColumn<QString>("message");
-
         QTest::newRow("file that is not there") << "" << false << "file does not exist.";
         QTest::newRow("first run, no theme chosen") << "" << true << "no theme chosen";
         QTest::newRow("configured theme gone")

@@ -25,7 +25,6 @@ private slots:
     void secondStartHandsOverItsArgument()
     {
         QFETCH(QString, argument);
-
         InstanceGuard first("guardtest");
         QVERIFY(!first.probe("ignored"));
         QVERIFY(!first.isRunning());

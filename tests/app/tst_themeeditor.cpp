@@ -28,10 +28,7 @@ class tst_ThemeEditor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(loadTestFont());
-    }
+    void initTestCase() { QVERIFY(loadTestFont()); }
 
     void init()
     {
@@ -68,8 +65,7 @@ private slots:
             QCursor::setPos(canvas->mapToGlobal(QPoint(100, 100)));
             QMimeData data;
             data.setData(Grid::elementDragMimeType, Designer::kindDragPayload("ProgressBar"));
-            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
-                                  Qt::NoModifier);
+            QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(canvas, &enter);
             QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
             QCoreApplication::sendEvent(canvas, &drop);

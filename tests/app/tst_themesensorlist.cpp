@@ -62,21 +62,16 @@ class tst_ThemeSensorList : public QObject
 private slots:
     void init()
     {
-        allSensorItems = {reading("CPU", "Core Clock", 6, "MHz"),
-                          reading("CPU", "Total CPU Usage", 7, "%")};
+        allSensorItems = {reading("CPU", "Core Clock", 6, "MHz"), reading("CPU", "Total CPU Usage", 7, "%")};
         allSensorItems[1].classCode = 11;
     }
 
-    void cleanup()
-    {
-        allSensorItems.clear();
-    }
+    void cleanup() { allSensorItems.clear(); }
 
     void fromDocument_data()
     {
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QStringList>("items");
-
         QTest::newRow("numbers and bars, in document order")
             << theme(numberWidget(2, 0, QString())  // static text
                      + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage"))
@@ -118,7 +113,6 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("read");
         QTest::addColumn<QStringList>("items");
-
         const QStringList kept{"0 1 kept/kept 0"};
         QTest::newRow("enciphered theme") << "theme_a/a.ui" << true
                                           << QStringList{"10 7 CPU/Total CPU Usage 0"};
@@ -134,11 +128,9 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, read);
         QFETCH(QStringList, items);
-
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("theme_a"));
-        const QByteArray document =
-            theme(numberWidget(5, 9, binding(0, "Usage", "CPU", "Total CPU Usage")));
+        const QByteArray document = theme(numberWidget(5, 9, binding(0, "Usage", "CPU", "Total CPU Usage")));
         QByteArray enciphered = document;  // enciphered in place
         QVERIFY(writeCipherFile(dir.filePath("theme_a/a.ui"), enciphered));
         QFile plain(dir.filePath("plain.ui"));
