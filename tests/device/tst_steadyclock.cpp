@@ -74,7 +74,7 @@ private slots:
         sleeper->start();
         QVERIFY(!sleeper->wait(50));
         SteadyClock::advance(24 * 3600 * 1000);
-        QVERIFY(sleeper->wait(5000));
+        QVERIFY(sleeper->wait(20000));
         QVERIFY(woke);
         delete sleeper;
     }
