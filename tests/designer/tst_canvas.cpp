@@ -127,7 +127,9 @@ private slots:
         QVERIFY(canvas.usedNumbers("GLOBAL_ID").isEmpty());
     }
 
-    void deleteFreesBothNumbers()
+    // A deleted element gives both its numbers back; clearing the canvas
+    // starts the numbering afresh.
+    void deleteAndClearFreeNumbers()
     {
         Canvas canvas(nullptr, false);
         canvas.show();
@@ -150,6 +152,15 @@ private slots:
         QCOMPARE(numberOf(again, "globalID"), 1);
         QCOMPARE(numberOf(again, "sameTypeID"), 1);
         QCOMPARE(again->objectName(), QString("StaticText 1"));
+
+        canvas.clearWidgets();
+        QVERIFY(!canvas.currentWidget());
+        QVERIFY(Grid::selectionRecords().isEmpty());
+        QVERIFY(canvas.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size()
+                == canvas.findChildren<WidgetHandle *>().size());
+        QWidget *element = drop(canvas, "DateTime");
+        QCOMPARE(numberOf(element, "globalID"), 0);
+        QCOMPARE(numberOf(element, "sameTypeID"), 0);
     }
 
     void commandsNeedAnElement()
@@ -170,21 +181,6 @@ private slots:
         canvas.slotLower();
         QCOMPARE(canvas.children().indexOf(element), 0);
         QCOMPARE(saves.count(), 1);
-    }
-
-    void clearWidgetsRestartsNumbering()
-    {
-        Canvas canvas(nullptr, false);
-        drop(canvas, "Number");
-        drop(canvas, "DateTime");
-        canvas.clearWidgets();
-        QVERIFY(!canvas.currentWidget());
-        QVERIFY(Grid::selectionRecords().isEmpty());
-        QVERIFY(canvas.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size()
-                == canvas.findChildren<WidgetHandle *>().size());
-        QWidget *element = drop(canvas, "DateTime");
-        QCOMPARE(numberOf(element, "globalID"), 0);
-        QCOMPARE(numberOf(element, "sameTypeID"), 0);
     }
 
     void recordRoundTrip()

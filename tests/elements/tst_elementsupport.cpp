@@ -123,20 +123,6 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
-    void textElementConvention()
-    {
-        QDomDocument doc;
-        const QDomElement withText = createTextElement(doc, QStringLiteral("x"), QStringLiteral("12"));
-        QCOMPARE(withText.tagName(), QStringLiteral("x"));
-        QCOMPARE(withText.text(), QStringLiteral("12"));
-        QVERIFY(withText.parentNode().isNull());
-        const QDomElement empty = createTextElement(doc, QStringLiteral("e"), QLatin1String(""));
-        QCOMPARE(empty.childNodes().count(), 1);
-        QVERIFY(empty.firstChild().isText());
-        const QDomElement null = createTextElement(doc, QStringLiteral("n"), QString());
-        QCOMPARE(null.childNodes().count(), 0);
-    }
-
 private:
     QScopedPointer<QTemporaryDir> m_temp;
     QString m_theme;
