@@ -1,4 +1,5 @@
 #include "canvas.h"
+#include "elementfixture.h"
 #include "elementregistry.h"
 #include "elementsupport.h"
 #include "findwidgetbyname.h"
@@ -13,6 +14,9 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using elementfixture::pageOf;
+using elementfixture::rowOf;
 
 namespace {
 
@@ -41,47 +45,9 @@ QDomElement parsed(const QByteArray &record)
     return document.documentElement();
 }
 
-// The page's rows in order, a group's rows as "group/row".
-QList<QPair<QString, QtVariantProperty *>> rowsOf(const PropertyBrowser &browser)
-{
-    QList<QPair<QString, QtVariantProperty *>> rows;
-    const QList<QtProperty *> tops = browser.properties();
-    for (QtProperty *top : tops) {
-        auto *row = static_cast<QtVariantProperty *>(top);
-        if (row->propertyType() != QtVariantPropertyManager::groupTypeId()) {
-            rows.append({row->propertyName(), row});
-            continue;
-        }
-        const QList<QtProperty *> subs = top->subProperties();
-        for (QtProperty *sub : subs)
-            rows.append({top->propertyName() + '/' + sub->propertyName(),
-                         static_cast<QtVariantProperty *>(sub)});
-    }
-    return rows;
-}
-
-QStringList labelsOf(const PropertyBrowser &browser)
-{
-    QStringList labels;
-    const auto rows = rowsOf(browser);
-    for (const auto &row : rows)
-        labels << row.first;
-    return labels;
-}
-
-QtVariantProperty *row(const PropertyBrowser &browser, const QString &label)
-{
-    const auto rows = rowsOf(browser);
-    for (const auto &row : rows) {
-        if (row.first == label)
-            return row.second;
-    }
-    return nullptr;
-}
-
 } // namespace
 
-class TestCanvas : public QObject
+class tst_Canvas : public QObject
 {
     Q_OBJECT
 
@@ -293,27 +259,24 @@ private slots:
         QStringList warnings;
         Canvas::setWarningHook([&](QWidget *, const QString &, const QString &text) { warnings << text; });
         canvas.announceSelectedWidget(&canvas);
-        QCOMPARE(labelsOf(browser), (QStringList{"Geometry", "Background Type",
-                                                 "Background Color/Background Color"}));
+        QCOMPARE(pageOf(browser), QString("Geometry Background Type Background Color[Background Color]"));
 
-        row(browser, "Geometry")->setValue(QRect(5, 5, 100, 100));
+        rowOf(browser, "Geometry")->setValue(QRect(5, 5, 100, 100));
         QCOMPARE(canvas.geometry(), QRect(0, 0, 240, 240));
         QCOMPARE(changes.count(), 0);
-        row(browser, "Background Color/Background Color")->setValue(QColor(Qt::blue));
+        rowOf(browser, "Background Color/Background Color")->setValue(QColor(Qt::blue));
         QCOMPARE(canvas.backgroundColor(), QColor(Qt::blue));
 
         // Choosing a picture rebuilds the page with the picture's rows.
-        row(browser, "Background Type")->setValue(1);
+        rowOf(browser, "Background Type")->setValue(1);
         QCOMPARE(canvas.backgroundType(), 1);
-        QCOMPARE(labelsOf(browser), (QStringList{"Geometry", "Background Type",
-                                                 "Background Image/Path",
-                                                 "Background Image/Image Delay(ms)"}));
-        row(browser, "Background Image/Image Delay(ms)")->setValue(250);
+        QCOMPARE(pageOf(browser), QString("Geometry Background Type Background Image[Path,Image Delay(ms)]"));
+        rowOf(browser, "Background Image/Image Delay(ms)")->setValue(250);
         QCOMPARE(canvas.imageDelay(), 250);
-        row(browser, "Background Image/Path")->setValue(QString("picture.png"));
+        rowOf(browser, "Background Image/Path")->setValue(QString("picture.png"));
         QCOMPARE(warnings.size(), 1);
         QVERIFY(canvas.backgroundImagePath().isEmpty());
-        QVERIFY(row(browser, "Background Image/Path")->value().toString().isEmpty());
+        QVERIFY(rowOf(browser, "Background Image/Path")->value().toString().isEmpty());
         QCOMPARE(changes.count(), 4);
         Canvas::setWarningHook(nullptr);
     }
@@ -343,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestCanvas)
+QTEST_MAIN(tst_Canvas)
 #include "tst_canvas.moc"

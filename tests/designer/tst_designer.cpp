@@ -1,6 +1,7 @@
 #include "designer.h"
 
 #include "canvas.h"
+#include "elementfixture.h"
 #include "elementsupport.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
@@ -284,12 +285,7 @@ private slots:
         Canvas *canvas = designer.designCanvas();
         canvas->announceSelectedWidget(canvas);
         QCOMPARE(designer.propertyPane()->shownWidget(), canvas);
-        QtVariantProperty *type = nullptr;
-        const QList<QtProperty *> properties = designer.propertyPane()->properties();
-        for (QtProperty *property : properties) {
-            if (property->propertyName() == "Background Type")
-                type = static_cast<QtVariantProperty *>(property);
-        }
+        QtVariantProperty *type = elementfixture::rowOf(*designer.propertyPane(), "Background Type");
         QVERIFY(type);
         type->setValue(1);
         QCOMPARE(canvas->backgroundType(), 1);

@@ -1,6 +1,9 @@
 #include "elementfixture.h"
 
 #include "elementregistry.h"
+#include "propertybrowser.h"
+#include "qtvariantproperty.h"
+#include "qtvariantpropertymanager.h"
 #include "themexmlwriter.h"
 
 #include <QApplication>
@@ -13,6 +16,14 @@
 #include <cmath>
 
 namespace elementfixture {
+
+namespace {
+bool isGroup(QtProperty *property)
+{
+    return static_cast<QtVariantProperty *>(property)->propertyType()
+        == QtVariantPropertyManager::groupTypeId();
+}
+} // namespace
 
 bool useFixedLook()
 {
@@ -96,6 +107,40 @@ QString fieldOf(const QByteArray &record, const QString &path)
     for (const QString &step : steps)
         element = element.firstChildElement(step);
     return element.isNull() ? QStringLiteral("<missing>") : element.text();
+}
+
+QString pageOf(const PropertyBrowser &browser)
+{
+    QStringList rows;
+    const QList<QtProperty *> properties = browser.properties();
+    for (QtProperty *property : properties) {
+        QStringList inner;
+        const QList<QtProperty *> subs = property->subProperties();
+        for (QtProperty *sub : subs)
+            inner << sub->propertyName();
+        rows << (isGroup(property) ? property->propertyName() + '[' + inner.join(',') + ']'
+                                   : property->propertyName());
+    }
+    return rows.join(' ');
+}
+
+QtVariantProperty *rowOf(const PropertyBrowser &browser, const QString &label)
+{
+    const QString group = label.section(QLatin1Char('/'), 0, -2);
+    const QString name = label.section(QLatin1Char('/'), -1);
+    const QList<QtProperty *> properties = browser.properties();
+    for (QtProperty *property : properties) {
+        if (group.isEmpty() && property->propertyName() == name)
+            return static_cast<QtVariantProperty *>(property);
+        if (!isGroup(property) || (!group.isEmpty() && property->propertyName() != group))
+            continue;
+        const QList<QtProperty *> subs = property->subProperties();
+        for (QtProperty *sub : subs) {
+            if (sub->propertyName() == name)
+                return static_cast<QtVariantProperty *>(sub);
+        }
+    }
+    return nullptr;
 }
 
 } // namespace elementfixture

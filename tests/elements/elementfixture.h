@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+class PropertyBrowser;
+class QtVariantProperty;
 class QWidget;
 
 namespace elementfixture {
@@ -42,6 +44,12 @@ QStringList linesOf(const QByteArray &bytes);
 QDomElement parseRecord(const QByteArray &record);
 // The text of the record's child at path ("font/fontColor").
 QString fieldOf(const QByteArray &record, const QString &path);
+
+// A property page as text: top-level rows, a group's rows in brackets.
+QString pageOf(const PropertyBrowser &browser);
+// The row of that label, at the top or in a group; "Group/Row" names a
+// group's row where the group has the row's label too.
+QtVariantProperty *rowOf(const PropertyBrowser &browser, const QString &label);
 
 } // namespace elementfixture
 

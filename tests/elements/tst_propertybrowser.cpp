@@ -17,47 +17,6 @@
 
 using namespace elementfixture;
 
-namespace {
-
-bool isGroup(QtProperty *property)
-{
-    return static_cast<QtVariantProperty *>(property)->propertyType()
-        == QtVariantPropertyManager::groupTypeId();
-}
-
-// The page as text: top-level rows, a group's rows in brackets.
-QString pageOf(const PropertyBrowser &browser)
-{
-    QStringList rows;
-    const QList<QtProperty *> properties = browser.properties();
-    for (QtProperty *property : properties) {
-        QStringList inner;
-        const QList<QtProperty *> subs = property->subProperties();
-        for (QtProperty *sub : subs)
-            inner << sub->propertyName();
-        rows << (isGroup(property) ? property->propertyName() + '[' + inner.join(',') + ']'
-                                   : property->propertyName());
-    }
-    return rows.join(' ');
-}
-
-QtVariantProperty *rowOf(const PropertyBrowser &browser, const QString &label)
-{
-    const QList<QtProperty *> properties = browser.properties();
-    for (QtProperty *property : properties) {
-        if (property->propertyName() == label)
-            return static_cast<QtVariantProperty *>(property);
-        const QList<QtProperty *> subs = property->subProperties();
-        for (QtProperty *sub : subs) {
-            if (isGroup(property) && sub->propertyName() == label)
-                return static_cast<QtVariantProperty *>(sub);
-        }
-    }
-    return nullptr;
-}
-
-} // namespace
-
 class TestPropertyBrowser : public QObject
 {
     Q_OBJECT
