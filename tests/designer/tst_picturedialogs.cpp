@@ -1,0 +1,273 @@
+// The designer's two picture dialogs: the startup picture and the cut of a
+// background picture to the screen.
+
+#include "scalepicturedialog.h"
+#include "startupimagedialog.h"
+
+#include "elementsupport.h"
+#include "scripteddialogs.h"
+#include "themefixture.h"
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+template <typename T = QPushButton>
+T *child(QDialog &dialog, const char *name)
+{
+    return dialog.findChild<T *>(QLatin1String(name));
+}
+
+void click(QDialog &dialog, const char *button)
+{
+    QTest::mouseClick(child(dialog, button), Qt::LeftButton);
+}
+
+} // namespace
+
+class tst_PictureDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A theme of its own for every case, holding images/boot.jpg.
+    void init()
+    {
+        theme.reset(new QTemporaryDir);
+        QVERIFY(theme->isValid());
+        currentThemeFolder = theme->path() + "/";
+        QVERIFY(fixture::writePicture(theme->filePath("images/boot.jpg"), QSize(4, 4), Qt::black));
+    }
+
+    void initShowsOnlyAnExistingPicture_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("stored picture") << "./images/boot.jpg" << true;
+        QTest::newRow("picture gone") << "./images/gone.jpg" << false;
+        QTest::newRow("no picture") << "" << false;
+        QTest::newRow("a folder") << "./images" << false;
+    }
+
+    void initShowsOnlyAnExistingPicture()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, kept);
+        StartupImageDialog dialog;
+        QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+        dialog.init(path, 500, 3000, QColor(10, 20, 30));
+
+        QCOMPARE(dialog.picturePath(), kept ? path : QString());
+        QCOMPARE(dialog.delayTime(), quint16(kept ? 500 : 0));
+        QCOMPARE(dialog.totalTime(), quint16(kept ? 3000 : 0));
+        const QColor shown = kept ? QColor(10, 20, 30) : QColor(Qt::black);
+        QCOMPARE(dialog.backgroundColor(), shown);
+        QCOMPARE(child<QLineEdit>(dialog, "lineEdit_startupPicPath")->text(), dialog.picturePath());
+        QCOMPARE(child<QSpinBox>(dialog, "spinBox_startupTotalTime")->value(), int(dialog.totalTime()));
+        QCOMPARE(child<QSpinBox>(dialog, "spinBox_startupDelayTime")->value(), int(dialog.delayTime()));
+        QLabel *swatch = child<QLabel>(dialog, "label_bgColor");
+        QVERIFY(swatch->autoFillBackground());
+        QCOMPARE(swatch->palette().color(QPalette::Window), shown);
+    }
+
+    void okReadsTheForm_data()
+    {
+        QTest::addColumn<bool>("clean");
+        QTest::addColumn<QColor>("colourAnswer"); // invalid: the colour dialog is cancelled
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("picture, times and a chosen colour")
+            << false << QColor(0, 128, 0, 128) << "./images/boot.jpg" << 4000 << QColor(0, 128, 0, 128);
+        QTest::newRow("clean; a cancelled colour dialog keeps the colour")
+            << true << QColor() << "" << 0 << QColor(Qt::blue);
+    }
+
+    void okReadsTheForm()
+    {
+        QFETCH(bool, clean);
+        QFETCH(QColor, colourAnswer);
+        QFETCH(QString, path);
+        QFETCH(int, total);
+        QFETCH(QColor, colour);
+        ScriptedDialogs dialogs;
+        dialogs.colorAnswers << colourAnswer;
+        StartupImageDialog dialog;
+        dialog.init("./images/boot.jpg", 10, 1000, QColor(Qt::blue));
+        QSpinBox *totalTime = child<QSpinBox>(dialog, "spinBox_startupTotalTime");
+        totalTime->clear();
+        QTest::keyClicks(totalTime, "4000");
+        totalTime->interpretText();
+        click(dialog, "pushButton_setBgColor");
+        if (clean)
+            click(dialog, "pushButton_cleanStartup");
+        click(dialog, "pushButton_ok");
+
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.picturePath(), path);
+        QCOMPARE(int(dialog.totalTime()), total);
+        QCOMPARE(int(dialog.delayTime()), clean ? 0 : 10);
+        QCOMPARE(dialog.backgroundColor(), colour);
+        QCOMPARE(child<QLabel>(dialog, "label_bgColor")->palette().color(QPalette::Window), colour);
+    }
+
+    void pickedPictureIsCopiedIntoTheTheme_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("picked outside the theme") << "outside" << "./images/logo.bmp" << 0;
+        QTest::newRow("cancelled") << "" << "./images/boot.jpg" << 0;
+        QTest::newRow("cannot be copied") << "missing" << "./images/boot.jpg" << 1;
+    }
+
+    void pickedPictureIsCopiedIntoTheTheme()
+    {
+        QFETCH(QString, answer);
+        QFETCH(QString, shown);
+        QFETCH(int, warnings);
+        QTemporaryDir elsewhere;
+        QString source;
+        if (answer == "outside") {
+            source = elsewhere.filePath("logo.bmp");
+            QVERIFY(QImage(3, 3, QImage::Format_RGB32).save(source));
+        } else if (answer == "missing") {
+            source = elsewhere.filePath("nothing.bmp");
+        }
+        ScriptedDialogs dialogs;
+        dialogs.fileAnswers << source;
+        StartupImageDialog dialog;
+        dialog.init("./images/boot.jpg", 0, 0, Qt::black);
+        QTest::mouseClick(child<QToolButton>(dialog, "toolButton_startupPic"), Qt::LeftButton);
+
+        QCOMPARE(dialogs.fileCalls.size(), 1);
+        QCOMPARE(dialogs.fileCalls.first().at(0), QString("Open File"));
+        QCOMPARE(dialogs.fileCalls.first().at(2), QString("Image (*.bmp *.jpeg *.jpg)"));
+        QCOMPARE(child<QLineEdit>(dialog, "lineEdit_startupPicPath")->text(), shown);
+        QCOMPARE(dialogs.messages.size(), warnings);
+        if (answer == "outside")
+            QVERIFY(QFileInfo(theme->filePath("images/logo.bmp")).isFile());
+    }
+
+    void zoomSteps_data()
+    {
+        QTest::addColumn<QSize>("picture");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QSize>("result");
+        const QStringList threeIn{"pushButton_zoomIn", "pushButton_zoomIn", "pushButton_zoomIn"};
+        QTest::newRow("steps compound") << QSize(200, 100) << threeIn << QSize(206, 103);
+        QTest::newRow("small pictures do not grow") << QSize(40, 40) << threeIn << QSize(40, 40);
+        QTest::newRow("out") << QSize(200, 100) << QStringList{"pushButton_zoomOut"} << QSize(198, 99);
+        QTest::newRow("50 does not shrink") << QSize(50, 50) << QStringList{"pushButton_zoomOut"}
+                                            << QSize(50, 50);
+        QTest::newRow("wheel up, down, down") << QSize(200, 100) << QStringList{"up", "down", "down"}
+                                              << QSize(198, 99);
+        QTest::newRow("zero wheel zooms out") << QSize(300, 300) << QStringList{"none"} << QSize(297, 297);
+        QTest::newRow("fill stretches to the frame")
+            << QSize(100, 60) << QStringList{"pushButton_zoomIn", "pushButton_fill"} << QSize(320, 240);
+    }
+
+    void zoomSteps()
+    {
+        QFETCH(QSize, picture);
+        QFETCH(QStringList, steps);
+        QFETCH(QSize, result);
+        ScalePictureDialog dialog;
+        QVERIFY(!(dialog.windowFlags() & Qt::FramelessWindowHint));
+        QVERIFY(fixture::writePicture(theme->filePath("images/p.png"), picture, Qt::yellow));
+        dialog.setPicture("./images/p.png", 320, 240);
+        // The picture at its own size in the frame, the buttons under the frame.
+        QCOMPARE(dialog.pictureGeometry(), QRect(QPoint(0, 0), picture));
+        QCOMPARE(dialog.maximumSize(), QSize(390, 340));
+        QCOMPARE(dialog.findChild<QPushButton *>("pushButton_fill")->parentWidget()->geometry(),
+                 QRect(30, 270, 320, 80));
+        for (const QString &step : steps) {
+            if (step.startsWith("pushButton")) {
+                click(dialog, step.toLatin1().constData());
+                continue;
+            }
+            const int delta = step == "up" ? 120 : step == "down" ? -120 : 0;
+            QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&dialog, &wheel);
+        }
+        QCOMPARE(dialog.pictureGeometry(), QRect(QPoint(0, 0), result));
+    }
+
+    void okOverwritesOnlyWhenConfirmed_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("written");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("png, yes") << "a.png" << QMessageBox::Yes << true << true << true;
+        QTest::newRow("jpg, yes") << "a.jpg" << QMessageBox::Yes << true << true << true;
+        QTest::newRow("bmp, yes") << "a.bmp" << QMessageBox::Yes << true << true << true;
+        QTest::newRow("JPEG in capitals, yes") << "a.JPEG" << QMessageBox::Yes << true << true << true;
+        QTest::newRow("no") << "a.png" << QMessageBox::No << true << false << false;
+        QTest::newRow("unknown suffix") << "a.ppm" << QMessageBox::Yes << true << false << true;
+        QTest::newRow("not a picture") << "a.bmp-broken" << QMessageBox::Yes << false << false << false;
+        QTest::newRow("missing") << "" << QMessageBox::Yes << false << false << false;
+    }
+
+    void okOverwritesOnlyWhenConfirmed()
+    {
+        QFETCH(QString, file);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, written);
+        QFETCH(bool, closed);
+        const QString path = "./images/" + (file.isEmpty() ? QString("none.png") : file);
+        const QString absolute = theme->filePath(path);
+        if (file.endsWith("-broken")) {
+            QFile broken(absolute);
+            QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+        } else if (!file.isEmpty()) {
+            QVERIFY(fixture::writePicture(absolute, QSize(40, 20), Qt::yellow));
+        }
+        const QByteArray before = contentOf(absolute);
+        ScriptedDialogs dialogs;
+        dialogs.buttonAnswers << answer;
+        ScalePictureDialog dialog;
+        dialog.setPicture(path, 60, 30);
+        dialog.show();
+        click(dialog, "pushButton_ok");
+
+        const bool questioned = !dialogs.messages.isEmpty()
+            && dialogs.messages.first().text == "Clicking OK will overwrite the source file?";
+        QCOMPARE(questioned, asked);
+        if (asked)
+            QCOMPARE(dialogs.messages.first().title, QString("notice"));
+        QCOMPARE(dialog.isVisible(), !closed);
+        const QImage after(absolute);
+        QCOMPARE(after.size() == QSize(60, 30), written);
+        if (written) {
+            // The picture where it was placed, the black frame around it.
+            QCOMPARE(after.pixelColor(5, 5).red() > 200 && after.pixelColor(5, 5).green() > 200, true);
+            QCOMPARE(after.pixelColor(55, 25).red() < 30 && after.pixelColor(55, 25).blue() < 30, true);
+        } else {
+            QCOMPARE(contentOf(absolute), before);
+        }
+    }
+
+private:
+    QScopedPointer<QTemporaryDir> theme;
+};
+
+QTEST_MAIN(tst_PictureDialogs)
+#include "tst_picturedialogs.moc"
