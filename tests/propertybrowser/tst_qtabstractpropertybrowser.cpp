@@ -9,6 +9,8 @@
 #include <QPointer>
 #include <QtTest>
 
+#include <new>
+
 namespace {
 
 // Logs the view notifications as "inserted:<name>/<after name>",
@@ -288,6 +290,24 @@ private Q_SLOTS:
 
         LoggingBrowser fresh;
         QVERIFY(fresh.registerFactory(&manager, &factory));
+    }
+
+    // A manager built where a dead one lived is a stranger to the browser:
+    // no editor from the old pair, and its own pair needs a connection.
+    void managerAddressReused()
+    {
+        alignas(QtGroupPropertyManager) unsigned char storage[sizeof(QtGroupPropertyManager)];
+        LoggingBrowser browser;
+        auto *dead = new (storage) QtGroupPropertyManager;
+        FakeFactory factory(dead);
+        QVERIFY(browser.registerFactory(dead, &factory));
+        dead->~QtGroupPropertyManager();
+
+        auto *reborn = new (storage) QtGroupPropertyManager;
+        QCOMPARE(static_cast<void *>(reborn), static_cast<void *>(dead));
+        QVERIFY(!browser.editorFor(reborn->addProperty("p"), &browser));
+        QVERIFY(browser.registerFactory(reborn, &factory));
+        reborn->~QtGroupPropertyManager();
     }
 };
 
