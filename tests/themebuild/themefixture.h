@@ -4,12 +4,14 @@
 // Theme documents and pictures written by the tests, in the form the
 // designer saves them.
 
+#include "devicerecord.h"
 #include "themecipher.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,23 @@ inline bool loadTestFont()
 {
     return QFontDatabase::addApplicationFont(
                QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")) >= 0;
+}
+
+// The application font in the test family, as a theme's text asks for it.
+inline QFont testFont(int pointSize, bool bold = false)
+{
+    QFont font = QGuiApplication::font();
+    font.setFamily(testFamily);
+    font.setPointSize(pointSize);
+    font.setWeight(bold ? 75 : 50);
+    return font;
+}
+
+// A 64-byte header record from its fields in hex, zero-padded.
+inline QByteArray recordBytes(const QString &hexFields)
+{
+    const QByteArray bytes = QByteArray::fromHex(hexFields.toLatin1());
+    return bytes + QByteArray(deviceRecordSize - bytes.size(), '\0');
 }
 
 inline QString geometryXml(int x, int y, int width, int height)

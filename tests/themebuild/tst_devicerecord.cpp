@@ -8,6 +8,8 @@
 
 Q_DECLARE_METATYPE(AssetList)
 
+using namespace fixture;
+
 namespace {
 
 QDomElement parseNode(const QString &xml)
@@ -15,14 +17,6 @@ QDomElement parseNode(const QString &xml)
     static QDomDocument document; // keeps the nodes alive for the row
     document.setContent(xml);
     return document.documentElement();
-}
-
-// A 64-byte header record from its written bytes, zero-padded.
-QByteArray headerBytes(const QString &hex)
-{
-    QByteArray bytes = QByteArray::fromHex(hex.toLatin1());
-    bytes.append(QByteArray(deviceRecordSize - bytes.size(), '\0'));
-    return bytes;
 }
 
 AssetEntry asset(const QString &name, quint32 address, quint16 width, quint16 height)
@@ -60,15 +54,14 @@ class TestDeviceRecord : public QObject
 private slots:
     void initTestCase()
     {
-        QVERIFY(fixture::loadTestFont());
+        QVERIFY(loadTestFont());
         m_folder = m_dir.path() + QLatin1Char('/');
         for (int n = 0; n < 3; ++n)
-            QVERIFY(fixture::writePicture(m_folder + QStringLiteral("images/anim%1.bmp").arg(n), QSize(4, 4), Qt::red));
+            QVERIFY(writePicture(m_folder + QStringLiteral("images/anim%1.bmp").arg(n), QSize(4, 4), Qt::red));
     }
 
     void headerRecords_data()
     {
-        using namespace fixture;
         QTest::addColumn<QString>("xml");
         QTest::addColumn<AssetList>("assets");
         QTest::addColumn<QByteArray>("expected");
@@ -76,51 +69,51 @@ private slots:
 
         QTest::newRow("background colour")
             << canvasXml(480, 320, 0, "ff336699", "./images/bg.png", 100) << AssetList()
-            << headerBytes("81 000000000000 01e0 0140 01 3333 00000000 01 01 0064");
+            << recordBytes("81 000000000000 01e0 0140 01 3333 00000000 01 01 0064");
         QTest::newRow("background picture sequence, delay saturates")
             << canvasXml(240, 240, 1, "ff000000", "./images/anim0.bmp", 70000)
             << AssetList{asset("./images/anim0.bmp", 0x1000, 4, 4)}
-            << headerBytes("81 000000000000 00f0 00f0 00 0000 00001000 03 00 ffff");
+            << recordBytes("81 000000000000 00f0 00f0 00 0000 00001000 03 00 ffff");
         QTest::newRow("image, negative x")
             << imageXml(3, -5, 10, 100, 50, "./images/pic.png", 250)
             << AssetList{asset("./images/pic.png", 0x2000, 100, 50)}
-            << headerBytes("84 04 00 fffb 000a 0064 0032 00002000 01 01 00fa");
+            << recordBytes("84 04 00 fffb 000a 0064 0032 00002000 01 01 00fa");
         QTest::newRow("image, globalID 255, no asset")
             << imageXml(255, 0, 0, 1, 1, "./x.bmp") << AssetList()
-            << headerBytes("84 00 00 0000 0000 0001 0001 00000000 01 00 0000");
+            << recordBytes("84 00 00 0000 0000 0001 0001 00000000 01 00 0000");
         QTest::newRow("image, far coordinates saturate")
             << imageXml(0, -40000, 70000, 80000, 2, "./x.bmp") << AssetList()
-            << headerBytes("84 01 00 8000 ffff ffff 0002 00000000 01 00 0000");
+            << recordBytes("84 01 00 8000 ffff ffff 0002 00000000 01 00 0000");
         QTest::newRow("progress bar in colours")
             << progressBarXml(7, 10, 20, 200, 16, 0) << AssetList{asset("./unrelated.png", 0x9000, 1, 1)}
-            << headerBytes("8b 08 02 000a 0014 00c8 0010 01 e73c 0584 bdf7");
+            << recordBytes("8b 08 02 000a 0014 00c8 0010 01 e73c 0584 bdf7");
         QTest::newRow("progress bar in pictures")
             << progressBarXml(7, 10, 20, 200, 16, 1, "./images/bar_bg.png", "./images/bar_fg.png")
             << AssetList{asset("./images/bar_bg.png", 0x3000, 200, 16), asset("./images/bar_fg.png", 0x4000, 198, 14)}
-            << headerBytes("8b 08 02 000a 0014 00c8 0010 00 e73c 0584 bdf7 00c8 0010 00003000 00c6 000e 00004000");
+            << recordBytes("8b 08 02 000a 0014 00c8 0010 00 e73c 0584 bdf7 00c8 0010 00003000 00c6 000e 00004000");
         QTest::newRow("date-time")
             << dateTimeXml(1, 0, 0, "yyyy-mm-dd hh:nn:ss", family, 12, "ff336699", 1)
             << AssetList{glyphSet(family + "12DateTime", 21, 0x5000, 1, 17)}
-            << headerBytes("8e 02 15 0000 0000 00a0 001e 01 3333 ff 00005000 0011 0001" + widthsHex(11, 11)
+            << recordBytes("8e 02 15 0000 0000 00a0 001e 01 3333 ff 00005000 0011 0001" + widthsHex(11, 11)
                            + "312d322d3320343a353a36");
         QTest::newRow("number")
             << numberXml(4, 300, 200, family, 12, false, 5, "80ff0000", 2, true)
             << AssetList{glyphSet(family + "12Number", 12, 0x6000, 10, 20)}
-            << headerBytes("92 05 05 012c 00c8 0050 001e 02 f800 01 80 00006000 0014" + widthsHex(10, 12));
+            << recordBytes("92 05 05 012c 00c8 0050 001e 02 f800 01 80 00006000 0014" + widthsHex(10, 12));
         QTest::newRow("number without its glyphs")
             << numberXml(0, 0, 0, family, 30) << AssetList{glyphSet(family + "12Number", 12, 0x6000, 10, 20)}
-            << headerBytes("92 01 01 0000 0000 0050 001e 00 ffff 00 ff 00000000 0000");
+            << recordBytes("92 01 01 0000 0000 0050 001e 00 ffff 00 ff 00000000 0000");
         QTest::newRow("static text")
             << textXml(9, 12, 34, "Hi", family, 12, "ff00ff00") << AssetList{asset("Hi" + family + "12", 0x7000, 15, 17)}
-            << headerBytes("93 0a 00 000c 0022 000f 0011 00007000 07e0 ff");
+            << recordBytes("93 0a 00 000c 0022 000f 0011 00007000 07e0 ff");
         QTest::newRow("static text, empty")
             << textXml(9, 12, 34, "", family, 12, "7f000000") << AssetList{asset(family + "12Number", 0x7000, 15, 17)}
-            << headerBytes("93 0a 00 000c 0022 0000 0000 00000000 0000 7f");
+            << recordBytes("93 0a 00 000c 0022 0000 0000 00000000 0000 7f");
         QTest::newRow("unreadable fields count as 0, the later child wins")
             << QString("<widget type=\"4\" globalID=\"abc\"><geometry><x>7</x><x>zz</x><y>1</y></geometry>"
                        "<imagePath>./a.bmp</imagePath><imagePath>./images/pic.png</imagePath></widget>")
             << AssetList{asset("./images/pic.png", 0x2000, 100, 50)}
-            << headerBytes("84 01 00 0000 0001 0000 0000 00002000 01 01 0000");
+            << recordBytes("84 01 00 0000 0001 0000 0000 00002000 01 01 0000");
     }
 
     void headerRecords()
@@ -149,15 +142,15 @@ private slots:
 
     void fontsFromRecords()
     {
-        const QFont boldFont = numberParamsFromXml(parseNode(fixture::numberXml(0, 0, 0, fixture::testFamily, 20, true))).font;
-        const QFont plainFont = numberParamsFromXml(parseNode(fixture::numberXml(1, 0, 0, fixture::testFamily, 20, false))).font;
-        QCOMPARE(boldFont.family(), fixture::testFamily);
+        const QFont boldFont = numberParamsFromXml(parseNode(numberXml(0, 0, 0, testFamily, 20, true))).font;
+        const QFont plainFont = numberParamsFromXml(parseNode(numberXml(1, 0, 0, testFamily, 20, false))).font;
+        QCOMPARE(boldFont.family(), testFamily);
         QCOMPARE(boldFont.pointSize(), 20);
         QCOMPARE(boldFont.weight(), 75);
         QCOMPARE(plainFont.weight(), 50);
         // Weight is no part of the key under which glyphs are shared.
         QCOMPARE(fontKey(boldFont), fontKey(plainFont));
-        QCOMPARE(fontKey(boldFont), fixture::testFamily + "20");
+        QCOMPARE(fontKey(boldFont), testFamily + "20");
 
         const DateTimeRecord noFont = dateTimeParamsFromXml(parseNode("<widget type=\"6\" globalID=\"1\"/>"));
         QCOMPARE(noFont.font.pointSize(), QGuiApplication::font().pointSize());
@@ -191,14 +184,14 @@ private slots:
         QVERIFY(!startupPictureParams(theme.path()));
         QVERIFY(saveStartupPicConfig(theme.path(), "./images/start0.png", 3000, 500, QColor(0x10, 0x20, 0x30)));
         QVERIFY(!startupPictureParams(theme.path())); // the picture is missing
-        QVERIFY(fixture::writePicture(theme.filePath("images/start0.png"), QSize(30, 20), Qt::blue));
-        QVERIFY(fixture::writePicture(theme.filePath("images/start1.png"), QSize(30, 20), Qt::green));
+        QVERIFY(writePicture(theme.filePath("images/start0.png"), QSize(30, 20), Qt::blue));
+        QVERIFY(writePicture(theme.filePath("images/start1.png"), QSize(30, 20), Qt::green));
         const auto record = startupPictureParams(theme.path() + QLatin1Char('/'));
         QVERIFY(record);
         QCOMPARE(record->imagePath, QStringLiteral("./images/start0.png"));
         QCOMPARE(record->backgroundColour, 0xff102030u);
         const AssetList assets{asset("./images/start0.png", 0x1000, 30, 20)};
-        const QByteArray expected = headerBytes("94 00 00 0000 0000 001e 0014 00001000 02 0bb8 01f4 1106");
+        const QByteArray expected = recordBytes("94 00 00 0000 0000 001e 0014 00001000 02 0bb8 01f4 1106");
         QCOMPARE(encodeDeviceRecord(*record, assets).toHex(' '), expected.toHex(' '));
         // The folder may also be given without its trailing slash.
         QCOMPARE(encodeDeviceRecord(*startupPictureParams(theme.path()), assets).toHex(' '), expected.toHex(' '));

@@ -5,14 +5,9 @@
 #include <QImage>
 #include <QtTest>
 
-namespace {
+using fixture::testFont;
 
-QFont testFont(int pointSize)
-{
-    QFont font(fixture::testFamily);
-    font.setPointSize(pointSize);
-    return font;
-}
+namespace {
 
 int inkAt(const TextBitmap &bitmap, int x, int y)
 {

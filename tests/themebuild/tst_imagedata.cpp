@@ -1,3 +1,4 @@
+#include "fontmaker.h"
 #include "imagedata.h"
 #include "themefixture.h"
 
@@ -10,6 +11,9 @@ class TestImageData : public QObject
     Q_OBJECT
 
 private slots:
+    // Without a graphical application there is no screen to ask.
+    void fontDpiWithoutScreen() { QCOMPARE(FontMaker::screenLogicalDpi(), 96.0); }
+
     void rgb565Values_data()
     {
         QTest::addColumn<quint32>("rgb");

@@ -36,13 +36,6 @@ QByteArray record(const QByteArray &image, int slot)
     return image.mid(slot * deviceRecordSize, deviceRecordSize);
 }
 
-// A header record from its fields in hex, zero-padded.
-QByteArray recordBytes(const QString &hexFields)
-{
-    QByteArray bytes = QByteArray::fromHex(hexFields.toLatin1());
-    return bytes + QByteArray(deviceRecordSize - bytes.size(), '\0');
-}
-
 QString hex(quint32 value, int digits = 8)
 {
     return QStringLiteral(" %1 ").arg(value, digits, 16, QLatin1Char('0'));
@@ -64,15 +57,6 @@ QByteArray pixelsOf(const QString &file)
     quint16 width = 0;
     quint16 height = 0;
     return imageToRgb565(file, width, height);
-}
-
-QFont testFont(int pointSize, bool bold = false)
-{
-    QFont font = QGuiApplication::font();
-    font.setFamily(testFamily);
-    font.setPointSize(pointSize);
-    font.setWeight(bold ? 75 : 50);
-    return font;
 }
 
 int glyphSize(const QFont &font, const QString &character)
