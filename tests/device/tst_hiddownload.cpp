@@ -14,8 +14,10 @@
 using Unit = HidSimulator::Unit;
 using Failure = HidSimulator::Failure;
 enum Trouble { Silent, Held, ReadsFail, WritesFail };
+enum Request { Sent, AskedWhenGone, AskedUnqueued }; // Asked: the device asks unprompted
 Q_DECLARE_METATYPE(HidSimulator::Unit)
 Q_DECLARE_METATYPE(Trouble)
+Q_DECLARE_METATYPE(Request)
 
 namespace {
 
@@ -28,17 +30,8 @@ QByteArray contentOf(int size)
     return bytes;
 }
 
-// Collects the worker's reports on the test thread, where they arrive queued
-// just as they reach the main window.
-class Observer : public QObject
-{
-public:
-    QList<QPair<QString, int>> status;
-    QList<QPair<QString, QColor>> console;
-    int exits = 0;
-};
-
-// One download worker on its own thread, set up the way the main window does.
+// One download worker on its own thread, set up the way the main window does;
+// its reports arrive queued on the test thread, just as they reach the window.
 class Transfer
 {
 public:
@@ -48,11 +41,11 @@ public:
         worker->moveToThread(&thread);
         QObject::connect(&thread, &QThread::started, worker, &HidDownload::slotWorkLoop);
         QObject::connect(worker, &HidDownload::emitExit, &thread, &QThread::quit, Qt::DirectConnection);
-        QObject::connect(worker, &HidDownload::emitSetStatusBar, &observer,
-                         [this](const QString &text, int ms) { observer.status << qMakePair(text, ms); });
-        QObject::connect(worker, &HidDownload::emitAddConsoleOutput, &observer,
-                         [this](const QString &text, const QColor &color) { observer.console << qMakePair(text, color); });
-        QObject::connect(worker, &HidDownload::emitExit, &observer, [this] { ++observer.exits; });
+        QObject::connect(worker, &HidDownload::emitSetStatusBar, &receiver,
+                         [this](const QString &text, int ms) { status << qMakePair(text, ms); });
+        QObject::connect(worker, &HidDownload::emitAddConsoleOutput, &receiver,
+                         [this](const QString &text, const QColor &color) { console << qMakePair(text, color); });
+        QObject::connect(worker, &HidDownload::emitExit, &receiver, [this] { ++exits; });
         thread.start();
     }
 
@@ -77,22 +70,25 @@ public:
     {
         QElapsedTimer waited;
         waited.start();
-        while (observer.exits == 0 && waited.elapsed() < timeoutMs)
+        while (exits == 0 && waited.elapsed() < timeoutMs)
             QTest::qWait(5);
-        return observer.exits == 1 && thread.wait(5000);
+        return exits == 1 && thread.wait(5000);
     }
 
     QStringList statusTexts() const
     {
         QStringList texts;
-        for (const auto &entry : observer.status)
+        for (const auto &entry : status)
             texts << entry.first;
         return texts;
     }
 
     HidDownload *worker;
     QThread thread;
-    Observer observer;
+    QList<QPair<QString, int>> status;
+    QList<QPair<QString, QColor>> console;
+    int exits = 0;
+    QObject receiver; // first to go, with the reports still queued to it
 };
 
 } // namespace
@@ -174,8 +170,8 @@ private slots:
             {"download 0%", 0},         {"download 0.0%", 3000},  {"download 25.0%", 3000},
             {"download 50.0%", 3000},   {"download 75.0%", 3000}, {"download 100.0%", 5000},
         };
-        QCOMPARE(transfer.observer.status, expected);
-        const auto &console = transfer.observer.console;
+        QCOMPARE(transfer.status, expected);
+        const auto &console = transfer.console;
         QCOMPARE(console.size(), 3);
         QCOMPARE(console.at(0), qMakePair(QStringLiteral("programing : img.dat"), QColor(Qt::black)));
         QCOMPARE(console.at(1), qMakePair(QStringLiteral("size : 4.0KB"), QColor(Qt::black)));
@@ -226,63 +222,52 @@ private slots:
         QCOMPARE(transfer.statusTexts().constLast(), ending);
         QCOMPARE(transfer.statusTexts().count(QStringLiteral("download timeout")), ending.contains("timeout") ? 1 : 0);
         if (trouble == Silent)
-            QCOMPARE(transfer.observer.console.last(),
+            QCOMPARE(transfer.console.last(),
                      qMakePair(QStringLiteral("timeout, download stop."), QColor(Qt::red)));
         QCOMPARE(device.ymodemUnits().constLast(), lastUnit);
         QCOMPARE(device.errors(), QStringList());
     }
 
+    // Each refusal ends the transfer with its reason, in the status bar and in red.
     void refusesWhatItCannotSend_data()
     {
-        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("fileName"); // empty: none written
         QTest::addColumn<int>("size");
+        QTest::addColumn<Request>("request");
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("unitsSent");
-        QTest::newRow("missing file") << QString() << 0 << "file does not exist." << 0;
-        QTest::newRow("empty file") << "empty.dat" << 0 << "file is empty, download stop." << 1;
+        QTest::newRow("missing file") << QString() << 0 << Sent << "file does not exist." << 0;
+        QTest::newRow("empty file") << "empty.dat" << 0 << Sent << "file is empty, download stop." << 1;
         // 124 bytes of name, a NUL and three digits fill block 0 exactly
         QTest::newRow("name and size overflow block 0")
-            << QString(125, QLatin1Char('n')) << 100 << "file name too long, download stop." << 1;
+            << QString(125, QLatin1Char('n')) << 100 << Sent << "file name too long, download stop." << 1;
+        // The device asks for a file the worker cannot give.
+        QTest::newRow("file gone before it is asked for")
+            << "img.dat" << 500 << AskedWhenGone << "file cannot be read, download stop." << 0;
+        QTest::newRow("nothing queued") << "img.dat" << 500 << AskedUnqueued << "no file to send, download stop." << 0;
     }
 
     void refusesWhatItCannotSend()
     {
         QFETCH(QString, fileName);
         QFETCH(int, size);
+        QFETCH(Request, request);
         QFETCH(QString, text);
         QFETCH(int, unitsSent);
+        HidSimulator &device = HidSimulator::instance();
+        device.enableYmodem(request == Sent);
         const QString path = fileName.isEmpty() ? dir.filePath(QStringLiteral("absent.dat"))
                                                 : write(fileName, contentOf(size));
         Transfer transfer;
-        QVERIFY(transfer.run(path));
+        QVERIFY(request == AskedUnqueued ? transfer.worker->open() : transfer.run(path));
+        if (request != Sent) {
+            QVERIFY(QFile::remove(path));
+            device.queueReport(QByteArray("C\0\0\0", 4));
+        }
         QVERIFY(transfer.ended());
-        QCOMPARE(transfer.observer.status, (QList<QPair<QString, int>>{{text, 3000}}));
-        QCOMPARE(transfer.observer.console.last(), qMakePair(text, QColor(Qt::red)));
-        QCOMPARE(HidSimulator::instance().ymodemUnits().size(), unitsSent);
-    }
-
-    // The device asks for a file the worker cannot give.
-    void requestWithNothingToSend_data()
-    {
-        QTest::addColumn<bool>("queued");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("file gone before it is asked for") << true << "file cannot be read, download stop.";
-        QTest::newRow("nothing queued") << false << "no file to send, download stop.";
-    }
-
-    void requestWithNothingToSend()
-    {
-        QFETCH(bool, queued);
-        QFETCH(QString, text);
-        HidSimulator &device = HidSimulator::instance();
-        device.enableYmodem(false);
-        const QString path = write(QStringLiteral("img.dat"), contentOf(500));
-        Transfer transfer;
-        QVERIFY(queued ? transfer.run(path) : transfer.worker->open());
-        QVERIFY(QFile::remove(path));
-        device.queueReport(QByteArray("C\0\0\0", 4));
-        QVERIFY(transfer.ended());
-        QCOMPARE(transfer.statusTexts(), QStringList{text});
+        QCOMPARE(transfer.status, (QList<QPair<QString, int>>{{text, 3000}}));
+        QCOMPARE(transfer.console.last(), qMakePair(text, QColor(Qt::red)));
+        QCOMPARE(device.ymodemUnits().size(), unitsSent);
     }
 
     void forceExitEndsATransfer()
@@ -293,7 +278,7 @@ private slots:
         QVERIFY(HidSimulator::instance().waitForReports(1, 5000));
         transfer.worker->slotForceExit();
         QVERIFY(transfer.ended());
-        QVERIFY(transfer.observer.status.isEmpty());
+        QVERIFY(transfer.status.isEmpty());
     }
 
     void workerWithoutHandleEndsByItsDeadline()

@@ -46,11 +46,17 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<qint64>("size");
-        QTest::addColumn<QByteArray>("nameBytes");
+        QTest::addColumn<QByteArray>("nameBytes"); // empty: refused, no block
+        const QString full(124, QLatin1Char('n'));
         QTest::newRow("image file") << "img.dat" << qint64(1234) << QByteArray("img.dat");
         QTest::newRow("letter case kept") << "Update.BIN" << qint64(70000) << QByteArray("Update.BIN");
         QTest::newRow("UTF-8 name") << QString::fromUtf8("主题.dat") << qint64(5)
                                     << QByteArray("\xE4\xB8\xBB\xE9\xA2\x98.dat");
+        // name + NUL + size digits must fit 128 bytes
+        QTest::newRow("exactly full") << full << qint64(100) << full.toLatin1();
+        QTest::newRow("long size") << full.left(100) << qint64(1234567890123) << full.left(100).toLatin1();
+        QTest::newRow("one byte over") << full + "n" << qint64(100) << QByteArray();
+        QTest::newRow("empty name") << QString() << qint64(10) << QByteArray();
     }
 
     void headerBlockLayout()
@@ -59,33 +65,15 @@ private slots:
         QFETCH(qint64, size);
         QFETCH(QByteArray, nameBytes);
         const QByteArray block = YmodemBlocks::headerBlock(name, size);
+        QCOMPARE(block.isEmpty(), nameBytes.isEmpty());
+        if (block.isEmpty())
+            return;
         QCOMPARE(block.size(), 133);
         QCOMPARE(block.left(3), QByteArray("\x01\x00\xFF", 3));
         QByteArray data = nameBytes + '\0' + QByteArray::number(size);
         data.append(QByteArray(128 - data.size(), '\0'));
         QCOMPARE(block.mid(3, 128), data);
         QCOMPARE(block.right(2), crcBytes(data));
-    }
-
-    void headerBlockMustFit_data()
-    {
-        QTest::addColumn<int>("nameLength");
-        QTest::addColumn<qint64>("size");
-        QTest::addColumn<bool>("fits");
-        // name + NUL + size digits must fit 128 bytes
-        QTest::newRow("exactly full") << 124 << qint64(100) << true;
-        QTest::newRow("one byte over") << 125 << qint64(100) << false;
-        QTest::newRow("long size") << 100 << qint64(1234567890123) << true;
-        QTest::newRow("empty name") << 0 << qint64(10) << false;
-    }
-
-    void headerBlockMustFit()
-    {
-        QFETCH(int, nameLength);
-        QFETCH(qint64, size);
-        QFETCH(bool, fits);
-        const QByteArray block = YmodemBlocks::headerBlock(QString(nameLength, QLatin1Char('n')), size);
-        QCOMPARE(!block.isEmpty(), fits);
     }
 
     void dataBlockLayout_data()
