@@ -18,7 +18,6 @@
 // hidapi leaves the handle type opaque; the simulator gives it a body.
 struct hid_device_
 {
-    int id = 0;
 };
 
 namespace {
@@ -92,7 +91,6 @@ struct Device : State
 {
     std::mutex lock;
     std::condition_variable changed;
-    int nextHandleId = 1;
     std::set<hid_device *> handles;
     // Texts handed out by hid_error stay alive for the whole run, since a
     // caller may still hold one after the test changed it.
@@ -319,15 +317,8 @@ bool anyReady(const Device &d)
 
 extern "C" {
 
-int hid_init(void)
-{
-    return 0;
-}
-
-int hid_exit(void)
-{
-    return 0;
-}
+int hid_init(void) { return 0; }
+int hid_exit(void) { return 0; }
 
 hid_device *hid_open(unsigned short vendor_id, unsigned short product_id, const wchar_t *serial_number)
 {
@@ -338,7 +329,6 @@ hid_device *hid_open(unsigned short vendor_id, unsigned short product_id, const 
         return nullptr;
     }
     auto *handle = new hid_device_;
-    handle->id = d.nextHandleId++;
     d.handles.insert(handle);
     ++d.opens;
     d.globalError = d.keepText(QStringLiteral("Success"));
@@ -537,10 +527,7 @@ void HidSimulator::setYmodemAnswerLatencyUs(int us)
     withDevice([us](Device &d) { d.answerLatencyNs = qint64(std::max(us, 0)) * 1000; });
 }
 
-void HidSimulator::setYmodemAnswersCombined(bool combined)
-{
-    withDevice([combined](Device &d) { d.combined = combined; });
-}
+void HidSimulator::setYmodemAnswersCombined(bool on) { withDevice([on](Device &d) { d.combined = on; }); }
 
 void HidSimulator::setYmodemSilentFrom(Unit unit) { withDevice([unit](Device &d) { d.silentFrom = unit; }); }
 

@@ -10,31 +10,26 @@
 
 // A simulated display device behind the hidapi C functions.
 //
-// Linking corvane_hidsim instead of libhidapi puts this device under
-// hid_init, hid_exit, hid_open, hid_write, hid_read_timeout, hid_close and
-// hid_error, the functions the program calls. Every handle talks
-// to the one device returned by instance(). All functions are thread-safe:
-// a download worker may read on its own thread while the test thread
-// inspects or feeds the device.
+// Linking corvane_hidsim instead of libhidapi puts this device under hid_init, hid_exit, hid_open, hid_write,
+// hid_read_timeout, hid_close and hid_error, the functions the program calls. Every handle talks to the one
+// device returned by instance(). All functions are thread-safe: a download worker may read on its own thread
+// while the test thread inspects or feeds the device.
 //
 // What it does:
-//  - records every report written (65 bytes each: report id, 64 bytes) and
-//    checks its framing;
-//  - answers hid_read_timeout with reports queued by the test, waiting up to
-//    the time-out (in SteadyClock time, so a fast clock shortens it);
+//  - records every report written (65 bytes each: report id, 64 bytes) and checks its framing;
+//  - answers hid_read_timeout with reports queued by the test, waiting up to the time-out (in SteadyClock
+//    time, so a fast clock shortens it);
 //  - can refuse hid_open and give any error text through hid_error;
-//  - can play the device side of a YMODEM-1K batch (enableYmodem): it takes
-//    "ymodem" + NUL, block 0, 1K and 128-byte blocks, EOT and the closing
-//    block out of the reports, strips the report padding by block length,
-//    checks every block number, complement and CRC, reassembles each file,
-//    and answers the way the display's loader does: ACK and 'C' to the
-//    start command, to block 0, to every data block but the last and to
-//    EOT; ACK alone to the last data block and to the closing block;
-//  - can pace writes like a USB full-speed link (one report per latency
-//    slot) and delay its YMODEM answers, for the benchmark.
+//  - can play the device side of a YMODEM-1K batch (enableYmodem): it takes "ymodem" + NUL, block 0, 1K and
+//    128-byte blocks, EOT and the closing block out of the reports, strips the report padding by block length,
+//    checks every block number, complement and CRC, reassembles each file, and answers the way the display's
+//    loader does: ACK and 'C' to the start command, to block 0, to every data block but the last and to EOT;
+//    ACK alone to the last data block and to the closing block;
+//  - can pace writes like a USB full-speed link (one report per latency slot) and delay its YMODEM answers,
+//    for the benchmark.
 //
-// Tests call reset() first; it returns the device to its defaults (present,
-// healthy, nothing queued, YMODEM off, no latency).
+// Tests call reset() first; it returns the device to its defaults (present, healthy, nothing queued, YMODEM off,
+// no latency).
 class HidSimulator
 {
 public:
@@ -63,9 +58,8 @@ public:
     void setErrorText(const QString &text);
     // Text hid_error(nullptr) gives after a refused open.
     static QString notFoundText();
-    // Unplugged, opens are refused and every read and write on a handle
-    // fails. Plugged back in, the device starts afresh (defaults, nothing
-    // recorded); the handles the program still holds stay known to it.
+    // Unplugged, opens are refused and every read and write on a handle fails. Plugged back in, the device
+    // starts afresh (defaults, nothing recorded); the handles the program still holds stay known to it.
     void setPlugged(bool plugged);
 
     // --- what was written ----------------------------------------------
@@ -95,8 +89,7 @@ public:
     void setYmodemAnswerLatencyUs(int us);
     // ACK and 'C' in one report instead of one report each.
     void setYmodemAnswersCombined(bool combined);
-    // From the first unit of this kind on, the device answers nothing more
-    // (it still records what it receives).
+    // From the first unit of this kind on, the device answers nothing more (it still records what it receives).
     void setYmodemSilentFrom(Unit unit);
     // The answer to each unit of this kind becomes readable only after
     // clockMs of SteadyClock time (a loader writing flash).
