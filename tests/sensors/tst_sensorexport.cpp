@@ -9,15 +9,7 @@ namespace {
 SensorItem item(int type, int classCode, const QString &sensorName, int readingCode,
                 const QString &readingName, double value, const QString &unit)
 {
-    SensorItem result;
-    result.type = type;
-    result.classCode = classCode;
-    result.sensorName = sensorName;
-    result.readingCode = readingCode;
-    result.readingName = readingName;
-    result.value = value;
-    result.unit = unit;
-    return result;
+    return SensorItem{sensorName, classCode, readingName, readingCode, type, 0, value, unit};
 }
 
 } // namespace

@@ -8,14 +8,7 @@ namespace {
 SensorItem item(const QString &sensorName, const QString &readingName, int classCode,
                 int readingCode, int type, const QString &unit = QString())
 {
-    SensorItem result;
-    result.sensorName = sensorName;
-    result.readingName = readingName;
-    result.classCode = classCode;
-    result.readingCode = readingCode;
-    result.type = type;
-    result.unit = unit;
-    return result;
+    return SensorItem{sensorName, classCode, readingName, readingCode, type, 0, 0.0, unit};
 }
 
 } // namespace
