@@ -70,8 +70,7 @@ private slots:
         QTest::newRow("32 is cut to 31") << QByteArray(32, 'a') << QByteArray(31, 'a');
         // 30 ASCII bytes then a two-byte character: it would end at 32, so it goes.
         QTest::newRow("no half characters") << QByteArray(30, 'a') + "\xc2\xb0" << QByteArray(30, 'a');
-        QTest::newRow("whole character fits") << QByteArray(29, 'a') + "\xc2\xb0"
-                                              << QByteArray(29, 'a') + "\xc2\xb0";
+        QTest::newRow("whole character fits") << QByteArray(29, 'a') + "\xc2\xb0" << QByteArray(29, 'a') + "\xc2\xb0";
     }
 
     void textFieldsAreBounded()

@@ -220,26 +220,16 @@ private slots:
         QTest::addColumn<int>("readingIndex");
         QTest::addColumn<QString>("unit");
 
-        QTest::newRow("all found") << "Frequency" << "GPU A" << "GPU Memory Clock" << -1 << -1
-                                   << 2 << 1 << 1 << "MHz";
-        QTest::newRow("unknown type name") << "Voltage" << "GPU A" << "GPU Clock" << 3 << 3
-                                           << 0 << 0 << 0 << "";
-        QTest::newRow("negative type index kept") << "" << "GPU A" << "GPU Clock" << -1 << 3
-                                                  << 0 << 0 << 0 << "";
-        QTest::newRow("type index past the list") << "" << "GPU A" << "GPU Clock" << 40 << 3
-                                                  << 0 << 0 << 0 << "";
-        QTest::newRow("type index kept") << "" << "GPU A" << "GPU Clock" << 2 << 3
-                                         << 2 << 1 << 0 << "MHz";
-        QTest::newRow("unknown sensor") << "Frequency" << "GPU Z" << "GPU Clock" << -1 << 3
-                                        << 2 << 0 << 0 << "";
-        QTest::newRow("empty sensor") << "Frequency" << "" << "GPU Clock" << -1 << 3
-                                      << 2 << 0 << 0 << "";
-        QTest::newRow("unknown reading") << "Frequency" << "GPU A" << "Shader Clock" << -1 << 1
-                                         << 2 << 1 << 0 << "";
-        QTest::newRow("empty reading keeps index") << "Frequency" << "GPU A" << "" << -1 << 1
-                                                   << 2 << 1 << 1 << "keep";
-        QTest::newRow("empty reading, negative index") << "Frequency" << "GPU A" << "" << -1 << -1
-                                                       << 2 << 1 << 0 << "";
+        QTest::newRow("all found") << "Frequency" << "GPU A" << "GPU Memory Clock" << -1 << -1 << 2 << 1 << 1 << "MHz";
+        QTest::newRow("unknown type name") << "Voltage" << "GPU A" << "GPU Clock" << 3 << 3 << 0 << 0 << 0 << "";
+        QTest::newRow("negative type index kept") << "" << "GPU A" << "GPU Clock" << -1 << 3 << 0 << 0 << 0 << "";
+        QTest::newRow("type index past the list") << "" << "GPU A" << "GPU Clock" << 40 << 3 << 0 << 0 << 0 << "";
+        QTest::newRow("type index kept") << "" << "GPU A" << "GPU Clock" << 2 << 3 << 2 << 1 << 0 << "MHz";
+        QTest::newRow("unknown sensor") << "Frequency" << "GPU Z" << "GPU Clock" << -1 << 3 << 2 << 0 << 0 << "";
+        QTest::newRow("empty sensor") << "Frequency" << "" << "GPU Clock" << -1 << 3 << 2 << 0 << 0 << "";
+        QTest::newRow("unknown reading") << "Frequency" << "GPU A" << "Shader Clock" << -1 << 1 << 2 << 1 << 0 << "";
+        QTest::newRow("empty reading keeps index") << "Frequency" << "GPU A" << "" << -1 << 1 << 2 << 1 << 1 << "keep";
+        QTest::newRow("empty reading, negative index") << "Frequency" << "GPU A" << "" << -1 << -1 << 2 << 1 << 0 << "";
     }
 
     void buildListsFallbacks()

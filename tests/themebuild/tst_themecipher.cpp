@@ -16,8 +16,7 @@ private slots:
         QTest::addColumn<QByteArray>("cipher");
         QTest::newRow("Key/Plaintext") << QByteArray("Key") << QByteArray("Plaintext")
                                        << QByteArray::fromHex("bbf316e8d940af0ad3");
-        QTest::newRow("Wiki/pedia") << QByteArray("Wiki") << QByteArray("pedia")
-                                    << QByteArray::fromHex("1021bf0420");
+        QTest::newRow("Wiki/pedia") << QByteArray("Wiki") << QByteArray("pedia") << QByteArray::fromHex("1021bf0420");
         QTest::newRow("Secret/Attack at dawn") << QByteArray("Secret") << QByteArray("Attack at dawn")
                                                << QByteArray::fromHex("45a01f645fc35b383552544b9bf5");
     }
