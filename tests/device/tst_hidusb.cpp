@@ -69,41 +69,36 @@ private slots:
         QVERIFY(HidSimulator::instance().errors().isEmpty());
     }
 
-    void closedLinkIsQuiet()
-    {
-        // The failed open leaves hidapi's text at "not found"; a closed link
-        // must neither raise an error nor write for every frame.
-        HidSimulator::instance().setOpenFails(true);
-        HidUsb hid;
-        QVERIFY(!hid.open());
-        QVERIFY(!hid.isOpen());
-        QCOMPARE(hid.errorString(), HidSimulator::notFoundText());
-        QSignalSpy errors(&hid, &HidUsb::emitError);
-        hid.slotSendData(QByteArray("\x01" "model"));
-        QCOMPARE(errors.count(), 0);
-        QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
-    }
-
     void brokenLinkRaisesError_data()
     {
+        QTest::addColumn<bool>("opens");
         QTest::addColumn<bool>("receiverCloses");
+        QTest::addColumn<int>("errorsRaised");
         QTest::addColumn<int>("reportsWritten");
-        QTest::newRow("receiver closes the link") << true << 0;
-        QTest::newRow("link left open still writes") << false << 1;
+        // The failed open leaves hidapi's text at "not found"; a closed link
+        // must neither raise an error nor write for every frame.
+        QTest::newRow("never opened: quiet") << false << false << 0 << 0;
+        QTest::newRow("receiver closes the link") << true << true << 1 << 0;
+        QTest::newRow("link left open still writes") << true << false << 1 << 1;
     }
 
     void brokenLinkRaisesError()
     {
+        QFETCH(bool, opens);
         QFETCH(bool, receiverCloses);
         QFETCH(int, reportsWritten);
+        HidSimulator::instance().setOpenFails(!opens);
         HidUsb hid;
-        QVERIFY(hid.open());
+        QCOMPARE(hid.open(), opens);
+        QCOMPARE(hid.isOpen(), opens);
+        if (!opens)
+            QCOMPARE(hid.errorString(), HidSimulator::notFoundText());
         HidSimulator::instance().setErrorText(QStringLiteral("Broken pipe"));
         QSignalSpy errors(&hid, &HidUsb::emitError);
         if (receiverCloses)
             connect(&hid, &HidUsb::emitError, &hid, &HidUsb::close);
         hid.slotSendData(QByteArray("\x01" "reset"));
-        QCOMPARE(errors.count(), 1);
+        QTEST(errors.count(), "errorsRaised");
         QCOMPARE(HidSimulator::instance().writtenReportCount(), reportsWritten);
     }
 

@@ -120,6 +120,12 @@ private slots:
                                                  << QStringList() << 0;
         QTest::newRow("missing single picture is still named") << QStringList() << "./images/gone.png"
                                                                << QStringList{"./images/gone.png"} << 1;
+        QStringList many, capped;
+        for (int n = 0; n < maxSequenceFrames + 2; ++n)
+            many << QStringLiteral("f%1.png").arg(n);
+        for (int n = 0; n < maxSequenceFrames; ++n)
+            capped << QStringLiteral("./images/f%1.png").arg(n);
+        QTest::newRow("run capped at what a byte counts") << many << "./images/f0.png" << capped << maxSequenceFrames;
     }
 
     void sequences()
@@ -145,16 +151,6 @@ private slots:
         }
         QCOMPARE(imageSequenceFiles(stored, folder), expected);
         QCOMPARE(imageFrameCount(stored, folder), count);
-    }
-
-    void sequenceIsCappedAtByteCount()
-    {
-        QTemporaryDir theme;
-        const QString folder = theme.path() + QLatin1Char('/');
-        for (int n = 0; n < maxSequenceFrames + 2; ++n)
-            QVERIFY(fixture::writePicture(folder + QStringLiteral("f%1.png").arg(n), QSize(1, 1), Qt::blue));
-        QCOMPARE(imageFrameCount(QStringLiteral("./f0.png"), folder), maxSequenceFrames);
-        QCOMPARE(imageSequenceFiles(QStringLiteral("./f0.png"), folder).size(), maxSequenceFrames);
     }
 
 private:
