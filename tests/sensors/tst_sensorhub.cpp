@@ -116,18 +116,16 @@ private slots:
         SensorHub hub(fixedSources());
         QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
 
-        QCOMPARE(fake.initArgument, 64);
         QCOMPARE(fake.typesAsked, (QSet<int>{1, 3, 5, 6, 7, 8}));
-        QCOMPARE(fake.highestIndexAsked, 511);
-        QCOMPARE(fake.nameCalls, 2);
-        QCOMPARE(fake.updates, 1);
+        // initialisation argument, highest index asked, name calls, updates
+        QCOMPARE((QList<int>{fake.initArgument, fake.highestIndexAsked, fake.nameCalls, fake.updates}),
+                 (QList<int>{64, 511, 2, 1}));
         QCOMPARE(listed(builtinCount), QStringList{"Board|Last|5|"});
 
         fake.reads = 0;
         hub.poll();
-        QCOMPARE(fake.reads, 2 * 512 * 6);
-        QCOMPARE(fake.nameCalls, 2);
-        QCOMPARE(fake.updates, 2);
+        // reads, name calls, updates
+        QCOMPARE((QList<int>{fake.reads, fake.nameCalls, fake.updates}), (QList<int>{2 * 512 * 6, 2, 2}));
     }
 
     void appendCopiesEveryFieldWithinItsBounds()

@@ -144,10 +144,8 @@ private slots:
     {
         const QFont boldFont = numberParamsFromXml(parseNode(numberXml(0, 0, 0, testFamily, 20, true))).font;
         const QFont plainFont = numberParamsFromXml(parseNode(numberXml(1, 0, 0, testFamily, 20, false))).font;
-        QCOMPARE(boldFont.family(), testFamily);
-        QCOMPARE(boldFont.pointSize(), 20);
-        QCOMPARE(boldFont.weight(), 75);
-        QCOMPARE(plainFont.weight(), 50);
+        QCOMPARE(boldFont, testFont(20, true));
+        QCOMPARE(plainFont, testFont(20));
         // Weight is no part of the key under which glyphs are shared.
         QCOMPARE(fontKey(boldFont), fontKey(plainFont));
         QCOMPARE(fontKey(boldFont), testFamily + "20");
