@@ -1,11 +1,14 @@
 #include "themefolder.h"
 
+#include "elementfixture.h"
 #include "themecipher.h"
 
-#include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+using elementfixture::readFile;
+using elementfixture::writeFile;
 
 class tst_ThemeFolder : public QObject
 {
@@ -79,7 +82,7 @@ private slots:
         QCOMPARE(plain, QByteArray("<ui/>"));
 
         // A plain file where the folder should be.
-        writeFile(dir.filePath("b/theme_x"), "file");
+        QVERIFY(writeFile(dir.filePath("b/theme_x"), "file"));
         QVERIFY(!ThemeFolder::createTheme(ThemeFolder::newThemeLocation(dir.filePath("b/x.ui")), &error));
         QVERIFY(error.contains("theme_x"));
     }
@@ -106,10 +109,10 @@ private slots:
         QFETCH(QStringList, expected);
         QTemporaryDir dir;
         const QString root = dir.path() + "/";
-        writeFile(root + "source/a.png", "A");
-        writeFile(root + "source/sub/b.png", "B");
-        writeFile(root + "source/sub/deeper/c.png", "C");
-        writeFile(root + "kept/a.png", "old");
+        QVERIFY(writeFile(root + "source/a.png", "A"));
+        QVERIFY(writeFile(root + "source/sub/b.png", "B"));
+        QVERIFY(writeFile(root + "source/sub/deeper/c.png", "C"));
+        QVERIFY(writeFile(root + "kept/a.png", "old"));
         const QString from = to == "missing" ? root + "nothing/" : root + "source/";
 
         QCOMPARE(ThemeFolder::copyFolder(from, root + to), result);
@@ -121,19 +124,6 @@ private slots:
             QVERIFY(!QFileInfo::exists(root + to));
     }
 
-private:
-    static void writeFile(const QString &path, const QByteArray &bytes)
-    {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    static QByteArray readFile(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
 };
 
 QTEST_MAIN(tst_ThemeFolder)

@@ -8,7 +8,6 @@
 #include "voprogressbar.h"
 #include "votext.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,10 +33,8 @@ private slots:
     {
         QVERIFY(useFixedLook());
         m_outside = m_root.filePath("elsewhere/");
-        QVERIFY(QDir().mkpath(m_outside));
         QVERIFY(writePicture(m_outside + "pic.png", QSize(64, 32)));
-        QFile junk(m_outside + "junk.png");
-        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a picture") > 0);
+        QVERIFY(writeFile(m_outside + "junk.png", "not a picture"));
     }
 
     // Every row gets a theme of its own holding old.png (20 x 10) and own.png.
@@ -45,7 +42,6 @@ private slots:
     {
         currentThemeFolder =
             m_root.filePath(QString("theme_%1/").arg(QTest::currentDataTag()).replace(' ', '_'));
-        QVERIFY(QDir().mkpath(currentThemeFolder + "images"));
         QVERIFY(writePicture(currentThemeFolder + "images/old.png", QSize(20, 10)));
         QVERIFY(writePicture(currentThemeFolder + "images/own.png", QSize(30, 30)));
     }

@@ -1,3 +1,4 @@
+#include "elementfixture.h"
 #include "elementsupport.h"
 #include "testcanvas.h"
 
@@ -8,21 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-bool writeFile(const QString &path, const QByteArray &content)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+using elementfixture::readFile;
+using elementfixture::writeFile;
 
 class TestElementSupport : public QObject
 {
@@ -85,9 +73,8 @@ private slots:
         QFETCH(QString, source);
         QFETCH(QByteArray, kept);
         if (kept == "first") // a picture of that name is there already
-            QVERIFY(QDir().mkpath(m_theme + "images") && writeFile(m_theme + "images/logo.png", kept));
+            QVERIFY(writeFile(m_theme + "images/logo.png", kept));
         source = QDir::cleanPath(source.replace("TEMP", m_temp->path()).replace("THEME", m_theme));
-        QVERIFY(QDir().mkpath(QFileInfo(source).absolutePath()));
         QVERIFY(writeFile(source, "picture"));
         QString absolutePath;
         QString relativePath;
