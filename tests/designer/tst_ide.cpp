@@ -12,7 +12,6 @@
 #include "themefolder.h"
 #include "themesettings.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -21,24 +20,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace fixture;
-
-namespace {
-
-// Runs act on the modal dialog of type T once its exec() runs.
-template <typename T>
-void whenModal(std::function<void(T *)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(dialog);
-    });
-}
-
-} // namespace
 
 class tst_Ide : public QObject
 {
@@ -301,20 +284,11 @@ private slots:
         QVERIFY(readTheme(configUiPath()).contains("<width>320</width>\n            <height>480</height>"));
     }
 
-    void oversizeMessage_data()
-    {
-        QTest::addColumn<qint64>("bytes");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("exactly the image area") << qint64(4190208) << QString();
-        QTest::newRow("one byte more") << qint64(4190209)
-                                       << QString("Size: 3.99609MB\nFile size is greater than 4MB.");
-    }
-
+    // The image area holds 4190208 bytes; one byte more is refused.
     void oversizeMessage()
     {
-        QFETCH(qint64, bytes);
-        QFETCH(QString, message);
-        QCOMPARE(Ide::oversizeMessage(bytes), message);
+        QCOMPARE(Ide::oversizeMessage(4190208), QString());
+        QCOMPARE(Ide::oversizeMessage(4190209), QString("Size: 3.99609MB\nFile size is greater than 4MB."));
     }
 
     void download_data()
@@ -390,12 +364,6 @@ private slots:
     }
 
 private:
-    template <typename T = QAbstractButton>
-    T *child(Ide &ide, const char *name)
-    {
-        return ide.findChild<T *>(QLatin1String(name));
-    }
-    void click(Ide &ide, const char *name) { QTest::mouseClick(child(ide, name), Qt::LeftButton); }
     QString demo(const QString &name, const QStringList &elements = {})
     {
         return writeThemeFolder(dir.path(), name, elements);
