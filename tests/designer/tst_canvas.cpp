@@ -16,6 +16,7 @@
 #include <QtTest>
 
 using elementfixture::pageOf;
+using elementfixture::parseRecord;
 using elementfixture::rowOf;
 
 namespace {
@@ -36,13 +37,6 @@ QByteArray recordOf(Canvas &canvas)
     QDomElement ui = document.createElement("ui");
     canvas.saveXml(&document, ui);
     return writeThemeElement(ui.firstChildElement());
-}
-
-QDomElement parsed(const QByteArray &record)
-{
-    static QDomDocument document;
-    document.setContent(record);
-    return document.documentElement();
 }
 
 } // namespace
@@ -169,7 +163,7 @@ private slots:
                                     "</widgetParent>\n"));
 
         Canvas loaded(&holder, false);
-        loaded.loadXml(parsed(QByteArray(record).replace("fff0f0f0", "80123456")
+        loaded.loadXml(parseRecord(QByteArray(record).replace("fff0f0f0", "80123456")
                                   .replace("<backgroundImagePath/>",
                                            "<backgroundImagePath>./images/a.jpg</backgroundImagePath>")
                                   .replace("<imageDelay>0", "<imageDelay>250")
@@ -213,51 +207,30 @@ private slots:
         QFETCH(int, delay);
         Canvas canvas(nullptr, false);
         canvas.move(0, 0);
-        canvas.loadXml(parsed(record));
+        canvas.loadXml(parseRecord(record));
         QCOMPARE(canvas.objectName(), name);
         QCOMPARE(canvas.geometry(), geometry);
         QCOMPARE(canvas.backgroundColor(), colour);
         QCOMPARE(canvas.imageDelay(), delay);
     }
 
-    void backgroundWriters()
+    // The canvas page and the background writers behind it; a picture is
+    // copied into the theme, one of another kind is refused with a warning.
+    void propertyPageAndBackground()
     {
         QTemporaryDir theme;
         QTemporaryDir elsewhere;
         currentThemeFolder = theme.path() + '/';
         QImage(4, 4, QImage::Format_RGB32).save(elsewhere.filePath("sky.jpg"));
         Canvas canvas(nullptr, false);
-        QStringList warnings;
-        Canvas::setWarningHook([&](QWidget *, const QString &title, const QString &text) {
-            warnings << title + ": " + text;
-        });
-        QSignalSpy shown(&canvas, &Canvas::emitSelectedWidget);
-
-        canvas.setProperty("backgroundImagePath", elsewhere.filePath("sky.jpg"));
-        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
-        QVERIFY(QFile::exists(theme.filePath("images/sky.jpg")));
-        canvas.setProperty("backgroundImagePath", elsewhere.filePath("sky.png"));
-        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
-        QCOMPARE(warnings, QStringList{"warning: Only bmp, jpg and jpeg file can be used for background."});
-        QCOMPARE(shown.takeFirst().at(0).value<QWidget *>(), &canvas);
-        canvas.setProperty("backgroundImagePath", QString());
-        QVERIFY(canvas.backgroundImagePath().isEmpty());
-
-        canvas.setProperty("imageDelay", -3);
-        QCOMPARE(canvas.imageDelay(), 0);
-        Canvas::setWarningHook(nullptr);
-        currentThemeFolder.clear();
-    }
-
-    void propertyPage()
-    {
-        Canvas canvas(nullptr, false);
         canvas.setGeometry(0, 0, 240, 240);
         PropertyBrowser browser;
         connect(&canvas, &Canvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
         QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
         QStringList warnings;
-        Canvas::setWarningHook([&](QWidget *, const QString &, const QString &text) { warnings << text; });
+        Canvas::setWarningHook([&](QWidget *, const QString &title, const QString &text) {
+            warnings << title + ": " + text;
+        });
         canvas.announceSelectedWidget(&canvas);
         QCOMPARE(pageOf(browser), QString("Geometry Background Type Background Color[Background Color]"));
 
@@ -273,12 +246,21 @@ private slots:
         QCOMPARE(pageOf(browser), QString("Geometry Background Type Background Image[Path,Image Delay(ms)]"));
         rowOf(browser, "Background Image/Image Delay(ms)")->setValue(250);
         QCOMPARE(canvas.imageDelay(), 250);
-        rowOf(browser, "Background Image/Path")->setValue(QString("picture.png"));
-        QCOMPARE(warnings.size(), 1);
+        rowOf(browser, "Background Image/Path")->setValue(elsewhere.filePath("sky.jpg"));
+        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
+        QVERIFY(QFile::exists(theme.filePath("images/sky.jpg")));
+        rowOf(browser, "Background Image/Path")->setValue(elsewhere.filePath("sky.png"));
+        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
+        QCOMPARE(rowOf(browser, "Background Image/Path")->value().toString(), QString("./images/sky.jpg"));
+        QCOMPARE(warnings, QStringList{"warning: Only bmp, jpg and jpeg file can be used for background."});
+        QCOMPARE(changes.count(), 5);
+
+        canvas.setProperty("backgroundImagePath", QString());
         QVERIFY(canvas.backgroundImagePath().isEmpty());
-        QVERIFY(rowOf(browser, "Background Image/Path")->value().toString().isEmpty());
-        QCOMPARE(changes.count(), 4);
+        canvas.setProperty("imageDelay", -3);
+        QCOMPARE(canvas.imageDelay(), 0);
         Canvas::setWarningHook(nullptr);
+        currentThemeFolder.clear();
     }
 
     void findWidgetByName()
