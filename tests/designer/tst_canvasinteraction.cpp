@@ -292,59 +292,56 @@ private slots:
         QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{a});
     }
 
-    void arrowKeysStep_data()
+    void keyboardMoves_data()
     {
         QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("align"); // Ctrl+Shift aligns, Shift with an arrow steps
         QTest::addColumn<bool>("snap");
-        QTest::addColumn<QPoint>("step");
-        QTest::newRow("left on the grid") << int(Qt::Key_Left) << true << QPoint(-10, 0);
-        QTest::newRow("right on the grid") << int(Qt::Key_Right) << true << QPoint(10, 0);
-        QTest::newRow("up, free") << int(Qt::Key_Up) << false << QPoint(0, -1);
-        QTest::newRow("down, free") << int(Qt::Key_Down) << false << QPoint(0, 1);
+        QTest::addColumn<QList<QPoint>>("positions");
+        QTest::newRow("left on the grid") << int(Qt::Key_Left) << false << true
+                                          << QList<QPoint>{{0, 10}, {50, 30}, {90, 50}};
+        QTest::newRow("right on the grid") << int(Qt::Key_Right) << false << true
+                                           << QList<QPoint>{{20, 10}, {70, 30}, {110, 50}};
+        QTest::newRow("up, free") << int(Qt::Key_Up) << false << false
+                                  << QList<QPoint>{{10, 9}, {60, 29}, {100, 49}};
+        QTest::newRow("down, free") << int(Qt::Key_Down) << false << false
+                                    << QList<QPoint>{{10, 11}, {60, 31}, {100, 51}};
+        QTest::newRow("align left") << int(Qt::Key_L) << true << true
+                                    << QList<QPoint>{{10, 10}, {10, 30}, {10, 50}};
+        QTest::newRow("align top") << int(Qt::Key_T) << true << true
+                                   << QList<QPoint>{{10, 10}, {60, 10}, {100, 10}};
+        QTest::newRow("align right") << int(Qt::Key_R) << true << true
+                                     << QList<QPoint>{{90, 10}, {110, 30}, {100, 50}};
+        QTest::newRow("align bottom") << int(Qt::Key_B) << true << true
+                                      << QList<QPoint>{{10, 50}, {60, 30}, {100, 60}};
+        QTest::newRow("vertical centres on the current one")
+            << int(Qt::Key_V) << true << true << QList<QPoint>{{95, 10}, {105, 30}, {100, 50}};
+        QTest::newRow("horizontal centres on the current one")
+            << int(Qt::Key_H) << true << true << QList<QPoint>{{10, 45}, {60, 35}, {100, 50}};
     }
 
-    void arrowKeysStep()
+    // An alignment refreshes the selection records, a step does not; after
+    // Delete no record is left to move.
+    void keyboardMoves()
     {
         QFETCH(int, key);
+        QFETCH(bool, align);
         QFETCH(bool, snap);
-        QFETCH(QPoint, step);
+        QFETCH(QList<QPoint>, positions);
         canvas->setSnapToGrid(snap);
         select({a, b, c});
-        QTest::keyClick(canvas, Qt::Key(key), Qt::ShiftModifier);
-        QCOMPARE(a->pos(), QPoint(10, 10) + step);
-        QCOMPARE(c->pos(), QPoint(100, 50) + step);
-        QCOMPARE(Grid::selectionRecords().constFirst().pos, QPoint(10, 10)); // not refreshed
+        const Qt::KeyboardModifiers modifiers =
+            align ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ShiftModifier;
+        QTest::keyClick(canvas, Qt::Key(key), modifiers);
+        QCOMPARE((QList<QPoint>{a->pos(), b->pos(), c->pos()}), positions);
+        QList<QPoint> recorded;
+        for (const SelectionRecord &record : Grid::selectionRecords())
+            recorded << record.pos;
+        QCOMPARE(recorded, align ? positions : (QList<QPoint>{{10, 10}, {60, 30}, {100, 50}}));
 
-        // After Delete no record is left to move.
         QTest::keyClick(canvas, Qt::Key_Delete);
         QVERIFY(Grid::selectionRecords().isEmpty());
-        QTest::keyClick(canvas, Qt::Key(key));
-    }
-
-    void alignments_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<QList<QPoint>>("positions");
-        QTest::newRow("left") << int(Qt::Key_L) << QList<QPoint>{{10, 10}, {10, 30}, {10, 50}};
-        QTest::newRow("top") << int(Qt::Key_T) << QList<QPoint>{{10, 10}, {60, 10}, {100, 10}};
-        QTest::newRow("right") << int(Qt::Key_R) << QList<QPoint>{{90, 10}, {110, 30}, {100, 50}};
-        QTest::newRow("bottom") << int(Qt::Key_B) << QList<QPoint>{{10, 50}, {60, 30}, {100, 60}};
-        QTest::newRow("vertical centres on the current one")
-            << int(Qt::Key_V) << QList<QPoint>{{95, 10}, {105, 30}, {100, 50}};
-        QTest::newRow("horizontal centres on the current one")
-            << int(Qt::Key_H) << QList<QPoint>{{10, 45}, {60, 35}, {100, 50}};
-    }
-
-    void alignments()
-    {
-        QFETCH(int, key);
-        QFETCH(QList<QPoint>, positions);
-        select({a, b, c});
-        QTest::keyClick(canvas, Qt::Key(key), Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE((QList<QPoint>{a->pos(), b->pos(), c->pos()}), positions);
-        const QList<SelectionRecord> records = Grid::selectionRecords();
-        for (const SelectionRecord &record : records)
-            QCOMPARE(record.pos, record.widget->pos());
+        QTest::keyClick(canvas, Qt::Key(key), modifiers);
     }
 
     void copyWritesRecords()
