@@ -63,24 +63,22 @@ private slots:
             << "987 30.11 00:00:00";
     }
 
+    // Shown by the element on its clock; the format reads back as typed, a
+    // real line break as "\\n".
     void dateTimeTokens()
     {
         QFETCH(QString, format);
         QFETCH(QDateTime, moment);
         QFETCH(QString, shown);
         QCOMPARE(voDateTime::formatDateTime(format, moment), shown);
-    }
-
-    void dateTimeFollowsItsClock()
-    {
         TestCanvas canvas;
         voDateTime element(&canvas);
-        element.setClock(fixedMoment);
-        QVERIFY(element.setProperty("dateTimeFormat", QString("hh\\nss")));
-        QCOMPARE(element.text(), QString("09\n07"));
-        QCOMPARE(element.property("dateTimeFormat").toString(), QString("hh\\nss"));
-        element.setDateTimeFormat("a\nb"); // a real break reads back typed
-        QCOMPARE(element.property("dateTimeFormat").toString(), QString("a\\nb"));
+        element.setClock([moment] { return moment; });
+        QVERIFY(element.setProperty("dateTimeFormat", format));
+        QCOMPARE(element.text(), shown);
+        QCOMPARE(element.property("dateTimeFormat").toString(), format);
+        element.setDateTimeFormat(QString(format).replace("\\n", "\n"));
+        QCOMPARE(element.property("dateTimeFormat").toString(), format);
     }
 
     void transparency()
