@@ -3,8 +3,14 @@
 
 #include "designerdialogs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QList>
 #include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
@@ -53,5 +59,28 @@ public:
     QList<QStringList> fileCalls; // caption, folder, filter
     QList<DesignerDialogs::Message> messages;
 };
+
+// The child of parent with that object name.
+template <typename T = QAbstractButton>
+T *child(QWidget &parent, const char *name)
+{
+    return parent.findChild<T *>(QLatin1String(name));
+}
+
+inline void click(QWidget &parent, const char *name)
+{
+    QTest::mouseClick(child(parent, name), Qt::LeftButton);
+}
+
+// Runs act on the modal dialog of type T once its exec() runs.
+template <typename T>
+void whenModal(std::function<void(T *)> act)
+{
+    QTimer::singleShot(0, [act] {
+        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        act(dialog);
+    });
+}
 
 #endif

@@ -1,4 +1,8 @@
+// The design canvas: its numbering, record and property page on canvases of
+// their own, then the mouse and keyboard on a canvas holding three elements.
+
 #include "canvas.h"
+#include "designer.h"
 #include "elementfixture.h"
 #include "elementregistry.h"
 #include "elementsupport.h"
@@ -10,17 +14,23 @@
 #include "themexmlwriter.h"
 #include "widgethandle.h"
 
+#include <QClipboard>
 #include <QDomDocument>
 #include <QImage>
+#include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
 using elementfixture::pageOf;
+using elementfixture::parseRecord;
 using elementfixture::rowOf;
 
 namespace {
 
-QWidget *drop(Canvas &canvas, const QString &kind)
+QWidget *dropOn(Canvas &canvas, const QString &kind)
 {
     return canvas.createWidgetAt(kind, canvas.mapToGlobal(QPoint(20, 20)));
 }
@@ -38,11 +48,65 @@ QByteArray recordOf(Canvas &canvas)
     return writeThemeElement(ui.firstChildElement());
 }
 
-QDomElement parsed(const QByteArray &record)
+QStringList sortedNames(const QList<QWidget *> &widgets)
 {
-    static QDomDocument document;
-    document.setContent(record);
-    return document.documentElement();
+    QStringList names;
+    for (QWidget *widget : widgets)
+        names << (widget ? widget->objectName() : QStringLiteral("(gone)"));
+    names.sort();
+    return names;
+}
+
+QList<QWidget *> recordedWidgets()
+{
+    QList<QWidget *> widgets;
+    const auto records = Grid::selectionRecords();
+    for (const SelectionRecord &record : records)
+        widgets << record.widget;
+    return widgets;
+}
+
+void press(QWidget *on, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+           QPoint local = QPoint(5, 5))
+{
+    QCursor::setPos(on->mapToGlobal(local));
+    QTest::mousePress(on, Qt::LeftButton, modifiers, local);
+}
+
+// A move with the left button held, sent by hand: the grid filters it.
+void dragTo(QWidget *grabber, QPoint global)
+{
+    QCursor::setPos(global);
+    QMouseEvent move(QEvent::MouseMove, grabber->mapFromGlobal(global), global, Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(grabber, &move);
+}
+
+void release(QWidget *on)
+{
+    QTest::mouseRelease(on, Qt::LeftButton, Qt::NoModifier, on->mapFromGlobal(QCursor::pos()));
+}
+
+// Clicks the first widget and Ctrl+clicks the others: the last is current.
+void select(std::initializer_list<QWidget *> widgets)
+{
+    for (QWidget *widget : widgets) {
+        press(widget, widget == *widgets.begin() ? Qt::NoModifier : Qt::ControlModifier);
+        release(widget);
+    }
+}
+
+int elementsOn(QWidget *canvas)
+{
+    int count = 0;
+    for (QObject *child : canvas->children())
+        count += child->objectName().isEmpty() ? 0 : 1;
+    return count;
+}
+
+QByteArray clipboardBytes()
+{
+    return QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/xml"));
 }
 
 } // namespace
@@ -52,6 +116,23 @@ class tst_Canvas : public QObject
     Q_OBJECT
 
 private slots:
+    void init()
+    {
+        canvas = new Canvas(nullptr, false);
+        canvas->resize(240, 240);
+        canvas->show();
+        QVERIFY(QTest::qWaitForWindowExposed(canvas));
+        a = place("StaticText", QRect(10, 10, 40, 20));
+        b = place("Number", QRect(60, 30, 20, 40));
+        c = place("Image", QRect(100, 50, 30, 10));
+    }
+
+    void cleanup()
+    {
+        delete canvas;
+        QVERIFY(Grid::selectionRecords().isEmpty());
+    }
+
     void numbering_data()
     {
         // Steps: "n" draws the next number, "r<k>" reserves k, "f<k>" frees k.
@@ -99,9 +180,9 @@ private slots:
     {
         Canvas canvas(nullptr, false);
         canvas.show();
-        drop(canvas, "StaticText");
-        QWidget *second = drop(canvas, "StaticText");
-        drop(canvas, "Number");
+        dropOn(canvas, "StaticText");
+        QWidget *second = dropOn(canvas, "StaticText");
+        dropOn(canvas, "Number");
         QSignalSpy deleted(&canvas, &Canvas::emitDeleteWidget);
         QSignalSpy shown(&canvas, &Canvas::emitSelectedWidget);
         QSignalSpy saves(&canvas, &Canvas::emitNeedSave);
@@ -114,7 +195,7 @@ private slots:
         QVERIFY(canvas.selection()->selectedWidgets().isEmpty());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-        QWidget *again = drop(canvas, "StaticText");
+        QWidget *again = dropOn(canvas, "StaticText");
         QCOMPARE(numberOf(again, "globalID"), 1);
         QCOMPARE(numberOf(again, "sameTypeID"), 1);
         QCOMPARE(again->objectName(), QString("StaticText 1"));
@@ -124,7 +205,7 @@ private slots:
         QVERIFY(Grid::selectionRecords().isEmpty());
         QVERIFY(canvas.findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size()
                 == canvas.findChildren<WidgetHandle *>().size());
-        QWidget *element = drop(canvas, "DateTime");
+        QWidget *element = dropOn(canvas, "DateTime");
         QCOMPARE(numberOf(element, "globalID"), 0);
         QCOMPARE(numberOf(element, "sameTypeID"), 0);
     }
@@ -132,7 +213,7 @@ private slots:
     void commandsNeedAnElement()
     {
         Canvas canvas(nullptr, false);
-        QWidget *element = drop(canvas, "Image");
+        QWidget *element = dropOn(canvas, "Image");
         QSignalSpy saves(&canvas, &Canvas::emitNeedSave);
         canvas.setCurrentWidget(nullptr);
         canvas.slotRaise();
@@ -169,7 +250,7 @@ private slots:
                                     "</widgetParent>\n"));
 
         Canvas loaded(&holder, false);
-        loaded.loadXml(parsed(QByteArray(record).replace("fff0f0f0", "80123456")
+        loaded.loadXml(parseRecord(QByteArray(record).replace("fff0f0f0", "80123456")
                                   .replace("<backgroundImagePath/>",
                                            "<backgroundImagePath>./images/a.jpg</backgroundImagePath>")
                                   .replace("<imageDelay>0", "<imageDelay>250")
@@ -213,51 +294,30 @@ private slots:
         QFETCH(int, delay);
         Canvas canvas(nullptr, false);
         canvas.move(0, 0);
-        canvas.loadXml(parsed(record));
+        canvas.loadXml(parseRecord(record));
         QCOMPARE(canvas.objectName(), name);
         QCOMPARE(canvas.geometry(), geometry);
         QCOMPARE(canvas.backgroundColor(), colour);
         QCOMPARE(canvas.imageDelay(), delay);
     }
 
-    void backgroundWriters()
+    // The canvas page and the background writers behind it; a picture is
+    // copied into the theme, one of another kind is refused with a warning.
+    void propertyPageAndBackground()
     {
         QTemporaryDir theme;
         QTemporaryDir elsewhere;
         currentThemeFolder = theme.path() + '/';
         QImage(4, 4, QImage::Format_RGB32).save(elsewhere.filePath("sky.jpg"));
         Canvas canvas(nullptr, false);
-        QStringList warnings;
-        Canvas::setWarningHook([&](QWidget *, const QString &title, const QString &text) {
-            warnings << title + ": " + text;
-        });
-        QSignalSpy shown(&canvas, &Canvas::emitSelectedWidget);
-
-        canvas.setProperty("backgroundImagePath", elsewhere.filePath("sky.jpg"));
-        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
-        QVERIFY(QFile::exists(theme.filePath("images/sky.jpg")));
-        canvas.setProperty("backgroundImagePath", elsewhere.filePath("sky.png"));
-        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
-        QCOMPARE(warnings, QStringList{"warning: Only bmp, jpg and jpeg file can be used for background."});
-        QCOMPARE(shown.takeFirst().at(0).value<QWidget *>(), &canvas);
-        canvas.setProperty("backgroundImagePath", QString());
-        QVERIFY(canvas.backgroundImagePath().isEmpty());
-
-        canvas.setProperty("imageDelay", -3);
-        QCOMPARE(canvas.imageDelay(), 0);
-        Canvas::setWarningHook(nullptr);
-        currentThemeFolder.clear();
-    }
-
-    void propertyPage()
-    {
-        Canvas canvas(nullptr, false);
         canvas.setGeometry(0, 0, 240, 240);
         PropertyBrowser browser;
         connect(&canvas, &Canvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
         QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
         QStringList warnings;
-        Canvas::setWarningHook([&](QWidget *, const QString &, const QString &text) { warnings << text; });
+        Canvas::setWarningHook([&](QWidget *, const QString &title, const QString &text) {
+            warnings << title + ": " + text;
+        });
         canvas.announceSelectedWidget(&canvas);
         QCOMPARE(pageOf(browser), QString("Geometry Background Type Background Color[Background Color]"));
 
@@ -273,12 +333,21 @@ private slots:
         QCOMPARE(pageOf(browser), QString("Geometry Background Type Background Image[Path,Image Delay(ms)]"));
         rowOf(browser, "Background Image/Image Delay(ms)")->setValue(250);
         QCOMPARE(canvas.imageDelay(), 250);
-        rowOf(browser, "Background Image/Path")->setValue(QString("picture.png"));
-        QCOMPARE(warnings.size(), 1);
+        rowOf(browser, "Background Image/Path")->setValue(elsewhere.filePath("sky.jpg"));
+        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
+        QVERIFY(QFile::exists(theme.filePath("images/sky.jpg")));
+        rowOf(browser, "Background Image/Path")->setValue(elsewhere.filePath("sky.png"));
+        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
+        QCOMPARE(rowOf(browser, "Background Image/Path")->value().toString(), QString("./images/sky.jpg"));
+        QCOMPARE(warnings, QStringList{"warning: Only bmp, jpg and jpeg file can be used for background."});
+        QCOMPARE(changes.count(), 5);
+
+        canvas.setProperty("backgroundImagePath", QString());
         QVERIFY(canvas.backgroundImagePath().isEmpty());
-        QVERIFY(rowOf(browser, "Background Image/Path")->value().toString().isEmpty());
-        QCOMPARE(changes.count(), 4);
+        canvas.setProperty("imageDelay", -3);
+        QCOMPARE(canvas.imageDelay(), 0);
         Canvas::setWarningHook(nullptr);
+        currentThemeFolder.clear();
     }
 
     void findWidgetByName()
@@ -304,6 +373,357 @@ private slots:
             QCOMPARE(image.pixelColor(15, 15) == QColor(240, 240, 240), !preview);
         }
     }
+
+    void pasteBeforeAnyCopyCreatesNothing()
+    {
+        auto *mime = new QMimeData;
+        mime->setData("text/xml", "<copyUi><widget type=\"2\"/></copyUi>");
+        QGuiApplication::clipboard()->setMimeData(mime);
+        select({a});
+        QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(canvas, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(elementsOn(canvas), 3);
+        QVERIFY(canvas->selection()->selectedWidgets().isEmpty());
+        QVERIFY(Grid::selectionRecords().isEmpty());
+        QVERIFY(a->isVisible());
+    }
+
+    void gridPoint_data()
+    {
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QPoint>("snapped");
+        QTest::newRow("remainder 5 rounds down") << QPoint(5, 5) << QPoint(0, 0);
+        QTest::newRow("remainder 6 rounds up") << QPoint(6, 16) << QPoint(10, 20);
+        QTest::newRow("negative gives 0") << QPoint(-3, 7) << QPoint(0, 10);
+        QTest::newRow("5 px from the far edge") << QPoint(235, 235) << QPoint(230, 230);
+        QTest::newRow("4 px from the far edge") << QPoint(236, 0) << QPoint(220, 0);
+        QTest::newRow("last pixel") << QPoint(0, 239) << QPoint(0, 220);
+    }
+
+    void gridPoint()
+    {
+        QFETCH(QPoint, point);
+        QFETCH(QPoint, snapped);
+        QCOMPARE(Grid::gridPoint(point, canvas), snapped);
+    }
+
+    void drop_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<int>("needSave");
+        const QString dnd = "application/x-dnditemdata";
+        QTest::newRow("static text") << dnd << Designer::kindDragPayload("StaticText") << "voText" << 1;
+        QTest::newRow("date-time") << dnd << Designer::kindDragPayload("DateTime") << "voDateTime" << 1;
+        QTest::newRow("kind in other letter case") << dnd << Designer::kindDragPayload("statictext") << "" << 1;
+        QTest::newRow("truncated payload") << dnd << Designer::kindDragPayload("Image").left(6) << "" << 1;
+        QTest::newRow("other format") << "text/plain" << Designer::kindDragPayload("Image") << "" << 0;
+    }
+
+    void drop()
+    {
+        QFETCH(QString, format);
+        QFETCH(QByteArray, payload);
+        QFETCH(QString, className);
+        QFETCH(int, needSave);
+        QMimeData mime;
+        mime.setData(format, payload);
+        QSignalSpy saves(canvas, &Canvas::emitNeedSave);
+        QSignalSpy selected(canvas, &Canvas::emitSelectedWidget);
+        QSignalSpy pages(canvas, &Grid::emitSetTabPage);
+        QDragEnterEvent enter(QPoint(43, 57), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &enter);
+        QCOMPARE(enter.isAccepted(), format == "application/x-dnditemdata");
+        QCursor::setPos(canvas->mapToGlobal(QPoint(43, 57)));
+        QDropEvent drop(QPoint(43, 57), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &drop);
+
+        QCOMPARE(saves.count(), needSave);
+        if (className.isEmpty()) {
+            QCOMPARE(elementsOn(canvas), 3);
+            return;
+        }
+        QWidget *element = canvas->currentWidget();
+        QCOMPARE(QString(element->metaObject()->className()), className);
+        QCOMPARE(element->pos(), QPoint(40, 60));
+        QCOMPARE(element->font().family(), QString("Arial"));
+        QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{element});
+        QCOMPARE(recordedWidgets(), QList<QWidget *>{element});
+        QCOMPARE(pages.count(), 1);
+        QCOMPARE(pages.at(0).at(0).toInt(), 0);
+        QCOMPARE(selected.last().at(0).value<QWidget *>(), element);
+    }
+
+    void clickSelects_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("ctrl");
+        QTest::addColumn<QStringList>("selected");
+        const QStringList ab = {"Number 0", "StaticText 0"};
+        QTest::newRow("ctrl-click on a selected one keeps it") << "a" << true << ab;
+        QTest::newRow("click on one of several keeps all") << "a" << false << ab;
+        QTest::newRow("click on an unselected one selects it alone")
+            << "c" << false << QStringList{"Image 0"};
+        QTest::newRow("ctrl-click adds") << "c" << true << QStringList{"Image 0", "Number 0", "StaticText 0"};
+        QTest::newRow("click on the bare canvas clears") << "canvas" << false << QStringList();
+    }
+
+    void clickSelects()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, ctrl);
+        QFETCH(QStringList, selected);
+        select({a, b});
+        QSignalSpy shown(canvas, &Canvas::emitSelectedWidget);
+        QWidget *on = target == "a" ? a : target == "c" ? c : static_cast<QWidget *>(canvas);
+        press(on, ctrl ? Qt::ControlModifier : Qt::NoModifier,
+              on == canvas ? QPoint(200, 200) : QPoint(5, 5));
+        release(on);
+        QCOMPARE(sortedNames(canvas->selection()->selectedWidgets()), selected);
+        QCOMPARE(sortedNames(recordedWidgets()), selected);
+        QCOMPARE(canvas->currentWidget(), on);
+        QCOMPARE(shown.first().at(0).value<QWidget *>(), on);
+    }
+
+    void dragNeedsFivePixels_data()
+    {
+        QTest::addColumn<QPoint>("delta");
+        QTest::addColumn<bool>("snap");
+        QTest::addColumn<bool>("pair");
+        QTest::addColumn<QPoint>("landed");
+        QTest::newRow("4 px is no drag") << QPoint(2, -2) << true << false << QPoint(13, 17);
+        QTest::newRow("5 px drags and snaps") << QPoint(3, 2) << true << false << QPoint(20, 20);
+        QTest::newRow("free drag does not snap") << QPoint(3, 2) << false << false << QPoint(16, 19);
+        QTest::newRow("two dragged never snap") << QPoint(0, 9) << true << true << QPoint(13, 26);
+    }
+
+    void dragNeedsFivePixels()
+    {
+        QFETCH(QPoint, delta);
+        QFETCH(bool, snap);
+        QFETCH(bool, pair);
+        QFETCH(QPoint, landed);
+        canvas->setSnapToGrid(snap);
+        a->move(13, 17);
+        if (pair)
+            select({b});
+        press(a, pair ? Qt::ControlModifier : Qt::NoModifier);
+        const QPoint start = QCursor::pos();
+        dragTo(a, start + delta);
+        release(a);
+        QCOMPARE(a->pos(), landed);
+        QCOMPARE(b->pos(), pair ? QPoint(60, 30) + delta : QPoint(60, 30));
+        QCOMPARE(Grid::selectionRecords().constLast().pos, landed);
+    }
+
+    void releaseAfterDeleteIsNoDrag()
+    {
+        press(a);
+        dragTo(a, QCursor::pos() + QPoint(10, 0));
+        QTest::keyClick(canvas, Qt::Key_Delete);
+        QSignalSpy shown(canvas, &Canvas::emitSelectedWidget);
+        release(a);
+        QCOMPARE(shown.count(), 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!canvas->findChild<QWidget *>("StaticText 0"));
+
+        // The next press starts afresh: a 2-px move is no drag.
+        press(b);
+        dragTo(b, QCursor::pos() + QPoint(2, 0));
+        release(b);
+        QCOMPARE(b->pos(), QPoint(60, 30));
+    }
+
+    void pressOnlyOnCanvasOrItsElements_data()
+    {
+        QTest::addColumn<QString>("under");
+        QTest::newRow("a plain child widget") << "child";
+        QTest::newRow("a selection handle") << "handle";
+        QTest::newRow("no window at all") << "nothing";
+    }
+
+    void pressOnlyOnCanvasOrItsElements()
+    {
+        QFETCH(QString, under);
+        auto *intruder = new QWidget(canvas);
+        intruder->setObjectName("intruder");
+        intruder->setGeometry(150, 150, 30, 30);
+        intruder->show();
+        select({a});
+        QPoint global(-500, -500);
+        if (under == "child")
+            global = intruder->mapToGlobal(QPoint(5, 5));
+        else if (under == "handle")
+            global = canvas->mapToGlobal(QPoint(50, 30)); // a's bottom-right handle
+        QCursor::setPos(global);
+        QSignalSpy shown(canvas, &Canvas::emitSelectedWidget);
+        QMouseEvent pressEvent(QEvent::MouseButtonPress, canvas->mapFromGlobal(global), global,
+                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(canvas, &pressEvent);
+        QCOMPARE(shown.count(), 0);
+        QCOMPARE(canvas->currentWidget(), a);
+        QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{a});
+    }
+
+    void keyboardMoves_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("align"); // Ctrl+Shift aligns, Shift with an arrow steps
+        QTest::addColumn<bool>("snap");
+        QTest::addColumn<QList<QPoint>>("positions");
+        QTest::newRow("left on the grid") << int(Qt::Key_Left) << false << true
+                                          << QList<QPoint>{{0, 10}, {50, 30}, {90, 50}};
+        QTest::newRow("right on the grid") << int(Qt::Key_Right) << false << true
+                                           << QList<QPoint>{{20, 10}, {70, 30}, {110, 50}};
+        QTest::newRow("up, free") << int(Qt::Key_Up) << false << false
+                                  << QList<QPoint>{{10, 9}, {60, 29}, {100, 49}};
+        QTest::newRow("down, free") << int(Qt::Key_Down) << false << false
+                                    << QList<QPoint>{{10, 11}, {60, 31}, {100, 51}};
+        QTest::newRow("align left") << int(Qt::Key_L) << true << true
+                                    << QList<QPoint>{{10, 10}, {10, 30}, {10, 50}};
+        QTest::newRow("align top") << int(Qt::Key_T) << true << true
+                                   << QList<QPoint>{{10, 10}, {60, 10}, {100, 10}};
+        QTest::newRow("align right") << int(Qt::Key_R) << true << true
+                                     << QList<QPoint>{{90, 10}, {110, 30}, {100, 50}};
+        QTest::newRow("align bottom") << int(Qt::Key_B) << true << true
+                                      << QList<QPoint>{{10, 50}, {60, 30}, {100, 60}};
+        QTest::newRow("vertical centres on the current one")
+            << int(Qt::Key_V) << true << true << QList<QPoint>{{95, 10}, {105, 30}, {100, 50}};
+        QTest::newRow("horizontal centres on the current one")
+            << int(Qt::Key_H) << true << true << QList<QPoint>{{10, 45}, {60, 35}, {100, 50}};
+    }
+
+    // An alignment refreshes the selection records, a step does not; after
+    // Delete no record is left to move.
+    void keyboardMoves()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, align);
+        QFETCH(bool, snap);
+        QFETCH(QList<QPoint>, positions);
+        canvas->setSnapToGrid(snap);
+        select({a, b, c});
+        const Qt::KeyboardModifiers modifiers =
+            align ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ShiftModifier;
+        QTest::keyClick(canvas, Qt::Key(key), modifiers);
+        QCOMPARE((QList<QPoint>{a->pos(), b->pos(), c->pos()}), positions);
+        QList<QPoint> recorded;
+        for (const SelectionRecord &record : Grid::selectionRecords())
+            recorded << record.pos;
+        QCOMPARE(recorded, align ? positions : (QList<QPoint>{{10, 10}, {60, 30}, {100, 50}}));
+
+        QTest::keyClick(canvas, Qt::Key_Delete);
+        QVERIFY(Grid::selectionRecords().isEmpty());
+        QTest::keyClick(canvas, Qt::Key(key), modifiers);
+    }
+
+    void copyWritesRecords()
+    {
+        select({a, c});
+        QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/xml"});
+        const QByteArray bytes = clipboardBytes();
+        QVERIFY(bytes.startsWith("    <copyUi>\n        <widget objectName=\"StaticText 0\""));
+        QDomDocument document;
+        QVERIFY(document.setContent(bytes));
+        const QDomElement first = document.documentElement().firstChildElement("widget");
+        QCOMPARE(first.nextSiblingElement("widget").attribute("objectName"), QString("Image 0"));
+        QVERIFY(first.nextSiblingElement("widget").nextSiblingElement().isNull());
+
+        QTest::keyClick(canvas, Qt::Key_Delete);
+        QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(clipboardBytes(), QByteArray("    <copyUi/>\n"));
+    }
+
+    void pasteGivesNewNumbersAtAnchor()
+    {
+        select({a});
+        QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+        QSignalSpy saves(canvas, &Canvas::emitNeedSave);
+        QCursor::setPos(canvas->mapToGlobal(QPoint(57, 83)));
+        QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+        for (const QString &name : {"StaticText 1", "StaticText 2"}) {
+            QWidget *pasted = canvas->findChild<QWidget *>(name);
+            QVERIFY2(pasted, qPrintable(name));
+            QCOMPARE(pasted->pos(), QPoint(60, 80));
+            QCOMPARE(pasted->size(), a->size());
+        }
+        QCOMPARE(numberOf(canvas->findChild<QWidget *>("StaticText 2"), "globalID"), 4);
+        QVERIFY(saves.count() >= 2);
+
+        // Two copied keep their layout with the corner on the anchor; a cursor
+        // off the canvas anchors at its origin.
+        select({b, c});
+        QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+        QCursor::setPos(canvas->mapToGlobal(QPoint(-30, 400)));
+        QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(canvas->findChild<QWidget *>("Number 1")->pos(), QPoint(0, 0));
+        QCOMPARE(canvas->findChild<QWidget *>("Image 1")->pos(), QPoint(40, 20));
+        QCOMPARE(sortedNames(recordedWidgets()), (QStringList{"Image 1", "Number 1"}));
+
+        // A document nested deeper than the theme readers take pastes nothing.
+        auto *mime = new QMimeData;
+        mime->setData("text/xml", "<copyUi><widget type=\"2\">" + QByteArray("<a>").repeated(70)
+                                      + QByteArray("</a>").repeated(70) + "</widget></copyUi>");
+        QGuiApplication::clipboard()->setMimeData(mime);
+        const int elements = elementsOn(canvas);
+        QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(elementsOn(canvas), elements);
+    }
+
+    void contextMenu()
+    {
+        select({a});
+        QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+
+        // Opens the menu with the cursor at local and lets answer act in it.
+        const auto openMenu = [this](QPoint local, std::function<void(QMenu *)> answer) {
+            QStringList texts;
+            QCursor::setPos(canvas->mapToGlobal(local));
+            QTimer::singleShot(0, canvas, [&] {
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                const QList<QAction *> actions = menu->actions();
+                for (QAction *action : actions)
+                    texts << action->text();
+                if (answer)
+                    answer(menu);
+                menu->close();
+            });
+            canvas->slotRightClicked(QPoint());
+            return texts;
+        };
+        QCOMPARE(openMenu(QPoint(65, 35), nullptr),
+                 (QStringList{"Copy", "Paste", "Delete", "Raise", "Lower"}));
+        QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{b});
+        QCOMPARE(canvas->currentWidget(), b);
+
+        // Paste from the menu lands where the menu was opened, not at the cursor.
+        const QStringList texts = openMenu(QPoint(187, 143), [](QMenu *menu) {
+            QCursor::setPos(QPoint(-100, -100));
+            menu->actions().at(1)->trigger();
+        });
+        QCOMPARE(texts, (QStringList{"Copy", "Paste", "Delete"}));
+        QWidget *pasted = canvas->findChild<QWidget *>("StaticText 1");
+        QVERIFY(pasted);
+        QCOMPARE(pasted->pos(), QPoint(190, 140));
+    }
+
+private:
+    QWidget * place(const QString &kind, const QRect &geometry)
+    {
+        bool flag = true;
+        QWidget *element = createWidgetByName(kind, canvas, geometry.topLeft(), canvas, &flag);
+        element->setGeometry(geometry);
+        return element;
+    }
+
+    Canvas *canvas = nullptr;
+    QWidget *a = nullptr;
+    QWidget *b = nullptr;
+    QWidget *c = nullptr;
 };
 
 QTEST_MAIN(tst_Canvas)

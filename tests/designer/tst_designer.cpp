@@ -6,9 +6,11 @@
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 #include "scripteddialogs.h"
+#include "themepreview.h"
 #include "themefixture.h"
 #include "widgetbox.h"
 
+#include <QApplication>
 #include <QDomDocument>
 #include <QDrag>
 #include <QMimeData>
@@ -119,37 +121,49 @@ private slots:
         QVERIFY(designer.isModified());
     }
 
-    void failedSaveKeepsTheChanges_data()
+    void failureKeepsTheOpenTheme_data()
     {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("theme file gone") << "removed";
-        QTest::newRow("target cannot be written") << "unwritable";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("save: theme file gone") << "removed" << "The theme cannot be saved.";
+        QTest::newRow("save: target cannot be written") << "unwritable" << "The theme cannot be saved.";
+        QTest::newRow("open: not XML") << "not XML" << "The theme cannot be opened.";
+        QTest::newRow("open: nested too deep") << "deep" << "The theme cannot be opened.";
+        QTest::newRow("open: no such file") << "missing" << "";
     }
 
-    void failedSaveKeepsTheChanges()
+    // A failed save or open is reported and keeps the open theme with its
+    // changes and its mark.
+    void failureKeepsTheOpenTheme()
     {
         QFETCH(QString, fault);
+        QFETCH(QString, message);
         ScriptedDialogs dialogs;
         Designer designer;
-        QSignalSpy shown(&designer, &Designer::emitShowFileName);
         QVERIFY(designer.slotOpenFile(theme));
         designer.slotNeedSave();
-        shown.clear();
-
-        bool saved = true;
+        QSignalSpy shown(&designer, &Designer::emitShowFileName);
         if (fault == "removed") {
             QVERIFY(QFile::remove(theme));
-            saved = designer.saveFile(theme, false);
+            QVERIFY(!designer.saveFile(theme, false));
             QVERIFY(!QFileInfo::exists(theme));
+        } else if (fault == "unwritable") {
+            QVERIFY(!designer.saveFile("/proc/self/status", false)); // no one may replace it
         } else {
-            // A file no one can replace, even with every right.
-            saved = designer.saveFile("/proc/self/status", false);
+            const QString broken = dir.filePath("theme_t/broken.ui");
+            QByteArray content = fault == "deep"
+                ? "<ui>" + QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100) + "</ui>"
+                : QByteArray("\x01\x02 no theme here");
+            QVERIFY(fault == "missing" || writeCipherFile(broken, content));
+            QVERIFY(!designer.slotOpenFile(broken));
+            QCOMPARE(designer.currentFilePath(), theme);
+            QCOMPARE(elementsOf(designer.designCanvas()).size(), 2);
         }
-        QVERIFY(!saved);
         QVERIFY(designer.isModified());
         QCOMPARE(shown.count(), 0);
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages.first().text, QString("The theme cannot be saved."));
+        QCOMPARE(dialogs.messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QCOMPARE(dialogs.messages.first().text, message);
     }
 
     void askSave_data()
@@ -230,66 +244,34 @@ private slots:
         QCOMPARE(canvas->nextFreeNumber("GLOBAL_ID"), 2);
     }
 
-    void unreadableThemeIsNotOpened_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        QTest::newRow("not XML") << QByteArray("\x01\x02 no theme here");
-        QTest::newRow("nested too deep")
-            << (QByteArray("<ui>") + QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100)
-                + QByteArray("</ui>"));
-    }
-
-    void unreadableThemeIsNotOpened()
-    {
-        QFETCH(QByteArray, content);
-        ScriptedDialogs dialogs;
-        Designer designer;
-        QVERIFY(designer.slotOpenFile(theme));
-        designer.slotNeedSave();
-        const QString broken = dir.filePath("theme_t/broken.ui");
-        QVERIFY(writeCipherFile(broken, content));
-
-        QVERIFY(!designer.slotOpenFile(broken));
-        QCOMPARE(dialogs.messages.size(), 1);
-        QCOMPARE(dialogs.messages.first().text, QString("The theme cannot be opened."));
-        QCOMPARE(designer.currentFilePath(), theme);
-        QVERIFY(designer.isModified());
-        QCOMPARE(elementsOf(designer.designCanvas()).size(), 2);
-        QVERIFY(!designer.slotOpenFile(dir.filePath("theme_t/missing.ui")));
-        QCOMPARE(dialogs.messages.size(), 1);
-    }
-
-    void elementsAreSavedInStackingOrder()
-    {
-        Designer designer;
-        QVERIFY(designer.slotOpenFile(theme));
-        Canvas *canvas = designer.designCanvas();
-        QWidget *first = elementsOf(canvas).constFirst();
-        canvas->setCurrentWidget(first);
-        canvas->slotRaise();
-        QVERIFY(designer.isModified());
-        QVERIFY(designer.saveFile(theme, false));
-
-        QDomDocument saved;
-        QVERIFY(saved.setContent(readTheme(theme)));
-        const QDomNodeList records = saved.documentElement().elementsByTagName("widget");
-        QCOMPARE(records.count(), 2);
-        QCOMPARE(records.at(1).toElement().attribute("objectName"), first->objectName());
-        QCOMPARE(saved.documentElement().firstChildElement().tagName(), QString("widgetParent"));
-    }
-
-    void propertyPaneEditMarksTheTheme()
+    // Edits in the property pane and in the stacking each mark the theme;
+    // elements are saved in stacking order.
+    void editsAreMarkedAndSaved()
     {
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
         Canvas *canvas = designer.designCanvas();
         canvas->announceSelectedWidget(canvas);
         QCOMPARE(designer.propertyPane()->shownWidget(), canvas);
-        QtVariantProperty *type = elementfixture::rowOf(*designer.propertyPane(), "Background Type");
-        QVERIFY(type);
-        type->setValue(1);
+        elementfixture::rowOf(*designer.propertyPane(), "Background Type")->setValue(1);
         QCOMPARE(canvas->backgroundType(), 1);
         QVERIFY(designer.isModified());
+        QVERIFY(designer.saveFile(theme, false));
+        QVERIFY(!designer.isModified());
+
+        QWidget *first = elementsOf(canvas).constFirst();
+        canvas->setCurrentWidget(first);
+        canvas->slotRaise();
+        QVERIFY(designer.isModified());
+        QVERIFY(designer.saveFile(theme, false));
+        QDomDocument saved;
+        QVERIFY(saved.setContent(readTheme(theme)));
+        const QDomNodeList records = saved.documentElement().elementsByTagName("widget");
+        QCOMPARE(records.count(), 2);
+        QCOMPARE(records.at(1).toElement().attribute("objectName"), first->objectName());
+        const QDomElement canvasRecord = saved.documentElement().firstChildElement();
+        QCOMPARE(canvasRecord.tagName(), QString("widgetParent"));
+        QCOMPARE(canvasRecord.firstChildElement("backgroundType").text(), QString("1"));
     }
 
     void widgetBox_data()
@@ -341,6 +323,61 @@ private slots:
                      Designer::kindDragPayload("Image"));
             QCOMPARE(drags.first()->hotSpot(), QPoint(5, 5));
         }
+    }
+
+    // The preview of a theme file, drawn without the designer.
+    void previewEveryKindOverItsBackground_data()
+    {
+        QTest::addColumn<QString>("canvas");
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("colour") << canvasXml(320, 240, 0, "ff102030") << QColor(0x10, 0x20, 0x30);
+        QTest::newRow("picture") << canvasXml(320, 240, 1, "ff000000", "./images/bg.jpg")
+                                 << QColor(Qt::green);
+    }
+
+    void previewEveryKindOverItsBackground()
+    {
+        QFETCH(QString, canvas);
+        QFETCH(QColor, background);
+        QVERIFY(writePicture(dir.filePath("theme_p/images/logo.png"), QSize(40, 30), Qt::red));
+        QVERIFY(writePicture(dir.filePath("theme_p/images/bg.jpg"), QSize(320, 240), Qt::green));
+        const QString theme = dir.filePath("theme_p/p.ui");
+        QVERIFY(writeTheme(theme, {canvas, textXml(0, 10, 10, "CPU"), numberXml(1, 10, 50),
+                                   imageXml(2, 200, 100, 40, 30, "./images/logo.png"),
+                                   dateTimeXml(3, 10, 200, "HH:mm"),
+                                   progressBarXml(4, 100, 10, 100, 20, 0)}));
+        currentThemeFolder = "/the/open/theme/";
+        const int windows = QApplication::topLevelWidgets().size();
+
+        const QImage picture = ThemePreview::render(theme).toImage();
+        QCOMPARE(picture.size(), QSize(320, 240));
+        const auto near = [](QColor a, QColor b) {
+            return qAbs(a.red() - b.red()) < 8 && qAbs(a.green() - b.green()) < 8
+                && qAbs(a.blue() - b.blue()) < 8;
+        };
+        QVERIFY(near(picture.pixelColor(300, 230), background));
+        QVERIFY(near(picture.pixelColor(220, 115), Qt::red)); // the image element
+        QVERIFY(!near(picture.pixelColor(150, 20), background)); // the progress bar
+        bool textDrawn = false;
+        for (int x = 10; x < 60 && !textDrawn; ++x) {
+            for (int y = 10; y < 30 && !textDrawn; ++y)
+                textDrawn = !near(picture.pixelColor(x, y), background);
+        }
+        QVERIFY(textDrawn);
+
+        // The borrowed folder is given back and the preview canvas is gone.
+        QCOMPARE(currentThemeFolder, QString("/the/open/theme/"));
+        QCOMPARE(QApplication::topLevelWidgets().size(), windows);
+
+        const QPixmap scaled = ThemePreview::render(theme, QSize(480, 480));
+        QCOMPARE(scaled.size(), QSize(480, 360));
+    }
+
+    void previewOfAnUnreadableThemeIsEmpty()
+    {
+        QString error;
+        QVERIFY(ThemePreview::render(dir.filePath("missing.ui"), QSize(480, 480), &error).isNull());
+        QVERIFY(!error.isEmpty());
     }
 
 private:

@@ -4,6 +4,7 @@
 #include "scalepicturedialog.h"
 #include "startupimagedialog.h"
 
+#include "elementfixture.h"
 #include "elementsupport.h"
 #include "scripteddialogs.h"
 #include "themefixture.h"
@@ -17,27 +18,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
-
-namespace {
-
-QByteArray contentOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-template <typename T = QPushButton>
-T *child(QDialog &dialog, const char *name)
-{
-    return dialog.findChild<T *>(QLatin1String(name));
-}
-
-void click(QDialog &dialog, const char *button)
-{
-    QTest::mouseClick(child(dialog, button), Qt::LeftButton);
-}
-
-} // namespace
 
 class tst_PictureDialogs : public QObject
 {
@@ -235,12 +215,11 @@ private slots:
         const QString path = "./images/" + (file.isEmpty() ? QString("none.png") : file);
         const QString absolute = theme->filePath(path);
         if (file.endsWith("-broken")) {
-            QFile broken(absolute);
-            QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+            QVERIFY(elementfixture::writeFile(absolute, "not a picture"));
         } else if (!file.isEmpty()) {
             QVERIFY(fixture::writePicture(absolute, QSize(40, 20), Qt::yellow));
         }
-        const QByteArray before = contentOf(absolute);
+        const QByteArray before = elementfixture::readFile(absolute);
         ScriptedDialogs dialogs;
         dialogs.buttonAnswers << answer;
         ScalePictureDialog dialog;
@@ -261,7 +240,7 @@ private slots:
             QCOMPARE(after.pixelColor(5, 5).red() > 200 && after.pixelColor(5, 5).green() > 200, true);
             QCOMPARE(after.pixelColor(55, 25).red() < 30 && after.pixelColor(55, 25).blue() < 30, true);
         } else {
-            QCOMPARE(contentOf(absolute), before);
+            QCOMPARE(elementfixture::readFile(absolute), before);
         }
     }
 

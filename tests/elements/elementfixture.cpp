@@ -7,7 +7,10 @@
 #include "themexmlwriter.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QPalette>
@@ -44,9 +47,23 @@ QDateTime fixedMoment()
 
 bool writePicture(const QString &path, QSize size)
 {
+    QDir().mkpath(QFileInfo(path).absolutePath());
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     return picture.save(path);
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 SensorItem reading(const QString &sensor, const QString &name, int type, double value,
@@ -86,6 +103,51 @@ QByteArray recordOf(QWidget *element)
     QDomElement copy = doc.createElement(QStringLiteral("copyUi"));
     saveWidgetXml(element, doc, copy);
     return writeThemeElement(copy.firstChildElement());
+}
+
+QByteArray canonical(const char *record)
+{
+    return writeThemeElement(parseRecord(record));
+}
+
+QList<QPair<QString, QByteArray>> storedRecords()
+{
+    const char *storedText =
+        "<widget objectName=\"title\" parentName=\"background\" type=\"2\" globalID=\"9\" "
+        "sameTypeID=\"3\">" RECORD_GEOMETRY("-5", "7", "150", "44") "<isHide>1</isHide>"
+        RECORD_LOOK("a\\nb\\tc &lt;&amp;> 温度", "80ff0000", "14", "1", "1") "<characterSet>5"
+        "</characterSet><isTransparent>0</isTransparent><isAutoLineBreak>1</isAutoLineBreak>"
+        "<backgroundColor>ff00ff00</backgroundColor><hAlign>7</hAlign><vAlign>2</vAlign><isEnable>0"
+        "</isEnable></widget>";
+    const char *storedNumber =
+        "<widget objectName=\"ram\" parentName=\"background\" type=\"5\" globalID=\"2\" "
+        "sameTypeID=\"7\">" RECORD_GEOMETRY("30", "40", "60", "20") "<isHide>0</isHide>"
+        RECORD_LOOK("4", "ffffffff", "20", "1", "0") "<characterSet>0</characterSet><isTransparent>1"
+        "</isTransparent><isAutoLineBreak>0</isAutoLineBreak><backgroundColor>ff000000"
+        "</backgroundColor><hAlign>2</hAlign><vAlign>1</vAlign><isEnable>1</isEnable><sensor>"
+        "<fastSensor>0</fastSensor><sensorTypeName>Other</sensorTypeName><sensorName>System"
+        "</sensorName><readingName>Physical Memory Used</readingName><isDiv1204>1</isDiv1204>"
+        "</sensor></widget>";
+    const char *storedImage =
+        "<widget objectName=\"logo\" parentName=\"background\" type=\"4\" globalID=\"4\" "
+        "sameTypeID=\"2\">" RECORD_GEOMETRY("100", "110", "64", "32") "<isHide>0</isHide><imagePath>"
+        "./images/logo.png</imagePath><isEnable>0</isEnable><imageDelay>250</imageDelay></widget>";
+    const char *storedProgressBar =
+        "<widget objectName=\"load\" parentName=\"background\" type=\"3\" globalID=\"1\" "
+        "sameTypeID=\"5\">" RECORD_GEOMETRY("0", "200", "240", "12") "<isHide>1</isHide><style><showType>1"
+        "</showType><bgColor>80112233</bgColor><fgColor>0</fgColor><frameColor>ffabcdef</frameColor>"
+        "<bgImagePath>./images/logo.png</bgImagePath><fgImagePath>./images/bar.png</fgImagePath>"
+        "</style><sensor><fastSensor>0</fastSensor><sensorTypeName>Frequency</sensorTypeName>"
+        "<sensorName>CPU</sensorName><readingName>Core Clock</readingName></sensor></widget>";
+    const char *storedDateTime =
+        "<widget objectName=\"clock\" parentName=\"background\" type=\"6\" globalID=\"0\" "
+        "sameTypeID=\"1\">" RECORD_GEOMETRY("20", "60", "120", "50") "<isEnable>0</isEnable><isHide>1"
+        "</isHide>" RECORD_LOOK("Up\ntime", "ff00ff00", "11", "0", "1") "<fontColor>ff00ff00"
+        "</fontColor><backgroundColor>ff102030</backgroundColor><isTransparent>0</isTransparent>"
+        "<dateTimeFormat>Up\\ntime</dateTimeFormat><hAlign>0</hAlign><vAlign>2</vAlign></widget>";
+    return {{"StaticText", canonical(storedText)}, {"Number", canonical(storedNumber)},
+            {"Image", canonical(storedImage)}, {"ProgressBar", canonical(storedProgressBar)},
+            {"DateTime", canonical(storedDateTime)}};
 }
 
 QStringList linesOf(const QByteArray &bytes)

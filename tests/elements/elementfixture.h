@@ -10,6 +10,7 @@
 #include <QDateTime>
 #include <QDomElement>
 #include <QList>
+#include <QPair>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -25,8 +26,12 @@ bool useFixedLook();
 
 // 2026-02-03 09:05:07, the clock of date-time elements under test.
 QDateTime fixedMoment();
-// A picture of one colour.
+// A picture of one colour, its folder made first.
 bool writePicture(const QString &path, QSize size);
+// Writes bytes to path, making its folder first; false when that failed.
+bool writeFile(const QString &path, const QByteArray &bytes);
+// The bytes at path; "<missing>" when it cannot be read.
+QByteArray readFile(const QString &path);
 
 SensorItem reading(const QString &sensor, const QString &name, int type, double value,
                    const QString &unit);
@@ -37,6 +42,22 @@ QList<SensorItem> fixedReadings();
 
 // The element's record, written as the designer writes a copied selection.
 QByteArray recordOf(QWidget *element);
+// Records are written in the tests on few lines; canonical() gives the bytes
+// the writer makes of them (its layout is pinned against QDom's by its own test).
+#define RECORD_LOOK(text, colour, size, bold, italic) \
+    "<font><text>" text "</text><fontName>DejaVu Sans</fontName><fontColor>" colour \
+    "</fontColor><fontSize>" size "</fontSize><bold>" bold "</bold><italic>" italic \
+    "</italic></font>"
+#define RECORD_GEOMETRY(x, y, w, h) \
+    "<geometry><x>" x "</x><y>" y "</y><width>" w "</width><height>" h "</height></geometry>"
+QByteArray canonical(const char *record);
+
+// Canonical stored records of each kind (StaticText, Number, Image,
+// ProgressBar, DateTime), every field away from its default, showing
+// ./images/logo.png (64 x 32) and ./images/bar.png. The number is bound to the
+// memory reading that appears twice: the last (5000) shows divided by 1024.
+QList<QPair<QString, QByteArray>> storedRecords();
+
 // Bytes as lines, so that a comparison names the first line that differs.
 QStringList linesOf(const QByteArray &bytes);
 

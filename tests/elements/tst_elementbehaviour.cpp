@@ -8,7 +8,6 @@
 #include "voprogressbar.h"
 #include "votext.h"
 
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -34,10 +33,8 @@ private slots:
     {
         QVERIFY(useFixedLook());
         m_outside = m_root.filePath("elsewhere/");
-        QVERIFY(QDir().mkpath(m_outside));
         QVERIFY(writePicture(m_outside + "pic.png", QSize(64, 32)));
-        QFile junk(m_outside + "junk.png");
-        QVERIFY(junk.open(QIODevice::WriteOnly) && junk.write("not a picture") > 0);
+        QVERIFY(writeFile(m_outside + "junk.png", "not a picture"));
     }
 
     // Every row gets a theme of its own holding old.png (20 x 10) and own.png.
@@ -45,7 +42,6 @@ private slots:
     {
         currentThemeFolder =
             m_root.filePath(QString("theme_%1/").arg(QTest::currentDataTag()).replace(' ', '_'));
-        QVERIFY(QDir().mkpath(currentThemeFolder + "images"));
         QVERIFY(writePicture(currentThemeFolder + "images/old.png", QSize(20, 10)));
         QVERIFY(writePicture(currentThemeFolder + "images/own.png", QSize(30, 30)));
     }
@@ -67,24 +63,22 @@ private slots:
             << "987 30.11 00:00:00";
     }
 
+    // Shown by the element on its clock; the format reads back as typed, a
+    // real line break as "\\n".
     void dateTimeTokens()
     {
         QFETCH(QString, format);
         QFETCH(QDateTime, moment);
         QFETCH(QString, shown);
         QCOMPARE(voDateTime::formatDateTime(format, moment), shown);
-    }
-
-    void dateTimeFollowsItsClock()
-    {
         TestCanvas canvas;
         voDateTime element(&canvas);
-        element.setClock(fixedMoment);
-        QVERIFY(element.setProperty("dateTimeFormat", QString("hh\\nss")));
-        QCOMPARE(element.text(), QString("09\n07"));
-        QCOMPARE(element.property("dateTimeFormat").toString(), QString("hh\\nss"));
-        element.setDateTimeFormat("a\nb"); // a real break reads back typed
-        QCOMPARE(element.property("dateTimeFormat").toString(), QString("a\\nb"));
+        element.setClock([moment] { return moment; });
+        QVERIFY(element.setProperty("dateTimeFormat", format));
+        QCOMPARE(element.text(), shown);
+        QCOMPARE(element.property("dateTimeFormat").toString(), format);
+        element.setDateTimeFormat(QString(format).replace("\\n", "\n"));
+        QCOMPARE(element.property("dateTimeFormat").toString(), format);
     }
 
     void transparency()

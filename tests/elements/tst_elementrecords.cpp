@@ -1,3 +1,5 @@
+// Element records: the writer's layout, and what each kind writes and reads back.
+
 #include "elementfixture.h"
 #include "elementkinds.h"
 #include "elementregistry.h"
@@ -7,35 +9,25 @@
 #include "themexmlwriter.h"
 #include "vodatetime.h"
 
-#include <QDir>
-#include <QImage>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QtTest>
 
 using namespace elementfixture;
 
 namespace {
 
-// Records are written here on few lines; canonical() gives the bytes the
-// writer makes of them (its layout is pinned against QDom's by its own test).
-#define LABEL_LOOK(text, colour, size, bold, italic) \
-    "<font><text>" text "</text><fontName>DejaVu Sans</fontName><fontColor>" colour \
-    "</fontColor><fontSize>" size "</fontSize><bold>" bold "</bold><italic>" italic \
-    "</italic></font>"
-#define GEOMETRY(x, y, w, h) \
-    "<geometry><x>" x "</x><y>" y "</y><width>" w "</width><height>" h "</height></geometry>"
-
 // New elements of each kind dropped at (10, 20), the n-th element of the canvas.
 const char *newText =
     "<widget objectName=\"StaticText 0\" parentName=\"background\" type=\"2\" globalID=\"0\" "
-    "sameTypeID=\"0\">" GEOMETRY("10", "20", "80", "30") "<isHide>0</isHide>"
-    LABEL_LOOK("text", "ff203040", "9", "0", "0") "<characterSet>0</characterSet>"
+    "sameTypeID=\"0\">" RECORD_GEOMETRY("10", "20", "80", "30") "<isHide>0</isHide>"
+    RECORD_LOOK("text", "ff203040", "9", "0", "0") "<characterSet>0</characterSet>"
     "<isTransparent>1</isTransparent><isAutoLineBreak>0</isAutoLineBreak><backgroundColor>"
     "ffffffff</backgroundColor><hAlign>0</hAlign><vAlign>0</vAlign><isEnable>1</isEnable></widget>";
 const char *newNumber =
     "<widget objectName=\"Number 0\" parentName=\"background\" type=\"5\" globalID=\"1\" "
-    "sameTypeID=\"0\">" GEOMETRY("10", "20", "80", "30") "<isHide>0</isHide>"
-    LABEL_LOOK("42.0", "ff203040", "9", "0", "0") "<characterSet>0</characterSet>"
+    "sameTypeID=\"0\">" RECORD_GEOMETRY("10", "20", "80", "30") "<isHide>0</isHide>"
+    RECORD_LOOK("42.0", "ff203040", "9", "0", "0") "<characterSet>0</characterSet>"
     "<isTransparent>1</isTransparent><isAutoLineBreak>0</isAutoLineBreak><backgroundColor>"
     "ffffffff</backgroundColor><hAlign>1</hAlign><vAlign>0</vAlign><isEnable>1</isEnable>"
     "<sensor><fastSensor>0</fastSensor><sensorTypeName>Usage</sensorTypeName><sensorName>CPU"
@@ -43,63 +35,31 @@ const char *newNumber =
     "</widget>";
 const char *newImage =
     "<widget objectName=\"Image 0\" parentName=\"background\" type=\"4\" globalID=\"2\" "
-    "sameTypeID=\"0\">" GEOMETRY("10", "20", "100", "100") "<isHide>0</isHide><imagePath/>"
+    "sameTypeID=\"0\">" RECORD_GEOMETRY("10", "20", "100", "100") "<isHide>0</isHide><imagePath/>"
     "<isEnable>1</isEnable><imageDelay>0</imageDelay></widget>";
 const char *newProgressBar =
     "<widget objectName=\"ProgressBar 0\" parentName=\"background\" type=\"3\" globalID=\"3\" "
-    "sameTypeID=\"0\">" GEOMETRY("10", "20", "120", "20") "<isHide>0</isHide><style><showType>0"
+    "sameTypeID=\"0\">" RECORD_GEOMETRY("10", "20", "120", "20") "<isHide>0</isHide><style><showType>0"
     "</showType><bgColor>ffe6e6e6</bgColor><fgColor>ff06b025</fgColor><frameColor>ffbcbcbc"
     "</frameColor><bgImagePath/><fgImagePath/></style><sensor><fastSensor>0</fastSensor>"
     "<sensorTypeName>Usage</sensorTypeName><sensorName>CPU</sensorName><readingName>"
     "Total CPU Usage</readingName></sensor></widget>";
 const char *newDateTime =
     "<widget objectName=\"DateTime 0\" parentName=\"background\" type=\"6\" globalID=\"4\" "
-    "sameTypeID=\"0\">" GEOMETRY("10", "20", "200", "30") "<isEnable>1</isEnable><isHide>0"
-    "</isHide>" LABEL_LOOK("2026-02-03 09:05:07", "ff203040", "9", "0", "0") "<fontColor>"
+    "sameTypeID=\"0\">" RECORD_GEOMETRY("10", "20", "200", "30") "<isEnable>1</isEnable><isHide>0"
+    "</isHide>" RECORD_LOOK("2026-02-03 09:05:07", "ff203040", "9", "0", "0") "<fontColor>"
     "ff203040</fontColor><backgroundColor>fff0f0f0</backgroundColor><isTransparent>1"
     "</isTransparent><dateTimeFormat>yyyy-mm-dd hh:nn:ss</dateTimeFormat><hAlign>1</hAlign>"
     "<vAlign>1</vAlign></widget>";
 
-// Stored records with every field away from its default. The number is bound
-// to the memory reading that appears twice: the last (5000) shows divided by
-// 1024.
-const char *storedText =
-    "<widget objectName=\"title\" parentName=\"background\" type=\"2\" globalID=\"9\" "
-    "sameTypeID=\"3\">" GEOMETRY("-5", "7", "150", "44") "<isHide>1</isHide>"
-    LABEL_LOOK("a\\nb\\tc &lt;&amp;> 温度", "80ff0000", "14", "1", "1") "<characterSet>5"
-    "</characterSet><isTransparent>0</isTransparent><isAutoLineBreak>1</isAutoLineBreak>"
-    "<backgroundColor>ff00ff00</backgroundColor><hAlign>7</hAlign><vAlign>2</vAlign><isEnable>0"
-    "</isEnable></widget>";
-const char *storedNumber =
-    "<widget objectName=\"ram\" parentName=\"background\" type=\"5\" globalID=\"2\" "
-    "sameTypeID=\"7\">" GEOMETRY("30", "40", "60", "20") "<isHide>0</isHide>"
-    LABEL_LOOK("4", "ffffffff", "20", "1", "0") "<characterSet>0</characterSet><isTransparent>1"
-    "</isTransparent><isAutoLineBreak>0</isAutoLineBreak><backgroundColor>ff000000"
-    "</backgroundColor><hAlign>2</hAlign><vAlign>1</vAlign><isEnable>1</isEnable><sensor>"
-    "<fastSensor>0</fastSensor><sensorTypeName>Other</sensorTypeName><sensorName>System"
-    "</sensorName><readingName>Physical Memory Used</readingName><isDiv1204>1</isDiv1204>"
-    "</sensor></widget>";
-const char *storedImage =
-    "<widget objectName=\"logo\" parentName=\"background\" type=\"4\" globalID=\"4\" "
-    "sameTypeID=\"2\">" GEOMETRY("100", "110", "64", "32") "<isHide>0</isHide><imagePath>"
-    "./images/logo.png</imagePath><isEnable>0</isEnable><imageDelay>250</imageDelay></widget>";
-const char *storedProgressBar =
-    "<widget objectName=\"load\" parentName=\"background\" type=\"3\" globalID=\"1\" "
-    "sameTypeID=\"5\">" GEOMETRY("0", "200", "240", "12") "<isHide>1</isHide><style><showType>1"
-    "</showType><bgColor>80112233</bgColor><fgColor>0</fgColor><frameColor>ffabcdef</frameColor>"
-    "<bgImagePath>./images/logo.png</bgImagePath><fgImagePath>./images/bar.png</fgImagePath>"
-    "</style><sensor><fastSensor>0</fastSensor><sensorTypeName>Frequency</sensorTypeName>"
-    "<sensorName>CPU</sensorName><readingName>Core Clock</readingName></sensor></widget>";
-const char *storedDateTime =
-    "<widget objectName=\"clock\" parentName=\"background\" type=\"6\" globalID=\"0\" "
-    "sameTypeID=\"1\">" GEOMETRY("20", "60", "120", "50") "<isEnable>0</isEnable><isHide>1"
-    "</isHide>" LABEL_LOOK("Up\ntime", "ff00ff00", "11", "0", "1") "<fontColor>ff00ff00"
-    "</fontColor><backgroundColor>ff102030</backgroundColor><isTransparent>0</isTransparent>"
-    "<dateTimeFormat>Up\\ntime</dateTimeFormat><hAlign>0</hAlign><vAlign>2</vAlign></widget>";
-
-QByteArray canonical(const char *record)
+QByteArray qdomBytes(const QDomDocument &doc)
 {
-    return writeThemeElement(parseRecord(record));
+    QByteArray bytes;
+    QTextStream stream(&bytes);
+    stream.setCodec("UTF-8");
+    doc.save(stream, 4, QDomNode::EncodingFromTextStream);
+    stream.flush();
+    return bytes;
 }
 
 } // namespace
@@ -114,7 +74,6 @@ private slots:
         QVERIFY(useFixedLook());
         allSensorItems = fixedReadings();
         currentThemeFolder = m_theme.path() + QLatin1Char('/');
-        QVERIFY(QDir().mkpath(currentThemeFolder + "images"));
         QVERIFY(writePicture(currentThemeFolder + "images/logo.png", QSize(64, 32)));
         QVERIFY(writePicture(currentThemeFolder + "images/bar.png", QSize(10, 4)));
     }
@@ -155,33 +114,24 @@ private slots:
     void openThenSave_data()
     {
         QTest::addColumn<QByteArray>("stored");
-        QTest::addColumn<int>("globalId");
-        QTest::addColumn<int>("sameTypeId");
-        QTest::addColumn<bool>("hidden");
-        QTest::newRow("StaticText") << canonical(storedText) << 9 << 3 << true;
-        QTest::newRow("Number") << canonical(storedNumber) << 2 << 7 << false;
-        QTest::newRow("Image") << canonical(storedImage) << 4 << 2 << false;
-        QTest::newRow("ProgressBar") << canonical(storedProgressBar) << 1 << 5 << true;
-        QTest::newRow("DateTime") << canonical(storedDateTime) << 0 << 1 << true;
+        for (const auto &record : storedRecords())
+            QTest::newRow(qPrintable(record.first)) << record.second;
     }
 
     // Every field survives; the stored numbers stay and are marked used.
     void openThenSave()
     {
         QFETCH(QByteArray, stored);
-        QFETCH(int, globalId);
-        QFETCH(int, sameTypeId);
-        QFETCH(bool, hidden);
         const QString kind = QString::fromLatin1(QTest::currentDataTag());
         TestCanvas canvas;
         const QDomElement record = parseRecord(stored);
         QWidget *element = createWidgetFromXml(record.attribute("type").toInt(), &canvas, record,
                                                false, false);
         QVERIFY(element);
-        QCOMPARE(element->isHidden(), hidden);
+        QCOMPARE(element->isHidden(), fieldOf(stored, "isHide") == "1");
         QCOMPARE(linesOf(recordOf(element)), linesOf(stored));
-        QCOMPARE(canvas.usedNumbers(globalIdKey), QList<int>{globalId});
-        QCOMPARE(canvas.usedNumbers(kind), QList<int>{sameTypeId});
+        QCOMPARE(canvas.usedNumbers(globalIdKey), QList<int>{record.attribute("globalID").toInt()});
+        QCOMPARE(canvas.usedNumbers(kind), QList<int>{record.attribute("sameTypeID").toInt()});
         QEvent probe(QEvent::User);
         QCoreApplication::sendEvent(element, &probe);
         QVERIFY(canvas.filtered.contains(element));
@@ -298,6 +248,65 @@ private slots:
         QVERIFY(canvas.usedNumbers("Number").size() <= 1);
         QWidget *next = createWidgetByName("Number", &canvas, QPoint(), &canvas, nullptr);
         QCOMPARE(widgetPropertyValue(next, "globalID").toInt(), nextGlobalId);
+    }
+
+    // Documents with at most one attribute per element, where QDom's hash order
+    // cannot show: the writer's layout and escapes must be QDom's.
+    void sameLayoutAsQDom_data()
+    {
+        QTest::addColumn<QByteArray>("xml");
+        QTest::newRow("empty root") << QByteArray("<ui/>");
+        QTest::newRow("nested text") << QByteArray(
+            "<ui><widgetParent type=\"1\"><geometry><x>10</x><y/></geometry>"
+            "<imagePath></imagePath></widgetParent></ui>");
+        QTest::newRow("escapes in text") << QByteArray(
+            "<ui><text>a&lt;b&gt;c&amp;d\"e'f]]&gt;g&#xd;h\tline\nnext</text></ui>");
+        QTest::newRow("escapes in attribute") << QByteArray(
+            "<ui><w objectName=\"a&quot;b&lt;c>&amp;d&#xa;e&#x9;f&#xd;]]>\"/></ui>");
+        QTest::newRow("mixed content") << QByteArray("<ui><m>t<c/>u</m><n><c/>v</n></ui>");
+        QTest::newRow("non-latin") << QByteArray("<ui><t>温度 ℃ 😀</t></ui>");
+    }
+
+    void sameLayoutAsQDom()
+    {
+        QFETCH(QByteArray, xml);
+        QDomDocument doc;
+        QVERIFY(doc.setContent(xml));
+        QCOMPARE(writeThemeDocument(doc), qdomBytes(doc));
+    }
+
+    void recordAttributesInFixedOrder()
+    {
+        QDomDocument doc;
+        QDomElement root = doc.createElement("ui");
+        doc.appendChild(root);
+        QDomElement widget = doc.createElement("widget");
+        widget.setAttribute("zeta", "z");
+        widget.setAttribute("sameTypeID", "3");
+        widget.setAttribute("alpha", "a");
+        widget.setAttribute("type", "2");
+        widget.setAttribute("globalID", "7");
+        widget.setAttribute("parentName", "background");
+        widget.setAttribute("objectName", "StaticText 3");
+        root.appendChild(widget);
+        QCOMPARE(writeThemeDocument(doc),
+                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<ui>\n"
+                            "    <widget objectName=\"StaticText 3\" parentName=\"background\" "
+                            "type=\"2\" globalID=\"7\" sameTypeID=\"3\" alpha=\"a\" zeta=\"z\"/>\n"
+                            "</ui>\n"));
+    }
+
+    void loneElementIndentedByDepth()
+    {
+        QDomDocument doc;
+        QDomElement copy = doc.createElement("copyUi");
+        QDomElement widget = doc.createElement("widget");
+        widget.appendChild(doc.createTextNode("x"));
+        copy.appendChild(widget);
+        QCOMPARE(writeThemeElement(copy), QByteArray("<copyUi>\n    <widget>x</widget>\n</copyUi>\n"));
+        QCOMPARE(writeThemeElement(copy, 1),
+                 QByteArray("    <copyUi>\n        <widget>x</widget>\n    </copyUi>\n"));
+        QVERIFY(writeThemeElement(QDomElement()).isEmpty());
     }
 
 private:

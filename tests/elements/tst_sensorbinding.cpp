@@ -12,21 +12,33 @@ using namespace elementfixture;
 
 namespace {
 
-struct Indexes
+// Data type, hardware and data name, as indexes into this PC's lists.
+using Indexes = QList<int>;
+
+Indexes indexesOf(const QWidget *element)
 {
-    int type;
-    int sensor;
-    int reading;
-};
+    return {element->property("iSensorTypeName").toInt(), element->property("iSensorName").toInt(),
+            element->property("iReadingName").toInt()};
+}
 
 int cpuUsageKey()
 {
     return sensorItemNamesEn.indexOf(QStringLiteral("cpu usage"));
 }
 
-} // namespace
+// An element of kind (3 or 5) loaded from a record bound by these names.
+QWidget *loadBound(TestCanvas &canvas, int kind, const QString &fast, const QString &type,
+                   const QString &sensor, const QString &reading)
+{
+    const QByteArray record =
+        QStringLiteral("<widget type=\"%1\"><sensor><fastSensor>%2</fastSensor><sensorTypeName>%3"
+                       "</sensorTypeName><sensorName>%4</sensorName><readingName>%5</readingName>"
+                       "</sensor></widget>")
+            .arg(kind).arg(fast, type, sensor, reading).toUtf8();
+    return createWidgetFromXml(kind, &canvas, parseRecord(record), false, false);
+}
 
-Q_DECLARE_METATYPE(Indexes)
+} // namespace
 
 class TestSensorBinding : public QObject
 {
@@ -74,16 +86,14 @@ private slots:
         QFETCH(QStringList, readings);
         QFETCH(QString, units);
         SensorBinding binding;
-        binding.typeIndex = in.type;
-        binding.sensorIndex = in.sensor;
-        binding.readingIndex = in.reading;
+        binding.typeIndex = in.at(0);
+        binding.sensorIndex = in.at(1);
+        binding.readingIndex = in.at(2);
         binding.readingUnits = QStringLiteral("kept");
         binding.refreshLists();
         // the unknown type code 42 is no data type
         QCOMPARE(binding.typeNames, QStringList({"Usage", "Frequency", "Temperature", "Other"}));
-        QCOMPARE(binding.typeIndex, out.type);
-        QCOMPARE(binding.sensorIndex, out.sensor);
-        QCOMPARE(binding.readingIndex, out.reading);
+        QCOMPARE((Indexes{binding.typeIndex, binding.sensorIndex, binding.readingIndex}), out);
         QCOMPARE(binding.sensorNames, sensors);
         QCOMPARE(binding.readingNames, readings);
         QCOMPARE(binding.readingUnitList.size(), readings.size());
@@ -124,18 +134,12 @@ private slots:
         QFETCH(Indexes, out);
         QFETCH(QString, units);
         TestCanvas canvas;
-        const QByteArray record =
-            QStringLiteral("<widget type=\"%1\"><sensor><fastSensor>%2</fastSensor><sensorTypeName>"
-                           "Other</sensorTypeName><sensorName>System</sensorName><readingName>"
-                           "Physical Memory Used</readingName></sensor></widget>")
-                .arg(kind).arg(sensorItemNamesEn.indexOf("cpu fan")).toUtf8();
-        QWidget *element = createWidgetFromXml(kind, &canvas, parseRecord(record), false, false);
+        QWidget *element = loadBound(canvas, kind, QString::number(sensorItemNamesEn.indexOf("cpu fan")),
+                                     "Other", "System", "Physical Memory Used");
         QCOMPARE(element->property("readingUnits").toString(), QString("MB"));
         QVERIFY(element->setProperty(qPrintable(property), value));
         QCOMPARE(element->property("iFastSensor").toInt(), fast);
-        QCOMPARE(element->property("iSensorTypeName").toInt(), out.type);
-        QCOMPARE(element->property("iSensorName").toInt(), out.sensor);
-        QCOMPARE(element->property("iReadingName").toInt(), out.reading);
+        QCOMPARE(indexesOf(element), out);
         QCOMPARE(element->property("readingUnits").toString(), units);
         QCOMPARE(canvas.announcements, 1); // the page is rebuilt for the new binding
     }
@@ -184,15 +188,8 @@ private slots:
         QFETCH(QStringList, saved);
         for (int kind : {3, 5}) {
             TestCanvas canvas;
-            const QByteArray record =
-                QStringLiteral("<widget type=\"%1\"><sensor><fastSensor>%2</fastSensor>"
-                               "<sensorTypeName>%3</sensorTypeName><sensorName>%4</sensorName>"
-                               "<readingName>%5</readingName></sensor></widget>")
-                    .arg(kind).arg(fast, type, sensor, reading).toUtf8();
-            QWidget *element = createWidgetFromXml(kind, &canvas, parseRecord(record), false, false);
-            QCOMPARE(element->property("iSensorTypeName").toInt(), out.type);
-            QCOMPARE(element->property("iSensorName").toInt(), out.sensor);
-            QCOMPARE(element->property("iReadingName").toInt(), out.reading);
+            QWidget *element = loadBound(canvas, kind, fast, type, sensor, reading);
+            QCOMPARE(indexesOf(element), out);
             QCOMPARE(element->property("readingUnits").toString(), units);
             const QByteArray written = recordOf(element);
             QCOMPARE(QStringList({fieldOf(written, "sensor/fastSensor"),
