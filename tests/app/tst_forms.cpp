@@ -26,12 +26,7 @@ namespace {
 
 SensorItem item(const QString &sensorName, int classCode)
 {
-    SensorItem s;
-    s.sensorName = sensorName;
-    s.classCode = classCode;
-    s.readingName = QStringLiteral("Reading");
-    s.type = 1;
-    return s;
+    return SensorItem{sensorName, classCode, QStringLiteral("Reading"), 0, /*type*/ 1};
 }
 
 template<typename T>
@@ -80,30 +75,18 @@ QByteArray report(const QByteArray &text)
     return text + QByteArray(qMax(0, 64 - text.size()), '\0');
 }
 
-// Stands in for the file dialog while it lives: answers with a fixed path
-// (empty: cancelled) and records what it was asked.
-struct FakeChooser
-{
-    QStringList asked; // caption, folder, filter of each call
-    DialogAbout::OpenFileChooser previous;
-
-    explicit FakeChooser(const QString &answer)
-        : previous(DialogAbout::setOpenFileChooser(
-            [this, answer](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
-                asked << caption << dir << filter;
-                return answer;
-            }))
-    {
-    }
-    ~FakeChooser() { DialogAbout::setOpenFileChooser(previous); }
-};
-
+// Chooses the update file through the file dialog's stand-in (empty: cancelled).
 void choose(DialogAbout &dialog, const QString &answer)
 {
-    FakeChooser chooser(answer);
+    QStringList asked; // caption, folder, filter
+    const DialogAbout::OpenFileChooser previous = DialogAbout::setOpenFileChooser(
+        [&](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
+            asked << caption << dir << filter;
+            return answer;
+        });
     child<QToolButton>(dialog, "toolButton_updatePath")->click();
-    QCOMPARE(chooser.asked, (QStringList{"Open Update File", QCoreApplication::applicationDirPath(),
-                                         "file (update.bin)"}));
+    DialogAbout::setOpenFileChooser(previous);
+    QCOMPARE(asked, (QStringList{"Open Update File", QCoreApplication::applicationDirPath(), "file (update.bin)"}));
 }
 
 } // namespace
@@ -159,52 +142,25 @@ private slots:
         QCOMPARE(dialog.backlightOffTime(), stored);
     }
 
-    void directionCode_data()
-    {
-        QTest::addColumn<int>("item");
-        QTest::addColumn<QString>("text");
-        for (const int code : {0, 1, 2, 3})
-            QTest::addRow("%d degrees", code * 90) << code << QString::number(code * 90);
-    }
-
-    void directionCode()
-    {
-        QFETCH(int, item);
-        QFETCH(QString, text);
-        ConnectDialog dialog;
-        // start from a different direction so the choice is a real change
-        dialog.setSettings(QStringLiteral("English"), false, 50, 0, quint8((item + 1) % 4));
-        auto *combo = child<QComboBox>(dialog, "comboBox_displayDir");
-        combo->setCurrentIndex(item);
-        QCOMPARE(combo->currentText(), text);
-        child<QPushButton>(dialog, "pushButton_ok")->click();
-        QCOMPARE(int(dialog.directionCode()), item);
-
-        // what was stored comes back selected in the next dialog; an unknown code shows 0
-        ConnectDialog reopened;
-        reopened.setSettings(QStringLiteral("English"), false, 50, 0, dialog.directionCode());
-        QCOMPARE(child<QComboBox>(reopened, "comboBox_displayDir")->currentIndex(), item);
-        QCOMPARE(int(reopened.directionCode()), item);
-        reopened.setSettings(QStringLiteral("English"), false, 50, 0, 9);
-        QCOMPARE(child<QComboBox>(reopened, "comboBox_displayDir")->currentText(), QStringLiteral("0"));
-        QCOMPARE(int(reopened.directionCode()), 0);
-    }
-
-    void languageAndAutoRun_data()
+    void languageDirectionAndAutoRun_data()
     {
         QTest::addColumn<QString>("qmFile");
-        QTest::newRow("untranslated") << "";
-        QTest::newRow("Simplified Chinese") << "zh_CN.qm";
-        QTest::newRow("Traditional Chinese") << "zh_CN_Traditional.qm";
-        QTest::newRow("Korean") << "Korean.qm";
-        QTest::newRow("Japanese") << "Japanese.qm";
+        QTest::addColumn<int>("storedDirection");
+        QTest::addColumn<QString>("shownDirection");
+        QTest::newRow("untranslated") << "" << 0 << "0";
+        QTest::newRow("Simplified Chinese") << "zh_CN.qm" << 1 << "90";
+        QTest::newRow("Traditional Chinese") << "zh_CN_Traditional.qm" << 2 << "180";
+        QTest::newRow("Korean") << "Korean.qm" << 3 << "270";
+        QTest::newRow("Japanese, unknown direction") << "Japanese.qm" << 9 << "0";
     }
 
     // What is stored and compared elsewhere (languages, directions) stays the
     // same in every interface language.
-    void languageAndAutoRun()
+    void languageDirectionAndAutoRun()
     {
         QFETCH(QString, qmFile);
+        QFETCH(int, storedDirection);
+        QFETCH(QString, shownDirection);
         // the build puts the translations beside the program, as it runs them
         QTranslator translator;
         if (!qmFile.isEmpty()) {
@@ -212,7 +168,7 @@ private slots:
             QCoreApplication::installTranslator(&translator);
         }
         ConnectDialog dialog;
-        dialog.setSettings(QStringLiteral("Korean"), true, 50, 0, 3);
+        dialog.setSettings(QStringLiteral("Korean"), true, 50, 0, quint8(storedDirection));
         const QString language = QCoreApplication::translate("ConnectDialog", "Language");
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(language != QLatin1String("Language"), !qmFile.isEmpty());
@@ -221,15 +177,20 @@ private slots:
         auto *languages = child<QComboBox>(dialog, "comboBox_Language");
         QCOMPARE(itemsOf(languages), (QStringList{"English", "简体中文", "繁体中文", "Korean", "Japanese"}));
         QCOMPARE(languages->currentText(), QStringLiteral("Korean"));
-        QCOMPARE(child<QComboBox>(dialog, "comboBox_displayDir")->currentText(), QStringLiteral("270"));
+        auto *directions = child<QComboBox>(dialog, "comboBox_displayDir");
+        QCOMPARE(itemsOf(directions), (QStringList{"0", "90", "180", "270"}));
+        QCOMPARE(directions->currentText(), shownDirection);
+        QCOMPARE(int(dialog.directionCode()), directions->currentIndex()); // an unknown code counts as 0
         auto *autoRun = child<QCheckBox>(dialog, "checkBox_autoRun");
         QVERIFY(autoRun->isChecked());
         languages->setCurrentIndex(2);
         autoRun->setChecked(false);
+        const int chosen = (directions->currentIndex() + 1) % 4; // a real change
+        directions->setCurrentIndex(chosen);
         child<QPushButton>(dialog, "pushButton_ok")->click();
         QCOMPARE(dialog.language(), QStringLiteral("繁体中文"));
         QVERIFY(!dialog.autoRun());
-        QCOMPARE(int(dialog.directionCode()), 3);
+        QCOMPARE(int(dialog.directionCode()), chosen);
     }
 
     void brightnessOnlyOnRelease()
