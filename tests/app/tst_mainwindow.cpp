@@ -61,16 +61,13 @@ private slots:
         QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(), QString("connect"));
 
         QByteArray date;
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                const QList<QByteArray> reports = device.writtenReports();
-                for (const QByteArray &report : reports) {
-                    if (report.at(1) == 0x03)
-                        date = report.mid(1);
-                }
-                return !date.isEmpty();
-            }(),
-            deadlineMs);
+        const auto dateFrameSent = [&] {
+            const QList<QByteArray> reports = device.writtenReports();
+            for (const QByteArray &report : reports)
+                date = report.at(1) == 0x03 ? report.mid(1) : date;
+            return !date.isEmpty();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(dateFrameSent(), deadlineMs);
         QVERIFY(device.errors().isEmpty());
         // The backlight-off time goes out held at 30, beside the day of week.
         QCOMPARE(quint8(date.at(9)) >> 3, 30);
@@ -209,25 +206,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(device.writtenReportCount() > asked + 1, deadlineMs);
     }
 
-    void brightnessIsKeptInRange_data()
-    {
-        QTest::addColumn<int>("value");
-        QTest::addColumn<int>("stored");
-        QTest::newRow("zero") << 0 << 1;
-        QTest::newRow("negative") << -5 << 1;
-        QTest::newRow("in range") << 37 << 37;
-        QTest::newRow("above a byte") << 300 << 255;
-    }
-
-    void brightnessIsKeptInRange()
-    {
-        QFETCH(int, value);
-        QFETCH(int, stored);
-        MainWindow window;
-        window.slotSetBrightness(value);
-        QCOMPARE(configBrightness(), stored);
-    }
-
     void formAndLanguage()
     {
         MainWindow window;
@@ -253,6 +231,10 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Corvane Basic V1.7"));
         QCOMPARE(widget<QLabel>(window, "label_version")->text(), window.windowTitle());
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+
+        // The slider's value is stored as the byte the device takes (the range: tst_settingsstore).
+        window.slotSetBrightness(300);
+        QCOMPARE(configBrightness(), 255);
     }
     // Last two: ending the program also ends every later event loop of this
     // process.
