@@ -90,17 +90,9 @@ private slots:
         QStringList asked;
         auto resolve = [&asked](const QString &key) {
             asked.append(key);
-            SensorItem item;
-            if (key == QLatin1String("a")) {
-                item.type = 1;
-                item.value = 45.6;
-            } else if (key == QLatin1String("c")) {
-                item.type = 8;
-                item.value = 513;
-            } else {
-                item.value = 99;  // no match (type 0): the value is not sent
-            }
-            return item;
+            // type and value; "b" has no match (type 0), so its value is not sent
+            const int type = key == "a" ? 1 : key == "c" ? 8 : 0;
+            return SensorItem{{}, 0, {}, 0, type, 0, key == "a" ? 45.6 : key == "c" ? 513 : 99};
         };
 
         const QByteArray frame = FrameBuilder::fastSensorFrame(keys, resolve);
@@ -156,27 +148,18 @@ private slots:
         QCOMPARE(builder.phase(), 1);
     }
 
+    // The first reading of the same sensor, reading name and type gives the value.
     void refreshBoundValues()
     {
-        SensorItem bound;
-        bound.sensorName = "CPU";
-        bound.readingName = "Load";
-        bound.type = 7;
-        bound.value = 1;
-        SensorItem unmatched = bound;
-        unmatched.type = 1;
-        unmatched.value = 42;
-        QList<SensorItem> list{bound, unmatched};
-
-        SensorItem otherType = bound;
-        otherType.type = 6;
-        otherType.value = 10;
-        SensorItem first = bound;
-        first.value = 55.5;
-        SensorItem second = bound;
-        second.value = 66.6;
-
-        FrameBuilder::refreshBoundValues(list, {otherType, first, second});
+        const SensorItem bound{"CPU", 0, "Load", 0, /*type*/ 7, 0, /*value*/ 1};
+        const auto like = [&bound](int type, double value) {
+            SensorItem item = bound;
+            item.type = type;
+            item.value = value;
+            return item;
+        };
+        QList<SensorItem> list{bound, like(1, 42)};
+        FrameBuilder::refreshBoundValues(list, {like(6, 10), like(7, 55.5), like(7, 66.6)});
         QCOMPARE(list.at(0).value, 55.5);
         QCOMPARE(list.at(1).value, 42.0);
     }

@@ -14,25 +14,15 @@
 
 namespace {
 // The terminal end of a pseudo-terminal pair stands for a serial display.
-class PseudoTerminal
+struct PseudoTerminal
 {
-public:
-    PseudoTerminal()
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
+    ~PseudoTerminal() { ::close(master); }
+    QString path() const
     {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0)
-            terminalPath = QString::fromLocal8Bit(ptsname(master));
+        return master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0 ? QString::fromLocal8Bit(ptsname(master))
+                                                                               : QString();
     }
-    ~PseudoTerminal()
-    {
-        if (master >= 0)
-            ::close(master);
-    }
-    QString path() const { return terminalPath; }
-
-private:
-    int master = -1;
-    QString terminalPath;
 };
 
 void writeConnection(bool isUart, const QString &port)

@@ -8,12 +8,7 @@
 namespace {
 SensorItem reading(const QString &sensor, const QString &name, int type, const QString &unit)
 {
-    SensorItem item;
-    item.sensorName = sensor;
-    item.readingName = name;
-    item.type = type;
-    item.unit = unit;
-    return item;
+    return SensorItem{sensor, 0, name, 0, type, 0, 0.0, unit};
 }
 
 QByteArray numberWidget(int kind, int globalID, const QString &binding)
