@@ -121,52 +121,48 @@ private slots:
         QCOMPARE(configDisplay(), 0);
     }
 
-    void autoRunOnOff()
+    void autoRun_data()
     {
-        // Off without an entry changes nothing.
-        QVERIFY(AutoRun::setEnabled(false));
-        QVERIFY(!QDir(m_dir->filePath("xdg")).exists());
-
-        const QString entry = m_dir->filePath("xdg/autostart/")
-            + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".desktop";
-        QCOMPARE(AutoRun::entryPath(), entry);
-        QVERIFY(!AutoRun::isEnabled());
-        QVERIFY(AutoRun::setEnabled(true));
-        QVERIFY(AutoRun::isEnabled());
-        QFile file(entry);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray content = file.readAll();
-        QVERIFY(content.startsWith("[Desktop Entry]\n"));
-        QVERIFY(content.contains("\nType=Application\n"));
-        QVERIFY(content.contains("\nExec=\"" + QCoreApplication::applicationFilePath().toUtf8() + "\"\n"));
-
-        QVERIFY(AutoRun::setEnabled(false));
-        QVERIFY(!QFile::exists(entry));
-        QVERIFY(!AutoRun::isEnabled());
-    }
-
-    void autoRunEntryOnDisk_data()
-    {
-        QTest::addColumn<QByteArray>("content"); // EXE: this executable
+        QTest::addColumn<QByteArray>("found"); // the entry already on disk; EXE: this executable
         QTest::addColumn<bool>("enabled");
-        QTest::newRow("another copy's entry is off") << QByteArray("[Desktop Entry]\nType=Application\nExec=\"/opt/old/corvane\"\n")
-                                                     << false;
+        QTest::newRow("no entry") << QByteArray() << false;
+        QTest::newRow("another copy's entry is off")
+            << QByteArray("[Desktop Entry]\nType=Application\nExec=\"/opt/old/corvane\"\n") << false;
         QTest::newRow("written by hand, unquoted, after another group")
             << QByteArray("[Other Group]\nExec=/elsewhere\n[Desktop Entry]\nExec=EXE --minimized\n") << true;
     }
 
-    void autoRunEntryOnDisk()
+    void autoRun()
     {
-        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, found);
         QFETCH(bool, enabled);
-        QVERIFY(QDir().mkpath(m_dir->filePath("xdg/autostart")));
-        QFile file(AutoRun::entryPath());
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content.replace("EXE", QCoreApplication::applicationFilePath().toUtf8()));
-        file.close();
+        const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
+        const QString entry = m_dir->filePath("xdg/autostart/")
+            + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".desktop";
+        QCOMPARE(AutoRun::entryPath(), entry);
+        QFile file(entry);
+        if (found.isEmpty()) {
+            // Off without an entry changes nothing.
+            QVERIFY(AutoRun::setEnabled(false));
+            QVERIFY(!QDir(m_dir->filePath("xdg")).exists());
+        } else {
+            QVERIFY(QDir().mkpath(m_dir->filePath("xdg/autostart")));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(found.replace("EXE", program));
+            file.close();
+        }
         QCOMPARE(AutoRun::isEnabled(), enabled);
+
         QVERIFY(AutoRun::setEnabled(true));
         QVERIFY(AutoRun::isEnabled());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray written = file.readAll();
+        QVERIFY(written.startsWith("[Desktop Entry]\n"));
+        QVERIFY(written.contains("\nType=Application\n"));
+        QVERIFY(written.contains("\nExec=\"" + program + "\"\n"));
+        QVERIFY(AutoRun::setEnabled(false));
+        QVERIFY(!QFile::exists(entry));
+        QVERIFY(!AutoRun::isEnabled());
     }
 
 private:

@@ -10,7 +10,7 @@ class TestThemeSettings : public QObject
     Q_OBJECT
 
 private slots:
-    // Saved beside other keys as the device's loader reads them, then read back.
+    // Saved beside other keys, as the device's loader reads them.
     void savedKeysRoundTrip()
     {
         QTemporaryDir dir;
@@ -26,15 +26,6 @@ private slots:
         QCOMPARE(QStringList({settings.value("path").toString(), settings.value("totalMs").toString(),
                               settings.value("delayMs").toString(), settings.value("bgColor").toString()}),
                  QStringList({"./images/start0.png", "65535", "500", "ff123456"}));
-
-        QString path;
-        quint16 total = 0;
-        quint16 delay = 0;
-        QColor colour;
-        loadStartupPicConfig(dir.path(), path, total, delay, colour);
-        QCOMPARE(path, QStringLiteral("./images/start0.png"));
-        QCOMPARE(QList<int>({total, delay}), QList<int>({65535, 500}));
-        QCOMPARE(colour, QColor(0x12, 0x34, 0x56));
     }
 
     void readBack_data()
@@ -83,9 +74,7 @@ private slots:
     void unwritableFolderIsReported()
     {
         QTemporaryDir dir;
-        QFile blocker(dir.filePath("plain-file"));
-        QVERIFY(blocker.open(QIODevice::WriteOnly));
-        blocker.close();
+        QVERIFY(QFile(dir.filePath("plain-file")).open(QIODevice::WriteOnly));
         // A folder path that runs through a plain file cannot hold config.ini.
         QVERIFY(!saveStartupPicConfig(dir.filePath("plain-file"), QString(), 0, 0, Qt::black));
     }
