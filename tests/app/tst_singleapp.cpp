@@ -18,13 +18,18 @@ private slots:
     void secondStartHandsOverItsArgument_data()
     {
         QTest::addColumn<QString>("argument");
-        QTest::newRow("last argument") << "/home/u/theme_a/a.ui";
-        QTest::newRow("no argument") << "";
+        QTest::addColumn<bool>("staleSocket");
+        QTest::newRow("last argument") << "/home/u/theme_a/a.ui" << false;
+        QTest::newRow("no argument") << "" << false;
+        QTest::newRow("socket file left by a crashed start") << "x" << true;
     }
 
     void secondStartHandsOverItsArgument()
     {
         QFETCH(QString, argument);
+        QFETCH(bool, staleSocket);
+        if (staleSocket)
+            QVERIFY(QFile(InstanceGuard::socketPath("guardtest")).open(QIODevice::WriteOnly));
         InstanceGuard first("guardtest");
         QVERIFY(!first.probe("ignored"));
         QVERIFY(!first.isRunning());
@@ -60,23 +65,6 @@ private slots:
         QVERIFY(second.probe(QString()));
         QTRY_VERIFY(window.isVisible() && !window.isMinimized());
         app->setMainWindow(nullptr);
-    }
-
-    void staleSocketIsTakenOver()
-    {
-        const QString path = InstanceGuard::socketPath("guardstale");
-        {
-            QFile leftover(path);
-            QVERIFY(leftover.open(QIODevice::WriteOnly));
-        }
-        QVERIFY(QFile::exists(path));
-
-        InstanceGuard guard("guardstale");
-        QVERIFY(!guard.probe(QString()));
-        QVERIFY(guard.isListening());
-
-        InstanceGuard later("guardstale");
-        QVERIFY(later.probe("x"));
     }
 
     void socketIsPerUser()
