@@ -19,20 +19,7 @@ class TestInterfaceImages : public QObject
 private slots:
     void initTestCase() { initCorvaneResources(); }
 
-    void everyCompiledPictureLoads()
-    {
-        int count = 0;
-        QDirIterator it(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QImage image(path);
-            QVERIFY2(!image.isNull(), qPrintable(path));
-            ++count;
-        }
-        QVERIFY(count > 0);
-    }
-
-    void everyNamedPictureExists_data()
+    void everyPictureLoads_data()
     {
         QTest::addColumn<QString>("resource");
         const QRegularExpression named(QStringLiteral("(?:url\\(|\")(:/+images/[^)\"]*)"));
@@ -58,9 +45,15 @@ private slots:
             }
         }
         QVERIFY(!seen.isEmpty());
+        // Every compiled picture loads, named in a way the pattern misses or not.
+        QDirIterator compiled(QStringLiteral(":/images"), QDir::Files, QDirIterator::Subdirectories);
+        while (compiled.hasNext()) {
+            const QString resource = compiled.next();
+            QTest::newRow(qPrintable(QLatin1String("compiled: ") + resource)) << resource;
+        }
     }
 
-    void everyNamedPictureExists()
+    void everyPictureLoads()
     {
         QFETCH(QString, resource);
         const QFileInfo info(resource);
