@@ -70,16 +70,6 @@ private slots:
             QCOMPARE(file.value(entry.first).toString(), entry.second);
     }
 
-    void writesAreSeenByTheNextRead()
-    {
-        setConfigBrightness(10);
-        {
-            QSettings other("config.ini", QSettings::IniFormat);
-            other.setValue("setting/brightness", 200);
-        }
-        QCOMPARE(configBrightness(), 200);
-    }
-
     void brightnessKeptInRange_data()
     {
         QTest::addColumn<int>("requested");
@@ -102,6 +92,7 @@ private slots:
 
     void handEditedFile()
     {
+        QVERIFY(setConfigBrightness(10)); // what is read next comes from the file, not from this
         QFile file("config.ini");
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("[connectType]\nisUart=true\n\n[port]\nname=/dev/ttyUSB0\n"
