@@ -8,11 +8,6 @@
 #include <QtTest>
 
 namespace {
-QByteArray resetReport()
-{
-    return QByteArray("\x00\x01reset", 7) + QByteArray(58, '\0');
-}
-
 QByteArray pattern(int size)
 {
     QByteArray bytes(size, '\0');
@@ -84,7 +79,7 @@ private slots:
         // "reset" went out over the live link before it was closed for the loader.
         const QList<QByteArray> reports = device.writtenReports();
         QVERIFY(!reports.isEmpty());
-        QCOMPARE(reports.first(), resetReport());
+        QCOMPARE(reports.first(), QByteArray("\x00\x01reset", 7) + QByteArray(58, '\0'));
         QCOMPARE(closesBeforeLoader, 1);
 
         QCOMPARE(device.ymodemUnits().constFirst(), HidSimulator::Unit::StartCommand);
