@@ -609,7 +609,8 @@ private slots:
         QTest::keyClick(canvas, Qt::Key(key), modifiers);
         QCOMPARE((QList<QPoint>{a->pos(), b->pos(), c->pos()}), positions);
         QList<QPoint> recorded;
-        for (const SelectionRecord &record : Grid::selectionRecords())
+        const QList<SelectionRecord> records = Grid::selectionRecords();
+        for (const SelectionRecord &record : records)
             recorded << record.pos;
         QCOMPARE(recorded, align ? positions : (QList<QPoint>{{10, 10}, {60, 30}, {100, 50}}));
 

@@ -33,9 +33,10 @@ private slots:
             "<widgetParent objectName=\"background\" type=\"1\">" RECORD_GEOMETRY("10", "10", "320", "240")
             "<backgroundType>1</backgroundType><backgroundColor>ff102030</backgroundColor><backgroundImagePath>"
             "./images/bg.jpg</backgroundImagePath><imageDelay>40</imageDelay></widgetParent>"};
-        for (const auto &record : storedRecords())
+        const auto stored = storedRecords();
+        for (const auto &record : stored)
             records << record.second;
-        for (const QByteArray &record : records)
+        for (const QByteArray &record : qAsConst(records))
             ui.appendChild(document.importNode(parseRecord(record), true));
         const QByteArray original = writeThemeDocument(document);
         const QString theme = folder + "all.ui";

@@ -62,8 +62,8 @@ public:
     QThread thread;
 };
 
-const QByteArray frameA("\x00\x01\x02\x03", 4);
-const QByteArray frameB("\x02\x05\x00\x09", 4);
+QByteArray frameA() { return QByteArray("\x00\x01\x02\x03", 4); }
+QByteArray frameB() { return QByteArray("\x02\x05\x00\x09", 4); }
 
 } // namespace
 
@@ -99,20 +99,20 @@ private slots:
     {
         RunningWorker run;
         QVERIFY(run.worker.isPaused());
-        run.worker.setData(frameA);
+        run.worker.setData(frameA());
         SteadyClock::sleepMs(1000);
         QVERIFY(run.recorder.sent().isEmpty());
-        run.worker.setData(frameB);
+        run.worker.setData(frameB());
         run.worker.setPause(false);
         QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 1, 20000);
         SteadyClock::sleepMs(1000); // four more rounds
-        QCOMPARE(run.recorder.sent(), QList<QByteArray>{frameB});
+        QCOMPARE(run.recorder.sent(), QList<QByteArray>{frameB()});
         QCOMPARE(run.recorder.threadOf(0), &run.thread);
 
         run.worker.setData(QByteArray(20, '\0'));
         SteadyClock::sleepMs(1000);
-        run.worker.setData(frameA);
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent(), (QList<QByteArray>{frameB, frameA}), 20000);
+        run.worker.setData(frameA());
+        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent(), (QList<QByteArray>{frameB(), frameA()}), 20000);
     }
 
     void commandsLeaveAtOnceAndPause_data()
@@ -138,12 +138,12 @@ private slots:
         QCOMPARE(run.recorder.threadOf(0), QThread::currentThread());
         QVERIFY(run.worker.isPaused());
 
-        run.worker.setData(frameA);
+        run.worker.setData(frameA());
         SteadyClock::sleepMs(1000);
         QCOMPARE(run.recorder.sent().size(), 1);
         run.worker.setPause(false);
         QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 2, 20000);
-        QCOMPARE(run.recorder.sent().constLast(), frameA);
+        QCOMPARE(run.recorder.sent().constLast(), frameA());
     }
 
     void forceExitEndsTheLoop_data()
@@ -158,7 +158,7 @@ private slots:
         QFETCH(bool, sending);
         RunningWorker run;
         run.worker.setPause(!sending);
-        run.worker.setData(frameA);
+        run.worker.setData(frameA());
         QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), sending ? 1 : 0, 20000);
         QVERIFY(run.thread.isRunning());
         QVERIFY(run.stop());

@@ -114,7 +114,8 @@ private slots:
     void openThenSave_data()
     {
         QTest::addColumn<QByteArray>("stored");
-        for (const auto &record : storedRecords())
+        const auto stored = storedRecords();
+        for (const auto &record : stored)
             QTest::newRow(qPrintable(record.first)) << record.second;
     }
 
