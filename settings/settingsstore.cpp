@@ -1,4 +1,5 @@
 #include "settingsstore.h"
+#include "settingsfile_p.h"
 #include "settingslogging.h"
 
 #include <QDebug>
@@ -36,6 +37,7 @@ bool writeGroup(const QString &group, std::initializer_list<QPair<QString, QVari
 QVariant readValue(const QString &group, const QString &key)
 {
     QSettings settings(configFile, QSettings::IniFormat);
+    readAllSections(settings);
     settings.beginGroup(group);
     const QVariant value = settings.value(key);
     settings.endGroup();
@@ -77,6 +79,7 @@ bool setDefaultDeviceNames(const QString &network, const QString &gpu, const QSt
 void defaultDeviceNames(QString &network, QString &gpu, QString &disk, QString &audio)
 {
     QSettings settings(configFile, QSettings::IniFormat);
+    readAllSections(settings);
     settings.beginGroup(QStringLiteral("defaultDeviceName"));
     network = settings.value(QStringLiteral("networkName")).toString();
     gpu = settings.value(QStringLiteral("gpuName")).toString();

@@ -1,4 +1,5 @@
 #include "themesettings.h"
+#include "settingsfile_p.h"
 
 #include <QSettings>
 
@@ -37,6 +38,7 @@ void loadStartupPicConfig(const QString &folder, QString &path, quint16 &totalMs
                           quint16 &delayMs, QColor &bgColor)
 {
     QSettings settings(settingsFile(folder), QSettings::IniFormat);
+    readAllSections(settings);
     settings.beginGroup(QStringLiteral("StartupPic"));
     path = settings.value(QStringLiteral("path")).toString();
     totalMs = readMilliseconds(settings.value(QStringLiteral("totalMs")));

@@ -95,7 +95,8 @@ private slots:
         QVERIFY(setConfigBrightness(10)); // what is read next comes from the file, not from this
         QFile file("config.ini");
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("[connectType]\nisUart=true\n\n[port]\nname=/dev/ttyUSB0\n"
+        // "[port/backup]" sorts between "[port]" and the port's name.
+        file.write("[connectType]\nisUart=true\n\n[port]\nname=/dev/ttyUSB0\n[port/backup]\nname=ttyS0\n"
                    "[display]\ndir=sideways\n[setting]\nbrightness=\n");
         file.close();
         QCOMPARE(configIsUart(), true);
