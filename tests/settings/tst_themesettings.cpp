@@ -14,6 +14,9 @@ private slots:
     void savedKeysRoundTrip()
     {
         QTemporaryDir dir;
+        // A folder path that runs through a plain file cannot hold config.ini.
+        QVERIFY(QFile(dir.filePath("plain-file")).open(QIODevice::WriteOnly));
+        QVERIFY(!saveStartupPicConfig(dir.filePath("plain-file"), QString(), 0, 0, Qt::black));
         {
             QSettings other(dir.filePath("config.ini"), QSettings::IniFormat);
             other.setValue("other/key", 7);
@@ -69,14 +72,6 @@ private slots:
         QCOMPARE(int(readTotal), total);
         QCOMPARE(int(readDelay), delay);
         QCOMPARE(readColour, colour);
-    }
-
-    void unwritableFolderIsReported()
-    {
-        QTemporaryDir dir;
-        QVERIFY(QFile(dir.filePath("plain-file")).open(QIODevice::WriteOnly));
-        // A folder path that runs through a plain file cannot hold config.ini.
-        QVERIFY(!saveStartupPicConfig(dir.filePath("plain-file"), QString(), 0, 0, Qt::black));
     }
 };
 
