@@ -134,13 +134,10 @@ MainWindow *DeviceBridge::mainWindow()
     // the first command on.
     const QWidgetList widgets = QApplication::topLevelWidgets();
     for (QWidget *widget : widgets) {
-        if (window)
-            break;
-        window = qobject_cast<MainWindow *>(widget);
-        if (window) {
-            connect(window, &MainWindow::emitSetStatusBar, this,
-                    [this](const QString &text) { send("status " + text.toUtf8()); });
-        }
+        if (window || !(window = qobject_cast<MainWindow *>(widget)))
+            continue;
+        connect(window, &MainWindow::emitSetStatusBar, this,
+                [this](const QString &text) { send("status " + text.toUtf8()); });
     }
     return window;
 }

@@ -10,22 +10,14 @@
 class MainWindow;
 class QLocalSocket;
 
-// The test's hand inside a test build of the program: it plays the display
-// on the simulated HID device and talks to the test over the local socket
-// that CORVANE_DEVICE_SOCKET names, one line per message. Without that
-// variable the program runs with a silent simulated display.
-//
-// To the test: "report <hex>" for each report the display's firmware took,
-// "file <name> <size> <sha1>" for each file its loader received,
-// "unplugged", "status <text>" for each status message of the main window,
-// and at the program's end "fault <text>" for each framing or protocol fault
-// the device saw, then "end <handles still open>".
-// From the test: "press <button>" clicks a button of the main window,
-// "unplug-at <n>" unplugs the display once its loader has taken n data
-// blocks, "plug" plugs it back in.
-//
-// The display enters its loader on the "reset" command and leaves it when
-// the batch is closed or when it is unplugged.
+// The test's hand inside a test build of the program: it plays the display on
+// the simulated HID device and talks to the test, one line per message, over
+// the local socket CORVANE_DEVICE_SOCKET names (unset: a silent display).
+// To the test: "report <hex>" (each report taken), "file <name> <size> <sha1>"
+// (each file the loader received), "unplugged", "status <text>", and at the end
+// "fault <text>" (each fault the device saw) and "end <handles still open>".
+// From the test: "press <button>" (a main window button), "unplug-at <n>"
+// (once the loader took n data blocks), "plug".
 class DeviceBridge : public QObject
 {
     Q_OBJECT

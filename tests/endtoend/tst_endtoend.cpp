@@ -23,15 +23,9 @@ namespace {
 // Deadlines only: sanitizers and a busy machine slow everything down.
 constexpr int deadlineMs = 30000;
 
-// What the fake tree below reads as: the canonical sensor items 1 to 13
-// (CPU temperature 45.5 °C, clock 3000 MHz, usage 0 %, no fan, no GPU,
-// 12000 MB of RAM used, 4000 MB available, 75 % load, no disk temperature).
+// The fast sensor items 1 to 13 as the fake tree below reads (CPU at 45.5 °C,
+// 3000 MHz, idle; no fan or GPU; 12000 MB of RAM used, 4000 MB free, 75 % load).
 constexpr int fastSensorValues[] = {45, 3000, 0, 0, 0, 0, 0, 0, 0, 12000, 4000, 75, 0};
-// The theme's two numbers (globalID 2 and 3) bound to RAM load and CPU temperature.
-QByteArray sensorValueFrame()
-{
-    return QByteArray::fromHex("000203004b04002d");
-}
 }
 
 class tst_EndToEnd : public QObject
@@ -96,18 +90,15 @@ private slots:
         // A whole turn of the three data frames, one after the other.
         QTRY_VERIFY_WITH_TIMEOUT(kinds.contains("023"), deadlineMs);
 
-        const QByteArray values = latest[0x00];
-        const QByteArray expected = sensorValueFrame();
-        QCOMPARE(values.left(expected.size()), expected);
-        QCOMPARE(values.mid(expected.size()), QByteArray(64 - expected.size(), '\0'));
+        // The theme's numbers (globalID 2 and 3) bound to RAM load and CPU temperature.
+        QCOMPARE(latest[0x00], QByteArray::fromHex("000203004b04002d") + QByteArray(56, '\0'));
 
-        const QByteArray fast = latest[0x02];
-        QCOMPARE(fast.left(2), QByteArray::fromHex("0214"));
+        QByteArray fast = QByteArray::fromHex("0214");
         for (int index = 1; index <= int(std::size(fastSensorValues)); ++index) {
-            const QByteArray entry = fast.mid(2 + 3 * (index - 1), 3);
-            QCOMPARE(quint8(entry.at(0)), quint8(index));
-            QCOMPARE((quint8(entry.at(1)) << 8) | quint8(entry.at(2)), fastSensorValues[index - 1]);
+            const int value = fastSensorValues[index - 1];
+            fast.append(char(index)).append(char(value >> 8)).append(char(value));
         }
+        QCOMPARE(latest[0x02].left(fast.size()).toHex(' '), fast.toHex(' '));
 
         const QByteArray time = latest[0x03];
         QCOMPARE(time.left(3), QByteArray::fromHex("030115"));
@@ -130,8 +121,7 @@ private slots:
                      + QCryptographicHash::hash(built, QCryptographicHash::Sha1).toHex());
 
         // The program takes the display back and goes on sending.
-        const int afterDownload = lines.size();
-        QTRY_VERIFY_WITH_TIMEOUT(find("report 0", afterDownload) >= 0, deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(find("report 0", find("file ", before)) >= 0, deadlineMs);
         endProgram();
     }
 
@@ -189,14 +179,13 @@ private:
         });
     }
     void command(const QByteArray &line) { device->write(line + '\n'); }
-    // Index of the first line from `from` on that starts with prefix, or -1.
 
+    // Index of the first line from `from` on that starts with prefix, or -1.
     int find(const QByteArray &prefix, int from = 0) const
     {
-        for (int i = from; i < lines.size(); ++i) {
+        for (int i = from; i < lines.size(); ++i)
             if (lines.at(i).startsWith(prefix))
                 return i;
-        }
         return -1;
     }
 
