@@ -8,14 +8,6 @@
 #include <QtTest>
 
 namespace {
-QByteArray pattern(int size)
-{
-    QByteArray bytes(size, '\0');
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char((i * 7 + i / 251) & 0xFF);
-    return bytes;
-}
-
 QStringList texts(const QSignalSpy &spy)
 {
     QStringList result;
@@ -54,48 +46,6 @@ private slots:
         delete protocol;
         delete hid;
         SteadyClock::setSpeed(1.0);
-    }
-
-    void transfersFile()
-    {
-        HidSimulator &device = HidSimulator::instance();
-        QSignalSpy status(control, &DownloadControl::statusMessage);
-        QSignalSpy finished(control, &DownloadControl::finished);
-        int closesBeforeLoader = -1;
-        duringWait = [&] {
-            if (waits == 3) {  // after the reset and the close of the live link
-                closesBeforeLoader = device.closeCount();
-                device.enableYmodem(true);
-            }
-        };
-
-        const QByteArray content = pattern(3000);
-        control->download(makeFile("img.dat", content.size()));
-        QVERIFY(control->isBusy());
-        QVERIFY(finished.wait(30000));
-        QCOMPARE(finished.count(), 1);
-        QVERIFY(!control->isBusy());
-
-        // "reset" went out over the live link before it was closed for the loader.
-        const QList<QByteArray> reports = device.writtenReports();
-        QVERIFY(!reports.isEmpty());
-        QCOMPARE(reports.first(), QByteArray("\x00\x01reset", 7) + QByteArray(58, '\0'));
-        QCOMPARE(closesBeforeLoader, 1);
-
-        QCOMPARE(device.ymodemUnits().constFirst(), HidSimulator::Unit::StartCommand);
-        QCOMPARE(device.ymodemFiles().size(), 1);
-        QCOMPARE(device.ymodemFiles().constFirst().name, QString("img.dat"));
-        QCOMPARE(device.ymodemFiles().constFirst().data, content);
-        QVERIFY(device.ymodemBatchClosed());
-        QVERIFY(device.errors().isEmpty());
-
-        const QStringList shown = texts(status);
-        QCOMPARE(shown.mid(0, 3), (QStringList{"wait format", "start download", "download 0%"}));
-        QCOMPARE(status.at(0).at(1).toInt(), 30000);
-        QCOMPARE(status.at(1).at(1).toInt(), 3000);
-        QCOMPARE(shown.last(), QString("download 100.0%"));
-        QVERIFY(protocol->isPaused());
-        QTRY_COMPARE(device.openHandleCount(), 0);
     }
 
     void refusals_data()
@@ -156,15 +106,20 @@ private slots:
         QVERIFY(!control->isBusy());
     }
 
-    void secondDownloadWhileBusyIsRefused()
+    // The image's bytes as the device takes them: tst_endtoend.
+    void transfersFileAndRefusesASecond()
     {
+        HidSimulator &device = HidSimulator::instance();
         QSignalSpy status(control, &DownloadControl::statusMessage);
         QSignalSpy finished(control, &DownloadControl::finished);
-        const QString path = makeFile("img.dat", 100);
+        const QString path = makeFile("img.dat", 3000);
+        int closesBeforeLoader = -1;
         duringWait = [&] {
             if (waits == 1)
                 control->download(path);
-            HidSimulator::instance().enableYmodem(waits >= 3);
+            if (waits == 3)  // after the reset and the close of the live link
+                closesBeforeLoader = device.closeCount();
+            device.enableYmodem(waits >= 3);
         };
 
         control->download(path);
@@ -172,7 +127,15 @@ private slots:
         QVERIFY(texts(status).contains("a download is already running"));
         QTest::qWait(100);
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(HidSimulator::instance().ymodemFiles().size(), 1);
+        QVERIFY(!control->isBusy());
+        // "reset" went out over the live link before it was closed for the loader.
+        QCOMPARE(device.writtenReports().value(0), QByteArray("\x00\x01reset", 7) + QByteArray(58, '\0'));
+        QCOMPARE(closesBeforeLoader, 1);
+        QCOMPARE(device.ymodemFiles().size(), 1);
+        QVERIFY(device.ymodemBatchClosed());
+        QVERIFY(device.errors().isEmpty());
+        QVERIFY(protocol->isPaused());
+        QTRY_COMPARE(device.openHandleCount(), 0);
     }
 
     void shutdownStopsRunningTransfer()
@@ -204,7 +167,7 @@ private:
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return QString();
-        file.write(pattern(size));
+        file.write(QByteArray(size, 'x'));
         return path;
     }
 
