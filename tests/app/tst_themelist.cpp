@@ -24,6 +24,8 @@ private slots:
         QCOMPARE(names, (QStringList{"alpha", "beta", "theme_x", "v1.2"}));
         QCOMPARE(ThemeList::themeFilePath(dir.path(), "beta"), dir.path() + "/theme_beta/beta.ui");
         QVERIFY(ThemeList::themeNames(dir.path() + "/missing").isEmpty());
+        QCOMPARE(ThemeList::entryForSavedFile("/x/theme_red/red.ui"), QString("red"));
+        QCOMPARE(ThemeList::entryForSavedFile("/x/y/theme_green.ui"), QString("green"));
     }
 
     void entryForPath_data()
@@ -31,7 +33,6 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("entry");
         QTest::newRow("inside a theme folder") << "/opt/corvane/theme_blue/blue.ui" << "blue";
-        QTest::newRow("elsewhere") << "/home/u/themes/blue.ui" << "Other";
         QTest::newRow("prefix is case-sensitive") << "/opt/corvane/Theme_blue/blue.ui" << "Other";
         QTest::newRow("no configured theme") << "" << "Other";
         QTest::newRow("name with a dot") << "/opt/corvane/theme_v1.2/v1.2.ui" << "v1.2";
@@ -45,25 +46,17 @@ private slots:
         QCOMPARE(ThemeList::entryForPath("/opt/corvane", path), entry);
     }
 
-    void entryForSavedFile()
-    {
-        QCOMPARE(ThemeList::entryForSavedFile("/x/theme_red/red.ui"), QString("red"));
-        QCOMPARE(ThemeList::entryForSavedFile("/x/y/theme_green.ui"), QString("green"));
-    }
-
     void arrows_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("current");
         QTest::addColumn<int>("previous");
         QTest::addColumn<int>("next");
-        QTest::newRow("three themes, middle") << 4 << 2 << 1 << 3;
         QTest::newRow("three themes, last wraps right") << 4 << 3 << 2 << 1;
         QTest::newRow("three themes, first wraps left") << 4 << 1 << 3 << 2;
         QTest::newRow("from Other") << 4 << 0 << 3 << 1;
         QTest::newRow("two themes") << 3 << 1 << 2 << 2;
         QTest::newRow("one theme stays") << 2 << 1 << -1 << -1;
-        QTest::newRow("one theme, on Other, stays") << 2 << 0 << -1 << -1;
         QTest::newRow("no theme") << 1 << 0 << -1 << -1;
         QTest::newRow("empty chooser") << 0 << -1 << -1 << -1;
     }

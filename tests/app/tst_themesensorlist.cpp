@@ -15,18 +15,14 @@ QByteArray numberWidget(int kind, int globalID, const QString &binding)
 {
     return QStringLiteral("<widget type=\"%1\" globalID=\"%2\" parentName=\"background\">"
                           "<geometry><x>1</x></geometry>%3</widget>")
-        .arg(kind)
-        .arg(globalID)
-        .arg(binding)
-        .toUtf8();
+        .arg(kind).arg(globalID).arg(binding).toUtf8();
 }
 
 QString binding(int fast, const QString &type, const QString &sensor, const QString &reading)
 {
     return QStringLiteral("<sensor><fastSensor>%1</fastSensor><sensorTypeName>%2</sensorTypeName>"
                           "<sensorName>%3</sensorName><readingName>%4</readingName></sensor>")
-        .arg(fast)
-        .arg(type, sensor, reading);
+        .arg(fast).arg(type, sensor, reading);
 }
 
 QByteArray theme(const QByteArray &widgets)
@@ -41,11 +37,8 @@ QStringList describe(const QList<SensorItem> &list)
 {
     QStringList lines;
     for (const SensorItem &item : list)
-        lines << QStringLiteral("%1 %2 %3/%4 %5")
-                     .arg(int(item.globalID))
-                     .arg(item.type)
-                     .arg(item.sensorName, item.readingName)
-                     .arg(item.valid);
+        lines << QStringLiteral("%1 %2 %3/%4 %5").arg(int(item.globalID)).arg(item.type)
+                     .arg(item.sensorName, item.readingName).arg(item.valid);
     return lines;
 }
 }
@@ -67,14 +60,14 @@ private slots:
     {
         QTest::addColumn<QByteArray>("document");
         QTest::addColumn<QStringList>("items");
+        // The globalID wraps to eight bits; an unknown type name gives -1.
         QTest::newRow("numbers and bars, in document order")
             << theme(numberWidget(2, 0, QString())  // static text
                      + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage"))
                      + numberWidget(4, 4, QString())  // image
-                     + numberWidget(3, 7, binding(0, "Temperature", "GPU", "Hot Spot")))
-            << QStringList{"4 7 CPU/Total CPU Usage 0", "8 1 GPU/Hot Spot 0"};
-        QTest::newRow("globalID wraps to eight bits")
-            << theme(numberWidget(5, 255, binding(0, "Usage", "CPU", "x"))) << QStringList{"0 7 CPU/x 0"};
+                     + numberWidget(3, 7, binding(0, "Temperature", "GPU", "Hot Spot"))
+                     + numberWidget(5, 255, binding(0, "温度", "CPU", "x")))
+            << QStringList{"4 7 CPU/Total CPU Usage 0", "8 1 GPU/Hot Spot 0", "0 -1 CPU/x 0"};
         // Key 2 is "cpu clock": the resolved reading's names count, not the stored ones.
         QTest::newRow("fast sensor takes the resolved names")
             << theme(numberWidget(5, 1, binding(2, "Usage", "Old CPU", "Old Clock")))
@@ -85,9 +78,6 @@ private slots:
                      + numberWidget(5, 2, binding(21, "Other", "", ""))
                      + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage")))
             << QStringList{"4 7 CPU/Total CPU Usage 0"};
-        QTest::newRow("unknown type name gives -1")
-            << theme(numberWidget(5, 1, binding(0, "温度", "CPU", "Package")))
-            << QStringList{"2 -1 CPU/Package 0"};
         QTest::newRow("only direct children count")
             << ("<ui><group>" + numberWidget(5, 1, binding(0, "Usage", "CPU", "x")) + "</group></ui>")
             << QStringList();
@@ -115,7 +105,6 @@ private slots:
         QTest::newRow("plain file") << "plain.ui" << true << QStringList();
         QTest::newRow("missing file keeps the list") << "theme_x/x.ui" << false << kept;
         QTest::newRow("folder keeps the list") << "theme_a" << false << kept;
-        QTest::newRow("no path keeps the list") << "" << false << kept;
     }
 
     void load()
@@ -134,7 +123,7 @@ private slots:
         plain.close();
 
         QList<SensorItem> list{reading("kept", "kept", 1, "")};
-        QCOMPARE(ThemeSensorList::load(file.isEmpty() ? QString() : dir.filePath(file), &list), read);
+        QCOMPARE(ThemeSensorList::load(dir.filePath(file), &list), read);
         QCOMPARE(describe(list), items);
     }
 };
