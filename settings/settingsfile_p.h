@@ -13,4 +13,14 @@ inline void readAllSections(QSettings &settings)
     settings.allKeys();
 }
 
+// Writes what was set and tells whether the file system took it. Its
+// destruction would write silently. FormatError only says that reading
+// skipped lines it could not parse (a hand-edited file): what was set has
+// still been written.
+inline bool writeOut(QSettings &settings)
+{
+    settings.sync();
+    return settings.status() != QSettings::AccessError;
+}
+
 #endif // SETTINGSFILE_P_H

@@ -15,8 +15,7 @@ constexpr int maxDisplayDirection = 3;
 
 std::atomic<int> heldDisplayDirection{0};
 
-// One QSettings per call; its destruction would write silently, so writes
-// sync explicitly and report what the file system said.
+// One QSettings per call.
 bool writeGroup(const QString &group, std::initializer_list<QPair<QString, QVariant>> values)
 {
     QSettings settings(configFile, QSettings::IniFormat);
@@ -24,10 +23,7 @@ bool writeGroup(const QString &group, std::initializer_list<QPair<QString, QVari
     for (const auto &value : values)
         settings.setValue(value.first, value.second);
     settings.endGroup();
-    settings.sync();
-    // FormatError only says that reading skipped lines it could not parse
-    // (a hand-edited file): what was set has still been written.
-    if (settings.status() == QSettings::AccessError) {
+    if (!writeOut(settings)) {
         qCWarning(lcSettings) << "cannot write" << configFile << "group" << group;
         return false;
     }

@@ -29,9 +29,7 @@ bool saveStartupPicConfig(const QString &folder, const QString &path, quint16 to
     settings.setValue(QStringLiteral("delayMs"), int(delayMs));
     settings.setValue(QStringLiteral("bgColor"), QString::number(bgColor.rgb(), 16));
     settings.endGroup();
-    settings.sync();
-    // FormatError only says that reading skipped lines it could not parse.
-    return settings.status() != QSettings::AccessError;
+    return writeOut(settings);
 }
 
 void loadStartupPicConfig(const QString &folder, QString &path, quint16 &totalMs,
