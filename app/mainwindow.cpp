@@ -507,7 +507,6 @@ void MainWindow::loadTheme(const QString &path)
         ui->label_preview->clear();
     else
         ui->label_preview->setPixmap(preview);
-    ui->label_preview->setAlignment(Qt::AlignCenter);
 }
 
 void MainWindow::showConfiguredThemeName()
