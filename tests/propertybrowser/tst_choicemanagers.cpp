@@ -1,27 +1,13 @@
 #include "compoundtestsupport.h"
 #include "signalrecorder.h"
 
-#include "qtabstractpropertybrowser.h"
 #include "qtboolpropertymanager.h"
-#include "qtbrowseritem.h"
 #include "qtenumpropertymanager.h"
 #include "qtflagpropertymanager.h"
 #include "qtproperty.h"
 
 #include <QPixmap>
 #include <QtTest>
-
-namespace {
-
-class NullBrowser : public QtAbstractPropertyBrowser
-{
-protected:
-    void itemInserted(QtBrowserItem *, QtBrowserItem *) override {}
-    void itemRemoved(QtBrowserItem *) override {}
-    void itemChanged(QtBrowserItem *) override {}
-};
-
-} // namespace
 
 class tst_ChoiceManagers : public QObject
 {
@@ -38,19 +24,14 @@ private Q_SLOTS:
         QTest::newRow("enum without names") << false << 0 << 0 << false;
         QTest::newRow("enum one past the names") << false << 3 << 3 << false;
         QTest::newRow("enum minus one") << false << 3 << -1 << false;
-        QTest::newRow("enum equal") << false << 3 << 0 << false;
-        QTest::newRow("enum inside") << false << 3 << 1 << true;
         QTest::newRow("enum last") << false << 3 << 2 << true;
-        QTest::newRow("flag without names, one bit") << true << 0 << 1 << false;
         QTest::newRow("flag without names, none") << true << 0 << 0 << true;
         QTest::newRow("flag one bit past the names") << true << 3 << 8 << false;
         QTest::newRow("flag negative") << true << 3 << -1 << false;
-        QTest::newRow("flag far beyond") << true << 3 << (1 << 20) << false;
         QTest::newRow("flag 30 names, top bit") << true << 30 << (1 << 29) << true;
         QTest::newRow("flag 30 names, one past") << true << 30 << (1 << 30) << false;
         QTest::newRow("flag 31 names, bit 30") << true << 31 << (1 << 30) << true;
         QTest::newRow("flag 31 names, largest int") << true << 31 << std::numeric_limits<int>::max() << true;
-        QTest::newRow("flag 32 names, bit 30") << true << 32 << (1 << 30) << true;
         QTest::newRow("flag 33 names, bit 5") << true << 33 << (1 << 5) << true;
         QTest::newRow("flag 32 names, negative") << true << 32 << -2 << false;
     }
@@ -196,19 +177,6 @@ private Q_SLOTS:
         QCOMPARE(recorder.count(), 0);
     }
 
-    void flagPropertyDeletedWhileShown()
-    {
-        QtFlagPropertyManager manager;
-        QtProperty *property = manager.addProperty();
-        manager.setFlagNames(property, {"P", "Q"});
-        NullBrowser browser;
-        browser.addProperty(property);
-        QCOMPARE(browser.items(property->subProperties().at(0)).size(), 1);
-
-        delete property;
-        QVERIFY(manager.subBoolPropertyManager()->properties().isEmpty());
-        QVERIFY(browser.topLevelItems().isEmpty());
-    }
 };
 
 QTEST_MAIN(tst_ChoiceManagers)

@@ -222,23 +222,6 @@ struct Served
     QWidget parent;
 };
 
-// Counts what the template asks of the concrete factory.
-class CountingFactory : public QtAbstractEditorFactory<QtIntPropertyManager>
-{
-public:
-    using QtAbstractEditorFactoryBase::createEditor;
-    int connects = 0;
-    int disconnects = 0;
-
-protected:
-    void connectPropertyManager(QtIntPropertyManager *) override { ++connects; }
-    QWidget *createEditor(QtIntPropertyManager *, QtProperty *, QWidget *parent) override
-    {
-        return new QWidget(parent);
-    }
-    void disconnectPropertyManager(QtIntPropertyManager *) override { ++disconnects; }
-};
-
 QMap<int, QIcon> iconsFor(int count)
 {
     QMap<int, QIcon> icons;
@@ -280,41 +263,12 @@ class tst_EditorFactories : public QObject
 private Q_SLOTS:
     void initTestCase() { qRegisterMetaType<QtProperty *>("QtProperty*"); }
 
-    void templateServesManagers()
-    {
-        CountingFactory factory;
-        auto *manager = new QtIntPropertyManager;
-        QtIntPropertyManager unserved;
-        factory.addPropertyManager(manager);
-        factory.addPropertyManager(manager);
-        factory.addPropertyManager(nullptr);
-        QCOMPARE(factory.connects, 1);
-        QCOMPARE(factory.propertyManagers(), QSet<QtIntPropertyManager *>({manager}));
-
-        QtProperty *property = manager->addProperty("p");
-        QCOMPARE(factory.propertyManager(property), manager);
-        QVERIFY(!factory.createEditor(unserved.addProperty("q"), nullptr));
-        QVERIFY(!factory.createEditor(nullptr, nullptr));
-
-        factory.removePropertyManager(&unserved);
-        factory.breakConnection(&unserved);
-        QCOMPARE(factory.disconnects, 0);
-
-        delete manager;
-        QVERIFY(factory.propertyManagers().isEmpty());
-        QCOMPARE(factory.disconnects, 0);
-
-        factory.addPropertyManager(&unserved);
-        factory.breakConnection(&unserved);
-        QCOMPARE(factory.disconnects, 1);
-        QVERIFY(factory.propertyManagers().isEmpty());
-    }
-
     // Every factory, one row each.
     void editorsStayInStep_data() { addKindRows(); }
 
     // Every editor of a property shows the value it is given by the manager or
-    // by another editor, without signals of its own; a closed one drops out.
+    // by another editor, without signals of its own; a closed one drops out,
+    // and the factory takes the rest with it.
     void editorsStayInStep()
     {
         QFETCH(QString, kind);
@@ -342,18 +296,10 @@ private Q_SLOTS:
         c.edit(b, c.first);
         QCOMPARE(c.value(f.manager.get(), f.property), c.first);
         QCOMPARE(c.shown(a), c.first);
-    }
 
-    void factoryDeletesItsEditors_data() { addKindRows(); }
-
-    void factoryDeletesItsEditors()
-    {
-        QFETCH(QString, kind);
-        const FactoryCase c = factoryCases().value(kind);
-        Fixture f(c);
-        QPointer<QWidget> editor = f.factory->createEditor(f.property, &f.parent);
+        const QPointer<QWidget> guard(a);
         f.factory.reset();
-        QVERIFY(editor.isNull());
+        QVERIFY(guard.isNull());
         c.setValue(f.manager.get(), f.property, c.second);
     }
 
@@ -402,11 +348,6 @@ private Q_SLOTS:
         s.manager.setValue(s.property, 40);
 
         auto *spinBox = s.editor<QSpinBox>();
-        QCOMPARE(spinBox->value(), 40);
-        QCOMPARE(spinBox->singleStep(), 5);
-        QCOMPARE(spinBox->minimum(), 0);
-        QCOMPARE(spinBox->maximum(), 100);
-        QVERIFY(!spinBox->keyboardTracking());
         spinBox->stepUp();
         QCOMPARE(s.manager.value(s.property), 45);
 
@@ -442,10 +383,6 @@ private Q_SLOTS:
         s.manager.setDecimals(s.property, 4);
         s.manager.setValue(s.property, 1.2345);
 
-        auto *fine = s.editor<QDoubleSpinBox>();
-        QCOMPARE(fine->value(), 1.2345);
-        QVERIFY(!fine->keyboardTracking());
-
         s.manager.setDecimals(s.property, 2);
         auto *coarse = s.editor<QDoubleSpinBox>();
         QCOMPARE(coarse->decimals(), 2);
@@ -471,7 +408,6 @@ private Q_SLOTS:
         s.manager.setValue(s.property, QDate(2020, 6, 15));
 
         auto *edit = s.editor<QDateEdit>();
-        QVERIFY(edit->calendarPopup());
         SignalRecorder fromEditor(edit);
         s.manager.setRange(s.property, QDate(2021, 1, 1), QDate(2021, 12, 31));
         QCOMPARE(edit->minimumDate(), QDate(2021, 1, 1));

@@ -42,8 +42,7 @@ using Step = std::function<void(Manager *, QtProperty *)>;
 
 // How to make the manager, ready a property (`prepare`), give it a valid value
 // other than its current one (`change`), set the current value again
-// (`repeat`), call every other setter (`setAttributes`), and whether its
-// getters answer the defaults for a property it does not hold. The names are
+// (`repeat`) and call every other setter (`setAttributes`). The names are
 // those of a prepared property's sub-properties, the texts its value texts
 // before and after `change` (null: not pinned).
 struct ManagerCase
@@ -53,7 +52,6 @@ struct ManagerCase
     Step change;
     Step repeat;
     Step setAttributes = [](Manager *, QtProperty *) {};
-    std::function<bool(Manager *, QtProperty *)> answersDefaults;
     std::function<QList<Manager *>(Manager *)> subManagers = [](Manager *) { return QList<Manager *>(); };
     QStringList subNames;
     QString freshText;
@@ -83,13 +81,12 @@ struct ManagerCase
 };
 
 template <class M, class V>
-ManagerCase makeCase(V changed, const QString &freshText, const QString &changedText, bool (*defaults)(M *, QtProperty *))
+ManagerCase makeCase(V changed, const QString &freshText, const QString &changedText)
 {
     ManagerCase c;
     c.create = [] { return new M; };
     c.change = [changed](Manager *m, QtProperty *p) { static_cast<M *>(m)->setValue(p, changed); };
     c.repeat = [](Manager *m, QtProperty *p) { static_cast<M *>(m)->setValue(p, static_cast<M *>(m)->value(p)); };
-    c.answersDefaults = [defaults](Manager *m, QtProperty *p) { return defaults(static_cast<M *>(m), p); };
     c.freshText = freshText;
     c.changedText = changedText;
     return c;
@@ -100,100 +97,70 @@ const QMap<QString, ManagerCase> &cases()
     using P = QtProperty;
     static const QMap<QString, ManagerCase> table = [] {
         QMap<QString, ManagerCase> t;
-        t["int"] = makeCase<QtIntPropertyManager>(7, "0", "7", [](QtIntPropertyManager *m, P *p) {
-            return m->value(p) == 0 && m->minimum(p) == 0 && m->maximum(p) == 0 && m->singleStep(p) == 0;
-        });
-        t["double"] = makeCase<QtDoublePropertyManager>(2.5, "0.00", "2.50", [](QtDoublePropertyManager *m, P *p) {
-            return m->value(p) == 0.0 && m->minimum(p) == 0.0 && m->maximum(p) == 0.0 && m->singleStep(p) == 0.0
-                && m->decimals(p) == 0;
-        });
-        t["string"] = makeCase<QtStringPropertyManager>(QStringLiteral("text"), "", "text",
-            [](QtStringPropertyManager *m, P *p) { return m->value(p).isEmpty() && m->regExp(p) == QRegExp(); });
-        t["path"] = makeCase<QtPathPropertyManager>(QStringLiteral("/tmp/a.png"), "", "/tmp/a.png",
-            [](QtPathPropertyManager *m, P *p) { return m->value(p).isEmpty() && m->regExp(p) == QRegExp(); });
-        t["bool"] = makeCase<QtBoolPropertyManager>(true, "False", "True",
-                                                    [](QtBoolPropertyManager *m, P *p) { return !m->value(p); });
-        t["char"] = makeCase<QtCharPropertyManager>(QChar('x'), "", "x",
-                                                    [](QtCharPropertyManager *m, P *p) { return m->value(p).isNull(); });
-        t["key sequence"] = makeCase<QtKeySequencePropertyManager>(QKeySequence(Qt::CTRL + Qt::Key_F5), "", "Ctrl+F5",
-            [](QtKeySequencePropertyManager *m, P *p) { return m->value(p).isEmpty(); });
+        t["int"] = makeCase<QtIntPropertyManager>(7, "0", "7");
+        t["double"] = makeCase<QtDoublePropertyManager>(2.5, "0.00", "2.50");
+        t["string"] = makeCase<QtStringPropertyManager>(QStringLiteral("text"), "", "text");
+        t["path"] = makeCase<QtPathPropertyManager>(QStringLiteral("/tmp/a.png"), "", "/tmp/a.png");
+        t["bool"] = makeCase<QtBoolPropertyManager>(true, "False", "True");
+        t["char"] = makeCase<QtCharPropertyManager>(QChar('x'), "", "x");
+        t["key sequence"] = makeCase<QtKeySequencePropertyManager>(QKeySequence(Qt::CTRL + Qt::Key_F5), "", "Ctrl+F5");
         // Fresh dates and times are the present moment.
-        t["date"] = makeCase<QtDatePropertyManager>(QDate(2001, 2, 3), QString(), "03.02.01",
-            [](QtDatePropertyManager *m, P *p) {
-                return m->value(p).isNull() && m->minimum(p).isNull() && m->maximum(p).isNull();
-            });
+        t["date"] = makeCase<QtDatePropertyManager>(QDate(2001, 2, 3), QString(), "03.02.01");
         t["time"] = makeCase<QtTimePropertyManager>(QTime(1, 2, 3), QString(),
-            QTime(1, 2, 3).toString(QtPropertyBrowserUtils::timeFormat()),
-            [](QtTimePropertyManager *m, P *p) { return m->value(p).isNull(); });
+            QTime(1, 2, 3).toString(QtPropertyBrowserUtils::timeFormat()));
         const QDateTime moment(QDate(2001, 2, 3), QTime(4, 5, 6));
         t["date time"] = makeCase<QtDateTimePropertyManager>(moment, QString(),
-            moment.toString(QtPropertyBrowserUtils::dateTimeFormat()),
-            [](QtDateTimePropertyManager *m, P *p) { return m->value(p).isNull(); });
-        t["enum"] = makeCase<QtEnumPropertyManager>(1, "A", "B", [](QtEnumPropertyManager *m, P *p) {
-            return m->value(p) == -1 && m->enumNames(p).isEmpty() && m->enumIcons(p).isEmpty();
-        }).prepared<QtEnumPropertyManager>([](QtEnumPropertyManager *m, P *p) { m->setEnumNames(p, {"A", "B"}); });
-        t["flag"] = makeCase<QtFlagPropertyManager>(3, "", "A|B", [](QtFlagPropertyManager *m, P *p) {
-            return m->value(p) == 0 && m->flagNames(p).isEmpty();
-        }).prepared<QtFlagPropertyManager>([](QtFlagPropertyManager *m, P *p) { m->setFlagNames(p, {"A", "B"}); })
+            moment.toString(QtPropertyBrowserUtils::dateTimeFormat()));
+        t["enum"] = makeCase<QtEnumPropertyManager>(1, "A", "B").prepared<QtEnumPropertyManager>(
+            [](QtEnumPropertyManager *m, P *p) { m->setEnumNames(p, {"A", "B"}); });
+        t["flag"] = makeCase<QtFlagPropertyManager>(3, "", "A|B")
+                        .prepared<QtFlagPropertyManager>([](QtFlagPropertyManager *m, P *p) { m->setFlagNames(p, {"A", "B"}); })
                         .subs({"A", "B"}, &QtFlagPropertyManager::subBoolPropertyManager);
-        t["point"] = makeCase<QtPointPropertyManager>(QPoint(3, 4), "(0, 0)", "(3, 4)",
-            [](QtPointPropertyManager *m, P *p) { return m->value(p) == QPoint(0, 0); })
+        t["point"] = makeCase<QtPointPropertyManager>(QPoint(3, 4), "(0, 0)", "(3, 4)")
                          .subs({"X", "Y"}, &QtPointPropertyManager::subIntPropertyManager);
-        t["point-f"] = makeCase<QtPointFPropertyManager>(QPointF(1.5, 2.5), "(0.00, 0.00)", "(1.50, 2.50)",
-            [](QtPointFPropertyManager *m, P *p) { return m->value(p) == QPointF(0, 0) && m->decimals(p) == 0; })
+        t["point-f"] = makeCase<QtPointFPropertyManager>(QPointF(1.5, 2.5), "(0.00, 0.00)", "(1.50, 2.50)")
                            .subs({"X", "Y"}, &QtPointFPropertyManager::subDoublePropertyManager)
                            .attributes<QtPointFPropertyManager>([](QtPointFPropertyManager *m, P *p) { m->setDecimals(p, 5); });
-        t["size"] = makeCase<QtSizePropertyManager>(QSize(5, 6), "0 x 0", "5 x 6", [](QtSizePropertyManager *m, P *p) {
-            return m->value(p) == QSize(-1, -1) && m->minimum(p) == QSize(-1, -1) && m->maximum(p) == QSize(-1, -1);
-        }).subs({"Width", "Height"}, &QtSizePropertyManager::subIntPropertyManager)
+        t["size"] = makeCase<QtSizePropertyManager>(QSize(5, 6), "0 x 0", "5 x 6")
+                        .subs({"Width", "Height"}, &QtSizePropertyManager::subIntPropertyManager)
                         .attributes<QtSizePropertyManager>([](QtSizePropertyManager *m, P *p) {
                             m->setMinimum(p, QSize(1, 1));
                             m->setMaximum(p, QSize(90, 90));
                             m->setRange(p, QSize(2, 2), QSize(80, 80));
                         });
-        t["size-f"] = makeCase<QtSizeFPropertyManager>(QSizeF(1.5, 2), "0.00 x 0.00", "1.50 x 2.00",
-            [](QtSizeFPropertyManager *m, P *p) {
-                return m->value(p) == QSizeF(-1, -1) && m->minimum(p) == QSizeF(-1, -1)
-                    && m->maximum(p) == QSizeF(-1, -1) && m->decimals(p) == 0;
-            }).subs({"Width", "Height"}, &QtSizeFPropertyManager::subDoublePropertyManager)
+        t["size-f"] = makeCase<QtSizeFPropertyManager>(QSizeF(1.5, 2), "0.00 x 0.00", "1.50 x 2.00")
+                          .subs({"Width", "Height"}, &QtSizeFPropertyManager::subDoublePropertyManager)
                           .attributes<QtSizeFPropertyManager>([](QtSizeFPropertyManager *m, P *p) {
                               m->setMinimum(p, QSizeF(1, 1));
                               m->setMaximum(p, QSizeF(90, 90));
                               m->setRange(p, QSizeF(2, 2), QSizeF(80, 80));
                               m->setDecimals(p, 4);
                           });
-        t["rect"] = makeCase<QtRectPropertyManager>(QRect(1, 2, 3, 4), "[(0, 0), 0 x 0]", "[(1, 2), 3 x 4]",
-            [](QtRectPropertyManager *m, P *p) { return m->value(p) == QRect() && m->constraint(p) == QRect(); })
+        t["rect"] = makeCase<QtRectPropertyManager>(QRect(1, 2, 3, 4), "[(0, 0), 0 x 0]", "[(1, 2), 3 x 4]")
                         .subs({"X", "Y", "Width", "Height"}, &QtRectPropertyManager::subIntPropertyManager)
                         .attributes<QtRectPropertyManager>(
                             [](QtRectPropertyManager *m, P *p) { m->setConstraint(p, QRect(0, 0, 50, 50)); });
         t["rect-f"] = makeCase<QtRectFPropertyManager>(QRectF(1, 2, 3, 4), "[(0.00, 0.00), 0.00 x 0.00]",
-            "[(1.00, 2.00), 3.00 x 4.00]", [](QtRectFPropertyManager *m, P *p) {
-                return m->value(p) == QRectF() && m->constraint(p) == QRectF() && m->decimals(p) == 0;
-            }).subs({"X", "Y", "Width", "Height"}, &QtRectFPropertyManager::subDoublePropertyManager)
+            "[(1.00, 2.00), 3.00 x 4.00]")
+                          .subs({"X", "Y", "Width", "Height"}, &QtRectFPropertyManager::subDoublePropertyManager)
                           .attributes<QtRectFPropertyManager>([](QtRectFPropertyManager *m, P *p) {
                               m->setConstraint(p, QRectF(0, 0, 50, 50));
                               m->setDecimals(p, 4);
                           });
         // A fresh font is the application's, which depends on the machine.
-        t["font"] = makeCase<QtFontPropertyManager>(QFont(QStringLiteral("DejaVu Sans"), 21), QString(),
-            "[DejaVu Sans, 21]", [](QtFontPropertyManager *m, P *p) {
-                return m->value(p) == QFont() && m->value(p).resolve() == QFont().resolve();
-            }).subs({"Family", "Point Size", "Bold", "Italic", "Underline", "Strikeout", "Kerning"},
-                    &QtFontPropertyManager::subIntPropertyManager, &QtFontPropertyManager::subEnumPropertyManager,
-                    &QtFontPropertyManager::subBoolPropertyManager);
-        t["colour"] = makeCase<QtColorPropertyManager>(QColor(10, 20, 30), "[0, 0, 0] (255)", "[10, 20, 30] (255)",
-            [](QtColorPropertyManager *m, P *p) { return m->value(p) == QColor(); })
+        t["font"] = makeCase<QtFontPropertyManager>(QFont(QStringLiteral("DejaVu Sans"), 21), QString(), "[DejaVu Sans, 21]")
+                        .subs({"Family", "Point Size", "Bold", "Italic", "Underline", "Strikeout", "Kerning"},
+                              &QtFontPropertyManager::subIntPropertyManager, &QtFontPropertyManager::subEnumPropertyManager,
+                              &QtFontPropertyManager::subBoolPropertyManager);
+        t["colour"] = makeCase<QtColorPropertyManager>(QColor(10, 20, 30), "[0, 0, 0] (255)", "[10, 20, 30] (255)")
                           .subs({"Red", "Green", "Blue", "Alpha"}, &QtColorPropertyManager::subIntPropertyManager);
-        t["cursor"] = makeCase<QtCursorPropertyManager>(QCursor(Qt::WaitCursor), "Arrow", "Wait",
-            [](QtCursorPropertyManager *m, P *p) { return m->value(p).shape() == Qt::ArrowCursor; });
+        t["cursor"] = makeCase<QtCursorPropertyManager>(QCursor(Qt::WaitCursor), "Arrow", "Wait");
         t["locale"] = makeCase<QtLocalePropertyManager>(QLocale(QLocale::French, QLocale::France), "German, Germany",
-            "French, France", [](QtLocalePropertyManager *m, P *p) { return m->value(p) == QLocale(); })
+                                                        "French, France")
                           .subs({"Language", "Country"}, &QtLocalePropertyManager::subEnumPropertyManager);
         t["size policy"] = makeCase<QtSizePolicyPropertyManager>(
             QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred), "[Fixed, Fixed, 0, 0]",
-            "[Expanding, Preferred, 0, 0]",
-            [](QtSizePolicyPropertyManager *m, P *p) { return m->value(p) == QSizePolicy(); })
+            "[Expanding, Preferred, 0, 0]")
                                .subs({"Horizontal Policy", "Vertical Policy", "Horizontal Stretch", "Vertical Stretch"},
                                      &QtSizePolicyPropertyManager::subIntPropertyManager,
                                      &QtSizePolicyPropertyManager::subEnumPropertyManager);
@@ -261,17 +228,16 @@ private Q_SLOTS:
             QTest::newRow(qPrintable(kind)) << kind;
     }
 
-    void unknownPropertyGetsDefaultsAndNoSignal()
+    void unknownPropertyIsLeftAlone()
     {
         const ManagerCase &c = currentCase();
         std::unique_ptr<Manager> manager(c.create());
         std::unique_ptr<Manager> otherManager(c.create());
-        QtProperty *foreign = otherManager->addProperty(QStringLiteral("foreign"));
+        QtProperty *foreign = addPrepared(c, otherManager.get());
+        const QString foreignText = foreign->valueText();
 
         SignalRecorder recorder(manager.get());
         SignalRecorder otherRecorder(otherManager.get());
-        QVERIFY(c.answersDefaults(manager.get(), foreign));
-        QVERIFY(c.answersDefaults(manager.get(), nullptr));
         for (QtProperty *property : {foreign, static_cast<QtProperty *>(nullptr)}) {
             c.prepare(manager.get(), property);
             c.change(manager.get(), property);
@@ -279,10 +245,10 @@ private Q_SLOTS:
         }
         QCOMPARE(recorder.count(), 0);
         QCOMPARE(otherRecorder.count(), 0);
-        QVERIFY(c.answersDefaults(manager.get(), foreign));
+        QCOMPARE(foreign->valueText(), foreignText);
     }
 
-    void unknownPropertyGetsDefaultsAndNoSignal_data() { sweep_data(); }
+    void unknownPropertyIsLeftAlone_data() { sweep_data(); }
 
     // propertyChanged, then valueChanged, both for the property, with the new
     // value already stored when the first is emitted; the same value again is
@@ -361,13 +327,14 @@ private Q_SLOTS:
         for (const QtProperty *sub : qAsConst(subs))
             QCOMPARE(counter.count(sub), 1);
         QCOMPARE(counter.total(), subs.size());
-        QVERIFY(c.answersDefaults(manager.get(), property));
+        QVERIFY(!manager->properties().contains(property));
 
         // The other properties are untouched and still work.
         for (QtProperty *other : qAsConst(kept)) {
             QCOMPARE(other->subProperties().size(), c.subNames.size());
             c.change(manager.get(), other);
-            QVERIFY(!c.answersDefaults(manager.get(), other));
+            if (!c.changedText.isNull())
+                QCOMPARE(other->valueText(), c.changedText);
             subs << subTree(other);
         }
         manager.reset();

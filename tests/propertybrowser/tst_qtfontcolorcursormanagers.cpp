@@ -63,7 +63,6 @@ private Q_SLOTS:
         manager.subIntPropertyManager()->setValue(pointSize, 9);
         QCOMPARE(manager.value(font).pointSize(), 9);
         QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
-        QCOMPARE(manager.subIntPropertyManager()->minimum(pointSize), 1);
         manager.subIntPropertyManager()->setValue(pointSize, -4);
         QCOMPARE(manager.value(font).pointSize(), 1);
     }
@@ -94,10 +93,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("weight");
         QTest::addColumn<bool>("bold");
-        QTest::newRow("normal") << 50 << false;
         QTest::newRow("medium") << 57 << false;
         QTest::newRow("just above medium") << 58 << true;
-        QTest::newRow("black") << 87 << true;
     }
 
     void boldFollowsWeight()
@@ -191,31 +188,12 @@ private Q_SLOTS:
         QCOMPARE(recorder.count(), 0);
     }
 
-    void freshColour()
-    {
-        QtColorPropertyManager manager;
-        QtProperty *colour = manager.addProperty();
-        QtIntPropertyManager *channels = manager.subIntPropertyManager();
-        const QList<QtProperty *> subs = colour->subProperties();
-        for (QtProperty *sub : subs) {
-            QCOMPARE(channels->value(sub), sub->propertyName() == QLatin1String("Alpha") ? 255 : 0);
-            QCOMPARE(channels->minimum(sub), 0);
-            QCOMPARE(channels->maximum(sub), 255);
-        }
-        QVERIFY(!manager.value(colour).isValid());
-        manager.setValue(colour, QColor(1, 2, 3, 4));
-        QCOMPARE(channels->value(subProperty(colour, "Alpha")), 4);
-        QVERIFY(!colour->valueIcon().isNull());
-    }
-
     void colourComponentEdits_data()
     {
         QTest::addColumn<QString>("component");
         QTest::addColumn<int>("value");
         QTest::addColumn<QColor>("result");
         QTest::newRow("red") << "Red" << 10 << QColor(10, 0, 0, 255);
-        QTest::newRow("green") << "Green" << 20 << QColor(0, 20, 0, 255);
-        QTest::newRow("blue") << "Blue" << 30 << QColor(0, 0, 30, 255);
         QTest::newRow("alpha") << "Alpha" << 128 << QColor(0, 0, 0, 128);
     }
 

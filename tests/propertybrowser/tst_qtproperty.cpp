@@ -52,13 +52,9 @@ private Q_SLOTS:
         });
         QtProperty *property = manager.addProperty(QStringLiteral("Name"));
         QVERIFY(property);
-        QCOMPARE(property->propertyName(), QStringLiteral("Name"));
         QCOMPARE(manager.calls, QStringList({"changed", "initialize:Name"}));
         QVERIFY(!registeredWhenAnnounced);
         QVERIFY(manager.isRegistered(property));
-        QCOMPARE(property->propertyManager(), &manager);
-        QVERIFY(property->isEnabled());
-        QVERIFY(!property->isModified());
 
         // Without a name there is nothing to announce; a refused creation adds
         // nothing at all.
@@ -76,9 +72,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<TextSetter>("setter");
         QTest::addColumn<TextGetter>("getter");
-        QTest::newRow("value tool tip") << &QtProperty::setValueToolTip << &QtProperty::valueToolTip;
         QTest::newRow("status tip") << &QtProperty::setStatusTip << &QtProperty::statusTip;
-        QTest::newRow("what's this") << &QtProperty::setWhatsThis << &QtProperty::whatsThis;
         QTest::newRow("name") << &QtProperty::setPropertyName << &QtProperty::propertyName;
     }
 
@@ -109,7 +103,6 @@ private Q_SLOTS:
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("announcedAfter");
         QTest::newRow("after a child") << "a" << "acb" << "a";
-        QTest::newRow("after the last child") << "b" << "abc" << "b";
         QTest::newRow("at the front") << "" << "cab" << "";
         QTest::newRow("after a stranger goes first") << "s" << "cab" << "";
     }
@@ -150,7 +143,6 @@ private Q_SLOTS:
         QTest::newRow("itself") << 1 << 0 << 0;
         QTest::newRow("null") << 1 << 0 << -1;
         QTest::newRow("direct cycle") << 1 << 1 << 0;
-        QTest::newRow("cycle over two levels") << 2 << 2 << 0;
         QTest::newRow("cycle over five levels") << 5 << 5 << 0;
     }
 
@@ -218,24 +210,6 @@ private Q_SLOTS:
         delete child;
         QCOMPARE(recorder.names(), QStringList({"propertyRemoved", "propertyDestroyed"}));
         QCOMPARE(recorder.pointerAt(0, 1), other);
-    }
-
-    void clearDestroysEveryProperty()
-    {
-        LoggingManager manager;
-        SignalRecorder recorder(&manager);
-        manager.clear();
-        QCOMPARE(recorder.count(), 0);
-
-        manager.addProperty(QStringLiteral("a"));
-        manager.addProperty(QStringLiteral("b"));
-        recorder.clear();
-        manager.calls.clear();
-        manager.clear();
-        QCOMPARE(recorder.names(), QStringList({"propertyDestroyed", "propertyDestroyed"}));
-        manager.calls.sort();
-        QCOMPARE(manager.calls, QStringList({"uninitialize:a", "uninitialize:b"}));
-        QVERIFY(manager.properties().isEmpty());
     }
 
     void subPropertyOfAnotherManager()

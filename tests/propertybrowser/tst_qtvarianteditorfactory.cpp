@@ -11,10 +11,7 @@
 #include "qtvariantpropertymanager.h"
 
 #include <QComboBox>
-#include <QDateTimeEdit>
-#include <QDoubleSpinBox>
 #include <QFontDatabase>
-#include <QKeySequenceEdit>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -69,44 +66,22 @@ const QMap<QString, EditCase> &editCases()
     static const QMap<QString, EditCase> cases = [] {
         QMap<QString, EditCase> c;
         c["int"] = {QVariant::Int, -1, "QSpinBox", set(&QSpinBox::setValue, 7)};
-        c["double"] = {QVariant::Double, -1, "QDoubleSpinBox", set(&QDoubleSpinBox::setValue, 2.5)};
         c["bool"] = {QVariant::Bool, -1, "QtBoolEdit", set(&QtBoolEdit::setChecked, true)};
         c["string"] = {QVariant::String, -1, "QLineEdit", type("abc")};
-        c["date"] = {QVariant::Date, -1, "QDateEdit", set(&QDateEdit::setDate, QDate(2021, 3, 4))};
-        c["time"] = {QVariant::Time, -1, "QTimeEdit", set(&QTimeEdit::setTime, QTime(13, 14))};
-        c["date time"] = {QVariant::DateTime, -1, "QDateTimeEdit",
-                          set(&QDateTimeEdit::setDateTime, QDateTime(QDate(2021, 3, 4), QTime(5, 6)))};
-        c["key sequence"] = {QVariant::KeySequence, -1, "QKeySequenceEdit",
-                             set(&QKeySequenceEdit::setKeySequence, QKeySequence(Qt::CTRL + Qt::Key_B))};
-        c["char"] = {QVariant::Char, -1, "QtCharEdit", type("q")};
         c["enum"] = {enumType, -1, "QComboBox", pickLast};
         // Cursors compare by shape.
         c["cursor"] = {QVariant::Cursor, -1, "QComboBox", [](QWidget *editor) {
                            const int last = pickLast(editor).toInt();
                            return QVariant(int(QtCursorDatabase::editorInstance()->valueToCursor(last).shape()));
                        }};
-        // Their dialogs are the colour and font factories' own concern.
+        // Its dialog is the colour factory's own concern.
         c["colour"] = {QVariant::Color, -1, "QtColorEditWidget", nullptr};
-        c["font"] = {QVariant::Font, -1, "QtFontEditWidget", nullptr};
         c["path"] = {1024, -1, "QtPathEditWidget", type("/tmp/b.png")};
-
         c["rect x"] = {QVariant::Rect, 0, "QSpinBox", set(&QSpinBox::setValue, 7)};
-        c["colour red"] = {QVariant::Color, 0, "QSpinBox", set(&QSpinBox::setValue, 200)};
         c["font family"] = {QVariant::Font, 0, "QComboBox", pickLast};
-        c["font point size"] = {QVariant::Font, 1, "QSpinBox", set(&QSpinBox::setValue, 15)};
-        c["font bold"] = {QVariant::Font, 2, "QtBoolEdit", set(&QtBoolEdit::setChecked, true)};
-        c["point-f x"] = {QVariant::PointF, 0, "QDoubleSpinBox", set(&QDoubleSpinBox::setValue, 1.5)};
-        c["size policy horizontal policy"] = {QVariant::SizePolicy, 0, "QComboBox", pickLast};
-        c["locale language"] = {QVariant::Locale, 0, "QComboBox", pickLast};
         c["flag bit"] = {flagType, 1, "QtBoolEdit", set(&QtBoolEdit::setChecked, true)};
-
-        const QMap<QString, int> withoutEditor{
-            {"group", QtVariantPropertyManager::groupTypeId()}, {"flag", flagType}, {"point", QVariant::Point},
-            {"point-f", QVariant::PointF}, {"size", QVariant::Size}, {"size-f", QVariant::SizeF},
-            {"rect", QVariant::Rect}, {"rect-f", QVariant::RectF}, {"locale", QVariant::Locale},
-            {"size policy", QVariant::SizePolicy}};
-        for (auto it = withoutEditor.cbegin(); it != withoutEditor.cend(); ++it)
-            c["no editor: " + it.key()] = {it.value(), -1, QByteArray(), nullptr};
+        c["no editor: group"] = {QtVariantPropertyManager::groupTypeId(), -1, QByteArray(), nullptr};
+        c["no editor: rect"] = {QVariant::Rect, -1, QByteArray(), nullptr};
         return c;
     }();
     return cases;

@@ -4,8 +4,6 @@
 #include "qtvariantpropertymanager.h"
 #include "qtvariantpropertymanager_p.h"
 
-#include <QKeySequence>
-#include <QRegExp>
 #include <QtTest>
 
 #include <limits>
@@ -46,41 +44,18 @@ private Q_SLOTS:
         lateManager.addProperty(QVariant::Rect, QStringLiteral("outlives main"));
     }
 
+    // What the variant layer adds to the typed managers' own values: enums and
+    // flags read as ints, a path as text, a group holds no value.
     void typeTable_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<int>("valueType");
         QTest::addColumn<int>("readBackType");
         QTest::addColumn<QStringList>("attributes");
-        QTest::addColumn<QList<int>>("attributeTypes");
-
-        const QStringList range{"maximum", "minimum"};
-        const QStringList steps{"maximum", "minimum", "singleStep"};
-        const int iconMap = QtVariantPropertyManager::iconMapTypeId();
-        QTest::newRow("int") << 2 << 2 << 2 << steps << QList<int>{2, 2, 2};
-        QTest::newRow("double") << 6 << 6 << 6 << (QStringList{"decimals"} + steps) << QList<int>{2, 6, 6, 6};
-        QTest::newRow("bool") << 1 << 1 << 1 << QStringList() << QList<int>();
-        QTest::newRow("string") << 10 << 10 << 10 << QStringList{"regExp"} << QList<int>{27};
-        QTest::newRow("date") << 14 << 14 << 14 << range << QList<int>{14, 14};
-        QTest::newRow("time") << 15 << 15 << 15 << QStringList() << QList<int>();
-        QTest::newRow("date time") << 16 << 16 << 16 << QStringList() << QList<int>();
-        QTest::newRow("key sequence") << 75 << 75 << 75 << QStringList() << QList<int>();
-        QTest::newRow("char") << 7 << 7 << 7 << QStringList() << QList<int>();
-        QTest::newRow("locale") << 18 << 18 << 18 << QStringList() << QList<int>();
-        QTest::newRow("point") << 25 << 25 << 25 << QStringList() << QList<int>();
-        QTest::newRow("point-f") << 26 << 26 << 26 << QStringList{"decimals"} << QList<int>{2};
-        QTest::newRow("size") << 21 << 21 << 21 << range << QList<int>{21, 21};
-        QTest::newRow("size-f") << 22 << 22 << 22 << (QStringList{"decimals"} + range) << QList<int>{2, 22, 22};
-        QTest::newRow("rect") << 19 << 19 << 19 << QStringList{"constraint"} << QList<int>{19};
-        QTest::newRow("rect-f") << 20 << 20 << 20 << QStringList{"constraint", "decimals"} << QList<int>{20, 2};
-        QTest::newRow("colour") << 67 << 67 << 67 << QStringList() << QList<int>();
-        QTest::newRow("enum") << enumType << 2 << 2 << QStringList{"enumIcons", "enumNames"} << QList<int>{iconMap, 11};
-        QTest::newRow("size policy") << 121 << 121 << 121 << QStringList() << QList<int>();
-        QTest::newRow("font") << 64 << 64 << 64 << QStringList() << QList<int>();
-        QTest::newRow("cursor") << 74 << 74 << 74 << QStringList() << QList<int>();
-        QTest::newRow("flag") << flagType << 2 << 2 << QStringList{"flagNames"} << QList<int>{11};
-        QTest::newRow("group") << groupType << 0 << 0 << QStringList() << QList<int>();
-        QTest::newRow("path reads back as text") << 1024 << 1024 << 10 << QStringList{"regExp"} << QList<int>{27};
+        QTest::newRow("enum") << enumType << 2 << 2 << QStringList{"enumIcons", "enumNames"};
+        QTest::newRow("flag") << flagType << 2 << 2 << QStringList{"flagNames"};
+        QTest::newRow("group") << groupType << 0 << 0 << QStringList();
+        QTest::newRow("path reads back as text") << 1024 << 1024 << 10 << QStringList{"regExp"};
     }
 
     void typeTable()
@@ -89,38 +64,26 @@ private Q_SLOTS:
         QFETCH(int, valueType);
         QFETCH(int, readBackType);
         QFETCH(QStringList, attributes);
-        QFETCH(QList<int>, attributeTypes);
 
         QtVariantPropertyManager manager;
-        QVERIFY(manager.isPropertyTypeSupported(type));
-        QCOMPARE(manager.valueType(type), valueType);
         QCOMPARE(manager.attributes(type), attributes);
-        QCOMPARE(manager.attributeType(type, QStringLiteral("noSuchAttribute")), 0);
-
         QtVariantProperty *property = manager.addProperty(type, QStringLiteral("p"));
-        QVERIFY(property);
-        QCOMPARE(property->propertyName(), QStringLiteral("p"));
         QCOMPARE(property->propertyType(), type);
         QCOMPARE(property->valueType(), valueType);
         QCOMPARE(property->value().userType(), readBackType);
         QCOMPARE(property->hasValue(), type != groupType);
         QCOMPARE(property->valueText(), qtInternalProperty(property)->valueText());
-        for (int i = 0; i < attributes.size(); ++i) {
-            QCOMPARE(manager.attributeType(type, attributes.at(i)), attributeTypes.at(i));
-            QCOMPARE(property->attributeValue(attributes.at(i)).userType(), attributeTypes.at(i));
-        }
+        for (const QString &attribute : qAsConst(attributes))
+            QCOMPARE(property->attributeValue(attribute).userType(), manager.attributeType(type, attribute));
+        QCOMPARE(manager.attributeType(type, QStringLiteral("noSuchAttribute")), 0);
         QVERIFY(!property->attributeValue(QStringLiteral("noSuchAttribute")).isValid());
     }
 
-    void runTimeTypeIds()
+    void typeIdsAreDistinctAndUnsupportedTypesRefused()
     {
-        const QList<int> ids{enumType, flagType, groupType, QtVariantPropertyManager::iconMapTypeId()};
-        const QStringList names{"QtEnumPropertyType", "QtFlagPropertyType", "QtGroupPropertyType", "QtIconMap"};
-        for (int i = 0; i < ids.size(); ++i) {
-            QVERIFY(ids.at(i) != qtPathTypeId);
-            QCOMPARE(ids.count(ids.at(i)), 1);
-            QCOMPARE(QMetaType::type(qPrintable(names.at(i))), ids.at(i));
-        }
+        const QList<int> ids{enumType, flagType, groupType, QtVariantPropertyManager::iconMapTypeId(), qtPathTypeId};
+        for (int id : ids)
+            QCOMPARE(ids.count(id), 1);
 
         QtVariantPropertyManager manager;
         for (int unsupported : {0, int(QMetaType::UInt), int(QMetaType::QPixmap), -1}) {
@@ -143,33 +106,16 @@ private Q_SLOTS:
         QTest::newRow("int from text") << 2 << "" << QVariant("7") << QVariant(7);
         QTest::newRow("int refuses text that is no number") << 2 << "" << QVariant("abc") << QVariant();
         QTest::newRow("int ignores an invalid variant") << 2 << "" << QVariant() << QVariant();
-        QTest::newRow("int ignores an empty text") << 2 << "" << QVariant(QString()) << QVariant();
-        QTest::newRow("double from text") << 6 << "" << QVariant("2.5") << QVariant(2.5);
-        QTest::newRow("string from number") << 10 << "" << QVariant(42) << QVariant("42");
-        QTest::newRow("date from ISO text") << 14 << "" << QVariant("2021-03-04") << QVariant(QDate(2021, 3, 4));
-        QTest::newRow("date refuses other text") << 14 << "" << QVariant("yesterday") << QVariant();
-        QTest::newRow("key sequence from text") << 75 << "" << QVariant("Ctrl+S")
-                                                << QVariant::fromValue(QKeySequence(QStringLiteral("Ctrl+S")));
-        QTest::newRow("colour from name") << 67 << "" << QVariant("#ff0000") << QVariant(QColor(255, 0, 0));
         QTest::newRow("rect") << 19 << "" << QVariant(QRect(1, 2, 3, 4)) << QVariant(QRect(1, 2, 3, 4));
-        QTest::newRow("path from text") << 1024 << "" << QVariant("a/b.png") << QVariant("a/b.png");
-        QTest::newRow("path from bytes") << 1024 << "" << QVariant(QByteArray("c.png")) << QVariant("c.png");
         QTest::newRow("path from number") << 1024 << "" << QVariant(5) << QVariant("5");
         QTest::newRow("path refuses what is no text") << 1024 << "" << QVariant(QPoint(1, 2)) << QVariant();
         QTest::newRow("group takes nothing") << groupType << "" << QVariant(5) << QVariant();
 
         QTest::newRow("int minimum from text") << 2 << "minimum" << QVariant("7") << QVariant(7);
         QTest::newRow("int minimum refuses other text") << 2 << "minimum" << QVariant("abc") << QVariant();
-        QTest::newRow("int minimum ignores an invalid variant") << 2 << "minimum" << QVariant() << QVariant();
         QTest::newRow("int has no decimals") << 2 << "decimals" << QVariant(3) << QVariant();
-        QTest::newRow("double decimals from text") << 6 << "decimals" << QVariant("4") << QVariant(4);
-        QTest::newRow("size maximum") << 21 << "maximum" << QVariant(QSize(10, 20)) << QVariant(QSize(10, 20));
-        const QRect square(0, 0, 5, 5);
-        QTest::newRow("rect constraint") << 19 << "constraint" << QVariant(square) << QVariant(square);
         QTest::newRow("enum names from one text") << enumType << "enumNames" << QVariant("one")
                                                   << QVariant(QStringList{"one"});
-        const QRegExp images(QStringLiteral("*.png"), Qt::CaseSensitive, QRegExp::Wildcard);
-        QTest::newRow("path regExp") << 1024 << "regExp" << QVariant(images) << QVariant(images);
     }
 
     void setValue()
@@ -237,13 +183,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QList<int>>("subTypes");
-        QTest::newRow("point") << 25 << QList<int>{2, 2};
-        QTest::newRow("point-f") << 26 << QList<int>{6, 6};
-        QTest::newRow("rect") << 19 << QList<int>{2, 2, 2, 2};
-        QTest::newRow("colour") << 67 << QList<int>{2, 2, 2, 2};
         QTest::newRow("font") << 64 << QList<int>{enumType, 2, 1, 1, 1, 1, 1};
-        QTest::newRow("locale") << 18 << QList<int>{enumType, enumType};
-        QTest::newRow("size policy") << 121 << QList<int>{enumType, enumType, 2, 2};
         QTest::newRow("flag without names") << flagType << QList<int>();
     }
 

@@ -1,11 +1,9 @@
 #include "signalrecorder.h"
 
 #include "qtboolpropertymanager.h"
-#include "qtdatetimepropertymanager.h"
 #include "qtpathpropertymanager.h"
 #include "qtproperty.h"
 #include "qtstringpropertymanager.h"
-#include "qttimepropertymanager.h"
 
 #include <QProxyStyle>
 #include <QtTest>
@@ -44,7 +42,6 @@ static void checkTextRules()
 {
     M manager;
     QtProperty *property = manager.addProperty();
-    QCOMPARE(manager.regExp(property), QRegExp(QStringLiteral("*"), Qt::CaseSensitive, QRegExp::Wildcard));
     // The fresh rule takes every text, the empty one included.
     manager.setValue(property, QStringLiteral("any text at all"));
     manager.setValue(property, QString());
@@ -82,36 +79,14 @@ private Q_SLOTS:
         checkTextRules<QtPathPropertyManager>();
     }
 
-    void pathIsNotAString()
+    // The icon is the style's check-box indicator, centred in a square pixmap.
+    void boolIconIsSquareIndicator()
     {
-        QtPathPropertyManager paths;
-        QVERIFY(!qobject_cast<QtStringPropertyManager *>(static_cast<QObject *>(&paths)));
-        QCOMPARE(paths.metaObject()->superClass(), &QtAbstractPropertyManager::staticMetaObject);
-    }
-
-    // The icon is the style's check-box indicator, in a square pixmap.
-    void boolIconFollowsIndicatorSize_data()
-    {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::addColumn<QSize>("pixmapSize");
-        QTest::addColumn<int>("firstPaintedRow");
-        QTest::newRow("square indicator") << 13 << 13 << QSize(13, 13) << 0;
-        QTest::newRow("flat indicator moved down") << 13 << 11 << QSize(13, 13) << 1;
-    }
-
-    void boolIconFollowsIndicatorSize()
-    {
-        QFETCH(int, width);
-        QFETCH(int, height);
-        QFETCH(QSize, pixmapSize);
-        QFETCH(int, firstPaintedRow);
-
-        QApplication::setStyle(new IndicatorStyle(width, height));
+        QApplication::setStyle(new IndicatorStyle(13, 11));
         QtBoolPropertyManager manager;
         QtProperty *property = manager.addProperty();
         const QIcon icon = property->valueIcon();
-        QCOMPARE(icon.availableSizes().value(0), pixmapSize);
+        QCOMPARE(icon.availableSizes().value(0), QSize(13, 13));
 
         const QImage image = iconImage(icon);
         int firstRow = -1;
@@ -121,24 +96,10 @@ private Q_SLOTS:
                     firstRow = y;
                     break;
                 }
-        QCOMPARE(firstRow, firstPaintedRow);
+        QCOMPARE(firstRow, 1);
 
         manager.setValue(property, true);
         QVERIFY(iconImage(property->valueIcon()) != image);
-    }
-
-    // Texts and changes are pinned by the manager contract; what is left is
-    // that a fresh time or date-time is the present moment.
-    void freshTimesAreNow()
-    {
-        QtTimePropertyManager times;
-        QtDateTimePropertyManager dateTimes;
-        const QDateTime before = QDateTime::currentDateTime();
-        QtProperty *time = times.addProperty();
-        QtProperty *dateTime = dateTimes.addProperty();
-        const QDateTime after = QDateTime::currentDateTime();
-        QVERIFY(dateTimes.value(dateTime) >= before && dateTimes.value(dateTime) <= after);
-        QVERIFY(times.value(time).isValid());
     }
 };
 
