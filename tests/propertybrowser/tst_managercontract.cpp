@@ -286,25 +286,9 @@ private Q_SLOTS:
 
     void changeIsStoredThenAnnounced_data() { sweep_data(); }
 
-    // The variant layer tells sub-properties apart by the class of their manager.
-    void subPropertiesLiveInTheExposedSubManagers()
-    {
-        const ManagerCase &c = currentCase();
-        std::unique_ptr<Manager> manager(c.create());
-        QtProperty *property = addPrepared(c, manager.get());
-        const QList<Manager *> subManagers = c.subManagers(manager.get());
-        for (Manager *sub : subManagers)
-            QCOMPARE(sub->parent(), manager.get());
-        QCOMPARE(CompoundTest::subPropertyNames(property), c.subNames);
-        const QList<QtProperty *> subs = property->subProperties();
-        for (const QtProperty *sub : subs)
-            QVERIFY(subManagers.contains(sub->propertyManager()));
-    }
-
-    void subPropertiesLiveInTheExposedSubManagers_data() { sweep_data(); }
-
-    // Deleting a property, then the manager with the rest, deletes every
-    // sub-property once.
+    // Sub-properties live in the exposed sub-managers (the variant layer tells
+    // them apart by their manager's class). Deleting a property, then the
+    // manager with the rest, deletes every sub-property once.
     void deletingDeletesSubPropertiesOnce()
     {
         const ManagerCase &c = currentCase();
@@ -317,6 +301,12 @@ private Q_SLOTS:
         QtProperty *property = addPrepared(c, manager.get());
         c.change(manager.get(), property);
         QList<QtProperty *> subs = subTree(property);
+        const QList<Manager *> subManagers = c.subManagers(manager.get());
+        for (Manager *sub : subManagers)
+            QCOMPARE(sub->parent(), manager.get());
+        QCOMPARE(CompoundTest::subPropertyNames(property), c.subNames);
+        for (const QtProperty *sub : qAsConst(subs))
+            QVERIFY(subManagers.contains(sub->propertyManager()));
 
         SignalRecorder recorder(manager.get());
         delete property;

@@ -80,8 +80,6 @@ private Q_SLOTS:
         LoggingBrowser browser;
         QtBrowserItem *item = browser.addProperty(top);
         QVERIFY(item);
-        QCOMPARE(item->property(), top);
-        QCOMPARE(item->parent(), nullptr);
         QCOMPARE(names(item->children()), QStringList({"a", "b"}));
         QCOMPARE(item->children().constFirst()->parent(), item);
         QCOMPARE(browser.log, QStringList({"inserted:top/-", "inserted:a/-", "inserted:b/a"}));

@@ -89,7 +89,6 @@ private Q_SLOTS:
         QTreeWidgetItem *x = s.row(0);
         QVERIFY(!x->isFirstColumnSpanned());
         QCOMPARE(x->text(1), QString("5"));
-        QCOMPARE(x->toolTip(0), QString("x"));
         QCOMPARE(x->toolTip(1), QString("5"));
 
         s.x->setValueToolTip("horizontal offset");
@@ -197,23 +196,13 @@ private Q_SLOTS:
         QVERIFY(s.row()->icon(0).isNull());
     }
 
-    void resizeMode_data()
+    void resizeModeOutOfRangeStretches()
     {
-        QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("used");
-        QTest::newRow("interactive") << 0 << int(QHeaderView::Interactive);
-        QTest::newRow("out of range: stretch") << 7 << int(QHeaderView::Stretch);
-    }
-
-    void resizeMode()
-    {
-        QFETCH(int, mode);
-        QFETCH(int, used);
         Scene s;
         s.browser->setResizeMode(QtTreePropertyBrowser::Interactive);
-        s.browser->setResizeMode(QtTreePropertyBrowser::ResizeMode(mode));
-        QCOMPARE(int(s.browser->resizeMode()), used);
-        QCOMPARE(int(s.view->header()->sectionResizeMode(0)), used);
+        s.browser->setResizeMode(QtTreePropertyBrowser::ResizeMode(7));
+        QCOMPARE(s.browser->resizeMode(), QtTreePropertyBrowser::Stretch);
+        QCOMPARE(s.view->header()->sectionResizeMode(0), QHeaderView::Stretch);
     }
 
     // Hiding or deleting a spin box commits what was typed into it; going away

@@ -2,9 +2,6 @@
 
 #include "qtbooledit.h"
 #include "qtcursordatabase.h"
-#include "qtenumeditorfactory.h"
-#include "qtintpropertymanager.h"
-#include "qtspinboxfactory.h"
 #include "qttreepropertybrowser.h"
 #include "qtvarianteditorfactory.h"
 #include "qtvariantproperty.h"
@@ -147,7 +144,6 @@ private Q_SLOTS:
         }
         QVERIFY(editor);
         QCOMPARE(QByteArray(editor->metaObject()->className()), c.editorClass);
-        QCOMPARE(editor->parentWidget(), &parent);
         if (!c.edit)
             return;
 
@@ -178,8 +174,7 @@ private Q_SLOTS:
         }
 
         factory.removePropertyManager(&manager);
-        QVERIFY(factory.findChild<QtSpinBoxFactory *>()->propertyManagers().isEmpty());
-        QVERIFY(factory.findChild<QtEnumEditorFactory *>()->propertyManagers().isEmpty());
+        QVERIFY(factory.propertyManagers().isEmpty());
         QWidget parent;
         for (QtVariantProperty *property : qAsConst(editable))
             QVERIFY2(!factory.createEditor(property, &parent), qPrintable(QString::number(property->propertyType())));

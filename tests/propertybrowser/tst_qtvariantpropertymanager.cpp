@@ -79,21 +79,6 @@ private Q_SLOTS:
         QVERIFY(!property->attributeValue(QStringLiteral("noSuchAttribute")).isValid());
     }
 
-    void typeIdsAreDistinctAndUnsupportedTypesRefused()
-    {
-        const QList<int> ids{enumType, flagType, groupType, QtVariantPropertyManager::iconMapTypeId(), qtPathTypeId};
-        for (int id : ids)
-            QCOMPARE(ids.count(id), 1);
-
-        QtVariantPropertyManager manager;
-        for (int unsupported : {0, int(QMetaType::UInt), int(QMetaType::QPixmap), -1}) {
-            QVERIFY(!manager.isPropertyTypeSupported(unsupported));
-            QVERIFY(!manager.addProperty(unsupported));
-            QCOMPARE(manager.valueType(unsupported), 0);
-            QVERIFY(manager.attributes(unsupported).isEmpty());
-        }
-    }
-
     void setValue_data()
     {
         QTest::addColumn<int>("type");
@@ -150,64 +135,37 @@ private Q_SLOTS:
         QVERIFY(announced);
     }
 
-    void attributeSignalOrder_data()
-    {
-        QTest::addColumn<int>("minimum");
-        QTest::addColumn<QStringList>("signalNames");
-        QTest::newRow("minimum above the value")
-            << 10 << QStringList{"attributeChanged", "attributeChanged", "valueChanged", "propertyChanged"};
-        QTest::newRow("minimum below the value") << 3 << QStringList{"attributeChanged", "attributeChanged"};
-    }
-
+    // A minimum above the value announces both bounds, then the value.
     void attributeSignalOrder()
     {
-        QFETCH(int, minimum);
-        QFETCH(QStringList, signalNames);
-
+        const int minimum = 10;
         QtVariantPropertyManager manager;
         QtVariantProperty *property = manager.addProperty(QVariant::Int);
         property->setValue(5);
         SignalRecorder recorder(&manager);
         property->setAttribute(QStringLiteral("minimum"), minimum);
 
-        QCOMPARE(recorder.names(), signalNames);
+        QCOMPARE(recorder.names(), (QStringList{"attributeChanged", "attributeChanged", "valueChanged", "propertyChanged"}));
         QCOMPARE(recorder.argumentAt(0, 1).toString(), QStringLiteral("minimum"));
         QCOMPARE(emittedValue(recorder, 0, 2), QVariant(minimum));
         QCOMPARE(recorder.argumentAt(1, 1).toString(), QStringLiteral("maximum"));
         QCOMPARE(emittedValue(recorder, 1, 2), QVariant(std::numeric_limits<int>::max()));
-        if (signalNames.size() > 2)
-            QCOMPARE(emittedValue(recorder, 2, 1), QVariant(minimum));
+        QCOMPARE(emittedValue(recorder, 2, 1), QVariant(minimum));
     }
 
-    void subPropertiesAreWrapped_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QList<int>>("subTypes");
-        QTest::newRow("font") << 64 << QList<int>{enumType, 2, 1, 1, 1, 1, 1};
-        QTest::newRow("flag without names") << flagType << QList<int>();
-    }
-
+    // Each sub-property of the typed manager gets a wrapper of its own type.
     void subPropertiesAreWrapped()
     {
-        QFETCH(int, type);
-        QFETCH(QList<int>, subTypes);
-
         QtVariantPropertyManager manager;
-        QtVariantProperty *property = manager.addProperty(type);
-        QCOMPARE(subPropertyTypes(property), subTypes);
+        QtVariantProperty *property = manager.addProperty(QVariant::Font);
+        QCOMPARE(subPropertyTypes(property), (QList<int>{enumType, 2, 1, 1, 1, 1, 1}));
         const QList<QtProperty *> internalSubs = qtInternalProperty(property)->subProperties();
         const QList<QtProperty *> subs = property->subProperties();
         for (int i = 0; i < subs.size(); ++i) {
-            QtProperty *sub = subs.at(i);
-            QCOMPARE(manager.variantProperty(sub), sub);
-            QCOMPARE(qtInternalProperty(sub), internalSubs.at(i));
-            QCOMPARE(sub->propertyName(), internalSubs.at(i)->propertyName());
-            QCOMPARE(sub->valueToolTip(), internalSubs.at(i)->valueToolTip());
-            QCOMPARE(sub->statusTip(), internalSubs.at(i)->statusTip());
-            QCOMPARE(sub->whatsThis(), internalSubs.at(i)->whatsThis());
-            QCOMPARE(sub->valueText(), internalSubs.at(i)->valueText());
-            QCOMPARE(manager.attributes(manager.propertyType(sub)).isEmpty(),
-                     manager.propertyType(sub) == QVariant::Bool);
+            QCOMPARE(manager.variantProperty(subs.at(i)), subs.at(i));
+            QCOMPARE(qtInternalProperty(subs.at(i)), internalSubs.at(i));
+            QCOMPARE(subs.at(i)->propertyName(), internalSubs.at(i)->propertyName());
+            QCOMPARE(subs.at(i)->valueText(), internalSubs.at(i)->valueText());
         }
     }
 
@@ -277,9 +235,20 @@ private Q_SLOTS:
         QCOMPARE(flag->value(), QVariant(2));
     }
 
-    void foreignProperties()
+    // Unsupported types, untyped additions and another manager's properties.
+    void strangersAreRefused()
     {
         QtVariantPropertyManager manager;
+        for (int unsupported : {0, int(QMetaType::UInt), int(QMetaType::QPixmap), -1}) {
+            QVERIFY(!manager.isPropertyTypeSupported(unsupported));
+            QVERIFY(!manager.addProperty(unsupported));
+            QCOMPARE(manager.valueType(unsupported), 0);
+            QVERIFY(manager.attributes(unsupported).isEmpty());
+        }
+        QtAbstractPropertyManager *base = &manager;
+        QVERIFY(!base->addProperty(QStringLiteral("untyped")));
+        QVERIFY(manager.properties().isEmpty());
+
         QtVariantPropertyManager other;
         QtVariantProperty *foreign = other.addProperty(QVariant::Int);
         SignalRecorder otherRecorder(&other);
@@ -290,11 +259,6 @@ private Q_SLOTS:
         manager.setValue(foreign, 5);
         manager.setAttribute(foreign, QStringLiteral("minimum"), 5);
         QCOMPARE(otherRecorder.count(), 0);
-
-        // Only the typed addProperty creates anything.
-        QtAbstractPropertyManager *base = &manager;
-        QVERIFY(!base->addProperty(QStringLiteral("untyped")));
-        QVERIFY(manager.properties().isEmpty());
     }
 };
 

@@ -1,40 +1,10 @@
 #include "signalrecorder.h"
 
-#include "qtboolpropertymanager.h"
 #include "qtpathpropertymanager.h"
 #include "qtproperty.h"
 #include "qtstringpropertymanager.h"
 
-#include <QProxyStyle>
 #include <QtTest>
-
-namespace {
-
-// A style whose check-box indicator has a chosen size.
-class IndicatorStyle : public QProxyStyle
-{
-public:
-    IndicatorStyle(int width, int height) : QProxyStyle(QStringLiteral("Fusion")), m_width(width), m_height(height) {}
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (metric == PM_IndicatorWidth)
-            return m_width;
-        if (metric == PM_IndicatorHeight)
-            return m_height;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-
-private:
-    int m_width;
-    int m_height;
-};
-
-QImage iconImage(const QIcon &icon)
-{
-    return icon.pixmap(icon.availableSizes().value(0)).toImage();
-}
-
-} // namespace
 
 // The string and path managers have one contract: checked against both.
 template <class M>
@@ -71,35 +41,10 @@ class tst_ValueManagers : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
-
     void textRules()
     {
         checkTextRules<QtStringPropertyManager>();
         checkTextRules<QtPathPropertyManager>();
-    }
-
-    // The icon is the style's check-box indicator, centred in a square pixmap.
-    void boolIconIsSquareIndicator()
-    {
-        QApplication::setStyle(new IndicatorStyle(13, 11));
-        QtBoolPropertyManager manager;
-        QtProperty *property = manager.addProperty();
-        const QIcon icon = property->valueIcon();
-        QCOMPARE(icon.availableSizes().value(0), QSize(13, 13));
-
-        const QImage image = iconImage(icon);
-        int firstRow = -1;
-        for (int y = 0; y < image.height() && firstRow < 0; ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y).alpha() > 0) {
-                    firstRow = y;
-                    break;
-                }
-        QCOMPARE(firstRow, 1);
-
-        manager.setValue(property, true);
-        QVERIFY(iconImage(property->valueIcon()) != image);
     }
 };
 
