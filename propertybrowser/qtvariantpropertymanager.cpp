@@ -152,8 +152,9 @@ struct SubManagerUse
 
 // One supported property type: its value type, the typed manager class that
 // holds it, and how that class is read, written and listened to. A typed
-// manager class serves exactly one row, so the row of an internal property is
-// found by the class of its manager, sub-managers included.
+// manager class serves exactly one row, and a wrapper's type is the row of its
+// internal property's manager (sub-property wrappers take their type from that
+// class), so the wrapper's type alone finds the accessors.
 struct TypeRow
 {
     int propertyType = 0;
@@ -569,12 +570,9 @@ const AttributeAccess *QtVariantPropertyManagerPrivate::attributeAccess(const Qt
                                                                         const QString &attribute,
                                                                         QtProperty **internal) const
 {
-    const TypeRow *typeRow = rowForType(propertyTypes.value(property).type);
-    if (!typeRow || !typeRow->attributes.contains(attribute))
-        return nullptr;
+    const TypeRow *row = rowForType(propertyTypes.value(property).type);
     *internal = internalProperty(property);
-    const TypeRow *row = *internal ? rowForManager((*internal)->propertyManager()) : nullptr;
-    if (!row)
+    if (!row || !*internal)
         return nullptr;
     const auto access = row->attributes.constFind(attribute);
     return access == row->attributes.cend() ? nullptr : &access.value();
@@ -763,8 +761,8 @@ int QtVariantPropertyManager::attributeType(int propertyType, const QString &att
 QVariant QtVariantPropertyManager::value(const QtProperty *property) const
 {
     QtProperty *internal = d_ptr->internalProperty(property);
-    const TypeRow *row = internal ? d_ptr->rowForManager(internal->propertyManager()) : nullptr;
-    if (!row || !row->value)
+    const TypeRow *row = d_ptr->rowForType(propertyType(property));
+    if (!internal || !row || !row->value)
         return QVariant();
     return row->value(internal->propertyManager(), internal);
 }
@@ -785,8 +783,8 @@ void QtVariantPropertyManager::setValue(QtProperty *property, const QVariant &va
     if (!converted.isValid())
         return;
     QtProperty *internal = d_ptr->internalProperty(property);
-    const TypeRow *row = internal ? d_ptr->rowForManager(internal->propertyManager()) : nullptr;
-    if (!row || !row->setValue)
+    const TypeRow *row = d_ptr->rowForType(propertyType(property));
+    if (!internal || !row || !row->setValue)
         return;
     row->setValue(internal->propertyManager(), internal, converted);
 }
