@@ -168,14 +168,6 @@ struct TypeRow
     QHash<unsigned, Connector> connectors;
     QList<SubManagerUse> subManagers;
 
-    unsigned announcements() const
-    {
-        unsigned all = 0;
-        for (auto it = connectors.cbegin(); it != connectors.cend(); ++it)
-            all |= it.key();
-        return all;
-    }
-
     void listen(QtAbstractPropertyManager *typedManager, unsigned which, QtVariantPropertyManagerPrivate *d) const
     {
         for (auto it = connectors.cbegin(); it != connectors.cend(); ++it) {
@@ -557,7 +549,7 @@ void QtVariantPropertyManagerPrivate::buildTable()
                "two property types share an id");
 
     for (const TypeRow &row : m_rows) {
-        row.listen(row.manager, row.announcements(), this);
+        row.listen(row.manager, ~0u, this); // a row's own manager: all it announces
         for (const SubManagerUse &use : row.subManagers) {
             QtAbstractPropertyManager *sub = use.get(row.manager);
             if (const TypeRow *subRow = rowForManager(sub))
