@@ -595,7 +595,6 @@ QtVariantProperty *QtVariantPropertyManagerPrivate::wrapSubProperty(QtVariantPro
     if (!wrapper)
         return nullptr;
 
-    wrapper->setPropertyName(internal->propertyName());
     wrapper->setValueToolTip(internal->valueToolTip());
     wrapper->setStatusTip(internal->statusTip());
     wrapper->setWhatsThis(internal->whatsThis());
