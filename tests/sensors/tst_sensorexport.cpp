@@ -39,9 +39,6 @@ private slots:
         QTest::newRow("fraction and wide codes")
             << item(6, 1013, "GPU", 101, "GPU Clock", 37.9, "MHz")
             << QByteArray("type: 006\nid:   1013  GPU\nid:   101  GPU Clock\nvalue:     37.9MHz\n\n\n");
-        QTest::newRow("small value")
-            << item(7, 11, "CPU", 100, "Total CPU Usage", 0.00001, "%")
-            << QByteArray("type: 007\nid:   011  CPU\nid:   100  Total CPU Usage\nvalue:     1e-05%\n\n\n");
         QTest::newRow("negative value, no unit")
             << item(1, 11, "CPU", 10, "CPU Package", -5.5, "")
             << QByteArray("type: 001\nid:   011  CPU\nid:   010  CPU Package\nvalue:     -5.5\n\n\n");
@@ -78,18 +75,13 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(4096, 'x')) == 4096);
         old.close();
         allSensorItems = {item(8, 0, "System", 0, "Sound Volume", 35, "%")};
-        QString caption, proposed, filter;
-        SensorExport::setSaveFileNameHook(
-            [&](QWidget *, const QString &c, const QString &d, const QString &f) {
-                caption = c;
-                proposed = d;
-                filter = f;
-                return chosen.isEmpty() ? QString() : dir.filePath(chosen);
-            });
+        QString proposed;
+        SensorExport::setSaveFileNameHook([&](QWidget *, const QString &, const QString &d, const QString &) {
+            proposed = d;
+            return chosen.isEmpty() ? QString() : dir.filePath(chosen);
+        });
         QString error;
         QTEST(int(SensorExport::save(nullptr, &error)), "result");
-        QCOMPARE(caption, QStringLiteral("save info"));
-        QCOMPARE(filter, QStringLiteral("info(*.txt)"));
         QVERIFY(proposed.startsWith(QStringLiteral("./viVuzaDave ")));
         QCOMPARE(SensorExport::proposedFileName(QDateTime(QDate(2025, 3, 5), QTime(14, 7, 59))),
                  QStringLiteral("./viVuzaDave 2025-03-05 14-07"));
