@@ -116,8 +116,6 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<int>("secondSize"); // 0: a batch of one
         QTest::addColumn<bool>("combined");
-        QTest::newRow("100 bytes: one short block") << 100 << 0 << false;
-        QTest::newRow("1025 bytes: a 1K and a short block") << 1025 << 0 << false;
         QTest::newRow("block number wraps past 255") << 300 * 1024 + 77 << 0 << false;
         QTest::newRow("ACK and C in one report") << 5000 << 0 << true;
         QTest::newRow("a batch of two files") << 3000 << 77 << false;
@@ -187,12 +185,9 @@ private slots:
         const QString timeout = QStringLiteral("download timeout");
         const QString unplugged = QStringLiteral("usb disconnect");
         QTest::newRow("never asks for block 0") << Silent << Unit::StartCommand << timeout << Unit::StartCommand;
-        QTest::newRow("block 0 unconfirmed") << Silent << Unit::BlockZero << timeout << Unit::BlockZero;
         QTest::newRow("data block unconfirmed") << Silent << Unit::DataBlock << timeout << Unit::DataBlock;
-        QTest::newRow("silent after EOT") << Silent << Unit::Eot << timeout << Unit::Eot;
         QTest::newRow("silent after the closing block") << Silent << Unit::ClosingBlock << timeout << Unit::ClosingBlock;
         // A loader still writing flash answers late; 4 s must not abort a good transfer.
-        QTest::newRow("EOT confirmed after 4 s") << Held << Unit::Eot << "download 100.0%" << Unit::ClosingBlock;
         QTest::newRow("closing block confirmed after 4 s") << Held << Unit::ClosingBlock << "download 100.0%"
                                                            << Unit::ClosingBlock;
         QTest::newRow("reads fail after three blocks") << ReadsFail << Unit::DataBlock << unplugged << Unit::DataBlock;

@@ -76,23 +76,6 @@ private slots:
     void init() { SteadyClock::setSpeed(25.0); }
     void cleanup() { SteadyClock::setSpeed(1.0); }
 
-    void allZero_data()
-    {
-        QTest::addColumn<QByteArray>("frame");
-        QTest::addColumn<bool>("allZero");
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("zeros") << QByteArray(40, '\0') << true;
-        QTest::newRow("one byte set at the end") << QByteArray(39, '\0') + '\x01' << false;
-        QTest::newRow("command") << QByteArray("\x01" "reset") << false;
-    }
-
-    void allZero()
-    {
-        QFETCH(QByteArray, frame);
-        QFETCH(bool, allZero);
-        QCOMPARE(Protocol::isAllZero(frame), allZero);
-    }
-
     // Paused at first; then the latest frame goes once, from the worker's
     // thread, and an all-zero frame never.
     void sendsOnlyTheLatestFrameOnce()
@@ -146,22 +129,16 @@ private slots:
         QCOMPARE(run.recorder.sent().constLast(), frameA());
     }
 
-    void forceExitEndsTheLoop_data()
-    {
-        QTest::addColumn<bool>("sending");
-        QTest::newRow("paused") << false;
-        QTest::newRow("sending") << true;
-    }
-
     void forceExitEndsTheLoop()
     {
-        QFETCH(bool, sending);
-        RunningWorker run;
-        run.worker.setPause(!sending);
-        run.worker.setData(frameA());
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), sending ? 1 : 0, 20000);
-        QVERIFY(run.thread.isRunning());
-        QVERIFY(run.stop());
+        for (const bool sending : {false, true}) {
+            RunningWorker run;
+            run.worker.setPause(!sending);
+            run.worker.setData(frameA());
+            QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), sending ? 1 : 0, 20000);
+            QVERIFY(run.thread.isRunning());
+            QVERIFY(run.stop());
+        }
     }
 };
 

@@ -6,7 +6,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
+#include <pty.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -19,12 +19,11 @@ class PseudoTerminal
 public:
     PseudoTerminal()
     {
-        master = posix_openpt(O_RDWR | O_NOCTTY);
-        if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0)
+        // The terminal end held here stays alive between the link's close and reopen.
+        char name[256] = {};
+        if (openpty(&master, &keeper, name, nullptr, nullptr) != 0)
             return;
-        terminalPath = QString::fromLocal8Bit(ptsname(master));
-        // Keeps the terminal end alive between the link's close and reopen.
-        keeper = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+        terminalPath = QString::fromLocal8Bit(name);
         fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     }
     ~PseudoTerminal()
