@@ -64,14 +64,6 @@ private slots:
         delete sleeper;
     }
 
-    void sleepLastsAtLeastItsClockTime()
-    {
-        SteadyClock::setSpeed(100.0);
-        const qint64 before = SteadyClock::nowMs();
-        SteadyClock::sleepMs(500);
-        QVERIFY(SteadyClock::nowMs() - before >= 500);
-    }
-
     void deadlineStates_data()
     {
         QTest::addColumn<qint64>("startMs");

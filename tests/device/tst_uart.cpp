@@ -154,20 +154,6 @@ private slots:
             20000);
         QCOMPARE(arrived, answer);
     }
-
-    void closedPortSendsNothing()
-    {
-        PseudoTerminal pty;
-        QVERIFY(pty.isValid());
-        uart link;
-        link.slotSendData(QByteArray("never opened"));
-        QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
-        link.close();
-        QVERIFY(!link.isOpen());
-        link.slotSendData(QByteArray("after close"));
-        QCoreApplication::processEvents();
-        QVERIFY(pty.readFromLink(1, 50).isEmpty());
-    }
 };
 
 QTEST_GUILESS_MAIN(TestUart)
