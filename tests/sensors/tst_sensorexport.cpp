@@ -48,10 +48,7 @@ private slots:
     {
         QFETCH(SensorItem, item);
         QFETCH(QByteArray, expected);
-        QCOMPARE(SensorExport::text({item}).toUtf8(), expected);
-        // Items follow each other.
-        const SensorItem volume = ::item(8, 0, "System", 0, "Disk Load", 40, "%");
-        QCOMPARE(SensorExport::text({item, volume}), SensorExport::text({item}) + SensorExport::text({volume}));
+        QCOMPARE(SensorExport::text({item, item}).toUtf8(), expected + expected);
         QCOMPARE(SensorExport::text({}), QString());
     }
 

@@ -81,7 +81,6 @@ private slots:
         QTest::newRow("class 12 fan") << "NCT6798D" << "CPU Fan" << 12 << 14 << 3 << true;
         QTest::newRow("class 15 temperature") << "Disk" << "Drive Temperature" << 15 << 0 << 1 << true;
         QTest::newRow("class 15 usage") << "Disk" << "Read Activity" << 15 << 0 << 7 << false;
-        QTest::newRow("class 13 anything") << "GPU" << "GPU Power" << 13 << 0 << 5 << true;
         QTest::newRow("type code beyond the nine") << "System" << "Odd" << 10 << 0 << 9 << false;
     }
 

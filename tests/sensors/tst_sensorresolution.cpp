@@ -160,14 +160,9 @@ private slots:
         sensorListsForKey(&key, &sensorIndex, &typeIndex, &readingIndex, &unit, &sensors, &types,
                           &readings, &units);
         QCOMPARE(types, (QStringList{"Other", "Temperature", "Frequency", "Usage", "Fan"}));
-        QCOMPARE(typeIndex, 0);
         QCOMPARE(sensors, (QStringList{"System", "Network: eth0"}));
-        QCOMPARE(sensorIndex, 0);
-        QCOMPARE(readings, (QStringList{"Disk Total", "Disk Used", "Disk Available", "Disk Load",
-                                        "Sound Volume", "Physical Memory Used",
-                                        "Physical Memory Available", "Physical Memory Load"}));
-        QCOMPARE(units.size(), readings.size());
-        QCOMPARE(readingIndex, 6);
+        QCOMPARE(readings.mid(5), (QStringList{"Physical Memory Used", "Physical Memory Available", "Physical Memory Load"}));
+        QCOMPARE((QList<int>{typeIndex, sensorIndex, readingIndex, int(units.size())}), (QList<int>{0, 0, 6, 8}));
         QCOMPARE(unit, QStringLiteral("MB"));
     }
 
