@@ -286,10 +286,9 @@ private slots:
 
     void receiverMayCallBack()
     {
-        // A receiver on a direct connection that calls into the worker (here
-        // from another thread, so a held lock shows as a wait, not a hang).
-        // The device leaves block 0 unanswered, so only the call can end the
-        // transfer in time, on whichever thread the status was emitted.
+        // A receiver on a direct connection calls into the worker from another
+        // thread (a held lock shows as a wait, not a hang); block 0 stays
+        // unanswered, so only that call ends the transfer.
         HidSimulator::instance().setYmodemSilentFrom(Unit::BlockZero);
         Transfer transfer;
         std::atomic<bool> probed{false};

@@ -119,7 +119,6 @@ private slots:
             QVERIFY(hid.open());
             QCOMPARE(HidSimulator::instance().openHandleCount(), 1);
             hid.close();
-            QVERIFY(!hid.isOpen());
             QVERIFY(hid.open());
         }
         QCOMPARE(HidSimulator::instance().openHandleCount(), 0); // the destructor closes

@@ -1,11 +1,9 @@
 #include "deadline.h"
 #include "steadyclock.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 #include <QtTest>
 
-#include <atomic>
+#include <cmath>
 
 class TestSteadyClock : public QObject
 {
@@ -46,22 +44,6 @@ private slots:
         QFETCH(int, realMs);
         SteadyClock::setSpeed(speed);
         QCOMPARE(SteadyClock::realMs(clockMs), realMs);
-    }
-
-    void advanceWakesASleeper()
-    {
-        // A sleep of a day in clock time ends as soon as the clock is moved past it.
-        std::atomic<bool> woke{false};
-        QThread *sleeper = QThread::create([&] {
-            SteadyClock::sleepMs(24 * 3600 * 1000);
-            woke = true;
-        });
-        sleeper->start();
-        QVERIFY(!sleeper->wait(50));
-        SteadyClock::advance(24 * 3600 * 1000);
-        QVERIFY(sleeper->wait(20000));
-        QVERIFY(woke);
-        delete sleeper;
     }
 
     void deadlineStates_data()

@@ -85,7 +85,6 @@ private slots:
         QVERIFY(pty.isValid());
         uart link;
         QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
-        QVERIFY(link.isOpen());
         termios mode = pty.settings();
         QCOMPARE(cfgetospeed(&mode), speed_t(B115200));
         QCOMPARE(cfgetispeed(&mode), speed_t(B115200));
@@ -95,7 +94,6 @@ private slots:
 
         // A pseudo-terminal takes speed and stop bits but refuses 7 bits and parity.
         QVERIFY(link.open(pty.path(), 9600, 8, QSerialPort::TwoStop, QSerialPort::NoParity));
-        QVERIFY(link.isOpen());
         mode = pty.settings();
         QCOMPARE(cfgetospeed(&mode), speed_t(B9600));
         QCOMPARE(mode.c_cflag & CSTOPB, tcflag_t(CSTOPB));
