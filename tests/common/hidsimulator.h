@@ -35,7 +35,6 @@ public:
     static HidSimulator &instance();
     void reset();
 
-    // --- presence and health -------------------------------------------
     void setOpenFails(bool fails);      // hid_open then returns null
     int openCount() const;              // successful hid_open calls
     int closeCount() const;             // hid_close calls on open handles
@@ -48,7 +47,6 @@ public:
     // starts afresh (defaults, nothing recorded); the handles the program still holds stay known to it.
     void setPlugged(bool plugged);
 
-    // --- what was written ----------------------------------------------
     QList<QByteArray> writtenReports() const;
     int writtenReportCount() const;
     void clearWrittenReports();
@@ -64,12 +62,10 @@ public:
     using WriteObserver = std::function<void(const QByteArray &report)>;
     void setWriteObserver(WriteObserver observer);
 
-    // --- what the device answers -----------------------------------------
     // Queues one input report for hid_read_timeout (given bytes as they are).
     void queueReport(const QByteArray &report);
     int readCallCount() const;
 
-    // --- the device side of YMODEM ---------------------------------------
     void enableYmodem(bool on);
     // Answers become readable this long after the unit's last report.
     void setYmodemAnswerLatencyUs(int us);

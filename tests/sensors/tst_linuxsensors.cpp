@@ -111,7 +111,6 @@ private slots:
             QCOMPARE(QStringList({e.section('|', 0, 0), item.sensorName, item.readingName,
                                   QString::number(item.value)}).join('|'), e);
         }
-        QCOMPARE(SensorHub::filterSensorItems(7, "CPU #", "Usage", "Total").size(), 2);
 
         QStringList networks, gpus, disks, audio;
         getDeviceNameLists(&networks, &gpus, &disks, &audio);

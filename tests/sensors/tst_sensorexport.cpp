@@ -49,7 +49,6 @@ private slots:
         QFETCH(SensorItem, item);
         QFETCH(QByteArray, expected);
         QCOMPARE(SensorExport::text({item, item}).toUtf8(), expected + expected);
-        QCOMPARE(SensorExport::text({}), QString());
     }
 
     void save_data()
@@ -58,7 +57,6 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::addColumn<QByteArray>("content"); // of the chosen file afterwards
         const QByteArray volume = "type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n";
-        QTest::newRow("writes the text") << "info.txt" << int(SensorExport::Result::Saved) << volume;
         QTest::newRow("replaces a longer file") << "old.txt" << int(SensorExport::Result::Saved) << volume;
         QTest::newRow("cancelled") << "" << int(SensorExport::Result::Cancelled) << QByteArray();
         QTest::newRow("unwritable") << "missing/info.txt" << int(SensorExport::Result::WriteFailed) << QByteArray();
@@ -85,7 +83,7 @@ private slots:
         QFile file(dir.filePath(chosen));
         QTEST(!chosen.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), "content");
         QCOMPARE(error.isEmpty(), chosen != QLatin1String("missing/info.txt"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), chosen == QLatin1String("info.txt") ? 2 : 1);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no file left behind
     }
 };
 

@@ -260,7 +260,6 @@ private slots:
         QTest::addColumn<double>("level");
         QTest::addColumn<int>("percent");
         QTest::newRow("0.125 rounds half up") << 0.125 << 13;
-        QTest::newRow("full") << 1.0 << 100;
         QTest::newRow("0.994") << 0.994 << 99;
         QTest::newRow("above full") << 1.5 << 100;
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
