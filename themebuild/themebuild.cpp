@@ -246,15 +246,16 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
     AssetList assets;
     DataBlock data;
 
+    const auto refusePicture = [&image](const QString &file, const QString &reason) {
+        image.error = QCoreApplication::translate("ThemeBuild", "The picture %1 cannot be stored: %2.")
+                          .arg(QDir::toNativeSeparators(file), reason);
+        return image;
+    };
     const QList<PictureRun> runs = pictureRuns(records, themeFolder);
     for (const PictureRun &run : runs) {
         const QString named = toAbsolutePath(run.name, themeFolder);
-        if (run.files.isEmpty() && QFileInfo(named).isFile()) {
-            image.error = QCoreApplication::translate("ThemeBuild", "The picture %1 cannot be stored: %2.")
-                              .arg(QDir::toNativeSeparators(named),
-                                   QCoreApplication::translate("ThemeBuild", "it cannot be read as a picture"));
-            return image;
-        }
+        if (run.files.isEmpty() && QFileInfo(named).isFile())
+            return refusePicture(named, QCoreApplication::translate("ThemeBuild", "it cannot be read as a picture"));
         AssetEntry asset{run.name, {data.nextAddress()}, {}, {}};
         for (const QString &file : run.files) {
             if (!QFileInfo(file).isFile())
@@ -263,11 +264,8 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
             quint16 height = 0;
             QString reason;
             const QByteArray pixels = imageToRgb565(file, width, height, &reason);
-            if (pixels.isEmpty()) {
-                image.error = QCoreApplication::translate("ThemeBuild", "The picture %1 cannot be stored: %2.")
-                                  .arg(QDir::toNativeSeparators(file), reason);
-                return image;
-            }
+            if (pixels.isEmpty())
+                return refusePicture(file, reason);
             if (asset.widths.isEmpty()) {
                 asset.widths.append(width);
                 asset.heights.append(height);

@@ -5,6 +5,11 @@
 
 namespace {
 
+QString notWellFormed(qint64 line, const QString &message)
+{
+    return QCoreApplication::translate("ThemeDocument", "not well-formed XML (line %1: %2)").arg(line).arg(message);
+}
+
 // Empty when xml is well-formed and nested no deeper than the limit.
 QString nestingFault(const QByteArray &xml)
 {
@@ -24,11 +29,7 @@ QString nestingFault(const QByteArray &xml)
             break;
         }
     }
-    if (reader.hasError())
-        return QCoreApplication::translate("ThemeDocument", "not well-formed XML (line %1: %2)")
-            .arg(reader.lineNumber())
-            .arg(reader.errorString());
-    return QString();
+    return reader.hasError() ? notWellFormed(reader.lineNumber(), reader.errorString()) : QString();
 }
 
 } // namespace
@@ -43,9 +44,7 @@ bool parseThemeDocument(const QByteArray &xml, QDomDocument &document, QString *
         if (document.setContent(xml, &message, &line))
             return true;
         document.clear();
-        fault = QCoreApplication::translate("ThemeDocument", "not well-formed XML (line %1: %2)")
-                    .arg(line)
-                    .arg(message);
+        fault = notWellFormed(line, message);
     }
     if (error)
         *error = fault;

@@ -310,10 +310,16 @@ bool anyReady(const Device &d)
         && d.queue.front().heldUntilMs <= SteadyClock::nowMs();
 }
 
-} // namespace
+// Runs f on the device with its lock held and returns what f returns.
+template<typename F>
+auto withDevice(F f)
+{
+    Device &d = device();
+    std::lock_guard<std::mutex> locker(d.lock);
+    return f(d);
+}
 
-// ---------------------------------------------------------------------------
-// The hidapi C functions.
+} // namespace
 
 extern "C" {
 
@@ -429,20 +435,6 @@ int hid_read_timeout(hid_device *dev, unsigned char *data, size_t length, int mi
 }
 
 } // extern "C"
-
-// ---------------------------------------------------------------------------
-// Control side.
-
-namespace {
-// Runs f on the device with its lock held and returns what f returns.
-template<typename F>
-auto withDevice(F f)
-{
-    Device &d = device();
-    std::lock_guard<std::mutex> locker(d.lock);
-    return f(d);
-}
-} // namespace
 
 HidSimulator &HidSimulator::instance()
 {

@@ -8,28 +8,14 @@
 
 #include <functional>
 
-// A simulated display device behind the hidapi C functions.
+// A simulated display device behind the hidapi C functions the program calls: linking corvane_hidsim
+// instead of libhidapi puts it under hid_open, hid_write, hid_read_timeout, hid_close and hid_error. Every
+// handle talks to the one device of instance(); all functions are thread-safe.
 //
-// Linking corvane_hidsim instead of libhidapi puts this device under hid_init, hid_exit, hid_open, hid_write,
-// hid_read_timeout, hid_close and hid_error, the functions the program calls. Every handle talks to the one
-// device returned by instance(). All functions are thread-safe: a download worker may read on its own thread
-// while the test thread inspects or feeds the device.
-//
-// What it does:
-//  - records every report written (65 bytes each: report id, 64 bytes) and checks its framing;
-//  - answers hid_read_timeout with reports queued by the test, waiting up to the time-out (in SteadyClock
-//    time, so a fast clock shortens it);
-//  - can refuse hid_open and give any error text through hid_error;
-//  - can play the device side of a YMODEM-1K batch (enableYmodem): it takes "ymodem" + NUL, block 0, 1K and
-//    128-byte blocks, EOT and the closing block out of the reports, strips the report padding by block length,
-//    checks every block number, complement and CRC, reassembles each file, and answers the way the display's
-//    loader does: ACK and 'C' to the start command, to block 0, to every data block but the last and to EOT;
-//    ACK alone to the last data block and to the closing block;
-//  - can pace writes like a USB full-speed link (one report per latency slot) and delay its YMODEM answers,
-//    for the benchmark.
-//
-// Tests call reset() first; it returns the device to its defaults (present, healthy, nothing queued, YMODEM off,
-// no latency).
+// It records and checks every 65-byte report written, answers reads with the reports the test queued
+// (waiting up to the time-out in SteadyClock time), and can play the display's loader in a YMODEM-1K batch:
+// it checks every unit, reassembles each file and answers ACK and 'C', or ACK alone to the last data block
+// and to the closing block. Tests call reset() first: present, healthy, nothing queued, YMODEM off.
 class HidSimulator
 {
 public:
@@ -49,7 +35,6 @@ public:
     static HidSimulator &instance();
     void reset();
 
-    // --- presence and health -------------------------------------------
     void setOpenFails(bool fails);      // hid_open then returns null
     int openCount() const;              // successful hid_open calls
     int closeCount() const;             // hid_close calls on open handles
@@ -62,7 +47,6 @@ public:
     // starts afresh (defaults, nothing recorded); the handles the program still holds stay known to it.
     void setPlugged(bool plugged);
 
-    // --- what was written ----------------------------------------------
     QList<QByteArray> writtenReports() const;
     int writtenReportCount() const;
     void clearWrittenReports();
@@ -78,12 +62,10 @@ public:
     using WriteObserver = std::function<void(const QByteArray &report)>;
     void setWriteObserver(WriteObserver observer);
 
-    // --- what the device answers -----------------------------------------
     // Queues one input report for hid_read_timeout (given bytes as they are).
     void queueReport(const QByteArray &report);
     int readCallCount() const;
 
-    // --- the device side of YMODEM ---------------------------------------
     void enableYmodem(bool on);
     // Answers become readable this long after the unit's last report.
     void setYmodemAnswerLatencyUs(int us);

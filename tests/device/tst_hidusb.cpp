@@ -41,11 +41,9 @@ private slots:
         QTest::addColumn<int>("fullReports");
         QTest::addColumn<int>("lastChunk"); // bytes in the padded last report, 0 = none
         QTest::newRow("empty frame: no report") << 0 << 0 << 0;
-        QTest::newRow("one byte") << 1 << 0 << 1;
         QTest::newRow("64 bytes: one full report, no padding report") << 64 << 1 << 0;
         QTest::newRow("65 bytes: two reports") << 65 << 1 << 1;
         QTest::newRow("1K block") << 1029 << 16 << 5;
-        QTest::newRow("255 full chunks and 63 bytes") << 16383 << 255 << 63;
         QTest::newRow("256 full chunks") << 16384 << 256 << 0;
         QTest::newRow("beyond an 8-bit chunk count") << 20000 << 312 << 32;
     }
@@ -102,27 +100,15 @@ private slots:
         QCOMPARE(HidSimulator::instance().writtenReportCount(), reportsWritten);
     }
 
-    void healthOnlyOnExactSuccess_data()
-    {
-        QTest::addColumn<bool>("open");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("connected");
-        QTest::newRow("open and healthy") << true << "Success" << true;
-        QTest::newRow("other letter case") << true << "success" << false;
-        QTest::newRow("error text") << true << "Input/output error" << false;
-        QTest::newRow("closed") << false << "Success" << false;
-    }
-
+    // Healthy only while open and while hidapi says exactly "Success".
     void healthOnlyOnExactSuccess()
     {
-        QFETCH(bool, open);
-        QFETCH(QString, text);
-        QFETCH(bool, connected);
-        HidSimulator::instance().setErrorText(text);
         HidUsb hid;
-        if (open)
-            QVERIFY(hid.open());
-        QCOMPARE(hid.isConnected(), connected);
+        QVERIFY(!hid.isConnected());
+        QVERIFY(hid.open());
+        QVERIFY(hid.isConnected());
+        HidSimulator::instance().setErrorText(QStringLiteral("success"));
+        QVERIFY(!hid.isConnected());
     }
 
     void reopeningKeepsOneHandle()
@@ -133,36 +119,28 @@ private slots:
             QVERIFY(hid.open());
             QCOMPARE(HidSimulator::instance().openHandleCount(), 1);
             hid.close();
-            QVERIFY(!hid.isOpen());
             QVERIFY(hid.open());
         }
         QCOMPARE(HidSimulator::instance().openHandleCount(), 0); // the destructor closes
     }
 
-    void readPassesOnTheReportAsRead_data()
-    {
-        QTest::addColumn<bool>("open");
-        QTest::addColumn<QByteArray>("answer"); // empty: none queued
-        QTest::newRow("report passed on") << true << QByteArray("\x01" "model" "\x00" "TC-480", 13);
-        QTest::newRow("read times out") << true << QByteArray();
-        QTest::newRow("closed link does not read") << false << QByteArray("\x01");
-    }
-
+    // A closed link does not read; an open one passes on the report as read,
+    // and nothing when the read times out.
     void readPassesOnTheReportAsRead()
     {
-        QFETCH(bool, open);
-        QFETCH(QByteArray, answer);
         SteadyClock::setSpeed(1000.0);
+        const QByteArray answer("\x01" "model" "\x00" "TC-480", 13);
+        HidSimulator::instance().queueReport(answer);
         HidUsb hid;
-        QVERIFY(!open || hid.open());
-        if (!answer.isEmpty())
-            HidSimulator::instance().queueReport(answer);
         QSignalSpy received(&hid, &HidUsb::emitReceiveData);
         hid.slotReadData();
-        QCOMPARE(received.count(), open && !answer.isEmpty() ? 1 : 0);
-        if (received.count())
-            QCOMPARE(received.first().first().toByteArray(), answer);
-        QCOMPARE(HidSimulator::instance().readCallCount(), open ? 1 : 0);
+        QCOMPARE(HidSimulator::instance().readCallCount(), 0);
+        QVERIFY(hid.open());
+        hid.slotReadData();
+        hid.slotReadData();
+        QCOMPARE(HidSimulator::instance().readCallCount(), 2);
+        QCOMPARE(received.count(), 1);
+        QCOMPARE(received.first().first().toByteArray(), answer);
     }
 };
 

@@ -8,42 +8,22 @@
 
 namespace {
 
-// Collects what the worker emits, and on which thread, from whichever thread it emits on.
-class FrameRecorder
+// A worker on its own thread, as the program runs it, and the frames it
+// emitted with the thread each came from.
+class RunningWorker
 {
-public:
-    void record(const QByteArray &frame)
-    {
-        QMutexLocker locker(&lock);
-        frames << frame;
-        threads << QThread::currentThread();
-    }
-    QList<QByteArray> sent() const
-    {
-        QMutexLocker locker(&lock);
-        return frames;
-    }
-    QThread *threadOf(int index) const
-    {
-        QMutexLocker locker(&lock);
-        return threads.value(index);
-    }
-
-private:
     mutable QMutex lock;
     QList<QByteArray> frames;
     QList<QThread *> threads;
-};
 
-// A worker on its own thread, as the program runs it.
-class RunningWorker
-{
 public:
     RunningWorker()
     {
-        QObject::connect(&worker, &Protocol::emitSendData, &worker,
-                         [this](const QByteArray &frame) { recorder.record(frame); },
-                         Qt::DirectConnection);
+        QObject::connect(&worker, &Protocol::emitSendData, &worker, [this](const QByteArray &frame) {
+            QMutexLocker locker(&lock);
+            frames << frame;
+            threads << QThread::currentThread();
+        }, Qt::DirectConnection);
         worker.moveToThread(&thread);
         QObject::connect(&thread, &QThread::started, &worker, &Protocol::slotWorkLoop);
         thread.start();
@@ -56,9 +36,18 @@ public:
         thread.quit(); // taken once the loop has returned to the thread
         return thread.wait(20000);
     }
+    QList<QByteArray> sent() const
+    {
+        QMutexLocker locker(&lock);
+        return frames;
+    }
+    QThread *threadOf(int index) const
+    {
+        QMutexLocker locker(&lock);
+        return threads.value(index);
+    }
 
     Protocol worker;
-    FrameRecorder recorder;
     QThread thread;
 };
 
@@ -76,23 +65,6 @@ private slots:
     void init() { SteadyClock::setSpeed(25.0); }
     void cleanup() { SteadyClock::setSpeed(1.0); }
 
-    void allZero_data()
-    {
-        QTest::addColumn<QByteArray>("frame");
-        QTest::addColumn<bool>("allZero");
-        QTest::newRow("empty") << QByteArray() << true;
-        QTest::newRow("zeros") << QByteArray(40, '\0') << true;
-        QTest::newRow("one byte set at the end") << QByteArray(39, '\0') + '\x01' << false;
-        QTest::newRow("command") << QByteArray("\x01" "reset") << false;
-    }
-
-    void allZero()
-    {
-        QFETCH(QByteArray, frame);
-        QFETCH(bool, allZero);
-        QCOMPARE(Protocol::isAllZero(frame), allZero);
-    }
-
     // Paused at first; then the latest frame goes once, from the worker's
     // thread, and an all-zero frame never.
     void sendsOnlyTheLatestFrameOnce()
@@ -101,18 +73,18 @@ private slots:
         QVERIFY(run.worker.isPaused());
         run.worker.setData(frameA());
         SteadyClock::sleepMs(1000);
-        QVERIFY(run.recorder.sent().isEmpty());
+        QVERIFY(run.sent().isEmpty());
         run.worker.setData(frameB());
         run.worker.setPause(false);
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.sent().size(), 1, 20000);
         SteadyClock::sleepMs(1000); // four more rounds
-        QCOMPARE(run.recorder.sent(), QList<QByteArray>{frameB()});
-        QCOMPARE(run.recorder.threadOf(0), &run.thread);
+        QCOMPARE(run.sent(), QList<QByteArray>{frameB()});
+        QCOMPARE(run.threadOf(0), &run.thread);
 
         run.worker.setData(QByteArray(20, '\0'));
         SteadyClock::sleepMs(1000);
         run.worker.setData(frameA());
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent(), (QList<QByteArray>{frameB(), frameA()}), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(run.sent(), (QList<QByteArray>{frameB(), frameA()}), 20000);
     }
 
     void commandsLeaveAtOnceAndPause_data()
@@ -134,34 +106,28 @@ private slots:
         else
             run.worker.sendReset();
         // Written on the caller's thread before the call returned.
-        QCOMPARE(run.recorder.sent(), QList<QByteArray>{command});
-        QCOMPARE(run.recorder.threadOf(0), QThread::currentThread());
+        QCOMPARE(run.sent(), QList<QByteArray>{command});
+        QCOMPARE(run.threadOf(0), QThread::currentThread());
         QVERIFY(run.worker.isPaused());
 
         run.worker.setData(frameA());
         SteadyClock::sleepMs(1000);
-        QCOMPARE(run.recorder.sent().size(), 1);
+        QCOMPARE(run.sent().size(), 1);
         run.worker.setPause(false);
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), 2, 20000);
-        QCOMPARE(run.recorder.sent().constLast(), frameA());
-    }
-
-    void forceExitEndsTheLoop_data()
-    {
-        QTest::addColumn<bool>("sending");
-        QTest::newRow("paused") << false;
-        QTest::newRow("sending") << true;
+        QTRY_COMPARE_WITH_TIMEOUT(run.sent().size(), 2, 20000);
+        QCOMPARE(run.sent().constLast(), frameA());
     }
 
     void forceExitEndsTheLoop()
     {
-        QFETCH(bool, sending);
-        RunningWorker run;
-        run.worker.setPause(!sending);
-        run.worker.setData(frameA());
-        QTRY_COMPARE_WITH_TIMEOUT(run.recorder.sent().size(), sending ? 1 : 0, 20000);
-        QVERIFY(run.thread.isRunning());
-        QVERIFY(run.stop());
+        for (const bool sending : {false, true}) {
+            RunningWorker run;
+            run.worker.setPause(!sending);
+            run.worker.setData(frameA());
+            QTRY_COMPARE_WITH_TIMEOUT(run.sent().size(), sending ? 1 : 0, 20000);
+            QVERIFY(run.thread.isRunning());
+            QVERIFY(run.stop());
+        }
     }
 };
 

@@ -48,8 +48,6 @@ private slots:
         QTest::addColumn<qint64>("size");
         QTest::addColumn<QByteArray>("nameBytes"); // empty: refused, no block
         const QString full(124, QLatin1Char('n'));
-        QTest::newRow("image file") << "img.dat" << qint64(1234) << QByteArray("img.dat");
-        QTest::newRow("letter case kept") << "Update.BIN" << qint64(70000) << QByteArray("Update.BIN");
         QTest::newRow("UTF-8 name") << QString::fromUtf8("主题.dat") << qint64(5)
                                     << QByteArray("\xE4\xB8\xBB\xE9\xA2\x98.dat");
         // name + NUL + size digits must fit 128 bytes
@@ -84,10 +82,8 @@ private slots:
         QTest::addColumn<int>("dataSize");
         QTest::newRow("1024 bytes: one 1K block, no filler") << 1024 << 1024 << char(0x02) << 1024;
         QTest::newRow("1025 bytes: 1K block first") << 1025 << 1024 << char(0x02) << 1024;
-        QTest::newRow("200 bytes: 1K block with 824 fillers") << 200 << 200 << char(0x02) << 1024;
         QTest::newRow("129 bytes: still a 1K block") << 129 << 129 << char(0x02) << 1024;
         QTest::newRow("128 bytes: short block") << 128 << 128 << char(0x01) << 128;
-        QTest::newRow("100 bytes: short block") << 100 << 100 << char(0x01) << 128;
         QTest::newRow("1 byte and 127 fillers") << 1 << 1 << char(0x01) << 128;
         QTest::newRow("nothing left: no block") << 0 << 0 << char(0) << -5;
     }

@@ -47,10 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(quint8(image.bytes[0]) == 0x96 && image.bytes[1] == direction);
     }
 
-    // QSettings keeps what it read of config.ini, and trusts it while the
-    // file's size and time stamp stay the same, which two inputs can share.
-    // It keeps nothing of a missing file: reading it once more after
-    // removing it makes the next input read afresh.
+    // A read of the removed config.ini drops what QSettings kept of it (see
+    // fuzz_settings.cpp), so the next input is read afresh.
     QFile::remove(config);
     QString path;
     quint16 totalMs = 0;

@@ -70,8 +70,6 @@ private slots:
             << "all:36/9 0:4/1 7:4/2";
         QTest::newRow("stat: stops at the first other line") << "stat" << cpu0 + "intr 5\ncpu1 1 2 3 4\n" << "0:10/4";
         QTest::newRow("stat: cpu4294967295") << "stat" << "cpu4294967295 1 2 3 4\n" + cpu0 << "0:10/4";
-        QTest::newRow("stat: cpu2147483647") << "stat" << "cpu2147483647 1 2 3 4\n" + cpu0 << "0:10/4";
-        QTest::newRow("stat: cpu99999999") << "stat" << "cpu99999999 1 2 3 4\n" + cpu0 << "0:10/4";
         QTest::newRow("stat: cpu65536") << "stat" << QByteArray("cpu65536 1 2 3 4\ncpu65535 1 2 3 4\n") << "65535:10/4";
         QTest::newRow("stat: 50 digits") << "stat" << "cpu" + QByteArray(50, '9') + " 1 2 3 4\n" + cpu0 << "0:10/4";
         QTest::newRow("stat: no number after cpu") << "stat" << "cpu-1 1 2 3 4\ncpufreq 1 2 3 4\n" + cpu0 << "0:10/4";

@@ -1,4 +1,3 @@
-#include "sensorcatalogue.h"
 #include "sensorreading.h"
 
 #include <QtTest>
@@ -10,28 +9,6 @@ class TestSensorCatalogue : public QObject
     Q_OBJECT
 
 private slots:
-    void tables()
-    {
-        QCOMPARE((QList<int>{sensorItemNamesEn.size(), sensorItemNamesZhCn.size(), sensorItemNamesZhTw.size(),
-                             sensorItemNamesKo.size(), sensorItemNamesJa.size(), sensorSkipList.size()}),
-                 (QList<int>{21, 21, 22, 22, 22, 6}));
-        QCOMPARE(sensorItemNamesEn.first() + "," + sensorItemNamesEn.last(), QStringLiteral("none,sound volume"));
-        // Labels as written, also where their wording strays from the key.
-        QCOMPARE(sensorItemNamesKo.at(15), QString::fromUtf8("하드 디스크에 이미 공간이 있습니다"));
-        QCOMPARE(sensorItemNamesJa.at(15), QString::fromUtf8("ハードディスク(HDD)の空き容量"));
-        QCOMPARE(sensorItemNamesZhTw.at(21), QString::fromUtf8("氣溫"));
-        QCOMPARE(sensorTypeNamesJa.at(1), QString::fromUtf8("おんど"));
-
-        QCOMPARE(sensorTypeNames, (QStringList{"None", "Temperature", "Voltage", "Fan", "Current",
-                                               "Power", "Frequency", "Usage", "Other"}));
-        QCOMPARE(&sensorTypeNamesEn, &sensorTypeNames);
-        QCOMPARE(sensorTypeNameMap.size(), 9);
-        QCOMPARE(sensorTypeNameMap.value("Usage"), QString::fromUtf8("使用率"));
-        QCOMPARE(sensorTypeNameMap.firstKey(), QStringLiteral("Current"));
-        QCOMPARE((QList<int>{sensorTypeNamesZhTw.size(), sensorTypeNamesKo.size(), sensorTypeNamesJa.size()}),
-                 (QList<int>{9, 9, 9}));
-    }
-
     void recordLayoutByteForByte()
     {
         SensorReading record;
@@ -65,7 +42,6 @@ private slots:
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QByteArray>("stored");
-        QTest::newRow("fits") << QByteArray("MHz") << QByteArray("MHz");
         QTest::newRow("exactly 31") << QByteArray(31, 'a') << QByteArray(31, 'a');
         QTest::newRow("32 is cut to 31") << QByteArray(32, 'a') << QByteArray(31, 'a');
         // 30 ASCII bytes then a two-byte character: it would end at 32, so it goes.

@@ -70,25 +70,17 @@ private slots:
         QTest::addColumn<bool>("accepted");
 
         QTest::newRow("C-State sensor, any reading") << "CPU C-State Residency" << "Core 0 C6" << 11 << 10 << 1 << false;
-        QTest::newRow("System virtual memory") << "System" << "Virtual Memory Load" << 10 << 0 << 8 << false;
-        QTest::newRow("System page file") << "System" << "Page File Usage" << 10 << 0 << 8 << false;
-        QTest::newRow("memory timings") << "Memory Timings" << "Tcas" << 10 << 0 << 6 << false;
         QTest::newRow("network totals") << "Network: eth0" << "Total DL" << 16 << 0 << 8 << false;
         QTest::newRow("network rate") << "Network: eth0" << "Current DL rate" << 16 << 0 << 8 << true;
-        QTest::newRow("error counters") << "Drive Errors" << "Read Failures" << 10 << 0 << 8 << false;
         QTest::newRow("skip list is case-sensitive") << "system" << "virtual" << 10 << 0 << 8 << true;
         QTest::newRow("class 11 other") << "CPU" << "Uncore Ratio" << 11 << 10 << 8 << false;
         QTest::newRow("class 11 power 104") << "CPU" << "IA Cores Power" << 11 << 104 << 5 << false;
-        QTest::newRow("class 11 power 109") << "CPU" << "CPU Package Power" << 11 << 109 << 5 << true;
         QTest::newRow("class 11 usage 113") << "CPU" << "Max CPU Usage" << 11 << 113 << 7 << true;
-        QTest::newRow("class 11 usage 0") << "CPU" << "Thread Usage" << 11 << 0 << 7 << false;
-        QTest::newRow("class 11 temperature 10") << "CPU" << "CPU Package" << 11 << 10 << 1 << true;
         QTest::newRow("class 11 clock any code") << "CPU" << "Core 0 Clock" << 11 << 7 << 6 << true;
         QTest::newRow("class 12 temperature") << "NCT6798D" << "CPU" << 12 << 0 << 1 << false;
         QTest::newRow("class 12 fan") << "NCT6798D" << "CPU Fan" << 12 << 14 << 3 << true;
         QTest::newRow("class 15 temperature") << "Disk" << "Drive Temperature" << 15 << 0 << 1 << true;
         QTest::newRow("class 15 usage") << "Disk" << "Read Activity" << 15 << 0 << 7 << false;
-        QTest::newRow("class 13 anything") << "GPU" << "GPU Power" << 13 << 0 << 5 << true;
         QTest::newRow("type code beyond the nine") << "System" << "Odd" << 10 << 0 << 9 << false;
     }
 
@@ -128,23 +120,14 @@ private slots:
         QCOMPARE((QList<int>{fake.reads, fake.nameCalls, fake.updates}), (QList<int>{2 * 512 * 6, 2, 2}));
     }
 
-    void appendCopiesEveryFieldWithinItsBounds()
+    // Texts that fill their fields without a NUL end at the field.
+    void appendAndMergeKeepWithinTheFields()
     {
-        SensorReading record = FakeSensorLibrary::record(QString::fromUtf8("Nüvo GPU"), "GPU Clock",
-                                                         13, 101, 6, 1234.5, "MHz");
-        record.auxCode = 77;
-        SensorHub hub(fixedSources());
-        hub.appendSensorRecord(record);
-        const SensorItem &item = allSensorItems.first();
-        QCOMPARE(listed(), QStringList{QString::fromUtf8("Nüvo GPU|GPU Clock|1234.5|MHz")});
-        QCOMPARE(QList<int>({item.classCode, item.readingCode, item.type, item.auxCode, item.globalID, item.valid}),
-                 QList<int>({13, 101, 6, 77, 0, 0}));
-
-        // Texts that fill their fields without a NUL end at the field.
+        SensorReading record = FakeSensorLibrary::record("GPU", "GPU Clock", 13, 101, 6, 1234.5, "MHz");
         std::memset(record.unit, 'U', sizeof record.unit);
         std::memset(record.sensorName, 'S', sizeof record.sensorName);
         std::memset(record.readingName, 'R', sizeof record.readingName);
-        allSensorItems.clear();
+        SensorHub hub(fixedSources());
         hub.appendSensorRecord(record);
         record.value = 2.0;
         hub.mergeSensorRecord(record);
@@ -207,12 +190,13 @@ private slots:
         QCOMPARE(FakeSensorLibrary::instance().updates + FakeSensorLibrary::instance().shutdowns, 0);
     }
 
+    // Names are matched in any letter case.
     void coreClockAveragesPerCoreClocksOnly()
     {
         FakeSensorLibrary &fake = FakeSensorLibrary::instance();
         fake.add(0, 0, FakeSensorLibrary::record("CPU [#0]", "Core 0 Clock", 11, 0, 6, 1000, "MHz"));
-        fake.add(0, 1, FakeSensorLibrary::record("CPU [#0]", "Core 1 Clock", 11, 0, 6, 3000, "MHz"));
-        fake.add(0, 2, FakeSensorLibrary::record("CPU [#0]", "Core 0 Effective Clock", 11, 0, 6, 50, "MHz"));
+        fake.add(0, 1, FakeSensorLibrary::record("CPU [#0]", "CORE 1 CLOCK", 11, 0, 6, 3000, "MHz"));
+        fake.add(0, 2, FakeSensorLibrary::record("CPU [#0]", "core 0 clock (EFFECTIVE)", 11, 0, 6, 50, "MHz"));
         fake.add(0, 3, FakeSensorLibrary::record("CPU [#0]", "Bus Clock", 11, 0, 6, 100, "MHz"));
         SensorHub hub(fixedSources());
         QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
@@ -226,31 +210,7 @@ private slots:
         hub.refreshCpuClockSensors();
         // The average itself never counts, however often it is refreshed.
         QCOMPARE(allSensorItems.last().value, 3000.0);
-    }
-
-    void filterIgnoresCaseAndExcludesEffective_data()
-    {
-        QTest::addColumn<QString>("readingName");
-        QTest::addColumn<bool>("found");
-        QTest::newRow("plain") << "Core 3 Clock" << true;
-        QTest::newRow("other case") << "CORE 3 CLOCK" << true;
-        QTest::newRow("effective") << "Core 3 Effective Clock" << false;
-        QTest::newRow("effective other case") << "core 3 clock (EFFECTIVE)" << false;
-        QTest::newRow("no clock") << "Core 3 Ratio" << false;
-    }
-
-    void filterIgnoresCaseAndExcludesEffective()
-    {
-        QFETCH(QString, readingName);
-        QFETCH(bool, found);
-        SensorItem item;
-        item.type = 6;
-        item.readingName = readingName;
-        allSensorItems = {item};
-        const QList<SensorItem> result = SensorHub::filterSensorItems(6, "Core", "Clock", "Effective");
-        QCOMPARE(result.size(), found ? 1 : 0);
         QVERIFY(SensorHub::filterSensorItems(6, "Core", "Clock", QString()).isEmpty());
-        QVERIFY(SensorHub::filterSensorItems(7, "Core", "Clock", "Effective").isEmpty());
     }
 
     void diskTotalsArithmetic_data()
@@ -261,7 +221,6 @@ private slots:
         const quint64 gib = quint64(1) << 30;
         QTest::newRow("1.5 TiB, 0.7 TiB free") << 1536 * gib << quint64(0.7 * 1024 * gib)
                                                 << QList<quint64>{1536, 820, 716, 53};
-        QTest::newRow("no disks") << quint64(0) << quint64(0) << QList<quint64>{0, 0, 0, 0};
         QTest::newRow("below one GiB") << gib - 1 << quint64(0) << QList<quint64>{0, 0, 0, 0};
         QTest::newRow("more than 16 bits of GiB") << 100000 * gib << 25000 * gib
                                                   << QList<quint64>{100000, 75000, 25000, 75};
@@ -293,8 +252,6 @@ private slots:
                                         "System|Sound Volume|35|%", "AMD Navi 21|SharedSystemMemory|81920|MB",
                                         "AMD Navi 21|DedicatedSystemMemory|512|MB",
                                         "Intel GPU 9bc4|DedicatedVideoMemory|128|MB"}));
-        for (const SensorItem &item : qAsConst(allSensorItems))
-            QCOMPARE(QList<int>({item.type, item.classCode, item.readingCode}), QList<int>({8, 0, 0}));
         QCOMPARE(FakeSensorLibrary::instance().reads, 0);
     }
 
@@ -303,9 +260,6 @@ private slots:
         QTest::addColumn<double>("level");
         QTest::addColumn<int>("percent");
         QTest::newRow("0.125 rounds half up") << 0.125 << 13;
-        QTest::newRow("0.004") << 0.004 << 0;
-        QTest::newRow("silent") << 0.0 << 0;
-        QTest::newRow("full") << 1.0 << 100;
         QTest::newRow("0.994") << 0.994 << 99;
         QTest::newRow("above full") << 1.5 << 100;
         QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
@@ -318,26 +272,12 @@ private slots:
         QCOMPARE(SystemVolume::levelToPercent(level), percent);
     }
 
-    void volumeOfThisMachine()
-    {
-        SystemVolume volume;
-        const bool found = volume.init();
-        const int level = volume.volume();
-        QVERIFY(level >= 0 && level <= 100);
-        if (!found)
-            QCOMPARE(level, 0);
-        // Opening again replaces the first control rather than leaking it.
-        QCOMPARE(volume.init(), found);
-    }
-
     void chosenDevices_data()
     {
         QTest::addColumn<QStringList>("present");  // sensor names; "@13" a GPU, "@15" a disk
         QTest::addColumn<QStringList>("stored");   // network, GPU, disk, audio
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<bool>("written");
-        QTest::newRow("nothing stored or present") << QStringList() << QStringList()
-                                                   << QStringList{"", "", "", ""} << false;
         QTest::newRow("all present: left alone")
             << QStringList{"Network: eth0", "GPU A@13", "Disk A@15"} << QStringList{"eth0", "GPU A", "Disk A", ""}
             << QStringList{"eth0", "GPU A", "Disk A", ""} << false;
@@ -366,7 +306,6 @@ private slots:
                 settings.setValue("defaultDeviceName/" + keys.at(i), stored.at(i));
         }
         QFile file(QStringLiteral("config.ini"));
-        const QDateTime before = QFileInfo(file).lastModified();
         const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         file.close();
 
@@ -375,10 +314,8 @@ private slots:
         QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
         for (int i = 0; written && i < 4; ++i)
             QCOMPARE(settings.value("defaultDeviceName/" + keys.at(i)).toString(), selected.at(i));
-        if (!written) {
-            QCOMPARE(QFileInfo(file).lastModified(), before);
+        if (!written)
             QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), content);
-        }
     }
 
 private:

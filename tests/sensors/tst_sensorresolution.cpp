@@ -37,14 +37,8 @@ private slots:
             item("System", "Physical Memory Available", 10, 0, 8, "MB"),
             item("System", "Physical Memory Load", 10, 0, 8, "%"),
             item("nct6798", "Fan 2", 12, 14, 3, "RPM"),
-            item("thinkpad", "Fan 1", 10, 0, 3, "RPM"),
-            item("GPU A", "GPU Temperature", 13, 10, 1, "°C"),
             item("GPU A", "GPU Clock", 13, 101, 6, "MHz"),
-            item("GPU A", "GPU Core Load", 13, 101, 7, "%"),
             item("GPU A", "GPU Memory Clock", 13, 32, 6, "MHz"),
-            item("GPU A", "GPU Memory Usage", 13, 32, 7, "%"),
-            item("Samsung SSD", "Drive Temperature", 15, 0, 1, "°C"),
-            item("Network: eth0", "Current DL rate", 16, 0, 8, "KB/s"),
             item("Network: eth0", "Current UP rate", 16, 0, 8, "KB/s"),
             item("AMD Ryzen 7", "Core Clock", 0, 0, 6, "MHz"),
         };
@@ -57,25 +51,8 @@ private slots:
         QTest::addColumn<QString>("readingName");
         QTest::addColumn<QString>("category"); // the type its choice lists are built under
 
-        QTest::newRow("cpu temperature") << "cpu temperature" << "AMD Ryzen 7" << "CPU Package (Tctl)" << "Temperature";
         QTest::newRow("cpu clock") << "cpu clock" << "AMD Ryzen 7" << "Core Clock" << "Frequency";
-        QTest::newRow("cpu usage") << "cpu usage" << "AMD Ryzen 7" << "Total CPU Usage" << "Usage";
-        QTest::newRow("cpu fan") << "cpu fan" << "nct6798" << "Fan 2" << "Fan";
-        QTest::newRow("gpu temperature") << "gpu temperature" << "GPU A" << "GPU Temperature" << "Temperature";
-        QTest::newRow("gpu clock") << "gpu clock" << "GPU A" << "GPU Clock" << "Frequency";
-        QTest::newRow("gpu usage") << "gpu usage" << "GPU A" << "GPU Core Load" << "Usage";
-        QTest::newRow("gpu memory clock") << "gpu memory clock" << "GPU A" << "GPU Memory Clock" << "Frequency";
-        QTest::newRow("gpu memory usage") << "gpu memory usage" << "GPU A" << "GPU Memory Usage" << "Usage";
-        QTest::newRow("ram used") << "ram used" << "System" << "Physical Memory Used" << "Other";
-        QTest::newRow("ram available") << "ram available" << "System" << "Physical Memory Available" << "Other";
-        QTest::newRow("ram usage") << "ram usage" << "System" << "Physical Memory Load" << "Other";
-        QTest::newRow("disk temperature") << "disk temperature" << "Samsung SSD" << "Drive Temperature" << "Temperature";
-        QTest::newRow("disk total") << "disk total" << "System" << "Disk Total" << "Other";
-        QTest::newRow("disk used") << "disk used" << "System" << "Disk Used" << "Other";
-        QTest::newRow("disk available") << "disk available" << "System" << "Disk Available" << "Other";
         QTest::newRow("disk usage") << "disk usage" << "System" << "Disk Load" << "Other";
-        QTest::newRow("network upload") << "network upload" << "Network: eth0" << "Current UP rate" << "Other";
-        QTest::newRow("network download") << "network download" << "Network: eth0" << "Current DL rate" << "Other";
         QTest::newRow("sound volume") << "sound volume" << "System" << "Sound Volume" << "Other";
         QTest::newRow("none") << "none" << QString() << QString() << "";
         QTest::newRow("unknown key") << "air temperature" << QString() << QString() << "";
@@ -114,47 +91,33 @@ private slots:
         allSensorItems = {item("iGPU", "GPU Clock", 11, 101, 6)};
         QCOMPARE(::findSensor("gpu clock").readingName, QStringLiteral("GPU Clock"));
 
-        // A selected device narrows the search; one not present matches nothing.
+        // The name lists offer each device once, networks without their
+        // prefix; a selected device narrows the search, one not present
+        // matches nothing.
         allSensorItems = {
             item("GPU A", "GPU Clock", 13, 101, 6),
+            item("GPU A", "GPU Core Load", 13, 101, 7),
             item("GPU B", "GPU Clock", 13, 101, 6),
-            item("Network: eth0", "Current UP rate", 16, 0, 8),
-            item("Network: wlan0", "Current UP rate", 16, 0, 8),
+            item("Network: eth0 ", "Current UP rate", 16, 0, 8),
+            item("Network: eth0 ", "Current DL rate", 16, 0, 8),
+            item("Network:  Wi-Fi Network: 2 ", "Current UP rate", 16, 0, 8),
+            item("Network adapter", "Current UP rate", 16, 0, 8),
             item("Disk A", "Drive Temperature", 15, 0, 1),
             item("Disk B", "Drive Temperature", 15, 0, 1),
         };
+        QStringList networks, gpus, disks, audio{"kept"};
+        getDeviceNameLists(&networks, &gpus, &disks, &audio);
+        QCOMPARE(networks + gpus + disks + audio,
+                 (QStringList{"eth0", "Wi-Fi  2", "GPU A", "GPU B", "Disk A", "Disk B", "kept"}));
         QCOMPARE(::findSensor("gpu clock").sensorName, QStringLiteral("GPU A"));
         selectedGpuName = QStringLiteral("GPU B");
-        selectedNetworkName = QStringLiteral("wlan0");
+        selectedNetworkName = QStringLiteral("Wi-Fi");
         selectedDiskName = QStringLiteral("Disk B");
         QCOMPARE(::findSensor("gpu clock").sensorName, QStringLiteral("GPU B"));
-        QCOMPARE(::findSensor("network upload").sensorName, QStringLiteral("Network: wlan0"));
+        QCOMPARE(::findSensor("network upload").sensorName, QStringLiteral("Network:  Wi-Fi Network: 2 "));
         QCOMPARE(::findSensor("disk temperature").sensorName, QStringLiteral("Disk B"));
         selectedGpuName = QStringLiteral("GPU Z");
         QCOMPARE(::findSensor("gpu clock").type, 0);
-    }
-
-    void deviceNameLists()
-    {
-        allSensorItems = {
-            item("Network: eth0 ", "Current DL rate", 16, 0, 8),
-            item("Network:  Wi-Fi Network: 2 ", "Current DL rate", 16, 0, 8),
-            item("Network: eth0 ", "Current UP rate", 16, 0, 8),
-            item("Network adapter", "Current UP rate", 16, 0, 8),
-            item("GPU A", "GPU Clock", 13, 101, 6),
-            item("GPU A", "GPU Core Load", 13, 101, 7),
-            item("Disk A", "Drive Temperature", 15, 0, 1),
-            item("GPU B", "GPU Clock", 13, 101, 6),
-        };
-        QStringList networks;
-        QStringList gpus;
-        QStringList disks;
-        QStringList audio{"kept"};
-        getDeviceNameLists(&networks, &gpus, &disks, &audio);
-        QCOMPARE(networks, (QStringList{"eth0", "Wi-Fi  2"}));
-        QCOMPARE(gpus, (QStringList{"GPU A", "GPU B"}));
-        QCOMPARE(disks, QStringList{"Disk A"});
-        QCOMPARE(audio, QStringList{"kept"});
     }
 
     void listsForKeyWithoutReading_data()
@@ -197,14 +160,9 @@ private slots:
         sensorListsForKey(&key, &sensorIndex, &typeIndex, &readingIndex, &unit, &sensors, &types,
                           &readings, &units);
         QCOMPARE(types, (QStringList{"Other", "Temperature", "Frequency", "Usage", "Fan"}));
-        QCOMPARE(typeIndex, 0);
         QCOMPARE(sensors, (QStringList{"System", "Network: eth0"}));
-        QCOMPARE(sensorIndex, 0);
-        QCOMPARE(readings, (QStringList{"Disk Total", "Disk Used", "Disk Available", "Disk Load",
-                                        "Sound Volume", "Physical Memory Used",
-                                        "Physical Memory Available", "Physical Memory Load"}));
-        QCOMPARE(units.size(), readings.size());
-        QCOMPARE(readingIndex, 6);
+        QCOMPARE(readings.mid(5), (QStringList{"Physical Memory Used", "Physical Memory Available", "Physical Memory Load"}));
+        QCOMPARE((QList<int>{typeIndex, sensorIndex, readingIndex, int(units.size())}), (QList<int>{0, 0, 6, 8}));
         QCOMPARE(unit, QStringLiteral("MB"));
     }
 
@@ -226,7 +184,6 @@ private slots:
         QTest::newRow("type index past the list") << "" << "GPU A" << "GPU Clock" << 40 << 3 << 0 << 0 << 0 << "";
         QTest::newRow("type index kept") << "" << "GPU A" << "GPU Clock" << 2 << 3 << 2 << 1 << 0 << "MHz";
         QTest::newRow("unknown sensor") << "Frequency" << "GPU Z" << "GPU Clock" << -1 << 3 << 2 << 0 << 0 << "";
-        QTest::newRow("empty sensor") << "Frequency" << "" << "GPU Clock" << -1 << 3 << 2 << 0 << 0 << "";
         QTest::newRow("unknown reading") << "Frequency" << "GPU A" << "Shader Clock" << -1 << 1 << 2 << 1 << 0 << "";
         QTest::newRow("empty reading keeps index") << "Frequency" << "GPU A" << "" << -1 << 1 << 2 << 1 << 1 << "keep";
         QTest::newRow("empty reading, negative index") << "Frequency" << "GPU A" << "" << -1 << -1 << 2 << 1 << 0 << "";

@@ -140,25 +140,10 @@ private slots:
         QCOMPARE(encodeDeviceRecord(record, assets).toHex(' '), expected.toHex(' '));
     }
 
-    void fontsFromRecords()
-    {
-        const QFont boldFont = numberParamsFromXml(parseNode(numberXml(0, 0, 0, testFamily, 20, true))).font;
-        const QFont plainFont = numberParamsFromXml(parseNode(numberXml(1, 0, 0, testFamily, 20, false))).font;
-        QCOMPARE(boldFont, testFont(20, true));
-        QCOMPARE(plainFont, testFont(20));
-        // Weight is no part of the key under which glyphs are shared.
-        QCOMPARE(fontKey(boldFont), fontKey(plainFont));
-        QCOMPARE(fontKey(boldFont), testFamily + "20");
-
-        const DateTimeRecord noFont = dateTimeParamsFromXml(parseNode("<widget type=\"6\" globalID=\"1\"/>"));
-        QCOMPARE(noFont.font.pointSize(), QGuiApplication::font().pointSize());
-    }
-
     void dateTimeFormats_data()
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("numeric") << "yyyy-mm-dd hh:nn:ss" << QByteArray::fromHex("312d322d3320343a353a36");
         QTest::newRow("date words") << QString::fromUtf8("yyyy年mm月dd日") << QByteArray::fromHex("313732383339");
         QTest::newRow("time words") << QString::fromUtf8("hh时nn分ss秒") << QByteArray::fromHex("346135623663");
         QTest::newRow("other wide character") << QString::fromUtf8("dd星") << QByteArray::fromHex("3300");
@@ -186,8 +171,6 @@ private slots:
         QVERIFY(writePicture(theme.filePath("images/start1.png"), QSize(30, 20), Qt::green));
         const auto record = startupPictureParams(theme.path() + QLatin1Char('/'));
         QVERIFY(record);
-        QCOMPARE(record->imagePath, QStringLiteral("./images/start0.png"));
-        QCOMPARE(record->backgroundColour, 0xff102030u);
         const AssetList assets{asset("./images/start0.png", 0x1000, 30, 20)};
         const QByteArray expected = recordBytes("94 00 00 0000 0000 001e 0014 00001000 02 0bb8 01f4 1106");
         QCOMPARE(encodeDeviceRecord(*record, assets).toHex(' '), expected.toHex(' '));

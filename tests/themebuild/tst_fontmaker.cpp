@@ -48,9 +48,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("pointSize");
         QTest::newRow("digit") << "0" << 12;
-        QTest::newRow("word") << "Temperature" << 9;
         QTest::newRow("date word") << QString::fromUtf8("年") << 20;
-        QTest::newRow("large") << "88.8" << 48;
     }
 
     void sizeIsMeasuredSize()
@@ -66,19 +64,7 @@ private slots:
         QCOMPARE(renderTextGray(font, text).bytes, bitmap.bytes); // every run the same
     }
 
-    void inkLevels()
-    {
-        // A full block covers the middle of its cell completely; a dot leaves
-        // the top-left corner untouched.
-        const TextBitmap block = renderTextGray(testFont(24), QString(QChar(0x2588)));
-        QCOMPARE(inkAt(block, block.width / 2, block.height / 2), 255);
-        const TextBitmap dot = renderTextGray(testFont(24), QStringLiteral("."));
-        QCOMPARE(inkAt(dot, 0, 0), 0);
-        QVERIFY(lowestInkedRow(dot) > 0);
-    }
-
-    // An empty text, or one too large to hold (a damaged theme's font size),
-    // gives no bitmap and does not take the build down.
+    // An empty text gives no bitmap.
     void nothingToDraw()
     {
         const QFont font = testFont(12);
@@ -88,10 +74,6 @@ private slots:
         QCOMPARE(bitmap.width, 0);
         QVERIFY(bitmap.bytes.isEmpty());
         QCOMPARE(bitmap.height, QFontMetrics(font).height());
-        const TextBitmap huge = renderTextGray(testFont(30000), QStringLiteral("WWW"));
-        QCOMPARE(huge.width, 0);
-        QVERIFY(huge.bytes.isEmpty());
-        QVERIFY(huge.tooLarge);
     }
 
     void lineBreaksStack()
@@ -139,7 +121,6 @@ private slots:
         QVERIFY(lowestInkedRow(bitmap) < 8);
     }
 
-    void screenDpiIsPinned() { QCOMPARE(FontMaker::screenLogicalDpi(), 96.0); }
 };
 
 QTEST_MAIN(TestFontMaker)

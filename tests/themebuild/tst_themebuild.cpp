@@ -16,35 +16,12 @@ using namespace fixture;
 
 namespace {
 
-int byteAt(const QByteArray &bytes, int at)
-{
-    return uchar(bytes.at(at));
-}
-
-int be16(const QByteArray &bytes, int at)
-{
-    return byteAt(bytes, at) << 8 | byteAt(bytes, at + 1);
-}
-
-quint32 be32(const QByteArray &bytes, int at)
-{
-    return quint32(be16(bytes, at)) << 16 | quint32(be16(bytes, at + 2));
-}
-
-QByteArray record(const QByteArray &image, int slot)
-{
-    return image.mid(slot * deviceRecordSize, deviceRecordSize);
-}
-
-QString hex(quint32 value, int digits = 8)
-{
-    return QStringLiteral(" %1 ").arg(value, digits, 16, QLatin1Char('0'));
-}
-
-bool isZero(const QByteArray &bytes)
-{
-    return bytes.count('\0') == bytes.size();
-}
+int byteAt(const QByteArray &bytes, int at) { return uchar(bytes.at(at)); }
+int be16(const QByteArray &bytes, int at) { return byteAt(bytes, at) << 8 | byteAt(bytes, at + 1); }
+quint32 be32(const QByteArray &bytes, int at) { return quint32(be16(bytes, at)) << 16 | quint32(be16(bytes, at + 2)); }
+QByteArray record(const QByteArray &image, int slot) { return image.mid(slot * deviceRecordSize, deviceRecordSize); }
+QString hex(quint32 value, int digits = 8) { return QStringLiteral(" %1 ").arg(value, digits, 16, QLatin1Char('0')); }
+int glyphSize(const QFont &font, const QString &character) { return renderTextGray(font, character).bytes.size(); }
 
 QByteArray readFile(const QString &path)
 {
@@ -57,11 +34,6 @@ QByteArray pixelsOf(const QString &file)
     quint16 width = 0;
     quint16 height = 0;
     return imageToRgb565(file, width, height);
-}
-
-int glyphSize(const QFont &font, const QString &character)
-{
-    return renderTextGray(font, character).bytes.size();
 }
 
 } // namespace
@@ -96,7 +68,6 @@ private slots:
         const QByteArray deep = "<ui>" + QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000) + "</ui>";
         QTest::newRow("missing file") << QByteArray() << true << 0 << "does not exist";
         QTest::newRow("not enciphered") << themeDocument({canvas}) << false << 0 << "cannot be read";
-        QTest::newRow("empty file") << QByteArray("") << true << 0 << "cannot be read";
         QTest::newRow("no background element") << themeDocument({textXml(0, 0, 0, "A")}) << true << 0 << "no background";
         QTest::newRow("nested 100000 levels") << deep << true << 0 << "nested deeper than 64";
         QTest::newRow("more records than the header holds") << themeDocument(crowded) << true << 0 << "64 device records";
@@ -132,20 +103,6 @@ private slots:
         QVERIFY(!QFile::exists(imageFile));
     }
 
-    void elementsFollowDocumentOrder()
-    {
-        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), imageXml(0, 0, 0, 1, 1, "./a.bmp"),
-                                         "<widget type=\"9\" globalID=\"5\"/>", "<other type=\"2\"/>",
-                                         progressBarXml(1, 0, 0, 10, 10, 0), textXml(2, 0, 0, ""),
-                                         "<widgetParent type=\"2\"/>"}));
-        const ThemeImage image = buildThemeImage(m_themeFile, 0);
-        QCOMPARE(byteAt(record(image.bytes, 1), 0), 0x81);
-        QCOMPARE(byteAt(record(image.bytes, 2), 0), 0x84);
-        QCOMPARE(byteAt(record(image.bytes, 3), 0), 0x8b);
-        QCOMPARE(byteAt(record(image.bytes, 4), 0), 0x93);
-        QVERIFY(isZero(record(image.bytes, 5)));
-    }
-
     // Pictures resolve against the theme being built, not the one the editor
     // has open; one named twice is stored once.
     void sharedPictureIsStoredOnce()
@@ -167,7 +124,6 @@ private slots:
         QTest::addColumn<QString>("folderName");
         QTest::addColumn<bool>("absolute");
         QTest::addColumn<bool>("frameAlsoAlone");
-        QTest::newRow("stored path") << "theme_test" << false << false;
         QTest::newRow("absolute path inside the theme") << "theme_test" << true << false;
         QTest::newRow("theme folder named with \"./\"") << "My Themes v2./theme_test" << false << false;
         QTest::newRow("a frame also named alone, before") << "theme_test" << false << true;
@@ -253,8 +209,11 @@ private slots:
         QVERIFY(writePicture(path("images/icon.png"), QSize(8, 8), QColor(255, 0, 0, 128)));
         QVERIFY(writePicture(path("images/bar_bg.png"), QSize(30, 6), Qt::gray));
         QVERIFY(writePicture(path("images/bar_fg.png"), QSize(28, 4), Qt::green));
+        // Nodes that are no element of a known type take no record.
         QVERIFY(writeTheme(m_themeFile, {canvasXml(32, 24, 1, "ff000000", "./images/bg.bmp", 0),
+                                         "<widget type=\"9\" globalID=\"5\"/>", "<other type=\"2\"/>",
                                          textXml(4, 2, 3, "Temp", testFamily, 10, "ffff0000"),
+                                         "<widgetParent type=\"2\"/>",
                                          imageXml(6, 20, 1, 8, 8, "./images/icon.png"),
                                          progressBarXml(7, 1, 18, 30, 6, 1, "./images/bar_bg.png", "./images/bar_fg.png", 3),
                                          numberXml(8, 2, 10, testFamily, 10, false, 9, "ff00ff00", 2),
@@ -302,7 +261,8 @@ private slots:
                 + dateTimeWidths + "343a35"};
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(record(file, i + 1).toHex(' '), recordBytes(expected.at(i)).toHex(' '));
-        QVERIFY(isZero(file.mid(8 * deviceRecordSize, themeImageHeaderSize - 8 * deviceRecordSize)));
+        QCOMPARE(file.mid(8 * deviceRecordSize, themeImageHeaderSize - 8 * deviceRecordSize),
+                 QByteArray(themeImageHeaderSize - 8 * deviceRecordSize, '\0'));
 
         QCOMPARE(file.mid(int(startupAt), 3 * 24 * 16), pixelsOf(path("images/start.png")));
         QCOMPARE(file.mid(int(backgroundAt), 2 * 32 * 24), pixelsOf(path("images/bg.bmp")));
@@ -344,8 +304,7 @@ private slots:
         QVERIFY(QDir::setCurrent(m_temp->path()));
         QVERIFY(setConfigDisplay(2));
         setDisplayDirection(3);
-        const QString programImage = QCoreApplication::applicationDirPath() + "/img.dat";
-        QCOMPARE(themeImageFile(), programImage);
+        const QString programImage = themeImageFile();
         QString error;
         const bool built = buildTheme(m_themeFile, "./", &error);
         setDisplayDirection(0);

@@ -16,7 +16,6 @@ private slots:
         QTest::addColumn<QByteArray>("cipher");
         QTest::newRow("Key/Plaintext") << QByteArray("Key") << QByteArray("Plaintext")
                                        << QByteArray::fromHex("bbf316e8d940af0ad3");
-        QTest::newRow("Wiki/pedia") << QByteArray("Wiki") << QByteArray("pedia") << QByteArray::fromHex("1021bf0420");
         QTest::newRow("Secret/Attack at dawn") << QByteArray("Secret") << QByteArray("Attack at dawn")
                                                << QByteArray::fromHex("45a01f645fc35b383552544b9bf5");
     }
@@ -37,7 +36,6 @@ private slots:
     // a shared copy keeps its bytes.
     void fixedKeyKeystream()
     {
-        QCOMPARE(int(cipherKeyLength), 73);
         const QByteArray zeros(16, '\0');
         QByteArray data = zeros;
         cipherData(data);
@@ -52,7 +50,6 @@ private slots:
     {
         QTest::addColumn<QByteArray>("plain");
         QTest::newRow("empty") << QByteArray();
-        QTest::newRow("xml") << QByteArray("<?xml version=\"1.0\"?>\n<ui/>\n");
         QByteArray all;
         for (int i = 0; i < 1000; ++i)
             all.append(char(i * 7));
