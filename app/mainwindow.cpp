@@ -215,7 +215,7 @@ void MainWindow::slotRefreshSensorList()
     const QString path = configUiPath();
     if (!QFileInfo(path).isFile())
         return;
-    ui->label_uiName->setText(QFileInfo(path).fileName());
+    showConfiguredThemeName();
     if (!ThemeSensorList::load(path, &sensorList))
         slotSetStatusBar(tr("theme file cannot be read: %1").arg(path), errorMessageMs);
 }
@@ -353,7 +353,6 @@ void MainWindow::on_pushButton_setStyle_clicked()
     connect(this, &MainWindow::emitDownloadEnd, &editor, &Ide::slotDownloadEnd);
     editor.exec();
 
-    showConfiguredThemeName();
     loadTheme(configUiPath());
     selectCurrentTheme();
 }
@@ -443,7 +442,6 @@ void MainWindow::on_pushButton_left_clicked()
     if (index < 0)
         return;
     themes->setCurrentIndex(index);
-    showConfiguredThemeName();
 }
 
 void MainWindow::on_pushButton_right_clicked()
@@ -453,7 +451,6 @@ void MainWindow::on_pushButton_right_clicked()
     if (index < 0)
         return;
     themes->setCurrentIndex(index);
-    showConfiguredThemeName();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -497,10 +494,9 @@ void MainWindow::selectCurrentTheme()
 void MainWindow::loadTheme(const QString &path)
 {
     const QFileInfo file(path);
-    if (file.isFile()) {
+    if (file.isFile())
         setConfigUiPath(file.absoluteFilePath());
-        showConfiguredThemeName();
-    }
+    showConfiguredThemeName();
     // A theme that cannot be read leaves the preview empty.
     const QPixmap preview = ThemePreview::render(path, ui->label_preview->size());
     if (preview.isNull())
