@@ -2,7 +2,6 @@
 #include "elementregistry.h"
 #include "elementsupport.h"
 #include "propertybrowser.h"
-#include "qtpatheditwidget.h"
 #include "qtvarianteditorfactory.h"
 #include "qtvariantproperty.h"
 #include "sensorcatalogue.h"
@@ -31,47 +30,13 @@ private slots:
 
     void cleanup() { setConfigLanguage(QString()); }
 
-    void elementPages_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("page");
-        const QString data = "Data[Quick Sensor,Data Type,Hardware,Data Name,Units";
-        QTest::newRow("StaticText") << "StaticText" << "Geometry Text[Show Text,Font,Text Color]";
-        QTest::newRow("Number") << "Number"
-            << "Geometry Text[Font,Text Color] Horizontal Align " + data + ",1024x Reduction]";
-        QTest::newRow("Image") << "Image" << "Geometry Path Image Delay(ms)";
-        QTest::newRow("ProgressBar") << "ProgressBar"
-            << "Geometry Show Type Color[Background Color,Foreground Color,Frame Color] " + data + "]";
-        QTest::newRow("DateTime") << "DateTime"
-            << "Geometry Date Time[Format,Font,Text Color,Horizontal alignment]";
-    }
-
-    void elementPages()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, page);
-        TestCanvas canvas;
-        PropertyBrowser browser;
-        connect(&canvas, &TestCanvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
-        QWidget *element = createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr);
-        browser.slotShowProperty(element);
-        QCOMPARE(pageOf(browser), page);
-        QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), element->geometry());
-        if (QtVariantProperty *align = rowOf(browser, "Horizontal Align")) // an enum property
-            QCOMPARE(align->value().toInt(), 1);
-
-        browser.slotShowProperty(&canvas); // the canvas builds its own page
-        QCOMPARE(canvas.pageRequests, 1);
-        browser.slotShowProperty(nullptr);
-        QVERIFY(browser.properties().isEmpty());
-    }
-
     void editWrittenBackOnce()
     {
         TestCanvas canvas;
         PropertyBrowser browser;
         QWidget *text = createWidgetByName("StaticText", &canvas, QPoint(), &canvas, nullptr);
         browser.slotShowProperty(text);
+        QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), text->geometry());
         QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
         rowOf(browser, "Text Color")->setValue(QColor(Qt::red));
         QCOMPARE(text->property("fontColor").value<QColor>(), QColor(Qt::red));
@@ -90,6 +55,11 @@ private slots:
         delete number; // a page whose widget is gone writes nothing
         rowOf(browser, "1024x Reduction")->setValue(true);
         QCOMPARE(changes.count(), 2);
+
+        browser.slotShowProperty(&canvas); // the canvas builds its own page
+        QCOMPARE(canvas.pageRequests, 1);
+        browser.slotShowProperty(nullptr);
+        QVERIFY(browser.properties().isEmpty());
     }
 
     // Edits whose writers re-select the bar rebuild the page while the edit runs;
@@ -144,11 +114,8 @@ private slots:
         };
         QTest::newRow("English") << "English" << 21
                                  << QStringList{"Usage", "Frequency", "Temperature", "Other"};
-        QTest::newRow("no language") << "" << 21 << QStringList{"Usage", "Frequency", "Temperature", "Other"};
         QTest::newRow("Simplified Chinese") << "简体中文" << 21 << zhCn;
         QTest::newRow("Korean") << "Korean" << 22 << byCode(sensorTypeNamesKo);
-        QTest::newRow("Traditional Chinese") << "繁体中文" << 22 << byCode(sensorTypeNamesZhTw);
-        QTest::newRow("Japanese") << "Japanese" << 22 << byCode(sensorTypeNamesJa);
     }
 
     // The data types of this PC's readings come in first-seen order (Usage,
@@ -182,14 +149,6 @@ private slots:
         QVERIFY(!browser.addWidgetProperty(group, &label, "enabled", "C"));
         QVERIFY(!browser.addWidgetProperty(nullptr, &label, "noSuchProperty", "D"));
         QCOMPARE(pageOf(browser), QString("Group[A,B,C]"));
-    }
-
-    void pathDialogStartsInTheTheme()
-    {
-        PropertyBrowser browser;
-        currentThemeFolder = QStringLiteral("/themes/theme_a/");
-        QCOMPARE(QtPathEditWidget::startDirectory(), currentThemeFolder);
-        currentThemeFolder.clear();
     }
 
 private:

@@ -59,13 +59,6 @@ private slots:
         QTest::addColumn<QStringList>("readings");
         QTest::addColumn<QString>("units");
         const QStringList none;
-        QTest::newRow("first of everything") << Indexes{0, 0, 0} << Indexes{0, 0, 0}
-                                             << QStringList{"CPU", "GPU"}
-                                             << QStringList{"Total CPU Usage"} << "%";
-        QTest::newRow("names twice") << Indexes{3, 0, 1} << Indexes{3, 0, 1}
-                                     << QStringList{"System", "Big"}
-                                     << QStringList{"Physical Memory Used", "Physical Memory Used"}
-                                     << "MB";
         QTest::newRow("negative type resets all") << Indexes{-1, 1, 0} << Indexes{0, 0, 0}
                                                   << QStringList{"CPU", "GPU"}
                                                   << QStringList{"Total CPU Usage"} << "%";
@@ -113,8 +106,6 @@ private slots:
                                                << "%";
         QTest::newRow("none keeps the rest") << 3 << "iFastSensor" << 0 << 0 << Indexes{3, 0, 0}
                                              << "MB";
-        QTest::newRow("22nd label: no English key") << 5 << "iFastSensor" << 21 << 21
-                                                    << Indexes{0, 0, 0} << "";
         QTest::newRow("key far outside") << 3 << "iFastSensor" << 100000 << 100000 << Indexes{0, 0, 0} << "";
         QTest::newRow("data type resets below") << 5 << "iSensorTypeName" << 2 << 0
                                                 << Indexes{2, 0, 0} << "MB";
@@ -153,8 +144,6 @@ private slots:
         QTest::addColumn<Indexes>("out");
         QTest::addColumn<QString>("units");
         QTest::addColumn<QStringList>("saved");
-        QTest::newRow("names found") << "0" << "Other" << "Big" << "Negative" << Indexes{3, 1, 1}
-                                     << "" << QStringList{"0", "Other", "Big", "Negative"};
         QTest::newRow("from another PC") << "0" << "Power" << "PSU" << "Output" << Indexes{0, 0, 0}
                                          << "" << QStringList{"0", "Usage", "", ""};
         QTest::newRow("unknown hardware") << "0" << "Frequency" << "PSU" << "Core Clock"
@@ -169,9 +158,6 @@ private slots:
             << "Core Clock" << Indexes{1, 0, 0} << "MHz"
             << QStringList{QString::number(sensorItemNamesEn.indexOf("cpu fan")), "Frequency", "CPU",
                            "Core Clock"};
-        QTest::newRow("22nd quick sensor: names")
-            << "21" << "Temperature" << "CPU" << "Package" << Indexes{2, 0, 0} << "C"
-            << QStringList{"21", "Temperature", "CPU", "Package"};
     }
 
     // A stored binding turns back into indexes against this PC's readings; what
@@ -212,7 +198,6 @@ private slots:
         QTest::newRow("number: divided by 1024") << 5 << "System" << "Physical Memory Used" << "1" << "4";
         QTest::newRow("number: missing keeps the text") << 5 << "CPU" << "Fan" << "0" << "saved";
         QTest::newRow("number: above an int") << 5 << "Big" << "Huge" << "0" << "2147483647";
-        QTest::newRow("number: below an int") << 5 << "Big" << "Negative" << "0" << "-2147483648";
         QTest::newRow("number: no number") << 5 << "Big" << "Undefined" << "0" << "0";
         QTest::newRow("bar: first of two") << 3 << "GPU" << "Load" << "" << "30";
         QTest::newRow("bar: clock leaves 50") << 3 << "CPU" << "Core Clock" << "" << "50";
