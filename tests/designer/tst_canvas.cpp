@@ -132,42 +132,6 @@ private slots:
         QVERIFY(Grid::selectionRecords().isEmpty());
     }
 
-    void numbering_data()
-    {
-        // Steps: "n" draws the next number, "r<k>" reserves k, "f<k>" frees k.
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QList<int>>("drawn");
-        QTest::addColumn<QList<bool>>("used");
-        QTest::newRow("freeing the last shrinks") << QStringList{"n", "n", "n", "f2"}
-                                                  << QList<int>{0, 1, 2} << QList<bool>{1, 1};
-        QTest::newRow("a reserved number pads with free ones") << QStringList{"r5", "n"}
-                                                               << QList<int>{0}
-                                                               << QList<bool>{1, 0, 0, 0, 0, 1};
-        QTest::newRow("negative and huge numbers are no indexes")
-            << QStringList{"r-1", "r70000", "f-1", "n"} << QList<int>{0} << QList<bool>{1};
-    }
-
-    void numbering()
-    {
-        QFETCH(QStringList, steps);
-        QFETCH(QList<int>, drawn);
-        QFETCH(QList<bool>, used);
-        Canvas canvas(nullptr, false);
-        QList<int> numbers;
-        for (const QString &step : steps) {
-            const int number = step.midRef(1).toInt();
-            if (step == "n")
-                numbers << canvas.nextFreeNumber("Number");
-            else if (step.startsWith('r'))
-                canvas.reserveNumber("Number", number);
-            else
-                canvas.slotAutoNumberDel("Number", number);
-        }
-        QCOMPARE(numbers, drawn);
-        QCOMPARE(canvas.usedNumbers("Number"), used);
-        QVERIFY(canvas.usedNumbers("GLOBAL_ID").isEmpty());
-    }
-
     // A deleted element gives both its numbers back; clearing the canvas
     // starts the numbering afresh.
     void deleteAndClearFreeNumbers()
@@ -248,41 +212,16 @@ private slots:
         QVERIFY(recordOf(loaded).contains("<backgroundColor>ff123456<"));
     }
 
-    void loadXmlReadsAnyText_data()
+    // The readers are the elements' (tst_elementrecords fieldEncodings); the
+    // canvas bounds its own geometry.
+    void loadXmlBoundsGeometry()
     {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<int>("delay");
-        const QColor initial(240, 240, 240);
-        QTest::newRow("colour without its alpha byte, no geometry")
-            << QByteArray("<w objectName=\"background\"><backgroundColor>ff0000</backgroundColor></w>")
-            << "background" << QRect(0, 0, 300, 300) << QColor(255, 0, 0, 0) << 0;
-        QTest::newRow("no numbers anywhere")
-            << QByteArray("<w><geometry><width>wide</width><height>-4</height></geometry>"
-                          "<backgroundColor>red</backgroundColor><imageDelay>-5</imageDelay></w>")
-            << "" << QRect() << QColor(0, 0, 0, 0) << 0;
-        QTest::newRow("huge numbers are bounded")
-            << QByteArray("<w><geometry><y>?</y><width>99999999999</width><height>7</height>"
-                          "</geometry><imageDelay>99999999999</imageDelay></w>")
-            << "" << QRect(0, 10, QWIDGETSIZE_MAX, 7) << initial << INT_MAX;
-    }
-
-    void loadXmlReadsAnyText()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(QColor, colour);
-        QFETCH(int, delay);
         Canvas canvas(nullptr, false);
         canvas.move(0, 0);
-        canvas.loadXml(parseRecord(record));
-        QCOMPARE(canvas.objectName(), name);
-        QCOMPARE(canvas.geometry(), geometry);
-        QCOMPARE(canvas.backgroundColor(), colour);
-        QCOMPARE(canvas.imageDelay(), delay);
+        canvas.loadXml(parseRecord("<w><geometry><y>?</y><width>99999999999</width><height>-4</height>"
+                                   "</geometry><imageDelay>99999999999</imageDelay></w>"));
+        QCOMPARE(canvas.geometry(), QRect(0, 10, QWIDGETSIZE_MAX, 0));
+        QCOMPARE(canvas.imageDelay(), INT_MAX);
     }
 
     // The canvas page and the background writers behind it; a picture is

@@ -270,22 +270,10 @@ private slots:
         QCOMPARE(canvasRecord.firstChildElement("backgroundType").text(), QString("1"));
     }
 
-    void widgetBox_data()
-    {
-        QTest::addColumn<int>("entry"); // -1: the category
-        QTest::addColumn<int>("clicks");
-        QTest::addColumn<bool>("open");
-        QTest::newRow("category") << -1 << 1 << false;
-        QTest::newRow("an entry") << 2 << 1 << true;
-    }
-
     // A click opens or closes only the category, and only an entry starts a
     // drag, of its kind.
     void widgetBox()
     {
-        QFETCH(int, entry);
-        QFETCH(int, clicks);
-        QFETCH(bool, open);
         // A QDataStream of one QString: byte count, then UTF-16 big-endian.
         QCOMPARE(Designer::kindDragPayload("Image").toHex(' '),
                  QByteArray("00 00 00 0a 00 49 00 6d 00 61 00 67 00 65"));
@@ -294,21 +282,19 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QTreeWidgetItem *category = box.topLevelItem(0);
-        QTreeWidgetItem *item = entry < 0 ? category : category->child(entry);
-        for (int i = 0; i < clicks; ++i)
+        for (QTreeWidgetItem *item : {category->child(2), category})
             QTest::mouseClick(box.viewport(), Qt::LeftButton, {}, box.visualItemRect(item).center());
-        QCOMPARE(category->isExpanded(), open);
+        QVERIFY(!category->isExpanded());
 
         Designer designer;
-        QTreeWidgetItem *kinds = designer.widgetPalette()->topLevelItem(0);
-        designer.slotWidgetBoxDrag(entry < 0 ? kinds : kinds->child(entry), 0);
+        category = designer.widgetPalette()->topLevelItem(0);
+        designer.slotWidgetBoxDrag(category, 0);
+        QVERIFY(designer.findChildren<QDrag *>().isEmpty());
+        designer.slotWidgetBoxDrag(category->child(2), 0);
         const QList<QDrag *> drags = designer.findChildren<QDrag *>();
-        QCOMPARE(drags.size(), entry < 0 ? 0 : 1);
-        if (entry >= 0) {
-            QCOMPARE(drags.first()->mimeData()->data("application/x-dnditemdata"),
-                     Designer::kindDragPayload("Image"));
-            QCOMPARE(drags.first()->hotSpot(), QPoint(5, 5));
-        }
+        QCOMPARE(drags.size(), 1);
+        QCOMPARE(drags.first()->mimeData()->data("application/x-dnditemdata"), Designer::kindDragPayload("Image"));
+        QCOMPARE(drags.first()->hotSpot(), QPoint(5, 5));
     }
 
     // The preview of a theme file, drawn without the designer.

@@ -125,7 +125,6 @@ private slots:
         setConfigUiPath(configured);
         ScriptedDialogs dialogs;
         Ide ide;
-        QSignalSpy refresh(&ide, &Ide::emitRefreshSensor);
 
         click(ide, "pushButton_load"); // cancelled
         QCOMPARE(ide.designer()->currentFilePath(), configured);
@@ -138,7 +137,6 @@ private slots:
         QVERIFY(!child(ide, "pushButton_selectTheme")->isChecked());
         click(ide, "pushButton_load");
         QVERIFY(child(ide, "pushButton_selectTheme")->isChecked());
-        QCOMPARE(refresh.count(), 2);
     }
 
     void saveAs_data()

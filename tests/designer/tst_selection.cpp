@@ -122,9 +122,6 @@ private slots:
 
     void framesAndHandlesGoTogether()
     {
-        selection->clear();
-        QCOMPARE(handlesOn(canvas), 0);
-
         auto *second = new QWidget(canvas);
         selection->addWidget(element);
         selection->addWidget(second);

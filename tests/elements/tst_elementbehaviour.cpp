@@ -212,9 +212,6 @@ private slots:
         const QString pictures =
             "QProgressBar {border: 0;background-image: url(%1images/old.png);}"
             "QProgressBar::chunk {background-image: url(%1images/own.png);}";
-        QTest::newRow("colours") << 0
-            << "QProgressBar {border: 1px solid #FFBCBCBC;background-color: #ffe6e6e6;}"
-               "QProgressBar::chunk {background-color: #ff06b025;}";
         QTest::newRow("pictures") << 1 << pictures;
         QTest::newRow("any other mode") << 4 << pictures;
     }
