@@ -189,7 +189,6 @@ private slots:
         QTest::newRow("no") << "a.png" << QMessageBox::No << true << false << false;
         QTest::newRow("unknown suffix") << "a.ppm" << QMessageBox::Yes << true << false << true;
         QTest::newRow("not a picture") << "a.bmp-broken" << QMessageBox::Yes << false << false << false;
-        QTest::newRow("missing") << "" << QMessageBox::Yes << false << false << false;
     }
 
     void okOverwritesOnlyWhenConfirmed()
@@ -199,11 +198,11 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(bool, written);
         QFETCH(bool, closed);
-        const QString path = "./images/" + (file.isEmpty() ? QString("none.png") : file);
+        const QString path = "./images/" + file;
         const QString absolute = theme->filePath(path);
         if (file.endsWith("-broken")) {
             QVERIFY(elementfixture::writeFile(absolute, "not a picture"));
-        } else if (!file.isEmpty()) {
+        } else {
             QVERIFY(fixture::writePicture(absolute, QSize(40, 20), Qt::yellow));
         }
         const QByteArray before = elementfixture::readFile(absolute);

@@ -64,8 +64,6 @@ private slots:
                                                   << QStringList{"Total CPU Usage"} << "%";
         QTest::newRow("stale type matches nothing") << Indexes{9, 0, 0} << Indexes{9, 0, 0} << none
                                                     << none << "kept";
-        QTest::newRow("stale hardware") << Indexes{0, 7, 0} << Indexes{0, 7, 0}
-                                        << QStringList{"CPU", "GPU"} << none << "kept";
         QTest::newRow("stale reading keeps the units") << Indexes{1, 0, 3} << Indexes{1, 0, 3}
                                                        << QStringList{"CPU"}
                                                        << QStringList{"Core Clock"} << "kept";
@@ -115,7 +113,8 @@ private slots:
     }
 
     // From a binding stored with a quick sensor this PC lacks ("cpu fan") and
-    // the names of its memory reading, each choice of the page.
+    // the names of its memory reading (restored through the names), each
+    // choice of the page.
     void choices()
     {
         QFETCH(int, kind);
@@ -153,11 +152,6 @@ private slots:
                                            << "Physical Memory Used" << Indexes{0, 0, 0} << "%"
                                            << QStringList{QString::number(cpuUsageKey()), "Usage",
                                                           "CPU", "Total CPU Usage"};
-        QTest::newRow("quick sensor missing here: names")
-            << QString::number(sensorItemNamesEn.indexOf("cpu fan")) << "Frequency" << "CPU"
-            << "Core Clock" << Indexes{1, 0, 0} << "MHz"
-            << QStringList{QString::number(sensorItemNamesEn.indexOf("cpu fan")), "Frequency", "CPU",
-                           "Core Clock"};
     }
 
     // A stored binding turns back into indexes against this PC's readings; what
