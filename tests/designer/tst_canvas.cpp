@@ -421,32 +421,24 @@ private slots:
         QCOMPARE(b->pos(), QPoint(60, 30));
     }
 
-    void pressOnlyOnCanvasOrItsElements_data()
-    {
-        QTest::addColumn<QString>("under");
-        QTest::newRow("a plain child widget") << "child";
-        QTest::newRow("a selection handle") << "handle";
-        QTest::newRow("no window at all") << "nothing";
-    }
-
+    // A press on a plain child, on a selection handle or outside any window
+    // selects nothing.
     void pressOnlyOnCanvasOrItsElements()
     {
-        QFETCH(QString, under);
         auto *intruder = new QWidget(canvas);
         intruder->setObjectName("intruder");
         intruder->setGeometry(150, 150, 30, 30);
         intruder->show();
         select({a});
-        QPoint global(-500, -500);
-        if (under == "child")
-            global = intruder->mapToGlobal(QPoint(5, 5));
-        else if (under == "handle")
-            global = canvas->mapToGlobal(QPoint(50, 30)); // a's bottom-right handle
-        QCursor::setPos(global);
         QSignalSpy shown(canvas, &Canvas::emitSelectedWidget);
-        QMouseEvent pressEvent(QEvent::MouseButtonPress, canvas->mapFromGlobal(global), global,
-                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &pressEvent);
+        // a's bottom-right handle is at (50, 30)
+        for (const QPoint global : {intruder->mapToGlobal(QPoint(5, 5)), canvas->mapToGlobal(QPoint(50, 30)),
+                                    QPoint(-500, -500)}) {
+            QCursor::setPos(global);
+            QMouseEvent pressEvent(QEvent::MouseButtonPress, canvas->mapFromGlobal(global), global,
+                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(canvas, &pressEvent);
+        }
         QCOMPARE(shown.count(), 0);
         QCOMPARE(canvas->currentWidget(), a);
         QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{a});

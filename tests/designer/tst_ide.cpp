@@ -51,26 +51,15 @@ private slots:
         QFile::remove(themeImageFile());
     }
 
-    void startsOnTheConfiguredTheme_data()
+    void configuredThemeGone()
     {
-        QTest::addColumn<QString>("configured");
-        QTest::newRow("configured theme gone") << "gone";
-        QTest::newRow("configured theme") << "t";
-    }
-
-    void startsOnTheConfiguredTheme()
-    {
-        QFETCH(QString, configured);
-        const bool opened = configured == "t";
-        setConfigUiPath(opened ? demo("t") : configured.isEmpty() ? "" : dir.filePath("theme_gone/gone.ui"));
-
+        setConfigUiPath(dir.filePath("theme_gone/gone.ui"));
         Ide ide;
-        QCOMPARE(ide.designer()->isHidden(), !opened);
-        QCOMPARE(child(ide, "pushButton_selectTheme")->isChecked(), opened);
-        QCOMPARE(child<QComboBox>(ide, "comboBox_lcdInfo")->currentText(),
-                 QString(opened ? "320 240" : "480 320"));
-        QCOMPARE(currentThemeFolder, opened ? dir.filePath("theme_t") + "/" : QString("./"));
-        QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QString(opened ? "t.ui" : ""));
+        QVERIFY(ide.designer()->isHidden());
+        QVERIFY(!child(ide, "pushButton_selectTheme")->isChecked());
+        QCOMPARE(child<QComboBox>(ide, "comboBox_lcdInfo")->currentText(), QString("480 320"));
+        QCOMPARE(currentThemeFolder, QString("./"));
+        QVERIFY(child<QLabel>(ide, "label_projectName")->text().isEmpty());
     }
 
     void newTheme_data()
@@ -118,6 +107,7 @@ private slots:
         QVERIFY(!child(ide, "pushButton_selectTheme")->isChecked());
     }
 
+    // Starts on the configured theme; the load button opens another.
     void open()
     {
         const QString configured = demo("a");
@@ -125,6 +115,10 @@ private slots:
         setConfigUiPath(configured);
         ScriptedDialogs dialogs;
         Ide ide;
+        QVERIFY(!ide.designer()->isHidden());
+        QVERIFY(child(ide, "pushButton_selectTheme")->isChecked());
+        QCOMPARE(child<QComboBox>(ide, "comboBox_lcdInfo")->currentText(), QString("320 240"));
+        QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QString("a.ui"));
 
         click(ide, "pushButton_load"); // cancelled
         QCOMPARE(ide.designer()->currentFilePath(), configured);

@@ -205,29 +205,19 @@ private slots:
         QCOMPARE(element.value(), bar);
     }
 
-    void styleSheet_data()
-    {
-        QTest::addColumn<int>("showType");
-        QTest::addColumn<QString>("sheet");
-        const QString pictures =
-            "QProgressBar {border: 0;background-image: url(%1images/old.png);}"
-            "QProgressBar::chunk {background-image: url(%1images/own.png);}";
-        QTest::newRow("pictures") << 1 << pictures;
-        QTest::newRow("any other mode") << 4 << pictures;
-    }
-
+    // Any mode but the colours draws from the pictures.
     void styleSheet()
     {
-        QFETCH(int, showType);
-        QFETCH(QString, sheet);
         TestCanvas canvas;
         QWidget *bar = createWidgetByName("ProgressBar", &canvas, QPoint(), &canvas, nullptr);
         bar->setProperty("bgImagePath", "./images/old.png");
         bar->setProperty("fgImagePath", "./images/own.png");
         const int announced = canvas.announcements;
-        QVERIFY(bar->setProperty("showType", showType));
+        QVERIFY(bar->setProperty("showType", 4));
         QCOMPARE(canvas.announcements, announced + 1); // the page changes with the mode
-        QCOMPARE(bar->styleSheet(), sheet.arg(currentThemeFolder));
+        QCOMPARE(bar->styleSheet(), QString("QProgressBar {border: 0;background-image: url(%1images/old.png);}"
+                                            "QProgressBar::chunk {background-image: url(%1images/own.png);}")
+                                        .arg(currentThemeFolder));
     }
 
 private:

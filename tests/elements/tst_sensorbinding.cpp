@@ -136,22 +136,19 @@ private slots:
 
     void restoreStoredBinding_data()
     {
-        QTest::addColumn<QString>("fast");
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("sensor");
-        QTest::addColumn<QString>("reading");
+        // stored and saved: quick sensor key, data type, hardware, data name
+        QTest::addColumn<QStringList>("stored");
         QTest::addColumn<Indexes>("out");
         QTest::addColumn<QString>("units");
         QTest::addColumn<QStringList>("saved");
-        QTest::newRow("from another PC") << "0" << "Power" << "PSU" << "Output" << Indexes{0, 0, 0}
+        const QString key = QString::number(cpuUsageKey());
+        QTest::newRow("from another PC") << QStringList{"0", "Power", "PSU", "Output"} << Indexes{0, 0, 0}
                                          << "" << QStringList{"0", "Usage", "", ""};
-        QTest::newRow("unknown hardware") << "0" << "Frequency" << "PSU" << "Core Clock"
-                                          << Indexes{1, 0, 0} << ""
-                                          << QStringList{"0", "Frequency", "CPU", ""};
-        QTest::newRow("quick sensor wins") << QString::number(cpuUsageKey()) << "Other" << "System"
-                                           << "Physical Memory Used" << Indexes{0, 0, 0} << "%"
-                                           << QStringList{QString::number(cpuUsageKey()), "Usage",
-                                                          "CPU", "Total CPU Usage"};
+        QTest::newRow("unknown hardware") << QStringList{"0", "Frequency", "PSU", "Core Clock"}
+                                          << Indexes{1, 0, 0} << "" << QStringList{"0", "Frequency", "CPU", ""};
+        QTest::newRow("quick sensor wins") << QStringList{key, "Other", "System", "Physical Memory Used"}
+                                           << Indexes{0, 0, 0} << "%"
+                                           << QStringList{key, "Usage", "CPU", "Total CPU Usage"};
     }
 
     // A stored binding turns back into indexes against this PC's readings; what
@@ -159,24 +156,20 @@ private slots:
     // then name.
     void restoreStoredBinding()
     {
-        QFETCH(QString, fast);
-        QFETCH(QString, type);
-        QFETCH(QString, sensor);
-        QFETCH(QString, reading);
+        QFETCH(QStringList, stored);
         QFETCH(Indexes, out);
         QFETCH(QString, units);
         QFETCH(QStringList, saved);
         for (int kind : {3, 5}) {
             TestCanvas canvas;
-            QWidget *element = loadBound(canvas, kind, fast, type, sensor, reading);
+            QWidget *element = loadBound(canvas, kind, stored.at(0), stored.at(1), stored.at(2), stored.at(3));
             QCOMPARE(indexesOf(element), out);
             QCOMPARE(element->property("readingUnits").toString(), units);
             const QByteArray written = recordOf(element);
-            QCOMPARE(QStringList({fieldOf(written, "sensor/fastSensor"),
-                                  fieldOf(written, "sensor/sensorTypeName"),
-                                  fieldOf(written, "sensor/sensorName"),
-                                  fieldOf(written, "sensor/readingName")}),
-                     saved);
+            QStringList names;
+            for (const char *field : {"fastSensor", "sensorTypeName", "sensorName", "readingName"})
+                names << fieldOf(written, QString("sensor/") + field);
+            QCOMPARE(names, saved);
         }
     }
 
