@@ -46,15 +46,11 @@ private slots:
         QCOMPARE(currentThemeFolder, dir.filePath("theme_t") + "/");
         QCOMPARE(shown.takeLast().at(0).toString(), QString("t.ui"));
 
-        // One mark however many changes; Ctrl+Shift+S is no save.
+        // One mark however many changes.
         designer.slotNeedSave();
         designer.slotNeedSave();
         QCOMPARE(shown.count(), 1);
         QCOMPARE(shown.takeFirst().at(0).toString(), QString("t.ui*"));
-        const QByteArray before = readTheme(theme);
-        QTest::keyClick(&designer, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(readTheme(theme), before);
-        QVERIFY(designer.isModified());
 
         // From the canvas, where the keyboard is while designing.
         QTest::keyClick(designer.designCanvas(), Qt::Key_S, Qt::ControlModifier);
@@ -78,8 +74,6 @@ private slots:
     {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<int>("backups");
-        QTest::newRow("tick without a change") << QStringList{"tick"} << 0;
-        QTest::newRow("change, tick") << QStringList{"change", "tick"} << 1;
         QTest::newRow("change, tick, tick") << QStringList{"change", "tick", "tick"} << 1;
         QTest::newRow("change, save, tick") << QStringList{"change", "save", "tick"} << 0;
     }

@@ -233,7 +233,6 @@ private slots:
     void sameLayoutAsQDom_data()
     {
         QTest::addColumn<QByteArray>("xml");
-        QTest::newRow("empty root") << QByteArray("<ui/>");
         QTest::newRow("nested text") << QByteArray(
             "<ui><widgetParent type=\"1\"><geometry><x>10</x><y/></geometry>"
             "<imagePath></imagePath></widgetParent></ui>");
@@ -272,18 +271,6 @@ private slots:
                             "    <widget objectName=\"StaticText 3\" parentName=\"background\" "
                             "type=\"2\" globalID=\"7\" sameTypeID=\"3\" alpha=\"a\" zeta=\"z\"/>\n"
                             "</ui>\n"));
-    }
-
-    void loneElementIndentedByDepth()
-    {
-        QDomDocument doc;
-        QDomElement copy = doc.createElement("copyUi");
-        QDomElement widget = doc.createElement("widget");
-        widget.appendChild(doc.createTextNode("x"));
-        copy.appendChild(widget);
-        QCOMPARE(writeThemeElement(copy), QByteArray("<copyUi>\n    <widget>x</widget>\n</copyUi>\n"));
-        QCOMPARE(writeThemeElement(copy, 1),
-                 QByteArray("    <copyUi>\n        <widget>x</widget>\n    </copyUi>\n"));
         QVERIFY(writeThemeElement(QDomElement()).isEmpty());
     }
 

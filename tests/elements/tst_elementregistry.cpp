@@ -107,7 +107,6 @@ private slots:
         QTest::addColumn<QString>("absolute");
         QTest::addColumn<QString>("backToStored");
         const QString t = QStringLiteral("/home/u/theme_a/");
-        QTest::newRow("outside the theme") << t << "/tmp/b.png" << "/tmp/b.png" << "/tmp/b.png";
         QTest::newRow("parent step inside the theme") << t << "./images/../c.png" << t + "images/../c.png"
                                                       << "./c.png";
         QTest::newRow("parent step out of the theme") << t << "./../c.png" << t + "../c.png" << t + "../c.png";

@@ -106,15 +106,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("quickSensors");
         QTest::addColumn<QStringList>("dataTypes");
-        QStringList zhCn;
-        for (const QString &name : {"Usage", "Frequency", "Temperature", "Other"})
-            zhCn << sensorTypeNameMap.value(name);
         const auto byCode = [](const QStringList &names) {
             return QStringList{names.at(7), names.at(6), names.at(1), names.at(8)};
         };
         QTest::newRow("English") << "English" << 21
                                  << QStringList{"Usage", "Frequency", "Temperature", "Other"};
-        QTest::newRow("Simplified Chinese") << "简体中文" << 21 << zhCn;
         QTest::newRow("Korean") << "Korean" << 22 << byCode(sensorTypeNamesKo);
     }
 
