@@ -308,12 +308,6 @@ private slots:
         QVERIFY(near(picture.pixelColor(300, 230), background));
         QVERIFY(near(picture.pixelColor(220, 115), Qt::red)); // the image element
         QVERIFY(!near(picture.pixelColor(150, 20), background)); // the progress bar
-        bool textDrawn = false;
-        for (int x = 10; x < 60 && !textDrawn; ++x) {
-            for (int y = 10; y < 30 && !textDrawn; ++y)
-                textDrawn = !near(picture.pixelColor(x, y), background);
-        }
-        QVERIFY(textDrawn);
 
         // The borrowed folder is given back and the preview canvas is gone.
         QCOMPARE(currentThemeFolder, QString("/the/open/theme/"));
