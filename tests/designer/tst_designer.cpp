@@ -308,6 +308,7 @@ private slots:
         QVERIFY(near(picture.pixelColor(300, 230), background));
         QVERIFY(near(picture.pixelColor(220, 115), Qt::red)); // the image element
         QVERIFY(!near(picture.pixelColor(150, 20), background)); // the progress bar
+        QVERIFY(near(picture.pixelColor(85, 35), background)); // in a transparent text's box
 
         // The borrowed folder is given back and the preview canvas is gone.
         QCOMPARE(currentThemeFolder, QString("/the/open/theme/"));

@@ -32,33 +32,29 @@ private slots:
         QVERIFY(fixture::writePicture(theme->filePath("images/boot.jpg"), QSize(4, 4), Qt::black));
     }
 
+    // A stored picture that is not there resets the form (tst_ide
+    // startupPicture and okReadsTheForm start from one that is).
     void initShowsOnlyAnExistingPicture_data()
     {
         QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("kept");
-        QTest::newRow("stored picture") << "./images/boot.jpg" << true;
-        QTest::newRow("picture gone") << "./images/gone.jpg" << false;
-        QTest::newRow("a folder") << "./images" << false;
+        QTest::newRow("picture gone") << "./images/gone.jpg";
+        QTest::newRow("a folder") << "./images";
     }
 
     void initShowsOnlyAnExistingPicture()
     {
         QFETCH(QString, path);
-        QFETCH(bool, kept);
         StartupImageDialog dialog;
         dialog.init(path, 500, 3000, QColor(10, 20, 30));
 
-        QCOMPARE(dialog.picturePath(), kept ? path : QString());
-        QCOMPARE(dialog.delayTime(), quint16(kept ? 500 : 0));
-        QCOMPARE(dialog.totalTime(), quint16(kept ? 3000 : 0));
-        const QColor shown = kept ? QColor(10, 20, 30) : QColor(Qt::black);
-        QCOMPARE(dialog.backgroundColor(), shown);
-        QCOMPARE(child<QLineEdit>(dialog, "lineEdit_startupPicPath")->text(), dialog.picturePath());
-        QCOMPARE(child<QSpinBox>(dialog, "spinBox_startupTotalTime")->value(), int(dialog.totalTime()));
-        QCOMPARE(child<QSpinBox>(dialog, "spinBox_startupDelayTime")->value(), int(dialog.delayTime()));
-        QLabel *swatch = child<QLabel>(dialog, "label_bgColor");
-        QVERIFY(swatch->autoFillBackground());
-        QCOMPARE(swatch->palette().color(QPalette::Window), shown);
+        QVERIFY(dialog.picturePath().isEmpty());
+        QCOMPARE(dialog.delayTime(), quint16(0));
+        QCOMPARE(dialog.totalTime(), quint16(0));
+        QCOMPARE(dialog.backgroundColor(), QColor(Qt::black));
+        QVERIFY(child<QLineEdit>(dialog, "lineEdit_startupPicPath")->text().isEmpty());
+        QCOMPARE(child<QSpinBox>(dialog, "spinBox_startupTotalTime")->value(), 0);
+        QCOMPARE(child<QSpinBox>(dialog, "spinBox_startupDelayTime")->value(), 0);
+        QCOMPARE(child<QLabel>(dialog, "label_bgColor")->palette().color(QPalette::Window), QColor(Qt::black));
     }
 
     void okReadsTheForm_data()

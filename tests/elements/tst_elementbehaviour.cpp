@@ -103,30 +103,6 @@ private slots:
         QCOMPARE(background(&dateTime), QColor(Qt::blue));
     }
 
-    void previewGivesTranslucentWidgets_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("preview");
-        QTest::addColumn<bool>("translucent");
-        QTest::newRow("number") << 5 << true << true;
-        QTest::newRow("not a preview") << 2 << false << false;
-        QTest::newRow("progress bar") << 3 << true << false;
-    }
-
-    // Transparent elements of a preview get a translucent widget; the progress
-    // bar and the image element never do.
-    void previewGivesTranslucentWidgets()
-    {
-        QFETCH(int, type);
-        QFETCH(bool, preview);
-        QFETCH(bool, translucent);
-        TestCanvas canvas;
-        const QByteArray record =
-            QStringLiteral("<widget><isTransparent>1</isTransparent></widget>").toUtf8();
-        QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, preview);
-        QCOMPARE(element->testAttribute(Qt::WA_TranslucentBackground), translucent);
-    }
-
     void pictureChoices_data()
     {
         QTest::addColumn<QString>("kind");
