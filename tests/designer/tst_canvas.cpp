@@ -8,7 +8,6 @@
 #include "elementsupport.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
-#include "qtvariantpropertymanager.h"
 #include "selection.h"
 #include "themexmlwriter.h"
 #include "widgethandle.h"

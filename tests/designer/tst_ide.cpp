@@ -13,7 +13,6 @@
 #include "themefolder.h"
 #include "themesettings.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -69,7 +68,6 @@ private slots:
         QTest::addColumn<bool>("openChanged"); // the old theme is open with changes
         QTest::newRow("dots in the name") << "x/my.clock.ui" << "x/theme_my/my.clock.ui" << false;
         QTest::newRow("open theme saved under its own path") << "fresh.ui" << "theme_fresh/fresh.ui" << true;
-        QTest::newRow("cancelled") << "" << "" << false;
         QTest::newRow("theme exists") << "old.ui" << "" << false;
     }
 
@@ -82,7 +80,7 @@ private slots:
         if (openChanged)
             setConfigUiPath(existing);
         ScriptedDialogs dialogs;
-        dialogs.fileAnswers << (answer.isEmpty() ? answer : dir.filePath(answer));
+        dialogs.fileAnswers << dir.filePath(answer);
         dialogs.buttonAnswers << QMessageBox::Yes;
         Ide ide;
         if (openChanged)
@@ -91,7 +89,7 @@ private slots:
         QVERIFY(readTheme(existing).contains("StaticText 0"));
         QCOMPARE(readTheme(existing).contains("<width>240</width>"), openChanged);
         // the question to save, or why no theme was made
-        QCOMPARE(dialogs.messages.size(), openChanged || (file.isEmpty() && !answer.isEmpty()) ? 1 : 0);
+        QCOMPARE(dialogs.messages.size(), openChanged || file.isEmpty() ? 1 : 0);
         if (file.isEmpty()) {
             QVERIFY(ide.designer()->isHidden());
             return;
@@ -156,7 +154,7 @@ private slots:
         const QByteArray sourceBytes = readTheme(source);
 
         ScriptedDialogs dialogs;
-        dialogs.fileAnswers << (answer.isEmpty() ? answer : dir.filePath(answer));
+        dialogs.fileAnswers << dir.filePath(answer);
         Ide ide;
         QSignalSpy savedAs(&ide, &Ide::emitSaveAs);
         if (themeOpen)

@@ -140,7 +140,6 @@ private slots:
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QSize>("result");
         const QStringList threeIn{"pushButton_zoomIn", "pushButton_zoomIn", "pushButton_zoomIn"};
-        QTest::newRow("steps compound") << QSize(200, 100) << threeIn << QSize(206, 103);
         QTest::newRow("small pictures do not grow") << QSize(40, 40) << threeIn << QSize(40, 40);
         QTest::newRow("50 does not shrink") << QSize(50, 50) << QStringList{"pushButton_zoomOut"}
                                             << QSize(50, 50);

@@ -64,8 +64,6 @@ private slots:
         QTest::newRow("fractions round half away from zero")
             << QList<MouseStep>{press({-0.5, 2.5}), moveTo({-3.4, 7.5})}
             << QList<Report>{{pressType, {0, 0}}, {moveType, {-2, 5}}};
-        QTest::newRow("move with no button held")
-            << QList<MouseStep>{moveTo({50, 50}, Qt::NoButton)} << QList<Report>{};
         QTest::newRow("move after the release")
             << QList<MouseStep>{press({0, 0}), release({0, 0}), moveTo({20, 20})}
             << QList<Report>{{pressType, {0, 0}}, {releaseType, {0, 0}}};

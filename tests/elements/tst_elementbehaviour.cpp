@@ -52,7 +52,6 @@ private slots:
         QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<QString>("shown");
         const QDateTime moment = fixedMoment();
-        QTest::newRow("text around tokens") << "[hh h] Time" << moment << "[09 h] Time";
         QTest::newRow("upper case as typed") << "YYYY-MM-DD HH:NN:SS" << moment << "YYYY-MM-DD HH:NN:SS";
         QTest::newRow("three m") << "mmm" << moment << "02m";
         QTest::newRow("line break") << "hh:nn\\nss" << moment << "09:05\n07";

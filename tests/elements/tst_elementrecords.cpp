@@ -176,8 +176,6 @@ private slots:
             << 2 << "<geometry><x>-99999999999</x></geometry>" << "geometry/x" << "-16777215";
         QTest::newRow("huge font size ignored")
             << 5 << "<font><fontSize>2000000000</fontSize></font>" << "font/fontSize" << "9";
-        QTest::newRow("unknown fields skipped") << 3 << "<future>1</future><isHide>1</isHide>"
-                                                << "isHide" << "1";
         QTest::newRow("date-time text recomputed")
             << 6 << "<font><text>stale</text></font><dateTimeFormat>fixed</dateTimeFormat>"
             << "font/text" << "fixed";

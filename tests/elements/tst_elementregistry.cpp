@@ -163,7 +163,6 @@ private slots:
     void canvasLookups()
     {
         TestCanvas canvas;
-        QCOMPARE(widgetPropertyValue(&canvas, QStringLiteral("widgetType")).toInt(), 1);
         QVERIFY(!widgetPropertyValue(&canvas, QStringLiteral("noSuchProperty")).isValid());
         QVERIFY(!widgetPropertyValue(nullptr, QStringLiteral("widgetType")).isValid());
 

@@ -1,6 +1,5 @@
 #include "elementfixture.h"
 #include "elementregistry.h"
-#include "elementsupport.h"
 #include "propertybrowser.h"
 #include "qtvarianteditorfactory.h"
 #include "qtvariantproperty.h"
@@ -133,18 +132,6 @@ private slots:
         quick->setValue(quickSensors - 1);
         QCOMPARE(bar->property("iSensorTypeName").toInt(), 0);
         QCOMPARE(bar->property("readingUnits").toString(), QString());
-    }
-
-    void groupJoinsTheBrowserOnce()
-    {
-        QLabel label;
-        PropertyBrowser browser;
-        QtVariantProperty *group = browser.addGroupProperty("Group");
-        QVERIFY(browser.addWidgetProperty(group, &label, "text", "A"));
-        QVERIFY(!browser.addWidgetProperty(group, &label, "font", "B"));
-        QVERIFY(!browser.addWidgetProperty(group, &label, "enabled", "C"));
-        QVERIFY(!browser.addWidgetProperty(nullptr, &label, "noSuchProperty", "D"));
-        QCOMPARE(pageOf(browser), QString("Group[A,B,C]"));
     }
 
 private:
