@@ -17,6 +17,13 @@ void setRoleBrush(QWidget *widget, QPalette::ColorRole role, const QColor &colou
     widget->setPalette(palette);
 }
 
+// A stored alignment choice: 0 the near edge, 2 the far one, anything else
+// the centre.
+Qt::Alignment chosen(int choice, Qt::Alignment nearEdge, Qt::Alignment centre, Qt::Alignment farEdge)
+{
+    return choice == 0 ? nearEdge : choice == 2 ? farEdge : centre;
+}
+
 } // namespace
 
 QColor translucentBox()
@@ -43,22 +50,12 @@ void setOnlyBackground(QWidget *widget, const QColor &colour)
 
 Qt::Alignment withHorizontal(Qt::Alignment current, int hAlign)
 {
-    const Qt::Alignment kept = current & Qt::Alignment(0x1F0);
-    if (hAlign == 0)
-        return kept | Qt::AlignLeft;
-    if (hAlign == 2)
-        return kept | Qt::AlignRight;
-    return kept | Qt::AlignHCenter;
+    return (current & Qt::Alignment(0x1F0)) | chosen(hAlign, Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight);
 }
 
 Qt::Alignment withVertical(Qt::Alignment current, int vAlign)
 {
-    const Qt::Alignment kept = current & Qt::Alignment(0x0F);
-    if (vAlign == 0)
-        return kept | Qt::AlignTop;
-    if (vAlign == 2)
-        return kept | Qt::AlignBottom;
-    return kept | Qt::AlignVCenter;
+    return (current & Qt::Alignment(0x0F)) | chosen(vAlign, Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom);
 }
 
 QStringList horizontalAlignmentNames()

@@ -11,34 +11,11 @@ using namespace ElementRecord;
 
 voNumber::voNumber(QWidget *parent)
     : voText(parent)
+    , SensorBoundElement(this)
 {
     widgetType = NumberKind;
     widgetTypeName = QString::fromLatin1(metaObject()->className());
     m_style.hAlign = 1;
-}
-
-void voNumber::setISensorName(int index)
-{
-    m_binding.chooseSensor(index);
-    selectWidgetOnCanvas(this);
-}
-
-void voNumber::setISensorTypeName(int index)
-{
-    m_binding.chooseType(index);
-    selectWidgetOnCanvas(this);
-}
-
-void voNumber::setIReadingName(int index)
-{
-    m_binding.chooseReading(index);
-    selectWidgetOnCanvas(this);
-}
-
-void voNumber::setIFastSensor(int key)
-{
-    m_binding.chooseFastSensor(key);
-    selectWidgetOnCanvas(this);
 }
 
 void voNumber::initDefault(int number, QPoint position)

@@ -33,6 +33,7 @@ QImage adoptInto(QString &field, const QString &path)
 
 voProgressBar::voProgressBar(QWidget *parent)
     : QProgressBar(parent)
+    , SensorBoundElement(this)
 {
     isEnable = true;
     widgetType = ProgressBarKind;
@@ -98,30 +99,6 @@ void voProgressBar::setFgImagePath(const QString &path)
 {
     adoptInto(m_fgImagePath, path);
     updateStyleSheet();
-}
-
-void voProgressBar::setISensorName(int index)
-{
-    m_binding.chooseSensor(index);
-    selectWidgetOnCanvas(this);
-}
-
-void voProgressBar::setISensorTypeName(int index)
-{
-    m_binding.chooseType(index);
-    selectWidgetOnCanvas(this);
-}
-
-void voProgressBar::setIReadingName(int index)
-{
-    m_binding.chooseReading(index);
-    selectWidgetOnCanvas(this);
-}
-
-void voProgressBar::setIFastSensor(int key)
-{
-    m_binding.chooseFastSensor(key);
-    selectWidgetOnCanvas(this);
 }
 
 void voProgressBar::updateStyleSheet()

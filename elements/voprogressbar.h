@@ -2,7 +2,7 @@
 #define CORVANE_VOPROGRESSBAR_H
 
 #include "displayelement.h"
-#include "sensorbinding.h"
+#include "sensorboundelement.h"
 #include "widgetbase.h"
 
 #include <QColor>
@@ -12,7 +12,8 @@
 // frame, background and filled part are drawn in three colours or from two
 // pictures, through a style sheet the element builds itself. The bar keeps
 // the range 0 to 100; it shows the reading of the moment it was loaded.
-class voProgressBar : public QProgressBar, public widgetBase, public DisplayElement
+class voProgressBar : public QProgressBar, public widgetBase, public DisplayElement,
+                      public SensorBoundElement
 {
     Q_OBJECT
     Q_INTERFACES(DisplayElement)
@@ -26,11 +27,7 @@ class voProgressBar : public QProgressBar, public widgetBase, public DisplayElem
     Q_PROPERTY(QColor fgColor READ fgColor WRITE setFgColor)
     Q_PROPERTY(QString fgImagePath READ fgImagePath WRITE setFgImagePath)
     Q_PROPERTY(QColor frameColor READ frameColor WRITE setFrameColor)
-    Q_PROPERTY(int iSensorName READ iSensorName WRITE setISensorName)
-    Q_PROPERTY(int iSensorTypeName READ iSensorTypeName WRITE setISensorTypeName)
-    Q_PROPERTY(int iReadingName READ iReadingName WRITE setIReadingName)
-    Q_PROPERTY(QString readingUnits READ readingUnits)
-    Q_PROPERTY(int iFastSensor READ iFastSensor WRITE setIFastSensor)
+    CORVANE_SENSORBOUND_PROPERTIES
 
 public:
     // Any stored value other than color draws from the pictures.
@@ -64,19 +61,6 @@ public:
     QString fgImagePath() const { return m_fgImagePath; }
     void setFgImagePath(const QString &path);
 
-    // Each binding write re-selects the element, as for the number element.
-    int iSensorName() const { return m_binding.sensorIndex; }
-    void setISensorName(int index);
-    int iSensorTypeName() const { return m_binding.typeIndex; }
-    void setISensorTypeName(int index);
-    int iReadingName() const { return m_binding.readingIndex; }
-    void setIReadingName(int index);
-    QString readingUnits() const { return m_binding.readingUnits; }
-    int iFastSensor() const { return m_binding.fastSensor; }
-    void setIFastSensor(int key);
-
-    const SensorBinding &binding() const { return m_binding; }
-    void refreshSensorLists() { m_binding.refreshLists(); }
     void updateStyleSheet();
 
     void initDefault(int number, QPoint position) override;
@@ -96,7 +80,6 @@ private:
     QColor m_fgColor = QColor(6, 176, 37);
     QString m_fgImagePath;
     QColor m_frameColor = QColor(188, 188, 188);
-    SensorBinding m_binding;
 };
 
 #endif

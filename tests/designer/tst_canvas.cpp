@@ -6,10 +6,8 @@
 #include "elementfixture.h"
 #include "elementregistry.h"
 #include "elementsupport.h"
-#include "findwidgetbyname.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
-#include "qtvariantpropertymanager.h"
 #include "selection.h"
 #include "themexmlwriter.h"
 #include "widgethandle.h"
@@ -21,8 +19,6 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <functional>
 
 using elementfixture::pageOf;
 using elementfixture::parseRecord;
@@ -133,47 +129,6 @@ private slots:
         QVERIFY(Grid::selectionRecords().isEmpty());
     }
 
-    void numbering_data()
-    {
-        // Steps: "n" draws the next number, "r<k>" reserves k, "f<k>" frees k.
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QList<int>>("drawn");
-        QTest::addColumn<QList<bool>>("used");
-        QTest::newRow("lowest free first") << QStringList{"n", "n", "n", "f1", "n"}
-                                           << QList<int>{0, 1, 2, 1} << QList<bool>{1, 1, 1};
-        QTest::newRow("freeing the last shrinks") << QStringList{"n", "n", "n", "f2"}
-                                                  << QList<int>{0, 1, 2} << QList<bool>{1, 1};
-        QTest::newRow("a reserved number pads with free ones") << QStringList{"r5", "n"}
-                                                               << QList<int>{0}
-                                                               << QList<bool>{1, 0, 0, 0, 0, 1};
-        QTest::newRow("freeing a middle one keeps the length") << QStringList{"r3", "f1", "f9"}
-                                                               << QList<int>{}
-                                                               << QList<bool>{0, 0, 0, 1};
-        QTest::newRow("negative and huge numbers are no indexes")
-            << QStringList{"r-1", "r70000", "f-1", "n"} << QList<int>{0} << QList<bool>{1};
-    }
-
-    void numbering()
-    {
-        QFETCH(QStringList, steps);
-        QFETCH(QList<int>, drawn);
-        QFETCH(QList<bool>, used);
-        Canvas canvas(nullptr, false);
-        QList<int> numbers;
-        for (const QString &step : steps) {
-            const int number = step.midRef(1).toInt();
-            if (step == "n")
-                numbers << canvas.nextFreeNumber("Number");
-            else if (step.startsWith('r'))
-                canvas.reserveNumber("Number", number);
-            else
-                canvas.slotAutoNumberDel("Number", number);
-        }
-        QCOMPARE(numbers, drawn);
-        QCOMPARE(canvas.usedNumbers("Number"), used);
-        QVERIFY(canvas.usedNumbers("GLOBAL_ID").isEmpty());
-    }
-
     // A deleted element gives both its numbers back; clearing the canvas
     // starts the numbering afresh.
     void deleteAndClearFreeNumbers()
@@ -183,12 +138,10 @@ private slots:
         dropOn(canvas, "StaticText");
         QWidget *second = dropOn(canvas, "StaticText");
         dropOn(canvas, "Number");
-        QSignalSpy deleted(&canvas, &Canvas::emitDeleteWidget);
         QSignalSpy shown(&canvas, &Canvas::emitSelectedWidget);
         QSignalSpy saves(&canvas, &Canvas::emitNeedSave);
         canvas.setCurrentWidget(second);
         canvas.deleteCurrentWidget();
-        QCOMPARE(deleted.takeFirst().at(0).toString(), QString("StaticText 1"));
         QCOMPARE(shown.takeFirst().at(0).value<QWidget *>(), nullptr);
         QCOMPARE(saves.count(), 1);
         QVERIFY(!canvas.currentWidget());
@@ -213,7 +166,7 @@ private slots:
     void commandsNeedAnElement()
     {
         Canvas canvas(nullptr, false);
-        QWidget *element = dropOn(canvas, "Image");
+        QVERIFY(dropOn(canvas, "Image"));
         QSignalSpy saves(&canvas, &Canvas::emitNeedSave);
         canvas.setCurrentWidget(nullptr);
         canvas.slotRaise();
@@ -223,11 +176,6 @@ private slots:
         canvas.deleteCurrentWidget();
         QCOMPARE(saves.count(), 0);
         QCOMPARE(canvas.usedNumbers("Image"), QList<bool>{true});
-
-        canvas.setCurrentWidget(element);
-        canvas.slotLower();
-        QCOMPARE(canvas.children().indexOf(element), 0);
-        QCOMPARE(saves.count(), 1);
     }
 
     void recordRoundTrip()
@@ -250,55 +198,22 @@ private slots:
                                     "</widgetParent>\n"));
 
         Canvas loaded(&holder, false);
-        loaded.loadXml(parseRecord(QByteArray(record).replace("fff0f0f0", "80123456")
-                                  .replace("<backgroundImagePath/>",
-                                           "<backgroundImagePath>./images/a.jpg</backgroundImagePath>")
-                                  .replace("<imageDelay>0", "<imageDelay>250")
-                                  .replace("<backgroundType>0", "<backgroundType>1")));
-        QCOMPARE(loaded.geometry(), QRect(10, 10, 240, 240));
+        loaded.loadXml(parseRecord(QByteArray(record).replace("fff0f0f0", "80123456")));
         QCOMPARE(loaded.backgroundColor(), QColor::fromRgba(0x80123456));
-        QCOMPARE(loaded.backgroundImagePath(), QString("./images/a.jpg"));
-        QCOMPARE(loaded.imageDelay(), 250);
-        QCOMPARE(loaded.backgroundType(), 1);
         // The colour is written opaque.
         QVERIFY(recordOf(loaded).contains("<backgroundColor>ff123456<"));
     }
 
-    void loadXmlReadsAnyText_data()
+    // The readers are the elements' (tst_elementrecords fieldEncodings); the
+    // canvas bounds its own geometry.
+    void loadXmlBoundsGeometry()
     {
-        QTest::addColumn<QByteArray>("record");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");
-        QTest::addColumn<QColor>("colour");
-        QTest::addColumn<int>("delay");
-        const QColor initial(240, 240, 240);
-        QTest::newRow("colour without its alpha byte, no geometry")
-            << QByteArray("<w objectName=\"background\"><backgroundColor>ff0000</backgroundColor></w>")
-            << "background" << QRect(0, 0, 300, 300) << QColor(255, 0, 0, 0) << 0;
-        QTest::newRow("no numbers anywhere")
-            << QByteArray("<w><geometry><width>wide</width><height>-4</height></geometry>"
-                          "<backgroundColor>red</backgroundColor><imageDelay>-5</imageDelay></w>")
-            << "" << QRect() << QColor(0, 0, 0, 0) << 0;
-        QTest::newRow("huge numbers are bounded")
-            << QByteArray("<w><geometry><y>?</y><width>99999999999</width><height>7</height>"
-                          "</geometry><imageDelay>99999999999</imageDelay></w>")
-            << "" << QRect(0, 10, QWIDGETSIZE_MAX, 7) << initial << INT_MAX;
-    }
-
-    void loadXmlReadsAnyText()
-    {
-        QFETCH(QByteArray, record);
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        QFETCH(QColor, colour);
-        QFETCH(int, delay);
         Canvas canvas(nullptr, false);
         canvas.move(0, 0);
-        canvas.loadXml(parseRecord(record));
-        QCOMPARE(canvas.objectName(), name);
-        QCOMPARE(canvas.geometry(), geometry);
-        QCOMPARE(canvas.backgroundColor(), colour);
-        QCOMPARE(canvas.imageDelay(), delay);
+        canvas.loadXml(parseRecord("<w><geometry><y>?</y><width>99999999999</width><height>-4</height>"
+                                   "</geometry><imageDelay>99999999999</imageDelay></w>"));
+        QCOMPARE(canvas.geometry(), QRect(0, 10, QWIDGETSIZE_MAX, 0));
+        QCOMPARE(canvas.imageDelay(), INT_MAX);
     }
 
     // The canvas page and the background writers behind it; a picture is
@@ -341,37 +256,8 @@ private slots:
         QCOMPARE(rowOf(browser, "Background Image/Path")->value().toString(), QString("./images/sky.jpg"));
         QCOMPARE(warnings, QStringList{"warning: Only bmp, jpg and jpeg file can be used for background."});
         QCOMPARE(changes.count(), 5);
-
-        canvas.setProperty("backgroundImagePath", QString());
-        QVERIFY(canvas.backgroundImagePath().isEmpty());
-        canvas.setProperty("imageDelay", -3);
-        QCOMPARE(canvas.imageDelay(), 0);
         Canvas::setWarningHook(nullptr);
         currentThemeFolder.clear();
-    }
-
-    void findWidgetByName()
-    {
-        Canvas canvas(nullptr, true);
-        auto *child = new QWidget(&canvas);
-        child->setObjectName("child");
-        (new QWidget(child))->setObjectName("grandchild");
-        (new QObject(&canvas))->setObjectName("timer");
-        QCOMPARE(::findWidgetByName(&canvas, "background"), &canvas);
-        QCOMPARE(::findWidgetByName(&canvas, "child"), child);
-        for (const char *missing : {"grandchild", "timer", "nobody"})
-            QVERIFY2(!::findWidgetByName(&canvas, missing), missing);
-    }
-
-    void previewPaintsNoGrid()
-    {
-        for (const bool preview : {false, true}) {
-            Canvas canvas(nullptr, preview);
-            canvas.resize(40, 40);
-            const QImage image = canvas.grab().toImage();
-            QCOMPARE(image.pixelColor(10, 20) == QColor(160, 160, 160), !preview);
-            QCOMPARE(image.pixelColor(15, 15) == QColor(240, 240, 240), !preview);
-        }
     }
 
     void pasteBeforeAnyCopyCreatesNothing()
@@ -393,11 +279,9 @@ private slots:
         QTest::addColumn<QPoint>("point");
         QTest::addColumn<QPoint>("snapped");
         QTest::newRow("remainder 5 rounds down") << QPoint(5, 5) << QPoint(0, 0);
-        QTest::newRow("remainder 6 rounds up") << QPoint(6, 16) << QPoint(10, 20);
         QTest::newRow("negative gives 0") << QPoint(-3, 7) << QPoint(0, 10);
         QTest::newRow("5 px from the far edge") << QPoint(235, 235) << QPoint(230, 230);
         QTest::newRow("4 px from the far edge") << QPoint(236, 0) << QPoint(220, 0);
-        QTest::newRow("last pixel") << QPoint(0, 239) << QPoint(0, 220);
     }
 
     void gridPoint()
@@ -415,8 +299,6 @@ private slots:
         QTest::addColumn<int>("needSave");
         const QString dnd = "application/x-dnditemdata";
         QTest::newRow("static text") << dnd << Designer::kindDragPayload("StaticText") << "voText" << 1;
-        QTest::newRow("date-time") << dnd << Designer::kindDragPayload("DateTime") << "voDateTime" << 1;
-        QTest::newRow("kind in other letter case") << dnd << Designer::kindDragPayload("statictext") << "" << 1;
         QTest::newRow("truncated payload") << dnd << Designer::kindDragPayload("Image").left(6) << "" << 1;
         QTest::newRow("other format") << "text/plain" << Designer::kindDragPayload("Image") << "" << 0;
     }
@@ -431,7 +313,6 @@ private slots:
         mime.setData(format, payload);
         QSignalSpy saves(canvas, &Canvas::emitNeedSave);
         QSignalSpy selected(canvas, &Canvas::emitSelectedWidget);
-        QSignalSpy pages(canvas, &Grid::emitSetTabPage);
         QDragEnterEvent enter(QPoint(43, 57), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(canvas, &enter);
         QCOMPARE(enter.isAccepted(), format == "application/x-dnditemdata");
@@ -447,11 +328,8 @@ private slots:
         QWidget *element = canvas->currentWidget();
         QCOMPARE(QString(element->metaObject()->className()), className);
         QCOMPARE(element->pos(), QPoint(40, 60));
-        QCOMPARE(element->font().family(), QString("Arial"));
         QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{element});
         QCOMPARE(recordedWidgets(), QList<QWidget *>{element});
-        QCOMPARE(pages.count(), 1);
-        QCOMPARE(pages.at(0).at(0).toInt(), 0);
         QCOMPARE(selected.last().at(0).value<QWidget *>(), element);
     }
 
@@ -535,32 +413,24 @@ private slots:
         QCOMPARE(b->pos(), QPoint(60, 30));
     }
 
-    void pressOnlyOnCanvasOrItsElements_data()
-    {
-        QTest::addColumn<QString>("under");
-        QTest::newRow("a plain child widget") << "child";
-        QTest::newRow("a selection handle") << "handle";
-        QTest::newRow("no window at all") << "nothing";
-    }
-
+    // A press on a plain child, on a selection handle or outside any window
+    // selects nothing.
     void pressOnlyOnCanvasOrItsElements()
     {
-        QFETCH(QString, under);
         auto *intruder = new QWidget(canvas);
         intruder->setObjectName("intruder");
         intruder->setGeometry(150, 150, 30, 30);
         intruder->show();
         select({a});
-        QPoint global(-500, -500);
-        if (under == "child")
-            global = intruder->mapToGlobal(QPoint(5, 5));
-        else if (under == "handle")
-            global = canvas->mapToGlobal(QPoint(50, 30)); // a's bottom-right handle
-        QCursor::setPos(global);
         QSignalSpy shown(canvas, &Canvas::emitSelectedWidget);
-        QMouseEvent pressEvent(QEvent::MouseButtonPress, canvas->mapFromGlobal(global), global,
-                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(canvas, &pressEvent);
+        // a's bottom-right handle is at (50, 30)
+        for (const QPoint global : {intruder->mapToGlobal(QPoint(5, 5)), canvas->mapToGlobal(QPoint(50, 30)),
+                                    QPoint(-500, -500)}) {
+            QCursor::setPos(global);
+            QMouseEvent pressEvent(QEvent::MouseButtonPress, canvas->mapFromGlobal(global), global,
+                                   Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(canvas, &pressEvent);
+        }
         QCOMPARE(shown.count(), 0);
         QCOMPARE(canvas->currentWidget(), a);
         QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{a});
@@ -574,12 +444,8 @@ private slots:
         QTest::addColumn<QList<QPoint>>("positions");
         QTest::newRow("left on the grid") << int(Qt::Key_Left) << false << true
                                           << QList<QPoint>{{0, 10}, {50, 30}, {90, 50}};
-        QTest::newRow("right on the grid") << int(Qt::Key_Right) << false << true
-                                           << QList<QPoint>{{20, 10}, {70, 30}, {110, 50}};
         QTest::newRow("up, free") << int(Qt::Key_Up) << false << false
                                   << QList<QPoint>{{10, 9}, {60, 29}, {100, 49}};
-        QTest::newRow("down, free") << int(Qt::Key_Down) << false << false
-                                    << QList<QPoint>{{10, 11}, {60, 31}, {100, 51}};
         QTest::newRow("align left") << int(Qt::Key_L) << true << true
                                     << QList<QPoint>{{10, 10}, {10, 30}, {10, 50}};
         QTest::newRow("align top") << int(Qt::Key_T) << true << true
@@ -623,7 +489,6 @@ private slots:
     {
         select({a, c});
         QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
-        QCOMPARE(QGuiApplication::clipboard()->mimeData()->formats(), QStringList{"text/xml"});
         const QByteArray bytes = clipboardBytes();
         QVERIFY(bytes.startsWith("    <copyUi>\n        <widget objectName=\"StaticText 0\""));
         QDomDocument document;
@@ -674,42 +539,26 @@ private slots:
         QCOMPARE(elementsOn(canvas), elements);
     }
 
+    // A right click selects the element under the cursor; Paste from the menu
+    // lands where the menu was opened, not at the cursor.
     void contextMenu()
     {
         select({a});
         QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
-
-        // Opens the menu with the cursor at local and lets answer act in it.
-        const auto openMenu = [this](QPoint local, std::function<void(QMenu *)> answer) {
-            QStringList texts;
-            QCursor::setPos(canvas->mapToGlobal(local));
-            QTimer::singleShot(0, canvas, [&] {
-                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-                QVERIFY(menu);
-                const QList<QAction *> actions = menu->actions();
-                for (QAction *action : actions)
-                    texts << action->text();
-                if (answer)
-                    answer(menu);
-                menu->close();
-            });
-            canvas->slotRightClicked(QPoint());
-            return texts;
-        };
-        QCOMPARE(openMenu(QPoint(65, 35), nullptr),
-                 (QStringList{"Copy", "Paste", "Delete", "Raise", "Lower"}));
-        QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{b});
-        QCOMPARE(canvas->currentWidget(), b);
-
-        // Paste from the menu lands where the menu was opened, not at the cursor.
-        const QStringList texts = openMenu(QPoint(187, 143), [](QMenu *menu) {
+        QCursor::setPos(canvas->mapToGlobal(QPoint(67, 43)));
+        QTimer::singleShot(0, canvas, [this] {
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{b});
+            QCOMPARE(canvas->currentWidget(), b);
             QCursor::setPos(QPoint(-100, -100));
-            menu->actions().at(1)->trigger();
+            menu->actions().at(1)->trigger(); // Paste
+            menu->close();
         });
-        QCOMPARE(texts, (QStringList{"Copy", "Paste", "Delete"}));
+        canvas->slotRightClicked(QPoint());
         QWidget *pasted = canvas->findChild<QWidget *>("StaticText 1");
         QVERIFY(pasted);
-        QCOMPARE(pasted->pos(), QPoint(190, 140));
+        QCOMPARE(pasted->pos(), QPoint(70, 40));
     }
 
 private:

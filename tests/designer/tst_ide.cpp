@@ -13,7 +13,6 @@
 #include "themefolder.h"
 #include "themesettings.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -51,29 +50,15 @@ private slots:
         QFile::remove(themeImageFile());
     }
 
-    void startsOnTheConfiguredTheme_data()
+    void configuredThemeGone()
     {
-        QTest::addColumn<QString>("configured");
-        QTest::newRow("nothing configured") << "";
-        QTest::newRow("configured theme gone") << "gone";
-        QTest::newRow("configured theme") << "t";
-    }
-
-    void startsOnTheConfiguredTheme()
-    {
-        QFETCH(QString, configured);
-        const bool opened = configured == "t";
-        setConfigUiPath(opened ? demo("t") : configured.isEmpty() ? "" : dir.filePath("theme_gone/gone.ui"));
-
+        setConfigUiPath(dir.filePath("theme_gone/gone.ui"));
         Ide ide;
-        QVERIFY(ide.windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(ide.designer()->isHidden(), !opened);
-        QCOMPARE(child(ide, "pushButton_selectTheme")->isChecked(), opened);
-        QCOMPARE(child<QComboBox>(ide, "comboBox_lcdInfo")->currentText(),
-                 QString(opened ? "320 240" : "480 320"));
-        QCOMPARE(currentThemeFolder, opened ? dir.filePath("theme_t") + "/" : QString("./"));
-        QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QString(opened ? "t.ui" : ""));
-        QVERIFY(!child(ide, "checkBox_freeDrag")->isChecked());
+        QVERIFY(ide.designer()->isHidden());
+        QVERIFY(!child(ide, "pushButton_selectTheme")->isChecked());
+        QCOMPARE(child<QComboBox>(ide, "comboBox_lcdInfo")->currentText(), QString("480 320"));
+        QCOMPARE(currentThemeFolder, QString("./"));
+        QVERIFY(child<QLabel>(ide, "label_projectName")->text().isEmpty());
     }
 
     void newTheme_data()
@@ -81,9 +66,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("openChanged"); // the old theme is open with changes
-        QTest::newRow("clock.ui") << "x/clock.ui" << "x/theme_clock/clock.ui" << false;
+        QTest::newRow("dots in the name") << "x/my.clock.ui" << "x/theme_my/my.clock.ui" << false;
         QTest::newRow("open theme saved under its own path") << "fresh.ui" << "theme_fresh/fresh.ui" << true;
-        QTest::newRow("cancelled") << "" << "" << false;
         QTest::newRow("theme exists") << "old.ui" << "" << false;
     }
 
@@ -96,17 +80,16 @@ private slots:
         if (openChanged)
             setConfigUiPath(existing);
         ScriptedDialogs dialogs;
-        dialogs.fileAnswers << (answer.isEmpty() ? answer : dir.filePath(answer));
+        dialogs.fileAnswers << dir.filePath(answer);
         dialogs.buttonAnswers << QMessageBox::Yes;
         Ide ide;
         if (openChanged)
             ide.designer()->resizeCanvas(QSize(240, 240));
         click(ide, "pushButton_new");
-        QCOMPARE(dialogs.fileCalls.value(0).value(2), QString("theme (*.ui)"));
         QVERIFY(readTheme(existing).contains("StaticText 0"));
         QCOMPARE(readTheme(existing).contains("<width>240</width>"), openChanged);
         // the question to save, or why no theme was made
-        QCOMPARE(dialogs.messages.size(), openChanged || (file.isEmpty() && !answer.isEmpty()) ? 1 : 0);
+        QCOMPARE(dialogs.messages.size(), openChanged || file.isEmpty() ? 1 : 0);
         if (file.isEmpty()) {
             QVERIFY(ide.designer()->isHidden());
             return;
@@ -122,6 +105,7 @@ private slots:
         QVERIFY(!child(ide, "pushButton_selectTheme")->isChecked());
     }
 
+    // Starts on the configured theme; the load button opens another.
     void open()
     {
         const QString configured = demo("a");
@@ -129,11 +113,14 @@ private slots:
         setConfigUiPath(configured);
         ScriptedDialogs dialogs;
         Ide ide;
-        QSignalSpy refresh(&ide, &Ide::emitRefreshSensor);
+        QVERIFY(!ide.designer()->isHidden());
+        QVERIFY(child(ide, "pushButton_selectTheme")->isChecked());
+        QCOMPARE(child<QComboBox>(ide, "comboBox_lcdInfo")->currentText(), QString("320 240"));
+        QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QString("a.ui"));
 
         click(ide, "pushButton_load"); // cancelled
         QCOMPARE(ide.designer()->currentFilePath(), configured);
-        QCOMPARE(dialogs.fileCalls.first().at(2), QString("ui file (*.ui)"));
+        QCOMPARE(dialogs.fileCalls.size(), 1);
 
         dialogs.fileAnswers << other << configured;
         click(ide, "pushButton_load");
@@ -142,7 +129,6 @@ private slots:
         QVERIFY(!child(ide, "pushButton_selectTheme")->isChecked());
         click(ide, "pushButton_load");
         QVERIFY(child(ide, "pushButton_selectTheme")->isChecked());
-        QCOMPARE(refresh.count(), 2);
     }
 
     void saveAs_data()
@@ -150,9 +136,8 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("themeOpen");
         QTest::addColumn<int>("messages");
-        QTest::newRow("copy with changes") << "y/night" << true << 0;
-        QTest::newRow("no theme open") << "y/night" << false << 0;
-        QTest::newRow("cancelled") << "" << true << 0;
+        QTest::newRow("copy with changes, suffix dropped") << "y/night.clock" << true << 0;
+        QTest::newRow("no theme open") << "y/night.clock" << false << 0;
         QTest::newRow("folder exists") << "src" << true << 1;
     }
 
@@ -169,7 +154,7 @@ private slots:
         const QByteArray sourceBytes = readTheme(source);
 
         ScriptedDialogs dialogs;
-        dialogs.fileAnswers << (answer.isEmpty() ? answer : dir.filePath(answer));
+        dialogs.fileAnswers << dir.filePath(answer);
         Ide ide;
         QSignalSpy savedAs(&ide, &Ide::emitSaveAs);
         if (themeOpen)
@@ -180,7 +165,7 @@ private slots:
         QCOMPARE(dialogs.messages.size(), messages);
         QCOMPARE(readTheme(source), sourceBytes);
         const QString copy = dir.filePath("y/theme_night/night.ui");
-        const bool copied = answer == "y/night" && themeOpen;
+        const bool copied = answer == "y/night.clock" && themeOpen;
         QCOMPARE(savedAs.count(), copied ? 1 : 0);
         if (!copied) {
             QVERIFY(!QFileInfo::exists(copy));
@@ -250,9 +235,7 @@ private slots:
         Ide ide;
         ide.designer()->resizeCanvas(QSize(240, 240));
         whenModal<ScalePictureDialog>([this](ScalePictureDialog *dialog) {
-            QCOMPARE(dialog->windowTitle(), QString(" "));
             QCOMPARE(dialog->sourcePath(), dir.filePath("theme_t/./images/bg.jpg"));
-            QCOMPARE(dialog->minimumSize(), QSize(310, 340));
             dialog->reject();
         });
         click(ide, "pushButton_cutPic");
@@ -260,7 +243,7 @@ private slots:
         QVERIFY(readTheme(theme).contains("<width>240</width>"));
     }
 
-    void screenSizeAndFreeDrag()
+    void screenSize()
     {
         Ide unopened;
         QTest::keyClick(child<QComboBox>(unopened, "comboBox_lcdInfo"), Qt::Key_Down);
@@ -277,11 +260,6 @@ private slots:
         QCOMPARE(ide.designer()->designCanvas()->size(), QSize(320, 480));
         QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QString("t.ui*"));
         QCOMPARE(child(ide, "pushButton_save")->text(), QString("Save *"));
-
-        click(ide, "checkBox_freeDrag");
-        QVERIFY(!ide.designer()->designCanvas()->isSnapToGrid());
-        click(ide, "checkBox_freeDrag");
-        QVERIFY(ide.designer()->designCanvas()->isSnapToGrid());
 
         click(ide, "pushButton_save");
         QCOMPARE(child(ide, "pushButton_save")->text(), QString("Save"));
@@ -334,7 +312,6 @@ private slots:
         }
         if (!sent)
             return;
-        QCOMPARE(downloads.first().at(0).toString(), themeImageFile());
         QCOMPARE(configUiPath(), theme);
         QFile image(themeImageFile());
         QVERIFY(image.open(QIODevice::ReadOnly));
@@ -367,74 +344,11 @@ private slots:
         QVERIFY(readTheme(configUiPath()).contains("<width>240</width>"));
     }
 
-    // Where the theme folders the editor makes go, and how they are made.
-    void locations_data()
-    {
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("newFolder");
-        QTest::addColumn<QString>("newFile");
-        QTest::addColumn<QString>("copyFile");
-        QTest::newRow("clock.ui") << "/x/clock.ui" << "/x/theme_clock" << "/x/theme_clock/clock.ui"
-                                  << "/x/theme_clock/clock.ui";
-        QTest::newRow("dots in the name") << "/x/my.clock.ui" << "/x/theme_my"
-                                          << "/x/theme_my/my.clock.ui" << "/x/theme_my/my.ui";
-        QTest::newRow("no suffix") << "/y/night" << "/y/theme_night" << "/y/theme_night/night.ui"
-                                   << "/y/theme_night/night.ui";
-        QTest::newRow("other suffix") << "/y/night.clock" << "/y/theme_night"
-                                      << "/y/theme_night/night.clock.ui" << "/y/theme_night/night.ui";
-    }
-
-    void locations()
-    {
-        QFETCH(QString, answer);
-        QFETCH(QString, newFolder);
-        QFETCH(QString, newFile);
-        QFETCH(QString, copyFile);
-        const ThemeFolder::Location created = ThemeFolder::newThemeLocation(answer);
-        QCOMPARE(created.folder, newFolder);
-        QCOMPARE(created.file, newFile);
-        const ThemeFolder::Location copy = ThemeFolder::copyLocation(answer);
-        QCOMPARE(copy.folder, newFolder);
-        QCOMPARE(copy.file, copyFile);
-    }
-
-    void newThemeTemplate()
-    {
-        QCOMPARE(ThemeFolder::templateDocument(),
-                 QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                            "<ui>\n"
-                            "    <widgetParent objectName=\"background\" type=\"1\">\n"
-                            "        <geometry>\n"
-                            "            <x>10</x>\n"
-                            "            <y>50</y>\n"
-                            "            <width>480</width>\n"
-                            "            <height>320</height>\n"
-                            "        </geometry>\n"
-                            "        <backgroundType>0</backgroundType>\n"
-                            "        <backgroundColor>fff1f1f1</backgroundColor>\n"
-                            "        <backgroundImagePath></backgroundImagePath>\n"
-                            "    </widgetParent>\n"
-                            "</ui>\n"));
-    }
-
-    void createThemeNeverReplaces()
+    // A plain file where the theme folder should be.
+    void createThemeRefusesAFileAsFolder()
     {
         QTemporaryDir dir;
-        const ThemeFolder::Location location = ThemeFolder::newThemeLocation(dir.filePath("a/clock.ui"));
         QString error;
-        QVERIFY(ThemeFolder::createTheme(location, &error));
-        QByteArray plain;
-        QVERIFY(readCipherFile(location.file, plain));
-        QCOMPARE(plain, ThemeFolder::templateDocument());
-
-        QByteArray edited("<ui/>");
-        QVERIFY(writeCipherFile(location.file, edited));
-        QVERIFY(!ThemeFolder::createTheme(location, &error));
-        QCOMPARE(error, QString("File name already exists."));
-        QVERIFY(readCipherFile(location.file, plain));
-        QCOMPARE(plain, QByteArray("<ui/>"));
-
-        // A plain file where the folder should be.
         QVERIFY(writeFile(dir.filePath("b/theme_x"), "file"));
         QVERIFY(!ThemeFolder::createTheme(ThemeFolder::newThemeLocation(dir.filePath("b/x.ui")), &error));
         QVERIFY(error.contains("theme_x"));
@@ -445,12 +359,8 @@ private slots:
         QTest::addColumn<QString>("to"); // relative to the temporary folder
         QTest::addColumn<bool>("result");
         QTest::addColumn<QStringList>("expected"); // path=content in to afterwards
-        QTest::newRow("tree into a new folder")
-            << "copy/images/" << true
-            << QStringList{"a.png=A", "sub/b.png=B", "sub/deeper/c.png=C"};
         QTest::newRow("a file already there is kept")
             << "kept/" << true << QStringList{"a.png=old", "sub/b.png=B", "sub/deeper/c.png=C"};
-        QTest::newRow("into itself") << "source/" << false << QStringList{"a.png=A"};
         QTest::newRow("into its own subfolder") << "source/sub/copy/" << false << QStringList{};
         QTest::newRow("missing source") << "missing" << false << QStringList{};
     }

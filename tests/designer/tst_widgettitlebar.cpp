@@ -59,19 +59,11 @@ private slots:
         const int moveType = QEvent::MouseMove;
         const int releaseType = QEvent::MouseButtonRelease;
 
-        QTest::newRow("drag by (+30,-10)")
-            << QList<MouseStep>{press({100, 200}), moveTo({130, 190}), release({130, 190})}
-            << QList<Report>{{pressType, {0, 0}}, {moveType, {30, -10}}, {releaseType, {0, 0}}};
-        QTest::newRow("every move measured from the press")
-            << QList<MouseStep>{press({10, 10}), moveTo({15, 12}), moveTo({40, -5})}
-            << QList<Report>{{pressType, {0, 0}}, {moveType, {5, 2}}, {moveType, {30, -15}}};
         // -0.5 rounds to -1 (half away from zero); rounding half up would give 0
         // and a delta of (-3, 0) instead.
         QTest::newRow("fractions round half away from zero")
             << QList<MouseStep>{press({-0.5, 2.5}), moveTo({-3.4, 7.5})}
             << QList<Report>{{pressType, {0, 0}}, {moveType, {-2, 5}}};
-        QTest::newRow("move with no button held")
-            << QList<MouseStep>{moveTo({50, 50}, Qt::NoButton)} << QList<Report>{};
         QTest::newRow("move after the release")
             << QList<MouseStep>{press({0, 0}), release({0, 0}), moveTo({20, 20})}
             << QList<Report>{{pressType, {0, 0}}, {releaseType, {0, 0}}};

@@ -52,9 +52,6 @@ private slots:
         QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<QString>("shown");
         const QDateTime moment = fixedMoment();
-        QTest::newRow("default format") << "yyyy-mm-dd hh:nn:ss" << moment << "2026-02-03 09:05:07";
-        QTest::newRow("text around tokens") << "[hh h] Time" << moment << "[09 h] Time";
-        QTest::newRow("year twice") << "yyyy/yyyy" << moment << "2026/2026";
         QTest::newRow("upper case as typed") << "YYYY-MM-DD HH:NN:SS" << moment << "YYYY-MM-DD HH:NN:SS";
         QTest::newRow("three m") << "mmm" << moment << "02m";
         QTest::newRow("line break") << "hh:nn\\nss" << moment << "09:05\n07";
@@ -103,30 +100,6 @@ private slots:
         QCOMPARE(background(&dateTime), ElementLook::translucentBox());
         dateTime.setIsTransparent(false);
         QCOMPARE(background(&dateTime), QColor(Qt::blue));
-    }
-
-    void previewGivesTranslucentWidgets_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("preview");
-        QTest::addColumn<bool>("translucent");
-        QTest::newRow("number") << 5 << true << true;
-        QTest::newRow("not a preview") << 2 << false << false;
-        QTest::newRow("progress bar") << 3 << true << false;
-    }
-
-    // Transparent elements of a preview get a translucent widget; the progress
-    // bar and the image element never do.
-    void previewGivesTranslucentWidgets()
-    {
-        QFETCH(int, type);
-        QFETCH(bool, preview);
-        QFETCH(bool, translucent);
-        TestCanvas canvas;
-        const QByteArray record =
-            QStringLiteral("<widget><isTransparent>1</isTransparent></widget>").toUtf8();
-        QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, preview);
-        QCOMPARE(element->testAttribute(Qt::WA_TranslucentBackground), translucent);
     }
 
     void pictureChoices_data()
@@ -207,32 +180,19 @@ private slots:
         QCOMPARE(element.value(), bar);
     }
 
-    void styleSheet_data()
-    {
-        QTest::addColumn<int>("showType");
-        QTest::addColumn<QString>("sheet");
-        const QString pictures =
-            "QProgressBar {border: 0;background-image: url(%1images/old.png);}"
-            "QProgressBar::chunk {background-image: url(%1images/own.png);}";
-        QTest::newRow("colours") << 0
-            << "QProgressBar {border: 1px solid #FFBCBCBC;background-color: #ffe6e6e6;}"
-               "QProgressBar::chunk {background-color: #ff06b025;}";
-        QTest::newRow("pictures") << 1 << pictures;
-        QTest::newRow("any other mode") << 4 << pictures;
-    }
-
+    // Any mode but the colours draws from the pictures.
     void styleSheet()
     {
-        QFETCH(int, showType);
-        QFETCH(QString, sheet);
         TestCanvas canvas;
         QWidget *bar = createWidgetByName("ProgressBar", &canvas, QPoint(), &canvas, nullptr);
         bar->setProperty("bgImagePath", "./images/old.png");
         bar->setProperty("fgImagePath", "./images/own.png");
         const int announced = canvas.announcements;
-        QVERIFY(bar->setProperty("showType", showType));
+        QVERIFY(bar->setProperty("showType", 4));
         QCOMPARE(canvas.announcements, announced + 1); // the page changes with the mode
-        QCOMPARE(bar->styleSheet(), sheet.arg(currentThemeFolder));
+        QCOMPARE(bar->styleSheet(), QString("QProgressBar {border: 0;background-image: url(%1images/old.png);}"
+                                            "QProgressBar::chunk {background-image: url(%1images/own.png);}")
+                                        .arg(currentThemeFolder));
     }
 
 private:

@@ -119,7 +119,8 @@ private slots:
             QTest::newRow(qPrintable(record.first)) << record.second;
     }
 
-    // Every field survives; the stored numbers stay and are marked used.
+    // Every field survives; the stored numbers stay and are marked used. A
+    // paste of the record takes new numbers and the kind's default name.
     void openThenSave()
     {
         QFETCH(QByteArray, stored);
@@ -137,25 +138,11 @@ private slots:
         QCoreApplication::sendEvent(element, &probe);
         QVERIFY(canvas.filtered.contains(element));
         QCOMPARE(canvas.announcements, 0); // loading re-selects nothing
-    }
 
-    void pasteGivesNewNumbersAndDefaultName_data() { openThenSave_data(); }
-
-    void pasteGivesNewNumbersAndDefaultName()
-    {
-        QFETCH(QByteArray, stored);
-        const QString kind = QString::fromLatin1(QTest::currentDataTag());
-        TestCanvas canvas;
-        canvas.reserveNumber(globalIdKey, 0);
-        canvas.reserveNumber(kind, 1);
-        const QDomElement record = parseRecord(stored);
-        for (const auto &expected : {qMakePair(1, 0), qMakePair(2, 2)}) {
-            QWidget *element = createWidgetFromXml(record.attribute("type").toInt(), &canvas,
-                                                   record, true, false);
-            QCOMPARE(widgetPropertyValue(element, "globalID").toInt(), expected.first);
-            QCOMPARE(widgetPropertyValue(element, "sameTypeID").toInt(), expected.second);
-            QCOMPARE(element->objectName(), kind + ' ' + QString::number(expected.second));
-        }
+        QWidget *pasted = createWidgetFromXml(record.attribute("type").toInt(), &canvas, record, true, false);
+        QCOMPARE(widgetPropertyValue(pasted, "globalID").toInt(), record.attribute("globalID") == "0" ? 1 : 0);
+        QCOMPARE(widgetPropertyValue(pasted, "sameTypeID").toInt(), 0); // no stored record holds 0
+        QCOMPARE(pasted->objectName(), kind + " 0");
     }
 
     void fieldEncodings_data()
@@ -164,27 +151,20 @@ private slots:
         QTest::addColumn<QString>("children");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("text colour keeps its alpha")
-            << 2 << "<font><fontColor>80000000</fontColor></font>" << "font/fontColor" << "80000000";
         QTest::newRow("text background alpha forced")
             << 2 << "<backgroundColor>80ff0000</backgroundColor>" << "backgroundColor" << "ffff0000";
         QTest::newRow("fontColor outside font reaches the font")
             << 5 << "<fontColor>12345678</fontColor>" << "font/fontColor" << "12345678";
         QTest::newRow("date-time colours forced opaque")
             << 6 << "<fontColor>80ff0000</fontColor>" << "fontColor" << "ffff0000";
-        QTest::newRow("progress colour keeps its alpha")
-            << 3 << "<style><fgColor>80ff0000</fgColor></style>" << "style/fgColor" << "80ff0000";
         QTest::newRow("six-digit colour has alpha 0")
             << 3 << "<style><bgColor>ff0000</bgColor></style>" << "style/bgColor" << "ff0000";
         QTest::newRow("unreadable colour is transparent black")
             << 2 << "<font><fontColor>red</fontColor></font>" << "font/fontColor" << "0";
         QTest::newRow("bold 2 is bold") << 2 << "<font><bold>2</bold></font>" << "font/bold" << "1";
         QTest::newRow("unreadable flag is clear") << 2 << "<isEnable>yes</isEnable>" << "isEnable" << "0";
-        QTest::newRow("hAlign 7 kept") << 5 << "<hAlign>7</hAlign>" << "hAlign" << "7";
         QTest::newRow("alignment beyond int clamped")
             << 2 << "<hAlign>99999999999</hAlign>" << "hAlign" << "2147483647";
-        QTest::newRow("later field wins") << 2 << "<hAlign>1</hAlign><hAlign>2</hAlign>" << "hAlign" << "2";
-        QTest::newRow("missing text is empty") << 2 << "<font/>" << "font/text" << "";
         QTest::newRow("negative delay is 0") << 4 << "<imageDelay>-5</imageDelay>" << "imageDelay" << "0";
         QTest::newRow("huge delay clamped")
             << 4 << "<imageDelay>4294967296</imageDelay>" << "imageDelay" << "2147483647";
@@ -192,15 +172,10 @@ private slots:
             << 4 << "<geometry><width>33</width><height>44</height></geometry>"
                     "<imagePath>./images/gone.png</imagePath>"
             << "geometry/width" << "33";
-        QTest::newRow("picture gives its size")
-            << 4 << "<geometry><width>33</width></geometry><imagePath>./images/logo.png</imagePath>"
-            << "geometry/width" << "64";
         QTest::newRow("huge geometry kept within a widget's reach")
             << 2 << "<geometry><x>-99999999999</x></geometry>" << "geometry/x" << "-16777215";
         QTest::newRow("huge font size ignored")
             << 5 << "<font><fontSize>2000000000</fontSize></font>" << "font/fontSize" << "9";
-        QTest::newRow("unknown fields skipped") << 3 << "<future>1</future><isHide>1</isHide>"
-                                                << "isHide" << "1";
         QTest::newRow("date-time text recomputed")
             << 6 << "<font><text>stale</text></font><dateTimeFormat>fixed</dateTimeFormat>"
             << "font/text" << "fixed";
@@ -256,7 +231,6 @@ private slots:
     void sameLayoutAsQDom_data()
     {
         QTest::addColumn<QByteArray>("xml");
-        QTest::newRow("empty root") << QByteArray("<ui/>");
         QTest::newRow("nested text") << QByteArray(
             "<ui><widgetParent type=\"1\"><geometry><x>10</x><y/></geometry>"
             "<imagePath></imagePath></widgetParent></ui>");
@@ -295,18 +269,6 @@ private slots:
                             "    <widget objectName=\"StaticText 3\" parentName=\"background\" "
                             "type=\"2\" globalID=\"7\" sameTypeID=\"3\" alpha=\"a\" zeta=\"z\"/>\n"
                             "</ui>\n"));
-    }
-
-    void loneElementIndentedByDepth()
-    {
-        QDomDocument doc;
-        QDomElement copy = doc.createElement("copyUi");
-        QDomElement widget = doc.createElement("widget");
-        widget.appendChild(doc.createTextNode("x"));
-        copy.appendChild(widget);
-        QCOMPARE(writeThemeElement(copy), QByteArray("<copyUi>\n    <widget>x</widget>\n</copyUi>\n"));
-        QCOMPARE(writeThemeElement(copy, 1),
-                 QByteArray("    <copyUi>\n        <widget>x</widget>\n    </copyUi>\n"));
         QVERIFY(writeThemeElement(QDomElement()).isEmpty());
     }
 

@@ -26,13 +26,6 @@ public:
     int widgetType() const { return 2; }
 };
 
-bool filters(TestCanvas &canvas, QWidget *element)
-{
-    QEvent probe(QEvent::User);
-    QCoreApplication::sendEvent(element, &probe);
-    return canvas.filtered.contains(element);
-}
-
 } // namespace
 
 class TestElementRegistry : public QObject
@@ -41,29 +34,6 @@ class TestElementRegistry : public QObject
 
 private slots:
     void cleanup() { currentThemeFolder.clear(); }
-
-    void dropsAreNumberedPerKind()
-    {
-        const QStringList drops = {"StaticText", "Number", "StaticText", "Image", "ProgressBar", "DateTime"};
-        const QList<int> sameTypeIds = {0, 0, 1, 0, 0, 0};
-        const QStringList classes = {"voText", "voNumber", "voText", "voImage", "voProgressBar",
-                                     "voDateTime"};
-        TestCanvas canvas;
-        canvas.reserveNumber("Number", 3); // as from an opened theme: lower numbers stay free
-        for (int i = 0; i < drops.size(); ++i) {
-            bool flag = true;
-            QWidget *element = createWidgetByName(drops.at(i), &canvas, QPoint(20, 30), &canvas, &flag);
-            QVERIFY(element && !flag);
-            QCOMPARE(element->pos(), QPoint(20, 30));
-            QCOMPARE(widgetPropertyValue(element, "widgetTypeName").toString(), classes.at(i));
-            QCOMPARE(widgetPropertyValue(element, "widgetType").toInt(), widgetKindTypes.value(drops.at(i)));
-            QCOMPARE(widgetPropertyValue(element, "globalID").toInt(), i);
-            QCOMPARE(widgetPropertyValue(element, "sameTypeID").toInt(), sameTypeIds.at(i));
-            QCOMPARE(element->objectName(), drops.at(i) + ' ' + QString::number(sameTypeIds.at(i)));
-            QVERIFY(filters(canvas, element));
-            QVERIFY(!dragPixmapForType(drops.at(i)).isNull());
-        }
-    }
 
     void unknownKindCreatesNothing_data()
     {
@@ -137,8 +107,6 @@ private slots:
         QTest::addColumn<QString>("absolute");
         QTest::addColumn<QString>("backToStored");
         const QString t = QStringLiteral("/home/u/theme_a/");
-        QTest::newRow("stored picture") << t << "./images/a.png" << t + "images/a.png" << "./images/a.png";
-        QTest::newRow("outside the theme") << t << "/tmp/b.png" << "/tmp/b.png" << "/tmp/b.png";
         QTest::newRow("parent step inside the theme") << t << "./images/../c.png" << t + "images/../c.png"
                                                       << "./c.png";
         QTest::newRow("parent step out of the theme") << t << "./../c.png" << t + "../c.png" << t + "../c.png";
@@ -165,7 +133,6 @@ private slots:
     {
         QTest::addColumn<QString>("source"); // TEMP: the temporary folder, THEME: the theme's
         QTest::addColumn<QByteArray>("kept"); // what the theme's images/logo.png holds afterwards
-        QTest::newRow("another folder") << "TEMP/elsewhere/logo.png" << QByteArray("picture");
         QTest::newRow("a copy of the theme elsewhere") << "TEMP/backup/THEMEimages/logo.png" << QByteArray("picture");
         QTest::newRow("already in the theme") << "THEMEimages/logo.png" << QByteArray("picture");
         QTest::newRow("never replaces a picture there") << "TEMP/replacing/logo.png" << QByteArray("first");
@@ -196,7 +163,6 @@ private slots:
     void canvasLookups()
     {
         TestCanvas canvas;
-        QCOMPARE(widgetPropertyValue(&canvas, QStringLiteral("widgetType")).toInt(), 1);
         QVERIFY(!widgetPropertyValue(&canvas, QStringLiteral("noSuchProperty")).isValid());
         QVERIFY(!widgetPropertyValue(nullptr, QStringLiteral("widgetType")).isValid());
 

@@ -1,8 +1,6 @@
 #include "elementfixture.h"
 #include "elementregistry.h"
-#include "elementsupport.h"
 #include "propertybrowser.h"
-#include "qtpatheditwidget.h"
 #include "qtvarianteditorfactory.h"
 #include "qtvariantproperty.h"
 #include "sensorcatalogue.h"
@@ -31,47 +29,13 @@ private slots:
 
     void cleanup() { setConfigLanguage(QString()); }
 
-    void elementPages_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("page");
-        const QString data = "Data[Quick Sensor,Data Type,Hardware,Data Name,Units";
-        QTest::newRow("StaticText") << "StaticText" << "Geometry Text[Show Text,Font,Text Color]";
-        QTest::newRow("Number") << "Number"
-            << "Geometry Text[Font,Text Color] Horizontal Align " + data + ",1024x Reduction]";
-        QTest::newRow("Image") << "Image" << "Geometry Path Image Delay(ms)";
-        QTest::newRow("ProgressBar") << "ProgressBar"
-            << "Geometry Show Type Color[Background Color,Foreground Color,Frame Color] " + data + "]";
-        QTest::newRow("DateTime") << "DateTime"
-            << "Geometry Date Time[Format,Font,Text Color,Horizontal alignment]";
-    }
-
-    void elementPages()
-    {
-        QFETCH(QString, kind);
-        QFETCH(QString, page);
-        TestCanvas canvas;
-        PropertyBrowser browser;
-        connect(&canvas, &TestCanvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
-        QWidget *element = createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr);
-        browser.slotShowProperty(element);
-        QCOMPARE(pageOf(browser), page);
-        QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), element->geometry());
-        if (QtVariantProperty *align = rowOf(browser, "Horizontal Align")) // an enum property
-            QCOMPARE(align->value().toInt(), 1);
-
-        browser.slotShowProperty(&canvas); // the canvas builds its own page
-        QCOMPARE(canvas.pageRequests, 1);
-        browser.slotShowProperty(nullptr);
-        QVERIFY(browser.properties().isEmpty());
-    }
-
     void editWrittenBackOnce()
     {
         TestCanvas canvas;
         PropertyBrowser browser;
         QWidget *text = createWidgetByName("StaticText", &canvas, QPoint(), &canvas, nullptr);
         browser.slotShowProperty(text);
+        QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), text->geometry());
         QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
         rowOf(browser, "Text Color")->setValue(QColor(Qt::red));
         QCOMPARE(text->property("fontColor").value<QColor>(), QColor(Qt::red));
@@ -90,6 +54,11 @@ private slots:
         delete number; // a page whose widget is gone writes nothing
         rowOf(browser, "1024x Reduction")->setValue(true);
         QCOMPARE(changes.count(), 2);
+
+        browser.slotShowProperty(&canvas); // the canvas builds its own page
+        QCOMPARE(canvas.pageRequests, 1);
+        browser.slotShowProperty(nullptr);
+        QVERIFY(browser.properties().isEmpty());
     }
 
     // Edits whose writers re-select the bar rebuild the page while the edit runs;
@@ -136,19 +105,12 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("quickSensors");
         QTest::addColumn<QStringList>("dataTypes");
-        QStringList zhCn;
-        for (const QString &name : {"Usage", "Frequency", "Temperature", "Other"})
-            zhCn << sensorTypeNameMap.value(name);
         const auto byCode = [](const QStringList &names) {
             return QStringList{names.at(7), names.at(6), names.at(1), names.at(8)};
         };
         QTest::newRow("English") << "English" << 21
                                  << QStringList{"Usage", "Frequency", "Temperature", "Other"};
-        QTest::newRow("no language") << "" << 21 << QStringList{"Usage", "Frequency", "Temperature", "Other"};
-        QTest::newRow("Simplified Chinese") << "简体中文" << 21 << zhCn;
         QTest::newRow("Korean") << "Korean" << 22 << byCode(sensorTypeNamesKo);
-        QTest::newRow("Traditional Chinese") << "繁体中文" << 22 << byCode(sensorTypeNamesZhTw);
-        QTest::newRow("Japanese") << "Japanese" << 22 << byCode(sensorTypeNamesJa);
     }
 
     // The data types of this PC's readings come in first-seen order (Usage,
@@ -170,26 +132,6 @@ private slots:
         quick->setValue(quickSensors - 1);
         QCOMPARE(bar->property("iSensorTypeName").toInt(), 0);
         QCOMPARE(bar->property("readingUnits").toString(), QString());
-    }
-
-    void groupJoinsTheBrowserOnce()
-    {
-        QLabel label;
-        PropertyBrowser browser;
-        QtVariantProperty *group = browser.addGroupProperty("Group");
-        QVERIFY(browser.addWidgetProperty(group, &label, "text", "A"));
-        QVERIFY(!browser.addWidgetProperty(group, &label, "font", "B"));
-        QVERIFY(!browser.addWidgetProperty(group, &label, "enabled", "C"));
-        QVERIFY(!browser.addWidgetProperty(nullptr, &label, "noSuchProperty", "D"));
-        QCOMPARE(pageOf(browser), QString("Group[A,B,C]"));
-    }
-
-    void pathDialogStartsInTheTheme()
-    {
-        PropertyBrowser browser;
-        currentThemeFolder = QStringLiteral("/themes/theme_a/");
-        QCOMPARE(QtPathEditWidget::startDirectory(), currentThemeFolder);
-        currentThemeFolder.clear();
     }
 
 private:

@@ -1,0 +1,27 @@
+#include "sensorboundelement.h"
+
+#include "elementsupport.h"
+
+void SensorBoundElement::setISensorName(int index)
+{
+    m_binding.chooseSensor(index);
+    selectWidgetOnCanvas(m_element);
+}
+
+void SensorBoundElement::setISensorTypeName(int index)
+{
+    m_binding.chooseType(index);
+    selectWidgetOnCanvas(m_element);
+}
+
+void SensorBoundElement::setIReadingName(int index)
+{
+    m_binding.chooseReading(index);
+    selectWidgetOnCanvas(m_element);
+}
+
+void SensorBoundElement::setIFastSensor(int key)
+{
+    m_binding.chooseFastSensor(key);
+    selectWidgetOnCanvas(m_element);
+}
