@@ -59,6 +59,9 @@ private slots:
         QCOMPARE(canvas.pageRequests, 1);
         browser.slotShowProperty(nullptr);
         QVERIFY(browser.properties().isEmpty());
+        // a name the widget does not declare adds no row, whatever its type
+        QVERIFY(!browser.addTypedProperty(nullptr, text, QVariant::String, "noSuchProperty", "Missing"));
+        QVERIFY(browser.properties().isEmpty());
     }
 
     // Edits whose writers re-select the bar rebuild the page while the edit runs;
