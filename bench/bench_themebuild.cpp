@@ -49,8 +49,8 @@ int main(int argc, char **argv)
         nodes << numberXml(id++, 250, 10 + 40 * i, testFamily, 16 + 4 * i, false, i + 1);
     for (int i = 0; i < 3; ++i)
         nodes << dateTimeXml(id++, 250, 220 + 30 * i, QStringLiteral("yyyy-mm-dd hh:nn:ss"), testFamily, 12 + 2 * i);
-    nodes << imageXml(id++, 400, 10, 64, 64, "./images/logo.png")
-          << imageXml(id++, 400, 90, 32, 32, "./images/icon.bmp");
+    nodes << imageXml(id++, 400, 10, 64, 64, "./images/logo.png");
+    nodes << imageXml(id++, 400, 90, 32, 32, "./images/icon.bmp");
     for (int i = 0; i < 2; ++i)
         nodes << progressBarXml(id++, 10, 290 + 14 * i, 200, 12, 1, "./images/bar_bg.png", "./images/bar_fg.png");
     ok = ok && writeTheme(themeFile, nodes);

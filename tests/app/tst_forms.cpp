@@ -24,7 +24,12 @@ namespace {
 
 SensorItem item(const QString &sensorName, int classCode)
 {
-    return SensorItem{sensorName, classCode, QStringLiteral("Reading"), 0, /*type*/ 1};
+    SensorItem item;
+    item.sensorName = sensorName;
+    item.classCode = classCode;
+    item.readingName = QStringLiteral("Reading");
+    item.type = 1;
+    return item;
 }
 
 template<typename T>

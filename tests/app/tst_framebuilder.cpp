@@ -87,7 +87,10 @@ private slots:
             asked.append(key);
             // type and value; "b" has no match (type 0), so its value is not sent
             const int type = key == "a" ? 1 : key == "c" ? 8 : 0;
-            return SensorItem{{}, 0, {}, 0, type, 0, key == "a" ? 45.6 : key == "c" ? 513 : 99};
+            SensorItem item;
+            item.type = type;
+            item.value = key == "a" ? 45.6 : key == "c" ? 513 : 99;
+            return item;
         };
 
         const QByteArray frame = FrameBuilder::fastSensorFrame(keys, resolve);
@@ -145,7 +148,11 @@ private slots:
     // The first reading of the same sensor, reading name and type gives the value.
     void refreshBoundValues()
     {
-        const SensorItem bound{"CPU", 0, "Load", 0, /*type*/ 7, 0, /*value*/ 1};
+        SensorItem bound;
+        bound.sensorName = "CPU";
+        bound.readingName = "Load";
+        bound.type = 7;
+        bound.value = 1;
         const auto like = [&bound](int type, double value) {
             SensorItem item = bound;
             item.type = type;
