@@ -12,7 +12,7 @@ out="$root/out/clazy"
 jobs=$(nproc 2>/dev/null || echo 2)
 
 if ! command -v clazy >/dev/null; then
-    echo "clazy is not installed (Debian package clazy; scripts/setup.sh installs it)" >&2
+    echo "clazy is not installed (Debian package clazy; scripts/setup.sh --test installs it)" >&2
     exit 2
 fi
 
@@ -24,9 +24,17 @@ fi
 #     (no QML), so change signals would be API without a listener.
 export CLAZY_CHECKS="level0,level1,no-qproperty-without-notify"
 
-if [ ! -f "$out/CMakeCache.txt" ]; then
-    cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER=clazy -DCORVANE_TESTS=ON -DCORVANE_BENCH=ON >/dev/null
+# Warnings are this script's findings, listed below, not build errors.
+options=(-DCMAKE_CXX_COMPILER=clazy -DCORVANE_TESTS=ON -DCORVANE_BENCH=ON -DCORVANE_WERROR=OFF)
+
+# A cache keeps the options it was made with, so a build folder made with
+# other options (an older version of this script) is made afresh.
+stamp="$out/clazy-options"
+if [ -f "$out/CMakeCache.txt" ] && [ "$(cat "$stamp" 2>/dev/null)" != "${options[*]}" ]; then
+    rm -rf "$out"
 fi
+cmake -S "$root" -B "$out" "${options[@]}" >/dev/null
+echo "${options[*]}" >"$stamp"
 
 # The checks run while compiling, so every file is compiled again each time.
 log=$(mktemp)

@@ -22,7 +22,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   done
 fi
 
-bash "$root/scripts/setup.sh"
+bash "$root/scripts/setup.sh" --test
 bash "$root/scripts/configure.sh" fuzz
 
 # The theme and settings writers sync every file: in memory that costs nothing.

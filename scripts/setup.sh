@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs every Debian package Corvane needs to build, run and test.
-# Packages already present are skipped, so a second run is quick.
+# setup.sh [--test]: installs the Debian packages Corvane needs to build and
+# run; with --test also the tools of the tests, CI and the fuzzers.
+# Packages already present are skipped, so a second run is quick. As root it
+# calls apt-get directly, otherwise through sudo.
 set -euo pipefail
 
 packages=(
@@ -9,20 +11,30 @@ packages=(
   libhidapi-dev libasound2-dev
   fonts-dejavu-core fonts-wqy-microhei
   qttranslations5-l10n
-  xvfb xauth
-  clazy
-  clang libclang-rt-14-dev
 )
+case "${1:-}" in
+  --test) packages+=(
+            xvfb xauth
+            clazy
+            clang libclang-rt-14-dev) ;;
+  "") ;;
+  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+[ ${#missing[@]} -eq 0 ] && exit 0
 
-if [ ${#missing[@]} -gt 0 ]; then
-  sudo_cmd=()
-  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
-  export DEBIAN_FRONTEND=noninteractive
-  "${sudo_cmd[@]}" apt-get update -q
-  "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "setup.sh: missing packages: ${missing[*]}" >&2
+    echo "setup.sh: install them as root, or install sudo and run this again" >&2
+    exit 1
+  fi
+  as_root=(sudo)
 fi
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
+"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
