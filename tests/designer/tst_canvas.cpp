@@ -510,7 +510,8 @@ private slots:
         QCursor::setPos(canvas->mapToGlobal(QPoint(57, 83)));
         QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
-        for (const QString &name : QStringList{"StaticText 1", "StaticText 2"}) {
+        const QStringList names{"StaticText 1", "StaticText 2"};
+        for (const QString &name : names) {
             QWidget *pasted = canvas->findChild<QWidget *>(name);
             QVERIFY2(pasted, qPrintable(name));
             QCOMPARE(pasted->pos(), QPoint(60, 80));

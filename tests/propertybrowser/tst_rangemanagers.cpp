@@ -85,7 +85,8 @@ private Q_SLOTS:
         const QStringList range{"rangeChanged"};
         const QStringList rangeAndValue{"rangeChanged", "propertyChanged", "valueChanged"};
 
-        for (const QString &kind : QStringList{"int", "double"}) {
+        const QStringList kinds{"int", "double"};
+        for (const QString &kind : kinds) {
             auto row = [&](const char *name) -> QTestData & { return QTest::newRow(qPrintable(kind + ": " + name)) << kind; };
             row("value beyond range while at bound") << Triple{0, 10, 10} << "setValue" << QList<int>{15}
                                                      << QStringList() << Triple{0, 10, 10};
