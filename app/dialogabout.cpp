@@ -2,10 +2,10 @@
 #include "ui_dialogabout.h"
 
 #include "corvaneresources.h"
+#include "standarddialogs.h"
 #include "widgettitlebar.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -13,26 +13,7 @@ namespace {
 
 constexpr int guardMessageMs = 3000;
 
-QString openFileWithDialog(QWidget *parent, const QString &caption, const QString &dir,
-                           const QString &filter)
-{
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
-}
-
-DialogAbout::OpenFileChooser &openFileChooser()
-{
-    static DialogAbout::OpenFileChooser chooser = openFileWithDialog;
-    return chooser;
-}
-
 } // namespace
-
-DialogAbout::OpenFileChooser DialogAbout::setOpenFileChooser(OpenFileChooser chooser)
-{
-    OpenFileChooser previous = openFileChooser();
-    openFileChooser() = chooser ? std::move(chooser) : OpenFileChooser(openFileWithDialog);
-    return previous;
-}
 
 DialogAbout::DialogAbout(QWidget *parent)
     : QDialog(parent)
@@ -87,9 +68,9 @@ void DialogAbout::on_pushButton_2_clicked()
 
 void DialogAbout::on_toolButton_updatePath_clicked()
 {
-    const QString path = openFileChooser()(this, tr("Open Update File"),
-                                           QCoreApplication::applicationDirPath(),
-                                           QStringLiteral("file (update.bin)"));
+    const QString path = StandardDialogs::getOpenFileName(this, tr("Open Update File"),
+                                                          QCoreApplication::applicationDirPath(),
+                                                          QStringLiteral("file (update.bin)"));
     if (!path.isEmpty())
         ui->lineEdit_updatePath->setText(path);
 }

@@ -12,8 +12,6 @@
 #include <QPoint>
 #include <QString>
 
-#include <functional>
-
 class QTimer;
 
 namespace Ui {
@@ -25,15 +23,6 @@ class DialogAbout : public QDialog
     Q_OBJECT
 
 public:
-    // Picks a file to open: (parent, caption, start folder, filter) -> path,
-    // empty when cancelled. The default runs QFileDialog::getOpenFileName;
-    // tests put their own in its place.
-    using OpenFileChooser =
-        std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
-    // Installs a chooser (an empty one restores the default) and returns the
-    // one it replaces.
-    static OpenFileChooser setOpenFileChooser(OpenFileChooser chooser);
-
     explicit DialogAbout(QWidget *parent = nullptr);
     ~DialogAbout() override;
 

@@ -7,6 +7,7 @@
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 #include "selection.h"
+#include "standarddialogs.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -26,22 +27,6 @@ const QColor initialColour(240, 240, 240);
 const QColor dotColour(160, 160, 160);
 // Where a loaded canvas sits within its parent when its record names x and y.
 constexpr int loadedOffset = 10;
-
-Canvas::WarningHook &warningHook()
-{
-    static Canvas::WarningHook hook;
-    return hook;
-}
-
-void warn(QWidget *parent, const QString &title, const QString &text)
-{
-    if (warningHook()) {
-        warningHook()(parent, title, text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Ok, parent);
-    box.exec();
-}
 
 bool isBackgroundPicture(const QString &path)
 {
@@ -94,7 +79,9 @@ void Canvas::setBackgroundImagePath(const QString &path)
     }
     const QString absolute = toAbsolutePath(path);
     if (!isBackgroundPicture(absolute)) {
-        warn(this, tr("warning"), tr("Only bmp, jpg and jpeg file can be used for background."));
+        StandardDialogs::showMessage({QMessageBox::Warning, this, tr("warning"),
+                                      tr("Only bmp, jpg and jpeg file can be used for background."),
+                                      QString(), QMessageBox::Ok});
         emit emitSelectedWidget(this);
         return;
     }
@@ -281,11 +268,6 @@ void Canvas::clearWidgets()
 void Canvas::notifyNeedSave()
 {
     emit emitNeedSave();
-}
-
-void Canvas::setWarningHook(WarningHook hook)
-{
-    warningHook() = std::move(hook);
 }
 
 void Canvas::slotRaise()

@@ -12,7 +12,6 @@
 #include <QPointer>
 #include <QScopedPointer>
 
-#include <functional>
 #include <vector>
 
 class PropertyBrowser;
@@ -102,11 +101,6 @@ public:
     // The theme changed: emits emitNeedSave().
     void notifyNeedSave();
 
-    // Shows the warning a refused background picture gives. Tests replace
-    // the message box; an empty hook restores it.
-    using WarningHook = std::function<void(QWidget *parent, const QString &title,
-                                           const QString &text)>;
-    static void setWarningHook(WarningHook hook);
 
 signals:
     // The widget whose properties to show; null shows none.

@@ -1,7 +1,7 @@
 #include "designer.h"
 
 #include "canvas.h"
-#include "designerdialogs.h"
+#include "standarddialogs.h"
 #include "designerlogging.h"
 #include "elementregistry.h"
 #include "elementsupport.h"
@@ -224,7 +224,7 @@ QString Designer::backupFileName(const QString &themeFile, const QDateTime &when
 
 void Designer::warn(const QString &text, const QString &detail)
 {
-    DesignerDialogs::showMessage(
+    StandardDialogs::showMessage(
         {QMessageBox::Warning, this, tr("warning"), text, detail, QMessageBox::Ok});
 }
 
@@ -232,7 +232,7 @@ bool Designer::askSave()
 {
     if (!modified)
         return false;
-    const QMessageBox::StandardButton answer = DesignerDialogs::showMessage(
+    const QMessageBox::StandardButton answer = StandardDialogs::showMessage(
         {QMessageBox::NoIcon, nullptr, tr("warning"), tr("warning"),
          fileName + QLatin1Char('\n') + tr("The file has not been saved, do you want to save it?"),
          QMessageBox::Yes | QMessageBox::No});

@@ -4,7 +4,7 @@
 #include "canvas.h"
 #include "corvaneresources.h"
 #include "designer.h"
-#include "designerdialogs.h"
+#include "standarddialogs.h"
 #include "elementsupport.h"
 #include "scalepicturedialog.h"
 #include "settingsstore.h"
@@ -83,7 +83,7 @@ void Ide::showCanvasSize()
 
 void Ide::warn(const QString &text, const QString &detail)
 {
-    DesignerDialogs::showMessage({QMessageBox::Warning, this, tr("warning"), text, detail,
+    StandardDialogs::showMessage({QMessageBox::Warning, this, tr("warning"), text, detail,
                                   QMessageBox::Ok});
 }
 
@@ -126,7 +126,7 @@ void Ide::slotTitleMove(QEvent::Type type, QPoint delta)
 
 void Ide::on_pushButton_new_clicked()
 {
-    const QString answer = DesignerDialogs::getSaveFileName(
+    const QString answer = StandardDialogs::getSaveFileName(
         this, tr("New File"), applicationDir() + QStringLiteral("/newTheme"), tr("theme (*.ui)"));
     if (answer.isEmpty())
         return;
@@ -152,7 +152,7 @@ void Ide::on_pushButton_new_clicked()
 
 void Ide::on_pushButton_load_clicked()
 {
-    const QString file = DesignerDialogs::getOpenFileName(this, tr("Open File"), applicationDir(),
+    const QString file = StandardDialogs::getOpenFileName(this, tr("Open File"), applicationDir(),
                                                           tr("ui file (*.ui)"));
     if (file.isEmpty() || !designerWidget->slotOpenFile(file))
         return;
@@ -171,7 +171,7 @@ void Ide::on_pushButton_selectTheme_clicked()
     const QString source = designerWidget->currentFilePath();
     if (!QFileInfo(source).isFile())
         return; // no theme is open
-    const QString answer = DesignerDialogs::getSaveFileName(this, tr("Save as"), applicationDir(),
+    const QString answer = StandardDialogs::getSaveFileName(this, tr("Save as"), applicationDir(),
                                                             tr("theme folder(*)"));
     if (answer.isEmpty())
         return;
@@ -252,7 +252,7 @@ void Ide::on_pushButton_download_clicked()
     const QString image = themeImageFile();
     const QString refusal = oversizeMessage(QFileInfo(image).size());
     if (!refusal.isEmpty()) {
-        DesignerDialogs::showMessage({QMessageBox::Information, this, tr("File Size"), refusal,
+        StandardDialogs::showMessage({QMessageBox::Information, this, tr("File Size"), refusal,
                                       QString(), QMessageBox::Ok});
         slotDownloadEnd();
         return;

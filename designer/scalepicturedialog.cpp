@@ -1,6 +1,6 @@
 #include "scalepicturedialog.h"
 
-#include "designerdialogs.h"
+#include "standarddialogs.h"
 #include "elementsupport.h"
 #include "scalelabel.h"
 
@@ -149,12 +149,12 @@ void ScalePictureDialog::on_pushButton_ok_clicked()
     // Writing what the frame shows over a picture that did not load would
     // replace it with a black box.
     if (image.isNull()) {
-        DesignerDialogs::showMessage({QMessageBox::Warning, this, tr("warning"),
+        StandardDialogs::showMessage({QMessageBox::Warning, this, tr("warning"),
                                       tr("The picture cannot be loaded, so it is left as it is."),
                                       source, QMessageBox::Ok});
         return;
     }
-    const QMessageBox::StandardButton answer = DesignerDialogs::showMessage(
+    const QMessageBox::StandardButton answer = StandardDialogs::showMessage(
         {QMessageBox::Question, this, tr("notice"),
          tr("Clicking OK will overwrite the source file?"), QString(),
          QMessageBox::Yes | QMessageBox::No});
@@ -162,7 +162,7 @@ void ScalePictureDialog::on_pushButton_ok_clicked()
         return;
     QString error;
     if (!writeFramedPicture(&error)) {
-        DesignerDialogs::showMessage({QMessageBox::Warning, this, tr("warning"),
+        StandardDialogs::showMessage({QMessageBox::Warning, this, tr("warning"),
                                       tr("The picture cannot be written."), error,
                                       QMessageBox::Ok});
     }

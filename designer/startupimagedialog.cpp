@@ -2,7 +2,7 @@
 #include "ui_startupimagedialog.h"
 
 #include "corvaneresources.h"
-#include "designerdialogs.h"
+#include "standarddialogs.h"
 #include "elementsupport.h"
 #include "widgettitlebar.h"
 
@@ -87,7 +87,7 @@ void StartupImageDialog::on_pushButton_ok_clicked()
 
 void StartupImageDialog::on_toolButton_startupPic_clicked()
 {
-    const QString source = DesignerDialogs::getOpenFileName(
+    const QString source = StandardDialogs::getOpenFileName(
         this, tr("Open File"), QCoreApplication::applicationDirPath(),
         tr("Image (*.bmp *.jpeg *.jpg)"));
     if (source.isEmpty())
@@ -98,7 +98,7 @@ void StartupImageDialog::on_toolButton_startupPic_clicked()
     // A picture that could not be copied into the theme would be missing
     // from the built image; the path stays as it was.
     if (!QFileInfo(absolute).isFile()) {
-        DesignerDialogs::showMessage({QMessageBox::Warning, this, tr("warning"),
+        StandardDialogs::showMessage({QMessageBox::Warning, this, tr("warning"),
                                       tr("The picture cannot be copied into the theme folder."),
                                       absolute, QMessageBox::Ok});
         return;
@@ -111,7 +111,7 @@ void StartupImageDialog::on_pushButton_setBgColor_clicked()
     // A cancelled colour dialog answers with an invalid colour; the colour
     // chosen before stays.
     const QColor chosen =
-        DesignerDialogs::getColor(Qt::red, this, tr("Select background color"));
+        StandardDialogs::getColor(Qt::red, this, tr("Select background color"));
     if (!chosen.isValid())
         return;
     bgColor = chosen;

@@ -5,6 +5,7 @@
 #include "dialogabout.h"
 #include "sensorcatalogue.h"
 #include "settingsstore.h"
+#include "standarddialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -73,10 +74,10 @@ QByteArray report(const QByteArray &text)
 // Chooses the update file through the file dialog's stand-in (empty: cancelled).
 void choose(DialogAbout &dialog, const QString &answer)
 {
-    const DialogAbout::OpenFileChooser previous = DialogAbout::setOpenFileChooser(
+    const StandardDialogs::FileNameHook previous = StandardDialogs::setOpenFileNameHook(
         [&](QWidget *, const QString &, const QString &, const QString &) { return answer; });
     child<QToolButton>(dialog, "toolButton_updatePath")->click();
-    DialogAbout::setOpenFileChooser(previous);
+    StandardDialogs::setOpenFileNameHook(previous);
 }
 
 } // namespace

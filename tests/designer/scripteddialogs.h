@@ -1,7 +1,7 @@
 #ifndef CORVANE_TESTS_SCRIPTEDDIALOGS_H
 #define CORVANE_TESTS_SCRIPTEDDIALOGS_H
 
-#include "designerdialogs.h"
+#include "standarddialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,20 +22,20 @@ class ScriptedDialogs
 public:
     ScriptedDialogs()
     {
-        DesignerDialogs::setOpenFileNameHook(
+        StandardDialogs::setOpenFileNameHook(
             [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
                 fileCalls << QStringList{caption, dir, filter};
                 return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
             });
-        DesignerDialogs::setSaveFileNameHook(
+        StandardDialogs::setSaveFileNameHook(
             [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
                 fileCalls << QStringList{caption, dir, filter};
                 return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
             });
-        DesignerDialogs::setColorHook([this](const QColor &, QWidget *, const QString &) {
+        StandardDialogs::setColorHook([this](const QColor &, QWidget *, const QString &) {
             return colorAnswers.isEmpty() ? QColor() : colorAnswers.takeFirst();
         });
-        DesignerDialogs::setMessageHook([this](const DesignerDialogs::Message &message) {
+        StandardDialogs::setMessageHook([this](const StandardDialogs::Message &message) {
             messages << message;
             if (!buttonAnswers.isEmpty())
                 return buttonAnswers.takeFirst();
@@ -44,10 +44,10 @@ public:
     }
     ~ScriptedDialogs()
     {
-        DesignerDialogs::setOpenFileNameHook({});
-        DesignerDialogs::setSaveFileNameHook({});
-        DesignerDialogs::setColorHook({});
-        DesignerDialogs::setMessageHook({});
+        StandardDialogs::setOpenFileNameHook({});
+        StandardDialogs::setSaveFileNameHook({});
+        StandardDialogs::setColorHook({});
+        StandardDialogs::setMessageHook({});
     }
     ScriptedDialogs(const ScriptedDialogs &) = delete;
     ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
@@ -57,7 +57,7 @@ public:
     QList<QMessageBox::StandardButton> buttonAnswers;
 
     QList<QStringList> fileCalls; // caption, folder, filter
-    QList<DesignerDialogs::Message> messages;
+    QList<StandardDialogs::Message> messages;
 };
 
 // The child of parent with that object name.

@@ -8,6 +8,7 @@
 #include "elementsupport.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
+#include "scripteddialogs.h"
 #include "selection.h"
 #include "themexmlwriter.h"
 #include "widgethandle.h"
@@ -229,10 +230,7 @@ private slots:
         PropertyBrowser browser;
         connect(&canvas, &Canvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
         QSignalSpy changes(&browser, &PropertyBrowser::emitPropertyChange);
-        QStringList warnings;
-        Canvas::setWarningHook([&](QWidget *, const QString &title, const QString &text) {
-            warnings << title + ": " + text;
-        });
+        ScriptedDialogs dialogs;
         canvas.announceSelectedWidget(&canvas);
         QCOMPARE(pageOf(browser), QString("Geometry Background Type Background Color[Background Color]"));
 
@@ -254,9 +252,11 @@ private slots:
         rowOf(browser, "Background Image/Path")->setValue(elsewhere.filePath("sky.png"));
         QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
         QCOMPARE(rowOf(browser, "Background Image/Path")->value().toString(), QString("./images/sky.jpg"));
-        QCOMPARE(warnings, QStringList{"warning: Only bmp, jpg and jpeg file can be used for background."});
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.at(0).icon, QMessageBox::Warning);
+        QCOMPARE(dialogs.messages.at(0).title + ": " + dialogs.messages.at(0).text,
+                 QString("warning: Only bmp, jpg and jpeg file can be used for background."));
         QCOMPARE(changes.count(), 5);
-        Canvas::setWarningHook(nullptr);
         currentThemeFolder.clear();
     }
 

@@ -1,9 +1,9 @@
-#include "designerdialogs.h"
+#include "standarddialogs.h"
 
 #include <QColorDialog>
 #include <QFileDialog>
 
-namespace DesignerDialogs {
+namespace StandardDialogs {
 
 namespace {
 
@@ -86,4 +86,4 @@ QMessageBox::StandardButton showMessage(const Message &message)
     return QMessageBox::StandardButton(box.exec());
 }
 
-} // namespace DesignerDialogs
+} // namespace StandardDialogs

@@ -1,5 +1,5 @@
-#ifndef CORVANE_DESIGNERDIALOGS_H
-#define CORVANE_DESIGNERDIALOGS_H
+#ifndef CORVANE_STANDARDDIALOGS_H
+#define CORVANE_STANDARDDIALOGS_H
 
 #include <QColor>
 #include <QMessageBox>
@@ -9,11 +9,11 @@
 
 class QWidget;
 
-// The standard modal dialogs the designer and its dialogs run. Each call goes
-// through a hook that runs the real dialog by default; tests install their
-// own answers in its place. Installing an empty hook restores the dialog;
-// each setter returns the hook it replaces.
-namespace DesignerDialogs {
+// The standard modal dialogs of both windows and their dialogs (open, save,
+// colour, message). Each call goes through a hook that runs the real dialog
+// by default; tests install their own answers in its place. Installing an
+// empty hook restores the dialog; each setter returns the hook it replaces.
+namespace StandardDialogs {
 
 // (parent, caption, start folder or proposed file, filter) -> chosen path,
 // empty when cancelled.
@@ -49,6 +49,6 @@ QString getSaveFileName(QWidget *parent, const QString &caption, const QString &
 QColor getColor(const QColor &initial, QWidget *parent, const QString &title);
 QMessageBox::StandardButton showMessage(const Message &message);
 
-} // namespace DesignerDialogs
+} // namespace StandardDialogs
 
 #endif
