@@ -216,8 +216,9 @@ void MainWindow::slotRefreshSensorList()
     if (!QFileInfo(path).isFile())
         return;
     showConfiguredThemeName();
-    if (!ThemeSensorList::load(path, &sensorList))
-        slotSetStatusBar(tr("theme file cannot be read: %1").arg(path), errorMessageMs);
+    ThemeFile::ReadError error;
+    if (!ThemeSensorList::load(path, &sensorList, &error))
+        slotSetStatusBar(error.message(), errorMessageMs);
 }
 
 void MainWindow::slotIconActived(QSystemTrayIcon::ActivationReason reason)

@@ -1,38 +1,25 @@
 #include "themesensorlist.h"
 
+#include "elementkinds.h"
 #include "sensorcatalogue.h"
 #include "sensorresolution.h"
-#include "themecipher.h"
-#include "themedocument.h"
+#include "themerecord.h"
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QFileInfo>
 
 namespace ThemeSensorList {
 
 namespace {
-constexpr int progressBarKind = 3;
-constexpr int numberKind = 5;
 
 void readBinding(const QDomElement &widget, SensorItem *item)
 {
-    for (QDomNode sensor = widget.firstChild(); !sensor.isNull(); sensor = sensor.nextSibling()) {
-        if (sensor.nodeName() != QLatin1String("sensor"))
-            continue;
-        for (QDomNode field = sensor.firstChild(); !field.isNull(); field = field.nextSibling()) {
-            const QString name = field.nodeName();
-            const QString text = field.toElement().text();
-            if (name == QLatin1String("fastSensor"))
-                item->valid = text.toInt();
-            else if (name == QLatin1String("sensorTypeName"))
-                item->type = sensorTypeNames.indexOf(text);
-            else if (name == QLatin1String("sensorName"))
-                item->sensorName = text;
-            else if (name == QLatin1String("readingName"))
-                item->readingName = text;
-        }
-    }
+    const ThemeRecord::SensorFields sensor =
+        ThemeRecord::readSensor(widget.lastChildElement(QStringLiteral("sensor")));
+    item->valid = sensor.fastSensor;
+    item->type = sensorTypeNames.indexOf(sensor.typeName);
+    item->sensorName = sensor.sensorName;
+    item->readingName = sensor.readingName;
 }
 
 // False when the key resolves to no reading.
@@ -53,22 +40,17 @@ bool resolveFastSensor(SensorItem *item)
 }
 }
 
-QList<SensorItem> fromDocument(const QByteArray &xml)
+QList<SensorItem> fromDocument(const QDomDocument &document)
 {
     QList<SensorItem> list;
-    QDomDocument document;
-    if (!parseThemeDocument(xml, document))
-        return list;
-    const QDomElement root = document.documentElement();
-    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        if (node.nodeName() != QLatin1String("widget"))
-            continue;
-        const QDomElement widget = node.toElement();
-        const int kind = widget.attribute(QStringLiteral("type")).toInt();
-        if (kind != progressBarKind && kind != numberKind)
+    for (QDomElement widget = document.documentElement().firstChildElement(QStringLiteral("widget"));
+         !widget.isNull(); widget = widget.nextSiblingElement(QStringLiteral("widget"))) {
+        const int kind = ThemeRecord::toInt(widget.attribute(QStringLiteral("type")));
+        if (kind != ProgressBarKind && kind != NumberKind)
             continue;
         SensorItem item;
-        item.globalID = quint8(widget.attribute(QStringLiteral("globalID")).toUInt() + 1);
+        // As the build numbers the element on the device.
+        item.globalID = quint8((ThemeRecord::toInt(widget.attribute(QStringLiteral("globalID"))) & 255) + 1);
         readBinding(widget, &item);
         if (item.valid != 0 && !resolveFastSensor(&item))
             continue;
@@ -77,14 +59,12 @@ QList<SensorItem> fromDocument(const QByteArray &xml)
     return list;
 }
 
-bool load(const QString &path, QList<SensorItem> *list)
+bool load(const QString &path, QList<SensorItem> *list, ThemeFile::ReadError *error)
 {
-    if (path.isEmpty() || !QFileInfo(path).isFile())
+    QDomDocument document;
+    if (!ThemeFile::read(path, document, error))
         return false;
-    QByteArray xml;
-    if (!readCipherFile(path, xml))
-        return false;
-    *list = fromDocument(xml);
+    *list = fromDocument(document);
     return true;
 }
 

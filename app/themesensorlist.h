@@ -2,8 +2,9 @@
 #define CORVANE_THEMESENSORLIST_H
 
 #include "sensoritem.h"
+#include "themefile.h"
 
-#include <QByteArray>
+#include <QDomDocument>
 #include <QList>
 #include <QString>
 
@@ -13,12 +14,11 @@
 // resolves to; one that resolves to nothing is left out.
 namespace ThemeSensorList {
 
-QList<SensorItem> fromDocument(const QByteArray &xml);
+QList<SensorItem> fromDocument(const QDomDocument &document);
 
-// Reads and deciphers the theme file into *list. A missing or unreadable file
-// returns false and leaves *list as it was; a file that is no theme document
-// gives an empty list (so does one nested too deep to parse safely).
-bool load(const QString &path, QList<SensorItem> *list);
+// Reads the theme file into *list. A file that cannot be used returns false,
+// leaves *list as it was and says why in *error (when given).
+bool load(const QString &path, QList<SensorItem> *list, ThemeFile::ReadError *error = nullptr);
 
 }
 

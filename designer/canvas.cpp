@@ -19,6 +19,7 @@
 #include <algorithm>
 
 using namespace ElementRecord;
+using namespace ThemeRecord;
 
 namespace {
 
@@ -122,7 +123,8 @@ void Canvas::saveXml(QDomDocument *doc, QDomElement parent)
 void Canvas::loadXml(const QDomNode &node)
 {
     const QDomElement record = node.toElement();
-    setObjectName(record.attribute(QStringLiteral("objectName")));
+    // The canvas keeps its own name whatever the record calls it: elements
+    // find their canvas, and reserve their numbers on it, by that name.
     for (QDomElement child = record.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         const QString tag = child.tagName();

@@ -8,6 +8,7 @@
 #include "grid.h"
 #include "propertybrowser.h"
 #include "themecipher.h"
+#include "themefile.h"
 #include "themeloader.h"
 #include "themexmlwriter.h"
 #include "widgetbox.h"
@@ -261,7 +262,7 @@ bool Designer::slotOpenFile(const QString &path)
     QDomDocument document;
     QString error;
     if (!ThemeLoader::read(path, document, &error)) {
-        warn(tr("The theme cannot be opened."), path + QLatin1Char('\n') + error);
+        warn(tr("The theme cannot be opened."), error);
         return false;
     }
     askSave();
@@ -274,6 +275,12 @@ bool Designer::slotOpenFile(const QString &path)
     currentThemeFolder = QFileInfo(path).absolutePath() + QLatin1Char('/');
     ThemeLoader::load(canvas, document, false);
     resetModified(fileName);
+    const QStringList changes = ThemeFile::openingChanges(document);
+    if (!changes.isEmpty()) {
+        DesignerDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
+                                      tr("The theme was opened with these changes:"),
+                                      changes.join(QLatin1Char('\n')), QMessageBox::Ok});
+    }
 
     propertyBrowser->slotShowProperty(nullptr);
     update();

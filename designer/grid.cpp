@@ -475,7 +475,7 @@ bool Grid::pasteClipboard()
     bool created = false;
     for (QDomElement record = root.firstChildElement(QStringLiteral("widget")); !record.isNull();
          record = record.nextSiblingElement(QStringLiteral("widget"))) {
-        const int type = ElementRecord::toInt(record.attribute(QStringLiteral("type")));
+        const int type = ThemeRecord::toInt(record.attribute(QStringLiteral("type")));
         QWidget *element = createWidgetFromXml(type, m_canvas, record, true, false);
         if (!element)
             continue;
@@ -486,7 +486,7 @@ bool Grid::pasteClipboard()
             m_canvas->announceSelectedWidget(element);
         } else {
             const QPoint stored =
-                ElementRecord::geometryOf(record.firstChildElement(QStringLiteral("geometry")))
+                ThemeRecord::geometryOf(record.firstChildElement(QStringLiteral("geometry")))
                     .topLeft();
             element->move(anchor + stored - least);
         }

@@ -2,6 +2,7 @@
 
 #include "elementsupport.h"
 #include "themecipher.h"
+#include "themerecord.h"
 #include "themexmlwriter.h"
 
 #include <QDir>
@@ -52,16 +53,16 @@ void ThemeFolder::createThemeFile(QDomDocument &doc, QDomNode &parent)
     canvas.setAttribute(QStringLiteral("type"), 1);
 
     QDomElement geometry = doc.createElement(QStringLiteral("geometry"));
-    geometry.appendChild(createTextElement(doc, QStringLiteral("x"), QStringLiteral("10")));
-    geometry.appendChild(createTextElement(doc, QStringLiteral("y"), QStringLiteral("50")));
-    geometry.appendChild(createTextElement(doc, QStringLiteral("width"), QStringLiteral("480")));
-    geometry.appendChild(createTextElement(doc, QStringLiteral("height"), QStringLiteral("320")));
+    geometry.appendChild(ThemeRecord::createTextElement(doc, QStringLiteral("x"), QStringLiteral("10")));
+    geometry.appendChild(ThemeRecord::createTextElement(doc, QStringLiteral("y"), QStringLiteral("50")));
+    geometry.appendChild(ThemeRecord::createTextElement(doc, QStringLiteral("width"), QStringLiteral("480")));
+    geometry.appendChild(ThemeRecord::createTextElement(doc, QStringLiteral("height"), QStringLiteral("320")));
     canvas.appendChild(geometry);
-    canvas.appendChild(createTextElement(doc, QStringLiteral("backgroundType"), QStringLiteral("0")));
+    canvas.appendChild(ThemeRecord::createTextElement(doc, QStringLiteral("backgroundType"), QStringLiteral("0")));
     canvas.appendChild(
-        createTextElement(doc, QStringLiteral("backgroundColor"), QStringLiteral("fff1f1f1")));
+        ThemeRecord::createTextElement(doc, QStringLiteral("backgroundColor"), QStringLiteral("fff1f1f1")));
     canvas.appendChild(
-        createTextElement(doc, QStringLiteral("backgroundImagePath"), QLatin1String("")));
+        ThemeRecord::createTextElement(doc, QStringLiteral("backgroundImagePath"), QLatin1String("")));
     parent.appendChild(canvas);
 }
 

@@ -4,18 +4,20 @@
 #include "designerlogging.h"
 #include "elementregistry.h"
 #include "findwidgetbyname.h"
-#include "themecipher.h"
-#include "themedocument.h"
+#include "elementkinds.h"
+#include "themefile.h"
+#include "themerecord.h"
 
 #include <QDomElement>
 
 bool ThemeLoader::read(const QString &path, QDomDocument &document, QString *error)
 {
-    document.clear();
-    QByteArray xml;
-    if (!readCipherFile(path, xml, error))
-        return false;
-    return parseThemeDocument(xml, document, error);
+    ThemeFile::ReadError readError;
+    if (ThemeFile::read(path, document, &readError))
+        return true;
+    if (error)
+        *error = readError.message();
+    return false;
 }
 
 void ThemeLoader::load(Canvas *canvas, const QDomDocument &document, bool preview)
@@ -23,7 +25,7 @@ void ThemeLoader::load(Canvas *canvas, const QDomDocument &document, bool previe
     for (QDomElement node = document.documentElement().firstChildElement(); !node.isNull();
          node = node.nextSiblingElement()) {
         if (node.tagName() == QLatin1String("widgetParent")) {
-            if (node.attribute(QStringLiteral("type")).toInt() == 1)
+            if (ThemeRecord::toInt(node.attribute(QStringLiteral("type"))) == CanvasKind)
                 canvas->loadXml(node);
         } else if (node.tagName() == QLatin1String("widget")) {
             // A parent that is another element, or no widget at all, would
@@ -31,8 +33,8 @@ void ThemeLoader::load(Canvas *canvas, const QDomDocument &document, bool previe
             const QString parentName = node.attribute(QStringLiteral("parentName"));
             if (findWidgetByName(canvas, parentName) != canvas)
                 qCDebug(lcDesigner) << "element placed on the canvas instead of" << parentName;
-            createWidgetFromXml(node.attribute(QStringLiteral("type")).toInt(), canvas, node,
-                                false, preview);
+            createWidgetFromXml(ThemeRecord::toInt(node.attribute(QStringLiteral("type"))), canvas,
+                                node, false, preview);
         }
     }
 }

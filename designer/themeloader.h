@@ -11,9 +11,9 @@ class Canvas;
 class ThemeLoader
 {
 public:
-    // Deciphers the theme file at path and parses it. A file that cannot be
-    // read, is not well-formed XML or nests too deep gives false, an empty
-    // document and *error (when given) saying why.
+    // Reads the theme file at path (see ThemeFile::read). A file that cannot
+    // be used gives false, an empty document and *error (when given) saying
+    // why.
     static bool read(const QString &path, QDomDocument &document, QString *error = nullptr);
 
     // Restores canvas from the document's "widgetParent" record (type 1) and

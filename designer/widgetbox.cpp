@@ -2,6 +2,7 @@
 
 #include "corvaneresources.h"
 #include "elementkinds.h"
+#include "elementregistry.h"
 
 #include <QHeaderView>
 #include <QIcon>

@@ -8,66 +8,9 @@
 
 #include <QWidget>
 
-#include <cmath>
-#include <limits>
-
 namespace ElementRecord {
 
-namespace {
-
-// Qt's own bound on widget sizes (QWIDGETSIZE_MAX); positions are kept within
-// the same distance either way so that no corner computation overflows.
-constexpr int maxExtent = (1 << 24) - 1;
-
-int clampedInt(qlonglong value)
-{
-    return int(qBound<qlonglong>(std::numeric_limits<int>::min(), value,
-                                 std::numeric_limits<int>::max()));
-}
-
-int childInt(const QDomElement &parent, const char *tag)
-{
-    return toInt(textOf(parent.firstChildElement(QLatin1String(tag))));
-}
-
-struct FontFields
-{
-    bool hasText = false;
-    QString text;
-    bool hasColour = false;
-    QColor colour;
-};
-
-// The fields of a "font" child, applied to font as they come.
-FontFields readFont(const QDomElement &fontElement, QFont &font)
-{
-    FontFields fields;
-    for (QDomElement child = fontElement.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        const QString tag = child.tagName();
-        const QString text = textOf(child);
-        if (tag == QLatin1String("fontName")) {
-            font.setFamily(text);
-        } else if (tag == QLatin1String("fontSize")) {
-            const int size = toInt(text);
-            if (size > 0 && size <= maxFontPointSize)
-                font.setPointSize(size);
-        } else if (tag == QLatin1String("bold")) {
-            font.setWeight(toFlag(text) ? QFont::Bold : QFont::Normal);
-        } else if (tag == QLatin1String("italic")) {
-            font.setStyle(toFlag(text) ? QFont::StyleItalic : QFont::StyleNormal);
-        } else if (tag == QLatin1String("fontColor")) {
-            fields.hasColour = true;
-            fields.colour = toColour(text);
-        } else if (tag == QLatin1String("text")) {
-            fields.hasText = true;
-            fields.text = text;
-        }
-    }
-    return fields;
-}
-
-} // namespace
+using namespace ThemeRecord;
 
 QDomElement appendHead(QDomDocument &doc, QDomNode &parent, const QWidget *element,
                        const widgetBase &base)
@@ -91,90 +34,6 @@ QDomElement appendHead(QDomDocument &doc, QDomNode &parent, const QWidget *eleme
     return record;
 }
 
-void appendText(QDomDocument &doc, QDomElement &parent, const QString &tag, const QString &text)
-{
-    // An empty text read from a record is not null; writing every empty text
-    // alike keeps a record's bytes through opening and saving.
-    parent.appendChild(createTextElement(doc, tag, text.isEmpty() ? QString() : text));
-}
-
-void appendNumber(QDomDocument &doc, QDomElement &parent, const QString &tag, int value)
-{
-    appendText(doc, parent, tag, QString::number(value));
-}
-
-void appendFlag(QDomDocument &doc, QDomElement &parent, const QString &tag, bool value)
-{
-    appendText(doc, parent, tag, value ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-QString colourText(QRgb argb)
-{
-    return QString::number(argb, 16);
-}
-
-void appendFont(QDomDocument &doc, QDomElement &parent, const QString &text, const QFont &font,
-                QRgb colour)
-{
-    QDomElement element = doc.createElement(QStringLiteral("font"));
-    appendText(doc, element, QStringLiteral("text"), text);
-    appendText(doc, element, QStringLiteral("fontName"), font.family());
-    appendText(doc, element, QStringLiteral("fontColor"), colourText(colour));
-    appendNumber(doc, element, QStringLiteral("fontSize"), font.pointSize());
-    appendFlag(doc, element, QStringLiteral("bold"), font.weight() > 57);
-    appendFlag(doc, element, QStringLiteral("italic"), font.style() != QFont::StyleNormal);
-    parent.appendChild(element);
-}
-
-int toInt(const QString &text)
-{
-    bool ok = false;
-    const qlonglong value = text.trimmed().toLongLong(&ok);
-    return ok ? clampedInt(value) : 0;
-}
-
-int toUnsigned(const QString &text)
-{
-    bool ok = false;
-    const qulonglong value = text.trimmed().toULongLong(&ok);
-    return ok ? int(qMin<qulonglong>(value, std::numeric_limits<int>::max())) : 0;
-}
-
-bool toFlag(const QString &text)
-{
-    return toInt(text) != 0;
-}
-
-QColor toColour(const QString &text)
-{
-    bool ok = false;
-    const uint argb = text.trimmed().toUInt(&ok, 16);
-    return QColor::fromRgba(ok ? argb : 0u);
-}
-
-QString textOf(const QDomElement &element)
-{
-    return element.text();
-}
-
-int truncatedToInt(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    const double bounded = qBound(double(std::numeric_limits<int>::min()), value,
-                                  double(std::numeric_limits<int>::max()));
-    return int(bounded);
-}
-
-QRect geometryOf(const QDomElement &geometry)
-{
-    const int x = qBound(-maxExtent, childInt(geometry, "x"), maxExtent);
-    const int y = qBound(-maxExtent, childInt(geometry, "y"), maxExtent);
-    const int width = qBound(0, childInt(geometry, "width"), maxExtent);
-    const int height = qBound(0, childInt(geometry, "height"), maxExtent);
-    return QRect(x, y, width, height);
-}
-
 bool readLabelField(QWidget *label, widgetBase &base, LabelStyle &style, LabelRead &read,
                     const QDomElement &child)
 {
@@ -183,9 +42,8 @@ bool readLabelField(QWidget *label, widgetBase &base, LabelStyle &style, LabelRe
     if (tag == QLatin1String("geometry")) {
         label->setGeometry(geometryOf(child));
     } else if (tag == QLatin1String("font")) {
-        QFont changed = label->font();
-        const FontFields font = readFont(child, changed);
-        label->setFont(changed);
+        const FontFields font = readFont(child);
+        label->setFont(fontOf(font, label->font()));
         if (font.hasColour)
             style.fontColor = font.colour;
         if (font.hasText)
@@ -232,6 +90,10 @@ QWidget *readIdentity(QWidget *element, widgetBase &base, const QDomElement &rec
             canvas->reserveNumber(globalIdKey, base.globalID);
         if (canvas && reservable(base.sameTypeID))
             canvas->reserveNumber(kind, base.sameTypeID);
+        // Without a name the element could never be selected or deleted: it
+        // is named as a new element of its kind would be.
+        if (element->objectName().isEmpty())
+            element->setObjectName(defaultName(base.widgetType, base.sameTypeID));
     }
     if (!canvas)
         qCDebug(lcElements) << "element" << element->objectName() << "stands on no canvas";

@@ -1,21 +1,19 @@
 #ifndef CORVANE_ELEMENTRECORD_H
 #define CORVANE_ELEMENTRECORD_H
 
+#include "themerecord.h"
+
 #include <QColor>
 #include <QDomDocument>
 #include <QDomElement>
-#include <QFont>
-#include <QRect>
 #include <QString>
 
 class QWidget;
 class widgetBase;
 
 // The parts of a "widget" record that every element kind writes and reads
-// alike, and the value encodings of the theme XML: numbers in decimal, flags
-// "1"/"0" (read back as true when not 0), colours as ARGB in lower-case
-// hexadecimal without prefix or padding. A field that cannot be read counts
-// as 0 or empty; a number that does not fit an int is clamped to it.
+// alike, on the element's widget. The fields themselves are read and written
+// by ThemeRecord.
 namespace ElementRecord {
 
 // --- writing ---------------------------------------------------------------
@@ -26,39 +24,7 @@ namespace ElementRecord {
 QDomElement appendHead(QDomDocument &doc, QDomNode &parent, const QWidget *element,
                        const widgetBase &base);
 
-// A text element; an empty text gives the element without a text node.
-void appendText(QDomDocument &doc, QDomElement &parent, const QString &tag, const QString &text);
-void appendNumber(QDomDocument &doc, QDomElement &parent, const QString &tag, int value);
-void appendFlag(QDomDocument &doc, QDomElement &parent, const QString &tag, bool value);
-
-// The ARGB value as written: ffffffff for opaque white.
-QString colourText(QRgb argb);
-
-// The "font" child of the label kinds: text, fontName, fontColor, fontSize,
-// bold (weight above 57), italic.
-void appendFont(QDomDocument &doc, QDomElement &parent, const QString &text, const QFont &font,
-                QRgb colour);
-
 // --- reading ---------------------------------------------------------------
-
-int toInt(const QString &text);
-// An unsigned decimal (imageDelay): a negative or unreadable text gives 0.
-int toUnsigned(const QString &text);
-bool toFlag(const QString &text);
-QColor toColour(const QString &text);
-QString textOf(const QDomElement &element);
-
-// A double as an int, truncated toward zero after clamping to the int range
-// (NaN gives 0).
-int truncatedToInt(double value);
-
-// The rectangle of a "geometry" element (x, y, width, height; 0 for a missing
-// one), positions and sizes kept within what a widget can take.
-QRect geometryOf(const QDomElement &geometry);
-
-// Font point sizes outside 1..maxFontPointSize in a record leave the size
-// alone.
-constexpr int maxFontPointSize = 1000;
 
 // The look the label kinds (static text, number, date-time) share; each keeps
 // one as its fields.

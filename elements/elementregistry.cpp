@@ -49,7 +49,21 @@ DisplayElement *elementOf(QObject *widget)
     return isElementKind(kindOf(widget)) ? qobject_cast<DisplayElement *>(widget) : nullptr;
 }
 
+QStringList iconRow(const char *kind, const char *picture)
+{
+    const QString path = QStringLiteral("://images/newDesigner/") + QLatin1String(picture);
+    return {QLatin1String(kind), path, path};
+}
+
 } // namespace
+
+const QList<QStringList> widgetKindIcons = {
+    iconRow("StaticText", "plaintextedit.png"),
+    iconRow("Number", "lcdnumber.png"),
+    iconRow("Image", "insertimage.png"),
+    iconRow("ProgressBar", "progress.png"),
+    iconRow("DateTime", "datetimeedit.png"),
+};
 
 QWidget *createWidgetByName(const QString &kindName, QObject *canvas, QPoint position,
                             QWidget *parent, bool *flag)

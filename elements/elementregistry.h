@@ -3,9 +3,11 @@
 
 #include <QDomDocument>
 #include <QDomNode>
+#include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QString>
+#include <QStringList>
 
 class PropertyBrowser;
 class QObject;
@@ -37,6 +39,9 @@ void saveWidgetXml(QObject *widget, QDomDocument &doc, QDomNode &parent);
 // Lets widget build its page in browser: the canvas's page for kind 1, the
 // element's own for 2..6, nothing otherwise.
 void showWidgetProperties(PropertyBrowser *browser, QWidget *widget);
+
+// The widget box rows, in palette order: kind name, palette icon, drag pixmap.
+extern const QList<QStringList> widgetKindIcons;
 
 // The widget-box drag pixmap of a kind; null for an unknown name.
 QPixmap dragPixmapForType(const QString &kindName);

@@ -1,6 +1,6 @@
 #include "sensorbinding.h"
 
-#include "elementrecord.h"
+#include "themerecord.h"
 #include "propertybrowser.h"
 #include "sensorcatalogue.h"
 #include "sensorresolution.h"
@@ -122,33 +122,15 @@ QString SensorBinding::readingName() const
     return readingNames.value(readingIndex);
 }
 
-SensorBinding::Stored SensorBinding::read(const QDomElement &sensor)
-{
-    Stored stored;
-    for (QDomElement child = sensor.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        const QString tag = child.tagName();
-        if (tag == QLatin1String("fastSensor"))
-            stored.fastSensor = ElementRecord::toInt(child.text());
-        else if (tag == QLatin1String("sensorTypeName"))
-            stored.typeName = child.text();
-        else if (tag == QLatin1String("sensorName"))
-            stored.sensorName = child.text();
-        else if (tag == QLatin1String("readingName"))
-            stored.readingName = child.text();
-    }
-    return stored;
-}
-
 void SensorBinding::appendTo(QDomDocument &doc, QDomElement &sensor) const
 {
-    ElementRecord::appendNumber(doc, sensor, QStringLiteral("fastSensor"), fastSensor);
-    ElementRecord::appendText(doc, sensor, QStringLiteral("sensorTypeName"), typeName());
-    ElementRecord::appendText(doc, sensor, QStringLiteral("sensorName"), sensorName());
-    ElementRecord::appendText(doc, sensor, QStringLiteral("readingName"), readingName());
+    ThemeRecord::appendNumber(doc, sensor, QStringLiteral("fastSensor"), fastSensor);
+    ThemeRecord::appendText(doc, sensor, QStringLiteral("sensorTypeName"), typeName());
+    ThemeRecord::appendText(doc, sensor, QStringLiteral("sensorName"), sensorName());
+    ThemeRecord::appendText(doc, sensor, QStringLiteral("readingName"), readingName());
 }
 
-void SensorBinding::restore(const Stored &stored)
+void SensorBinding::restore(const ThemeRecord::SensorFields &stored)
 {
     fastSensor = stored.fastSensor;
     if (fastSensor != 0) {

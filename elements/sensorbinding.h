@@ -1,6 +1,8 @@
 #ifndef CORVANE_SENSORBINDING_H
 #define CORVANE_SENSORBINDING_H
 
+#include "themerecord.h"
+
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
@@ -50,21 +52,11 @@ public:
     QString sensorName() const;
     QString readingName() const;
 
-    // The binding as a record stores it.
-    struct Stored
-    {
-        int fastSensor = 0;
-        QString typeName;
-        QString sensorName;
-        QString readingName;
-    };
-    // Reads the fields of a record's "sensor" child (others are skipped).
-    static Stored read(const QDomElement &sensor);
     // Appends fastSensor, sensorTypeName, sensorName and readingName.
     void appendTo(QDomDocument &doc, QDomElement &sensor) const;
     // Turns a stored binding back into indexes and lists: through the quick
     // sensor when one is stored and found here, else through the names.
-    void restore(const Stored &stored);
+    void restore(const ThemeRecord::SensorFields &stored);
 
     // The rows of a page's "Data" group for element (whose Q_PROPERTYs
     // iFastSensor, iSensorTypeName, iSensorName, iReadingName and

@@ -7,6 +7,7 @@
 #include "qtvariantproperty.h"
 
 using namespace ElementRecord;
+using namespace ThemeRecord;
 
 voDateTime::voDateTime(QWidget *parent)
     : QLabel(parent), m_clock(&QDateTime::currentDateTime)

@@ -9,6 +9,7 @@
 #include <QPixmap>
 
 using namespace ElementRecord;
+using namespace ThemeRecord;
 
 voImage::voImage(QWidget *parent)
     : QLabel(parent)

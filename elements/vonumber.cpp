@@ -8,6 +8,7 @@
 #include "qtvariantproperty.h"
 
 using namespace ElementRecord;
+using namespace ThemeRecord;
 
 voNumber::voNumber(QWidget *parent)
     : voText(parent)
@@ -41,8 +42,8 @@ void voNumber::loadXml(const QDomNode &node, bool fresh)
     const LoadedText loaded = readTextRecord(record, fresh);
 
     const QDomElement sensor = record.lastChildElement(QStringLiteral("sensor"));
-    const SensorBinding::Stored stored = SensorBinding::read(sensor);
-    const bool divide = toFlag(sensor.lastChildElement(QStringLiteral("isDiv1204")).text());
+    const SensorFields stored = readSensor(sensor);
+    const bool divide = stored.divide1024;
 
     QString text = loaded.read.text;
     const std::optional<double> value = SensorBinding::currentValue(

@@ -9,6 +9,7 @@
 #include "qtvariantproperty.h"
 
 using namespace ElementRecord;
+using namespace ThemeRecord;
 
 namespace {
 
@@ -175,7 +176,7 @@ void voProgressBar::loadXml(const QDomNode &node, bool fresh)
     const QDomElement record = node.toElement();
     QWidget *canvas = readIdentity(this, *this, record, fresh);
     bool hidden = false;
-    SensorBinding::Stored stored;
+    SensorFields stored;
     for (QDomElement child = record.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         const QString tag = child.tagName();
@@ -186,7 +187,7 @@ void voProgressBar::loadXml(const QDomNode &node, bool fresh)
         else if (tag == QLatin1String("style"))
             readStyle(child);
         else if (tag == QLatin1String("sensor"))
-            stored = SensorBinding::read(child);
+            stored = readSensor(child);
     }
     updateStyleSheet();
     const std::optional<double> value = SensorBinding::currentValue(

@@ -8,6 +8,7 @@
 #include "qtvariantproperty.h"
 
 using namespace ElementRecord;
+using namespace ThemeRecord;
 
 voText::voText(QWidget *parent)
     : QLabel(parent)

@@ -1,13 +1,13 @@
 #include "devicerecord.h"
 
-#include "elementsupport.h"
 #include "imagedata.h"
+#include "themepaths.h"
+#include "themerecord.h"
 #include "themesettings.h"
 
 #include <QDomElement>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
 #include <QImageReader>
 
@@ -15,39 +15,7 @@
 
 namespace {
 
-// The child elements of a node by name; a later child of a name wins.
-QHash<QString, QDomElement> childrenOf(const QDomNode &node)
-{
-    QHash<QString, QDomElement> children;
-    for (QDomElement child = node.firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
-        children.insert(child.tagName(), child);
-    return children;
-}
-
-QString textOf(const QHash<QString, QDomElement> &children, const QString &name)
-{
-    return children.value(name).text();
-}
-
-qlonglong numberOf(const QHash<QString, QDomElement> &children, const QString &name)
-{
-    bool ok = false;
-    const qlonglong value = textOf(children, name).trimmed().toLongLong(&ok);
-    return ok ? value : 0;
-}
-
-quint32 colourOf(const QHash<QString, QDomElement> &children, const QString &name)
-{
-    bool ok = false;
-    const uint value = textOf(children, name).trimmed().toUInt(&ok, 16);
-    return ok ? value : 0;
-}
-
-bool flagOf(const QHash<QString, QDomElement> &children, const QString &name)
-{
-    return numberOf(children, name) != 0;
-}
+using namespace ThemeRecord;
 
 // A coordinate as the device's 16-bit field: negative values keep their two's
 // complement, values beyond the field saturate.
@@ -66,20 +34,30 @@ quint8 frameCount8(int count)
     return quint8(std::clamp(count, 0, 255));
 }
 
-int elementNumber(const QDomNode &node)
+QDomElement childOf(const QDomNode &node, const char *tag)
 {
-    bool ok = false;
-    const int globalId = node.toElement().attribute(QStringLiteral("globalID")).trimmed().toInt(&ok);
-    return ((ok ? globalId : 0) & 255) + 1;
+    return node.toElement().lastChildElement(QLatin1String(tag));
 }
 
-RecordGeometry geometryOf(const QHash<QString, QDomElement> &children)
+int numberOf(const QDomNode &node, const char *tag)
 {
-    const auto geometry = childrenOf(children.value(QStringLiteral("geometry")));
-    return {coordinate16(numberOf(geometry, QStringLiteral("x"))),
-            coordinate16(numberOf(geometry, QStringLiteral("y"))),
-            size16(numberOf(geometry, QStringLiteral("width"))),
-            size16(numberOf(geometry, QStringLiteral("height")))};
+    return toInt(childText(node.toElement(), QLatin1String(tag)));
+}
+
+quint32 colourOf(const QDomNode &node, const char *tag)
+{
+    return toColour(childText(node.toElement(), QLatin1String(tag))).rgba();
+}
+
+int elementNumber(const QDomNode &node)
+{
+    return (toInt(node.toElement().attribute(QStringLiteral("globalID"))) & 255) + 1;
+}
+
+RecordGeometry geometryFieldsOf(const QDomNode &node)
+{
+    const QRect rect = geometryOf(childOf(node, "geometry"));
+    return {coordinate16(rect.x()), coordinate16(rect.y()), size16(rect.width()), size16(rect.height())};
 }
 
 // A font child's colour as the records hold it.
@@ -91,23 +69,6 @@ quint32 rgbOf(quint32 argb)
 quint8 alphaOf(quint32 argb)
 {
     return quint8(argb >> 24);
-}
-
-QFont fontOf(const QHash<QString, QDomElement> &fontChildren)
-{
-    QFont font = QGuiApplication::font();
-    if (fontChildren.contains(QStringLiteral("fontName")))
-        font.setFamily(textOf(fontChildren, QStringLiteral("fontName")));
-    if (fontChildren.contains(QStringLiteral("fontSize"))) {
-        const qlonglong size = numberOf(fontChildren, QStringLiteral("fontSize"));
-        if (size > 0) // QFont keeps its size for anything else
-            font.setPointSize(int(std::min<qlonglong>(size, 0xFFFF)));
-    }
-    if (fontChildren.contains(QStringLiteral("bold")))
-        font.setWeight(flagOf(fontChildren, QStringLiteral("bold")) ? 75 : 50);
-    if (fontChildren.contains(QStringLiteral("italic")))
-        font.setItalic(flagOf(fontChildren, QStringLiteral("italic")));
-    return font;
 }
 
 QString withoutTrailingSlash(const QString &folder)
@@ -213,95 +174,89 @@ QString fontKey(const QFont &font)
 
 BackgroundRecord canvasParamsFromXml(const QDomNode &node, const QString &themeFolder)
 {
-    const auto children = childrenOf(node);
-    const auto geometry = childrenOf(children.value(QStringLiteral("geometry")));
+    const QRect size = geometryOf(childOf(node, "geometry"));
     BackgroundRecord record;
-    record.width = size16(numberOf(geometry, QStringLiteral("width")));
-    record.height = size16(numberOf(geometry, QStringLiteral("height")));
-    record.colourOnly = numberOf(children, QStringLiteral("backgroundType")) == 0;
-    record.colour = rgbOf(colourOf(children, QStringLiteral("backgroundColor")));
-    record.imagePath = textOf(children, QStringLiteral("backgroundImagePath"));
+    record.width = size16(size.width());
+    record.height = size16(size.height());
+    record.colourOnly = numberOf(node, "backgroundType") == 0;
+    record.colour = rgbOf(colourOf(node, "backgroundColor"));
+    record.imagePath = childText(node.toElement(), QStringLiteral("backgroundImagePath"));
     record.frameCount = frameCount8(imageFrameCount(record.imagePath, themeFolder));
-    record.frameDelay = size16(numberOf(children, QStringLiteral("imageDelay")));
+    record.frameDelay = size16(numberOf(node, "imageDelay"));
     return record;
 }
 
 StaticTextRecord textParamsFromXml(const QDomNode &node)
 {
-    const auto children = childrenOf(node);
-    const auto font = childrenOf(children.value(QStringLiteral("font")));
-    const quint32 colour = colourOf(font, QStringLiteral("fontColor"));
+    const FontFields font = readFont(childOf(node, "font"));
+    const quint32 colour = font.hasColour ? font.colour.rgba() : 0;
     StaticTextRecord record;
     record.number = elementNumber(node);
-    record.geometry = geometryOf(children);
-    record.font = fontOf(font);
+    record.geometry = geometryFieldsOf(node);
+    record.font = fontOf(font, QGuiApplication::font());
     record.colour = rgbOf(colour);
-    record.text = textOf(font, QStringLiteral("text"));
+    record.text = font.text;
     record.alpha = alphaOf(colour);
     return record;
 }
 
 ProgressBarRecord progressBarParamsFromXml(const QDomNode &node)
 {
-    const auto children = childrenOf(node);
-    const auto style = childrenOf(children.value(QStringLiteral("style")));
-    const auto sensor = childrenOf(children.value(QStringLiteral("sensor")));
+    const QDomElement style = childOf(node, "style");
+    const SensorFields sensor = readSensor(childOf(node, "sensor"));
     ProgressBarRecord record;
     record.number = elementNumber(node);
-    record.sensor = quint8(numberOf(sensor, QStringLiteral("fastSensor")) & 255);
-    record.geometry = geometryOf(children);
-    record.colourStyle = numberOf(style, QStringLiteral("showType")) == 0;
-    record.backgroundColour = rgbOf(colourOf(style, QStringLiteral("bgColor")));
-    record.foregroundColour = rgbOf(colourOf(style, QStringLiteral("fgColor")));
-    record.frameColour = rgbOf(colourOf(style, QStringLiteral("frameColor")));
-    record.backgroundImagePath = textOf(style, QStringLiteral("bgImagePath"));
-    record.foregroundImagePath = textOf(style, QStringLiteral("fgImagePath"));
+    record.sensor = quint8(sensor.fastSensor & 255);
+    record.geometry = geometryFieldsOf(node);
+    record.colourStyle = numberOf(style, "showType") == 0;
+    record.backgroundColour = rgbOf(colourOf(style, "bgColor"));
+    record.foregroundColour = rgbOf(colourOf(style, "fgColor"));
+    record.frameColour = rgbOf(colourOf(style, "frameColor"));
+    record.backgroundImagePath = childText(style, QStringLiteral("bgImagePath"));
+    record.foregroundImagePath = childText(style, QStringLiteral("fgImagePath"));
     return record;
 }
 
 ImageRecord imageParamsFromXml(const QDomNode &node, const QString &themeFolder)
 {
-    const auto children = childrenOf(node);
     ImageRecord record;
     record.number = elementNumber(node);
-    record.geometry = geometryOf(children);
-    record.imagePath = textOf(children, QStringLiteral("imagePath"));
+    record.geometry = geometryFieldsOf(node);
+    record.imagePath = childText(node.toElement(), QStringLiteral("imagePath"));
     record.frameCount = frameCount8(imageFrameCount(record.imagePath, themeFolder));
-    record.frameDelay = size16(numberOf(children, QStringLiteral("imageDelay")));
+    record.frameDelay = size16(numberOf(node, "imageDelay"));
     return record;
 }
 
 NumberRecord numberParamsFromXml(const QDomNode &node)
 {
-    const auto children = childrenOf(node);
-    const auto font = childrenOf(children.value(QStringLiteral("font")));
-    const auto sensor = childrenOf(children.value(QStringLiteral("sensor")));
-    const quint32 colour = colourOf(font, QStringLiteral("fontColor"));
+    const FontFields font = readFont(childOf(node, "font"));
+    const SensorFields sensor = readSensor(childOf(node, "sensor"));
+    const quint32 colour = font.hasColour ? font.colour.rgba() : 0;
     NumberRecord record;
     record.number = elementNumber(node);
-    record.sensor = quint8(numberOf(sensor, QStringLiteral("fastSensor")) & 255);
-    record.geometry = geometryOf(children);
-    record.font = fontOf(font);
-    record.hAlign = quint8(numberOf(children, QStringLiteral("hAlign")) & 255);
+    record.sensor = quint8(sensor.fastSensor & 255);
+    record.geometry = geometryFieldsOf(node);
+    record.font = fontOf(font, QGuiApplication::font());
+    record.hAlign = quint8(numberOf(node, "hAlign") & 255);
     record.colour = rgbOf(colour);
-    record.divide1024 = flagOf(sensor, QStringLiteral("isDiv1204"));
+    record.divide1024 = sensor.divide1024;
     record.alpha = alphaOf(colour);
     return record;
 }
 
 DateTimeRecord dateTimeParamsFromXml(const QDomNode &node)
 {
-    const auto children = childrenOf(node);
-    const auto font = childrenOf(children.value(QStringLiteral("font")));
-    const quint32 colour = colourOf(font, QStringLiteral("fontColor"));
+    const FontFields font = readFont(childOf(node, "font"));
+    const quint32 colour = font.hasColour ? font.colour.rgba() : 0;
     DateTimeRecord record;
     record.number = elementNumber(node);
-    record.geometry = geometryOf(children);
-    record.font = fontOf(font);
-    record.hAlign = quint8(numberOf(children, QStringLiteral("hAlign")) & 255);
+    record.geometry = geometryFieldsOf(node);
+    record.font = fontOf(font, QGuiApplication::font());
+    record.hAlign = quint8(numberOf(node, "hAlign") & 255);
     record.colour = rgbOf(colour);
     record.alpha = alphaOf(colour);
-    record.format = textOf(children, QStringLiteral("dateTimeFormat"));
+    record.format = childText(node.toElement(), QStringLiteral("dateTimeFormat"));
     record.format.replace(QLatin1String("\\n"), QLatin1String("\n"));
     return record;
 }

@@ -1,6 +1,6 @@
 #include "imagedata.h"
 
-#include "elementsupport.h"
+#include "themepaths.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

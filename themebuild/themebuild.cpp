@@ -2,12 +2,13 @@
 #include "themebuildlogging.h"
 
 #include "devicerecord.h"
-#include "elementsupport.h"
+#include "elementkinds.h"
 #include "fontmaker.h"
 #include "imagedata.h"
 #include "settingsstore.h"
-#include "themecipher.h"
-#include "themedocument.h"
+#include "themefile.h"
+#include "themepaths.h"
+#include "themerecord.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -42,54 +43,58 @@ quint16 saturated16(int value)
     return quint16(qBound(0, value, 0xFFFF));
 }
 
+// A font size the designer would not take is refused rather than built in
+// another size than the file says.
+bool holdsFontSize(const QDomElement &record, QString *error)
+{
+    const ThemeRecord::FontFields font = ThemeRecord::readFont(record.lastChildElement(QStringLiteral("font")));
+    if (!font.hasSize || font.pointSize <= ThemeRecord::maxFontPointSize)
+        return true;
+    *error = QCoreApplication::translate("ThemeBuild", "The font size %1 of \"%2\" is larger than %3 points.")
+                 .arg(font.pointSize)
+                 .arg(record.attribute(QStringLiteral("objectName")))
+                 .arg(ThemeRecord::maxFontPointSize);
+    return false;
+}
+
 // The theme's records: startup picture first, then the document's nodes. A
-// theme that cannot be read, or has no background, gives *error instead.
+// theme that cannot be read gives *error instead.
 QList<DeviceRecord> readRecords(const QString &themeFilePath, const QString &themeFolder, QString *error)
 {
     QList<DeviceRecord> records;
-    const QString shown = QDir::toNativeSeparators(themeFilePath);
-    if (!QFileInfo(themeFilePath).isFile()) {
-        *error = QCoreApplication::translate("ThemeBuild", "The theme file %1 does not exist.").arg(shown);
-        return records;
-    }
-    QByteArray content;
-    QString reason;
     QDomDocument document;
-    if (!readCipherFile(themeFilePath, content, &reason)) {
-        *error = reason;
-        return records;
-    }
-    if (!parseThemeDocument(content, document, &reason)) {
-        *error = QCoreApplication::translate("ThemeBuild", "The theme file %1 cannot be read: %2").arg(shown, reason);
+    ThemeFile::ReadError readError;
+    if (!ThemeFile::read(themeFilePath, document, &readError)) {
+        *error = readError.message();
         return records;
     }
     if (const auto startup = startupPictureParams(themeFolder))
         records.append(*startup);
-    bool background = false;
     const QDomElement root = document.documentElement();
-    for (QDomNode node = root.firstChild(); !node.isNull(); node = node.nextSibling()) {
-        const QDomElement element = node.toElement();
-        if (element.isNull())
-            continue;
-        const int type = element.attribute(QStringLiteral("type")).trimmed().toInt();
+    for (QDomElement element = root.firstChildElement(); !element.isNull();
+         element = element.nextSiblingElement()) {
+        const int type = ThemeRecord::toInt(element.attribute(QStringLiteral("type")));
         if (element.tagName() == QLatin1String("widgetParent")) {
-            if (type == 1) {
-                records.append(canvasParamsFromXml(node, themeFolder));
-                background = true;
-            }
-        } else if (element.tagName() == QLatin1String("widget")) {
-            switch (type) {
-            case 2: records.append(textParamsFromXml(node)); break;
-            case 3: records.append(progressBarParamsFromXml(node)); break;
-            case 4: records.append(imageParamsFromXml(node, themeFolder)); break;
-            case 5: records.append(numberParamsFromXml(node)); break;
-            case 6: records.append(dateTimeParamsFromXml(node)); break;
-            default: break;
-            }
+            if (type == CanvasKind)
+                records.append(canvasParamsFromXml(element, themeFolder));
+            continue;
+        }
+        if (element.tagName() != QLatin1String("widget"))
+            continue;
+        if ((type == TextKind || type == NumberKind || type == DateTimeKind)
+            && !holdsFontSize(element, error)) {
+            records.clear();
+            return records;
+        }
+        switch (type) {
+        case TextKind: records.append(textParamsFromXml(element)); break;
+        case ProgressBarKind: records.append(progressBarParamsFromXml(element)); break;
+        case ImageKind: records.append(imageParamsFromXml(element, themeFolder)); break;
+        case NumberKind: records.append(numberParamsFromXml(element)); break;
+        case DateTimeKind: records.append(dateTimeParamsFromXml(element)); break;
+        default: break;
         }
     }
-    if (!background)
-        *error = QCoreApplication::translate("ThemeBuild", "The theme file %1 has no background element.").arg(shown);
     return records;
 }
 

@@ -137,6 +137,14 @@
         <source>The theme cannot be opened.</source>
         <translation>テーマを開けません。</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>The theme was opened with these changes:</source>
+        <translation>テーマは次の変更を加えて開かれました:</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -456,10 +464,6 @@
     <message>
         <source>connect</source>
         <translation>接続済み</translation>
-    </message>
-    <message>
-        <source>theme file cannot be read: %1</source>
-        <translation>テーマファイルを読み込めません: %1</translation>
     </message>
     <message>
         <source>settings cannot be saved</source>
@@ -1022,18 +1026,6 @@
         <translation>画像として読み込めません</translation>
     </message>
     <message>
-        <source>The theme file %1 does not exist.</source>
-        <translation>テーマファイル %1 が存在しません。</translation>
-    </message>
-    <message>
-        <source>The theme file %1 cannot be read: %2</source>
-        <translation>テーマファイル %1 を読み込めません: %2</translation>
-    </message>
-    <message>
-        <source>The theme file %1 has no background element.</source>
-        <translation>テーマファイル %1 に背景要素がありません。</translation>
-    </message>
-    <message>
         <source>The font %1 at %2 points is too large to store its characters.</source>
         <translation>フォント %1（%2 ポイント）が大きすぎて文字を保存できません。</translation>
     </message>
@@ -1048,6 +1040,10 @@
     <message>
         <source>The text &quot;%1&quot; in %2 at %3 points is too large for the display.</source>
         <translation>テキスト「%1」（%2、%3 ポイント）は表示には大きすぎます。</translation>
+    </message>
+    <message>
+        <source>The font size %1 of &quot;%2&quot; is larger than %3 points.</source>
+        <translation>&quot;%2&quot; のフォントサイズ %1 は %3 ポイントを超えています。</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1070,37 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>整形式の XML ではありません（%1 行目: %2）</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFile</name>
+    <message>
+        <source>The theme file %1 cannot be opened: %2.</source>
+        <translation>テーマファイル %1 を開けません: %2。</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>it is no theme file</source>
+        <translation>テーマファイルではありません</translation>
+    </message>
+    <message>
+        <source>it has no background element</source>
+        <translation>背景要素がありません</translation>
+    </message>
+    <message>
+        <source>its screen of %1 x %2 is larger than %3 x %3</source>
+        <translation>画面 %1 x %2 が %3 x %3 を超えています</translation>
+    </message>
+    <message>
+        <source>The font size %1 of &quot;%2&quot; is not between 1 and %3 points; it is changed.</source>
+        <translation>&quot;%2&quot; のフォントサイズ %1 は 1～%3 ポイントの範囲外のため変更されました。</translation>
+    </message>
+    <message>
+        <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
+        <translation>このテーマには、このバージョンで表示できない要素が %1 個あります。保存すると失われます。</translation>
     </message>
 </context>
 <context>

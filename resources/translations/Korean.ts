@@ -137,6 +137,14 @@
         <source>The theme cannot be opened.</source>
         <translation>테마를 열 수 없습니다.</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>The theme was opened with these changes:</source>
+        <translation>테마를 열면서 다음이 변경되었습니다:</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -456,10 +464,6 @@
     <message>
         <source>connect</source>
         <translation>연결됨</translation>
-    </message>
-    <message>
-        <source>theme file cannot be read: %1</source>
-        <translation>테마 파일을 읽을 수 없습니다: %1</translation>
     </message>
     <message>
         <source>settings cannot be saved</source>
@@ -1022,18 +1026,6 @@
         <translation>그림으로 읽을 수 없습니다</translation>
     </message>
     <message>
-        <source>The theme file %1 does not exist.</source>
-        <translation>테마 파일 %1이(가) 없습니다.</translation>
-    </message>
-    <message>
-        <source>The theme file %1 cannot be read: %2</source>
-        <translation>테마 파일 %1을(를) 읽을 수 없습니다: %2</translation>
-    </message>
-    <message>
-        <source>The theme file %1 has no background element.</source>
-        <translation>테마 파일 %1에 배경 요소가 없습니다.</translation>
-    </message>
-    <message>
         <source>The font %1 at %2 points is too large to store its characters.</source>
         <translation>%2포인트 글꼴 %1이(가) 너무 커서 문자를 저장할 수 없습니다.</translation>
     </message>
@@ -1048,6 +1040,10 @@
     <message>
         <source>The text &quot;%1&quot; in %2 at %3 points is too large for the display.</source>
         <translation>텍스트 &quot;%1&quot;(%2, %3포인트)이(가) 화면에 비해 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>The font size %1 of &quot;%2&quot; is larger than %3 points.</source>
+        <translation>&quot;%2&quot;의 글꼴 크기 %1이(가) %3포인트보다 큽니다.</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1070,37 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>올바른 형식의 XML이 아닙니다(%1행: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFile</name>
+    <message>
+        <source>The theme file %1 cannot be opened: %2.</source>
+        <translation>테마 파일 %1을(를) 열 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>it is no theme file</source>
+        <translation>테마 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it has no background element</source>
+        <translation>배경 요소가 없습니다</translation>
+    </message>
+    <message>
+        <source>its screen of %1 x %2 is larger than %3 x %3</source>
+        <translation>화면 %1 x %2이(가) %3 x %3보다 큽니다</translation>
+    </message>
+    <message>
+        <source>The font size %1 of &quot;%2&quot; is not between 1 and %3 points; it is changed.</source>
+        <translation>&quot;%2&quot;의 글꼴 크기 %1이(가) 1~%3포인트 범위를 벗어나 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
+        <translation>이 테마에는 이 버전에서 표시할 수 없는 요소가 %1개 있습니다. 저장하면 유지되지 않습니다.</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,14 @@
         <source>The theme cannot be opened.</source>
         <translation>无法打开主题。</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The theme was opened with these changes:</source>
+        <translation>主题已打开，但有以下更改：</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -456,10 +464,6 @@
     <message>
         <source>connect</source>
         <translation>已连接</translation>
-    </message>
-    <message>
-        <source>theme file cannot be read: %1</source>
-        <translation>无法读取主题文件：%1</translation>
     </message>
     <message>
         <source>settings cannot be saved</source>
@@ -1022,18 +1026,6 @@
         <translation>无法作为图片读取</translation>
     </message>
     <message>
-        <source>The theme file %1 does not exist.</source>
-        <translation>主题文件 %1 不存在。</translation>
-    </message>
-    <message>
-        <source>The theme file %1 cannot be read: %2</source>
-        <translation>无法读取主题文件 %1：%2</translation>
-    </message>
-    <message>
-        <source>The theme file %1 has no background element.</source>
-        <translation>主题文件 %1 没有背景元素。</translation>
-    </message>
-    <message>
         <source>The font %1 at %2 points is too large to store its characters.</source>
         <translation>字体 %1（%2 磅）过大，无法存储其字符。</translation>
     </message>
@@ -1048,6 +1040,10 @@
     <message>
         <source>The text &quot;%1&quot; in %2 at %3 points is too large for the display.</source>
         <translation>文字“%1”（%2，%3 磅）对显示屏来说过大。</translation>
+    </message>
+    <message>
+        <source>The font size %1 of &quot;%2&quot; is larger than %3 points.</source>
+        <translation>&quot;%2&quot; 的字号 %1 超过 %3 磅。</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1070,37 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>XML 格式不正确（第 %1 行：%2）</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFile</name>
+    <message>
+        <source>The theme file %1 cannot be opened: %2.</source>
+        <translation>无法打开主题文件 %1：%2。</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it is no theme file</source>
+        <translation>这不是主题文件</translation>
+    </message>
+    <message>
+        <source>it has no background element</source>
+        <translation>没有背景元素</translation>
+    </message>
+    <message>
+        <source>its screen of %1 x %2 is larger than %3 x %3</source>
+        <translation>屏幕尺寸 %1 x %2 超过 %3 x %3</translation>
+    </message>
+    <message>
+        <source>The font size %1 of &quot;%2&quot; is not between 1 and %3 points; it is changed.</source>
+        <translation>&quot;%2&quot; 的字号 %1 不在 1 到 %3 磅之间，已被更改。</translation>
+    </message>
+    <message>
+        <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
+        <translation>此主题包含 %1 个本版本无法显示的元素；保存时不会保留它们。</translation>
     </message>
 </context>
 <context>

@@ -137,6 +137,14 @@
         <source>The theme cannot be opened.</source>
         <translation>無法開啟主題。</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The theme was opened with these changes:</source>
+        <translation>主題已開啟，但有以下變更：</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -456,10 +464,6 @@
     <message>
         <source>connect</source>
         <translation>已連接</translation>
-    </message>
-    <message>
-        <source>theme file cannot be read: %1</source>
-        <translation>無法讀取主題檔案：%1</translation>
     </message>
     <message>
         <source>settings cannot be saved</source>
@@ -1022,18 +1026,6 @@
         <translation>無法作為圖片讀取</translation>
     </message>
     <message>
-        <source>The theme file %1 does not exist.</source>
-        <translation>主題檔案 %1 不存在。</translation>
-    </message>
-    <message>
-        <source>The theme file %1 cannot be read: %2</source>
-        <translation>無法讀取主題檔案 %1：%2</translation>
-    </message>
-    <message>
-        <source>The theme file %1 has no background element.</source>
-        <translation>主題檔案 %1 沒有背景元素。</translation>
-    </message>
-    <message>
         <source>The font %1 at %2 points is too large to store its characters.</source>
         <translation>字型 %1（%2 點）過大，無法儲存其字元。</translation>
     </message>
@@ -1048,6 +1040,10 @@
     <message>
         <source>The text &quot;%1&quot; in %2 at %3 points is too large for the display.</source>
         <translation>文字「%1」（%2，%3 點）對顯示器來說過大。</translation>
+    </message>
+    <message>
+        <source>The font size %1 of &quot;%2&quot; is larger than %3 points.</source>
+        <translation>&quot;%2&quot; 的字型大小 %1 超過 %3 點。</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +1070,37 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>XML 格式不正確（第 %1 行：%2）</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFile</name>
+    <message>
+        <source>The theme file %1 cannot be opened: %2.</source>
+        <translation>無法開啟主題檔案 %1：%2。</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>it is no theme file</source>
+        <translation>這不是主題檔案</translation>
+    </message>
+    <message>
+        <source>it has no background element</source>
+        <translation>沒有背景元素</translation>
+    </message>
+    <message>
+        <source>its screen of %1 x %2 is larger than %3 x %3</source>
+        <translation>螢幕尺寸 %1 x %2 超過 %3 x %3</translation>
+    </message>
+    <message>
+        <source>The font size %1 of &quot;%2&quot; is not between 1 and %3 points; it is changed.</source>
+        <translation>&quot;%2&quot; 的字型大小 %1 不在 1 到 %3 點之間，已被變更。</translation>
+    </message>
+    <message>
+        <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
+        <translation>此主題包含 %1 個本版本無法顯示的元素；儲存時不會保留它們。</translation>
     </message>
 </context>
 <context>

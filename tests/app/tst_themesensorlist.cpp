@@ -32,6 +32,14 @@ QByteArray theme(const QByteArray &widgets)
            + widgets + "</ui>";
 }
 
+// The items of a deciphered document; none for one that is no theme.
+QList<SensorItem> itemsOf(const QByteArray &xml)
+{
+    QDomDocument document;
+    ThemeFile::parse(xml, document);
+    return ThemeSensorList::fromDocument(document);
+}
+
 // One line per item: globalID, type, sensor/reading, fast-sensor key.
 QStringList describe(const QList<SensorItem> &list)
 {
@@ -90,7 +98,7 @@ private slots:
     {
         QFETCH(QByteArray, document);
         QFETCH(QStringList, items);
-        QCOMPARE(describe(ThemeSensorList::fromDocument(document)), items);
+        QCOMPARE(describe(itemsOf(document)), items);
     }
 
     void load_data()
@@ -102,7 +110,7 @@ private slots:
         QTest::newRow("enciphered theme") << "theme_a/a.ui" << true
                                           << QStringList{"10 7 CPU/Total CPU Usage 0"};
         // Not enciphered: it deciphers to no theme document.
-        QTest::newRow("plain file") << "plain.ui" << true << QStringList();
+        QTest::newRow("plain file keeps the list") << "plain.ui" << false << kept;
         QTest::newRow("missing file keeps the list") << "theme_x/x.ui" << false << kept;
         QTest::newRow("folder keeps the list") << "theme_a" << false << kept;
     }

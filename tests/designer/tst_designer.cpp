@@ -164,7 +164,7 @@ private slots:
             ScriptedDialogs dialogs;
             Designer designer;
             QVERIFY(designer.slotOpenFile(theme));
-            QByteArray marker("<ui/>");
+            QByteArray marker("<ui><widgetParent type=\"1\"/></ui>");
             QVERIFY(writeCipherFile(theme, marker));
             if (changed)
                 designer.slotNeedSave();
@@ -177,7 +177,7 @@ private slots:
                          QString("t.ui\nThe file has not been saved, do you want to save it?"));
                 QCOMPARE(shown.count(), 1);
             }
-            QCOMPARE(readTheme(theme), QByteArray("<ui/>"));
+            QCOMPARE(readTheme(theme), QByteArray("<ui><widgetParent type=\"1\"/></ui>"));
             QVERIFY(!designer.isModified());
         }
     }
@@ -189,8 +189,9 @@ private slots:
         QTest::addColumn<QSize>("canvasSize");
         const QString canvas = canvasXml(320, 240, 0, "ff102030");
         QTest::newRow("on the canvas") << canvas << "background" << QSize(320, 240);
-        QTest::newRow("canvas record of another type") << QString(canvas).replace("type=\"1\"", "type=\"2\"")
-                                                      << "background" << QSize(300, 300);
+        // Still the canvas: its elements keep their numbers reserved.
+        QTest::newRow("canvas record named otherwise") << QString(canvas).replace("\"background\"", "\"frame\"")
+                                                      << "frame" << QSize(320, 240);
         QTest::newRow("parent is another element") << canvas << "StaticText 0" << QSize(320, 240);
     }
 

@@ -174,8 +174,8 @@ private slots:
             << "geometry/width" << "33";
         QTest::newRow("huge geometry kept within a widget's reach")
             << 2 << "<geometry><x>-99999999999</x></geometry>" << "geometry/x" << "-16777215";
-        QTest::newRow("huge font size ignored")
-            << 5 << "<font><fontSize>2000000000</fontSize></font>" << "font/fontSize" << "9";
+        QTest::newRow("huge font size becomes the largest held")
+            << 5 << "<font><fontSize>2000000000</fontSize></font>" << "font/fontSize" << "1000";
         QTest::newRow("date-time text recomputed")
             << 6 << "<font><text>stale</text></font><dateTimeFormat>fixed</dateTimeFormat>"
             << "font/text" << "fixed";

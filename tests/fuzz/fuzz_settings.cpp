@@ -12,6 +12,7 @@
 #include "sensorcatalogue.h"
 #include "settingsstore.h"
 #include "themecipher.h"
+#include "themefile.h"
 #include "themesensorlist.h"
 #include "themesettings.h"
 
@@ -86,10 +87,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (parts.size() > 2) {
         const QString theme = themeFolder + QStringLiteral("/theme.ui");
         QByteArray document(parts[2].data(), int(parts[2].size()));
-        const QList<SensorItem> expected = ThemeSensorList::fromDocument(document);
+        QDomDocument parsed;
+        const bool usable = ThemeFile::parse(document, parsed);
+        const QList<SensorItem> expected = ThemeSensorList::fromDocument(parsed);
         FUZZ_CHECK(writeCipherFile(theme, document));
         QList<SensorItem> list;
-        FUZZ_CHECK(ThemeSensorList::load(theme, &list));
+        FUZZ_CHECK(ThemeSensorList::load(theme, &list) == usable);
         FUZZ_CHECK(list.size() == expected.size());
     }
 

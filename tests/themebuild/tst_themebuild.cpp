@@ -1,5 +1,5 @@
 #include "devicerecord.h"
-#include "elementsupport.h"
+#include "themepaths.h"
 #include "fontmaker.h"
 #include "imagedata.h"
 #include "themebuild.h"
@@ -67,16 +67,17 @@ private slots:
             crowded << imageXml(i, i, 0, 1, 1, "./none.bmp");
         const QByteArray deep = "<ui>" + QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000) + "</ui>";
         QTest::newRow("missing file") << QByteArray() << true << 0 << "does not exist";
-        QTest::newRow("not enciphered") << themeDocument({canvas}) << false << 0 << "cannot be read";
+        QTest::newRow("not enciphered") << themeDocument({canvas}) << false << 0 << "no theme file";
         QTest::newRow("no background element") << themeDocument({textXml(0, 0, 0, "A")}) << true << 0 << "no background";
         QTest::newRow("nested 100000 levels") << deep << true << 0 << "nested deeper than 64";
         QTest::newRow("more records than the header holds") << themeDocument(crowded) << true << 0 << "64 device records";
         QTest::newRow("picture too large") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/wide.png")}) << true << 0
                                            << "65535";
-        QTest::newRow("text too large") << themeDocument({canvas, textXml(0, 0, 0, "WWW", testFamily, 30000)}) << true << 0
-                                        << "too large for the display";
-        QTest::newRow("number font too large") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 30000)}) << true << 0
-                                               << "too large to store";
+        QTest::newRow("text too large") << themeDocument({canvas, textXml(0, 0, 0, QString(40, 'W'), testFamily, 1000)})
+                                        << true << 0 << "too large for the display";
+        // The designer would not take it either.
+        QTest::newRow("font size over the limit") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 5000)}) << true
+                                                  << 0 << "font size 5000 of \"Number 0\" is larger than 1000 points";
         QTest::newRow("display direction 4") << themeDocument({canvas}) << true << 4 << "not 0 to 3";
     }
 

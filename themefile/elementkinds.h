@@ -1,7 +1,6 @@
 #ifndef CORVANE_ELEMENTKINDS_H
 #define CORVANE_ELEMENTKINDS_H
 
-#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -21,8 +20,6 @@ enum ElementKind {
 // The numbering key of the canvas-wide globalID list.
 extern const QString globalIdKey;
 
-// The widget box rows, in palette order: kind name, palette icon, drag pixmap.
-extern const QList<QStringList> widgetKindIcons;
 // Kind name -> kind number, for the five element kinds.
 extern const QMap<QString, int> widgetKindTypes;
 

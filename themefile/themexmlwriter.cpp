@@ -1,5 +1,7 @@
 #include "themexmlwriter.h"
 
+#include "themerecord.h"
+
 #include <QDomNamedNodeMap>
 #include <QStringList>
 
@@ -13,8 +15,11 @@ constexpr int indentStep = 4;
 const char *const recordAttributeOrder[] = {"objectName", "parentName", "type", "globalID", "sameTypeID"};
 constexpr int recordAttributeCount = int(std::size(recordAttributeOrder));
 
-QString escaped(const QString &text, bool attribute)
+// Characters XML does not allow are left out: written, they would make the
+// file unreadable.
+QString escaped(const QString &written, bool attribute)
 {
+    const QString text = ThemeRecord::withoutForbiddenCharacters(written);
     QString out;
     out.reserve(text.size());
     for (int i = 0; i < text.size(); ++i) {

@@ -1,0 +1,123 @@
+#include "themefile.h"
+
+#include "elementkinds.h"
+#include "themecipher.h"
+#include "themedocument.h"
+#include "themefilelogging.h"
+#include "themerecord.h"
+#include "themexmlwriter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Deciphered with the wrong key, or not a theme at all, the bytes hold no
+// markup: the first one past blanks and a byte order mark is no "<".
+bool looksLikeXml(const QByteArray &xml)
+{
+    int at = xml.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (at < xml.size() && (xml.at(at) == ' ' || xml.at(at) == '\t' || xml.at(at) == '\n'
+                               || xml.at(at) == '\r'))
+        ++at;
+    return at < xml.size() && xml.at(at) == '<';
+}
+
+bool fail(ThemeFile::ReadError *error, ThemeFile::Fault fault, const QString &fileName,
+          const QString &reason)
+{
+    qCDebug(lcThemeFile) << "theme file" << fileName << "refused:" << reason;
+    if (error)
+        *error = {fault, fileName, reason};
+    return false;
+}
+
+} // namespace
+
+QString ThemeFile::ReadError::message() const
+{
+    return tr("The theme file %1 cannot be opened: %2.").arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+bool ThemeFile::read(const QString &path, QDomDocument &document, ReadError *error)
+{
+    document = QDomDocument();
+    if (!QFileInfo(path).isFile())
+        return fail(error, Fault::Missing, path, tr("it does not exist"));
+    QByteArray xml;
+    QString reason;
+    if (!readCipherFile(path, xml, &reason))
+        return fail(error, Fault::Unreadable, path, reason);
+    return parse(xml, document, error, path);
+}
+
+bool ThemeFile::parse(const QByteArray &xml, QDomDocument &document, ReadError *error,
+                      const QString &fileName)
+{
+    document = QDomDocument();
+    if (!looksLikeXml(xml))
+        return fail(error, Fault::NotATheme, fileName, tr("it is no theme file"));
+    QString reason;
+    DocumentFault fault = DocumentFault::None;
+    if (!parseThemeDocument(xml, document, &reason, &fault)) {
+        return fail(error, fault == DocumentFault::TooDeep ? Fault::TooDeep : Fault::NotWellFormed,
+                    fileName, reason);
+    }
+    const QDomElement canvas = canvasRecord(document);
+    if (canvas.isNull()) {
+        document = QDomDocument();
+        return fail(error, Fault::NoCanvas, fileName, tr("it has no background element"));
+    }
+    const QRect size = ThemeRecord::geometryOf(canvas.lastChildElement(QStringLiteral("geometry")));
+    if (size.width() > ThemeRecord::maxCanvasSide || size.height() > ThemeRecord::maxCanvasSide) {
+        document = QDomDocument();
+        return fail(error, Fault::CanvasTooLarge, fileName,
+                    tr("its screen of %1 x %2 is larger than %3 x %3")
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(ThemeRecord::maxCanvasSide));
+    }
+    return true;
+}
+
+bool ThemeFile::write(const QString &path, const QDomDocument &document, QString *error)
+{
+    QByteArray bytes = writeThemeDocument(document);
+    return writeCipherFile(path, bytes, error);
+}
+
+QDomElement ThemeFile::canvasRecord(const QDomDocument &document)
+{
+    for (QDomElement record = document.documentElement().firstChildElement(QStringLiteral("widgetParent"));
+         !record.isNull(); record = record.nextSiblingElement(QStringLiteral("widgetParent"))) {
+        if (ThemeRecord::toInt(record.attribute(QStringLiteral("type"))) == CanvasKind)
+            return record;
+    }
+    return QDomElement();
+}
+
+QStringList ThemeFile::openingChanges(const QDomDocument &document)
+{
+    QStringList changes;
+    int unknown = 0;
+    for (QDomElement record = document.documentElement().firstChildElement(QStringLiteral("widget"));
+         !record.isNull(); record = record.nextSiblingElement(QStringLiteral("widget"))) {
+        if (!isElementKind(ThemeRecord::toInt(record.attribute(QStringLiteral("type"))))) {
+            ++unknown;
+            continue;
+        }
+        const ThemeRecord::FontFields font =
+            ThemeRecord::readFont(record.lastChildElement(QStringLiteral("font")));
+        if (font.hasSize && !ThemeRecord::isHeldFontSize(font.pointSize)) {
+            changes << tr("The font size %1 of \"%2\" is not between 1 and %3 points; it is changed.")
+                           .arg(font.pointSize)
+                           .arg(record.attribute(QStringLiteral("objectName")))
+                           .arg(ThemeRecord::maxFontPointSize);
+        }
+    }
+    if (unknown > 0) {
+        changes << tr("This theme holds %1 elements that this version cannot show; saving will not keep them.")
+                       .arg(unknown);
+    }
+    return changes;
+}

@@ -1,0 +1,3 @@
+#include "themefilelogging.h"
+
+Q_LOGGING_CATEGORY(lcThemeFile, "corvane.themefile", QtInfoMsg)

@@ -1,0 +1,120 @@
+#ifndef CORVANE_THEMERECORD_H
+#define CORVANE_THEMERECORD_H
+
+#include <QColor>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+// The fields of a theme record and their value encodings: numbers in decimal,
+// flags "1"/"0" (read back as true when not 0), colours as ARGB in lower-case
+// hexadecimal without prefix or padding. A field that cannot be read counts
+// as 0 or empty; a number that does not fit an int is clamped to it. Where a
+// record names a child twice, the last one counts. The designer and the theme
+// build read every field through these, so both see the same values.
+namespace ThemeRecord {
+
+// --- limits ------------------------------------------------------------------
+
+// Font point sizes a record may hold. The pane offers no more, a larger one is
+// changed on opening (with a word) and refused by the build.
+constexpr int maxFontPointSize = 1000;
+
+// Qt's own bound on widget sizes (QWIDGETSIZE_MAX); positions are kept within
+// the same distance either way so that no corner computation overflows.
+constexpr int maxExtent = (1 << 24) - 1;
+
+// The largest canvas side a theme may have: no display of this kind comes
+// near it, and a canvas far beyond it cannot even be painted.
+constexpr int maxCanvasSide = 4096;
+
+// --- text --------------------------------------------------------------------
+
+// Characters XML 1.0 does not allow in a document (C0 controls but tab, line
+// feed and carriage return; U+FFFE, U+FFFF; unpaired surrogates). Written,
+// they would make the file unreadable.
+bool holdsForbiddenCharacters(const QString &text);
+QString withoutForbiddenCharacters(const QString &text);
+
+// --- writing -----------------------------------------------------------------
+
+// An element named tagName holding text as its one text node, without the
+// forbidden characters; a null text gives the element without a text node.
+// Not attached to any parent.
+QDomElement createTextElement(QDomDocument &doc, const QString &tagName, const QString &text);
+
+// A text element under parent; an empty text gives the element without a
+// text node.
+void appendText(QDomDocument &doc, QDomElement &parent, const QString &tag, const QString &text);
+void appendNumber(QDomDocument &doc, QDomElement &parent, const QString &tag, int value);
+void appendFlag(QDomDocument &doc, QDomElement &parent, const QString &tag, bool value);
+
+// The ARGB value as written: ffffffff for opaque white.
+QString colourText(QRgb argb);
+
+// The "font" child of the label kinds: text, fontName, fontColor, fontSize,
+// bold (weight above 57), italic.
+void appendFont(QDomDocument &doc, QDomElement &parent, const QString &text, const QFont &font,
+                QRgb colour);
+
+// --- reading -----------------------------------------------------------------
+
+int toInt(const QString &text);
+// An unsigned decimal (imageDelay): a negative or unreadable text gives 0.
+int toUnsigned(const QString &text);
+bool toFlag(const QString &text);
+QColor toColour(const QString &text);
+QString textOf(const QDomElement &element);
+
+// The text of parent's last child named tag; empty when there is none.
+QString childText(const QDomElement &parent, const QString &tag);
+
+// A double as an int, truncated toward zero after clamping to the int range
+// (NaN gives 0).
+int truncatedToInt(double value);
+
+// The rectangle of a "geometry" element (x, y, width, height; 0 for a missing
+// one), positions and sizes kept within maxExtent.
+QRect geometryOf(const QDomElement &geometry);
+
+// A "font" child as stored; has* say which fields it names.
+struct FontFields
+{
+    bool hasText = false;
+    QString text;
+    bool hasFamily = false;
+    QString family;
+    bool hasColour = false;
+    QColor colour;
+    bool hasSize = false;
+    int pointSize = 0;
+    bool hasBold = false;
+    bool bold = false;
+    bool hasItalic = false;
+    bool italic = false;
+};
+FontFields readFont(const QDomElement &font);
+
+// True for a point size a record may hold (1 to maxFontPointSize).
+bool isHeldFontSize(int pointSize);
+
+// base with the stored family, size, weight and slant. A size above the held
+// range becomes the largest held one; one below it leaves base's size.
+QFont fontOf(const FontFields &fields, const QFont &base);
+
+// A "sensor" child as stored.
+struct SensorFields
+{
+    int fastSensor = 0;
+    QString typeName;
+    QString sensorName;
+    QString readingName;
+    bool divide1024 = false; // "isDiv1204", numbers only
+};
+SensorFields readSensor(const QDomElement &sensor);
+
+} // namespace ThemeRecord
+
+#endif
