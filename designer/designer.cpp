@@ -277,7 +277,7 @@ bool Designer::slotOpenFile(const QString &path)
     resetModified(fileName);
     const QStringList changes = ThemeFile::openingChanges(document);
     if (!changes.isEmpty()) {
-        DesignerDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
+        StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
                                       tr("The theme was opened with these changes:"),
                                       changes.join(QLatin1Char('\n')), QMessageBox::Ok});
     }
