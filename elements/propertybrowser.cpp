@@ -10,6 +10,7 @@
 #include "qtvariantpropertymanager.h"
 
 #include <QMetaProperty>
+#include <QScopedValueRollback>
 
 PropertyBrowser::PropertyBrowser()
     : QtTreePropertyBrowser(nullptr),
@@ -31,11 +32,21 @@ PropertyBrowser::~PropertyBrowser()
 
 void PropertyBrowser::slotShowProperty(QWidget *widget)
 {
-    m_currentWidget = widget;
-    m_manager->clear();
+    // A writer answering the commit below may re-select its widget: the page
+    // under way is the one asked for first, and it is built once.
+    if (m_replacingPage)
+        return;
+    const QScopedValueRollback<bool> replacing(m_replacingPage, true);
+    const QPointer<QWidget> next(widget);
+    // A value typed into an open editor belongs to the page it was typed on.
+    finishEditing();
+    m_currentWidget = next;
+    // Editors closing with the old page may still report; nothing they
+    // report reaches a widget.
     m_propertyToLabel.clear();
-    if (widget)
-        showWidgetProperties(this, widget);
+    m_manager->clear();
+    if (m_currentWidget)
+        showWidgetProperties(this, m_currentWidget);
 }
 
 QtVariantProperty *PropertyBrowser::addGroupProperty(const QString &label)

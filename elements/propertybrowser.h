@@ -85,6 +85,7 @@ private:
     QMap<QString, QString> m_labelToName;
     QPointer<QWidget> m_currentWidget;
     ElementCanvas *m_canvas = nullptr;
+    bool m_replacingPage = false;
 
 };
 

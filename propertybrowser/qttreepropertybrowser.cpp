@@ -6,6 +6,7 @@
 #include "qtpropertyeditorview_p.h"
 #include "qttreepropertybrowser_p.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPainter>
@@ -360,6 +361,14 @@ void QtTreePropertyBrowser::setExpanded(QtBrowserItem *item, bool expanded)
 {
     if (QTreeWidgetItem *row = d_ptr->m_indexToItem.value(item))
         row->setExpanded(expanded);
+}
+
+void QtTreePropertyBrowser::finishEditing()
+{
+    QWidget *view = d_ptr->m_treeWidget;
+    QWidget *focus = QApplication::focusWidget();
+    if (view && focus && focus != view && view->isAncestorOf(focus))
+        view->setFocus(Qt::OtherFocusReason);
 }
 
 void QtTreePropertyBrowser::itemInserted(QtBrowserItem *item, QtBrowserItem *afterItem)

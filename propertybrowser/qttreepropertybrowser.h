@@ -63,6 +63,10 @@ public:
     // An item this browser does not show is ignored.
     void setExpanded(QtBrowserItem *item, bool expanded);
 
+    // Ends an edit under way as leaving the cell does: the focused editor
+    // commits what was typed into it and closes.
+    void finishEditing();
+
 Q_SIGNALS:
     void collapsed(QtBrowserItem *item);
     void expanded(QtBrowserItem *item);

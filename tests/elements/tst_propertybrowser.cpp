@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,6 +103,46 @@ private slots:
         rowOf(browser, "Data Type")->setValue(2);
         QCOMPARE(rowOf(browser, "Hardware")->attributeValue("enumNames").toStringList(), QStringList{"CPU"});
         QCOMPARE(rowOf(browser, "Data Type")->value().toInt(), 2);
+    }
+
+    // A width typed into the pane and not yet committed when another element's
+    // page replaces it goes to the element it was typed for; the canvas answers
+    // the resize by re-selecting, and the page is rebuilt once, for the other.
+    void pageReplacedUnderTypedValue()
+    {
+        TestCanvas canvas;
+        PropertyBrowser browser;
+        connect(&canvas, &TestCanvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
+        QWidget *first = createWidgetByName("StaticText", &canvas, QPoint(), &canvas, nullptr);
+        QWidget *second = createWidgetByName("StaticText", &canvas, QPoint(0, 100), &canvas, nullptr);
+        canvas.show();
+        browser.resize(300, 600);
+        browser.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&browser));
+        QApplication::setActiveWindow(&browser);
+        browser.slotShowProperty(first);
+        const QRect secondBefore = second->geometry();
+
+        auto *view = browser.findChild<QTreeWidget *>();
+        QTreeWidgetItem *width = view->findItems("Width", Qt::MatchExactly | Qt::MatchRecursive).value(0);
+        QVERIFY(width);
+        view->editItem(width, 1);
+        auto *editor = qobject_cast<QSpinBox *>(view->itemWidget(width, 1));
+        QVERIFY(editor);
+        editor->setFocus();
+        editor->selectAll();
+        QTest::keyClicks(editor, "200");
+        QCOMPARE(first->width(), 80);
+
+        canvas.reselectOnResize = true;
+        const int announced = canvas.announcements;
+        browser.slotShowProperty(second);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(first->width(), 200);
+        QCOMPARE(second->geometry(), secondBefore);
+        QCOMPARE(browser.shownWidget(), second);
+        QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), secondBefore);
+        QCOMPARE(canvas.announcements, announced + 1);
     }
 
     void sensorNamesPerLanguage_data()
