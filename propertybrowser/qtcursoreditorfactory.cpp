@@ -60,10 +60,8 @@ public:
     void forgetEditor(QObject *object)
     {
         QtProperty *enumProperty = editors.propertyOf(object);
-        if (!enumProperty)
-            return;
         editors.slotEditorDestroyed(object);
-        if (editors.editors(enumProperty).isEmpty())
+        if (enumProperty && editors.editors(enumProperty).isEmpty())
             deleteEnumProperty(enumProperty);
     }
 

@@ -45,17 +45,19 @@ public:
         m_editorToProperty.erase(entry);
     }
 
-    // The property is being deleted: its editors stay with their view but are
-    // no longer this factory's, so a late edit from one is dropped instead of
-    // reaching a deleted property.
+    // The property is being deleted, or its manager is no longer served: its
+    // editors stay with their view, cut loose from the property, so that a
+    // late edit from one is dropped instead of reaching a deleted property.
+    // They are still recorded, so that the factory deletes them with itself.
     void forgetProperty(QtProperty *property)
     {
         const EditorList editors = m_createdEditors.take(property);
         for (Editor *editor : editors)
-            m_editorToProperty.remove(editor);
+            m_editorToProperty.insert(editor, EditorEntry{editor, nullptr});
     }
 
-    // Null for an object that is no recorded editor (an edit from elsewhere).
+    // Null for an object that is no recorded editor (an edit from elsewhere)
+    // and for an editor cut loose from its property.
     QtProperty *propertyOf(const QObject *editor) const
     {
         const auto entry = m_editorToProperty.constFind(editor);

@@ -309,6 +309,11 @@ private Q_SLOTS:
         f.manager.reset();
         c.edit(other, c.first);
         c.edit(editor, c.first);
+
+        // cut loose, they are still the factory's to delete
+        const QPointer<QWidget> guards[] = {editor, other};
+        f.factory.reset();
+        QVERIFY(!guards[0] && !guards[1]);
     }
 
     void removedManagerIsNoLongerServed_data() { addKindRows(); }
@@ -325,6 +330,9 @@ private Q_SLOTS:
         QCOMPARE(c.shown(editor), c.first);
         c.edit(editor, c.first);
         QCOMPARE(c.value(f.manager.get(), f.property), c.second);
+        const QPointer<QWidget> guard(editor);
+        f.factory.reset();
+        QVERIFY(guard.isNull());
     }
 
     // What differs from factory to factory.
