@@ -21,7 +21,7 @@ public:
     template <class Link>
     static void linkEditor(Link link, QLineEdit *editor, QtLineEditFactory *factory)
     {
-        link(editor, &QLineEdit::textEdited, factory, &QtLineEditFactory::slotSetValue);
+        link(editor, &QLineEdit::editingFinished, factory, &QtLineEditFactory::slotEditingFinished);
         link(editor, &QObject::destroyed, factory, &QtLineEditFactory::slotEditorDestroyed);
     }
 
@@ -68,9 +68,13 @@ void QtLineEditFactory::slotRegExpChanged(QtProperty *property, const QRegExp &r
         d_ptr->showValue(property, regExp, &QtLineEditSupport::setRegExpValidator);
 }
 
-void QtLineEditFactory::slotSetValue(const QString &value)
+// What was typed is taken when the edit is finished (Return, or the
+// editor losing the focus), not at every keystroke: a half-typed value
+// never reaches the property, and Escape leaves the property as it was.
+void QtLineEditFactory::slotEditingFinished()
 {
-    d_ptr->setValue(sender(), value);
+    if (const auto *editor = qobject_cast<const QLineEdit *>(sender()))
+        d_ptr->setValue(editor, editor->text());
 }
 
 void QtLineEditFactory::slotEditorDestroyed(QObject *object)

@@ -9,7 +9,8 @@
 class QtLineEditFactoryPrivate;
 
 // Edits string properties in a QLineEdit whose validator follows the
-// manager's regular expression. Only typing counts as an edit.
+// manager's regular expression. Only typing counts as an edit, taken when
+// it is finished (Return, or the editor losing the focus).
 class QtLineEditFactory : public QtAbstractEditorFactory<QtStringPropertyManager>
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ protected:
 private Q_SLOTS:
     void slotPropertyChanged(QtProperty *property, const QString &value);
     void slotRegExpChanged(QtProperty *property, const QRegExp &regExp);
-    void slotSetValue(const QString &value);
+    void slotEditingFinished();
     void slotEditorDestroyed(QObject *object);
 
 private:

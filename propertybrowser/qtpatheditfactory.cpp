@@ -20,7 +20,7 @@ public:
     template <class Link>
     static void linkEditor(Link link, QtPathEditWidget *editor, QtPathEditFactory *factory)
     {
-        link(editor, &QtPathEditWidget::textEdited, factory, &QtPathEditFactory::slotSetValue);
+        link(editor, &QtPathEditWidget::editingFinished, factory, &QtPathEditFactory::slotEditingFinished);
         link(editor, &QObject::destroyed, factory, &QtPathEditFactory::slotEditorDestroyed);
     }
 
@@ -67,9 +67,13 @@ void QtPathEditFactory::slotRegExpChanged(QtProperty *property, const QRegExp &r
         d_ptr->showValue(property, regExp, &QtLineEditSupport::setRegExpValidator);
 }
 
-void QtPathEditFactory::slotSetValue(const QString &value)
+// What was typed is taken when the edit is finished (Return, or the
+// editor losing the focus), not at every keystroke: a half-typed value
+// never reaches the property, and Escape leaves the property as it was.
+void QtPathEditFactory::slotEditingFinished()
 {
-    d_ptr->setValue(sender(), value);
+    if (const auto *editor = qobject_cast<const QLineEdit *>(sender()))
+        d_ptr->setValue(editor, editor->text());
 }
 
 void QtPathEditFactory::slotEditorDestroyed(QObject *object)

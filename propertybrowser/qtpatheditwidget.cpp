@@ -73,6 +73,8 @@ void QtPathEditWidget::slotButtonClicked()
         return;
     setText(fileName);
     emit textEdited(fileName);
+    // A chosen file is a finished edit, as Return after typing it would be.
+    emit editingFinished();
 }
 
 // The line edit places its side widgets itself; the button is then set to its

@@ -10,7 +10,8 @@ class QWidgetAction;
 
 // The editor of a path property: a line edit with a "..." button at its right
 // edge that opens a file dialog. A chosen file that exists replaces the text
-// and is reported through textEdited(), as typing is.
+// and is reported through textEdited(), as typing is, and as a finished
+// edit through editingFinished().
 class QtPathEditWidget : public QLineEdit
 {
     Q_OBJECT

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QTreeWidgetItem>
 
@@ -77,11 +78,16 @@ QSize QtPropertyEditorDelegate::sizeHint(const QStyleOptionViewItem &option, con
 }
 
 // Switching to another window neither commits nor closes the editor.
+// Escape closes it without a commit: an editor holding a typed value would
+// commit it on losing the focus as it closes, so it is silenced first.
 bool QtPropertyEditorDelegate::eventFilter(QObject *object, QEvent *event)
 {
     if (event->type() == QEvent::FocusOut
         && static_cast<QFocusEvent *>(event)->reason() == Qt::ActiveWindowFocusReason)
         return false;
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->matches(QKeySequence::Cancel)
+        && m_editors.propertyOf(object))
+        object->blockSignals(true);
     return QItemDelegate::eventFilter(object, event);
 }
 

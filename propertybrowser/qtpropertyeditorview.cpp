@@ -69,6 +69,11 @@ void QtPropertyEditorView::keyPressEvent(QKeyEvent *event)
         break;
     }
     QTreeWidget::keyPressEvent(event);
+    // Return and Enter end here. An editor commits on them and passes them
+    // on; a window around the browser must not take them for its default
+    // button (a dialog would close under the edit).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        event->accept();
 }
 
 void QtPropertyEditorView::drawRow(QPainter *painter, const QStyleOptionViewItem &option,

@@ -89,6 +89,7 @@ void typeText(QLineEdit *edit, const QVariant &v)
 {
     edit->clear();
     QTest::keyClicks(edit, v.toString());
+    QTest::keyClick(edit, Qt::Key_Return);
 }
 
 template <class W, class Hook, class Answer>
@@ -356,21 +357,31 @@ private Q_SLOTS:
         QCOMPARE(fromEditor.count(), 0);
     }
 
-    void spinBoxReportsTypingWhenEditingFinishes()
+    void typingIsReportedWhenEditingFinishes_data()
     {
-        Served<QtIntPropertyManager, QtSpinBoxFactory> s;
-        auto *spinBox = s.editor<QSpinBox>();
-        s.parent.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&s.parent));
-        spinBox->setFocus();
-        spinBox->selectAll();
+        QTest::addColumn<QString>("kind");
+        for (const char *kind : {"spin box", "line edit", "path"})
+            QTest::newRow(kind) << QString(kind);
+    }
 
-        QSignalSpy changes(&s.manager, &QtIntPropertyManager::valueChanged);
-        QTest::keyClicks(spinBox, "57");
+    // Keystrokes alone change nothing; Return hands the typed value over once.
+    void typingIsReportedWhenEditingFinishes()
+    {
+        QFETCH(QString, kind);
+        const FactoryCase c = factoryCases().value(kind);
+        Fixture f(c);
+        QWidget *editor = f.factory->createEditor(f.property, &f.parent);
+        f.parent.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f.parent));
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+
+        QSignalSpy changes(f.manager.get(), &Manager::propertyChanged);
+        QTest::keyClicks(editor, c.second.toString());
         QCOMPARE(changes.count(), 0);
-        QTest::keyClick(spinBox, Qt::Key_Return);
+        QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(changes.count(), 1);
-        QCOMPARE(s.manager.value(s.property), 57);
+        QCOMPARE(c.value(f.manager.get(), f.property), c.second);
     }
 
     void doubleSpinBoxDecimals()

@@ -72,12 +72,14 @@ private Q_SLOTS:
             });
         const auto previousProvider = QtPathEditWidget::setStartDirectoryProvider([&] { return themeFolder; });
         QSignalSpy edits(&edit, &QLineEdit::textEdited);
+        QSignalSpy finished(&edit, &QLineEdit::editingFinished);
 
         edit.findChild<QPushButton *>()->click();
         QtPathEditWidget::setStartDirectoryProvider(previousProvider);
         QCOMPARE(startedIn, themeFolder);
         QCOMPARE(edit.text(), taken ? chosen : QString("old.png"));
         QCOMPARE(edits.count(), taken ? 1 : 0);
+        QCOMPARE(finished.count(), edits.count());
     }
 
     void charKeys_data()

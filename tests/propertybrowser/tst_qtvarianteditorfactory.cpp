@@ -46,6 +46,7 @@ std::function<QVariant(QWidget *)> type(const QString &text)
 {
     return [text](QWidget *editor) {
         QTest::keyClicks(editor, text);
+        QTest::keyClick(editor, Qt::Key_Return);
         return QVariant(text);
     };
 }
