@@ -1,5 +1,6 @@
 #include "elementfixture.h"
 #include "elementregistry.h"
+#include "elementsupport.h"
 #include "propertybrowser.h"
 #include "qtvarianteditorfactory.h"
 #include "qtvariantproperty.h"
@@ -10,7 +11,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QSpinBox>
+#include <QDialog>
+#include <QPushButton>
 #include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -110,39 +112,51 @@ private slots:
     // the resize by re-selecting, and the page is rebuilt once, for the other.
     void pageReplacedUnderTypedValue()
     {
-        TestCanvas canvas;
-        PropertyBrowser browser;
-        connect(&canvas, &TestCanvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
-        QWidget *first = createWidgetByName("StaticText", &canvas, QPoint(), &canvas, nullptr);
-        QWidget *second = createWidgetByName("StaticText", &canvas, QPoint(0, 100), &canvas, nullptr);
-        canvas.show();
-        browser.resize(300, 600);
-        browser.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&browser));
-        QApplication::setActiveWindow(&browser);
-        browser.slotShowProperty(first);
+        ShownPane pane;
+        QWidget *first = createWidgetByName("StaticText", &pane.canvas, QPoint(), &pane.canvas, nullptr);
+        QWidget *second = createWidgetByName("StaticText", &pane.canvas, QPoint(0, 100), &pane.canvas, nullptr);
+        pane.browser->slotShowProperty(first);
         const QRect secondBefore = second->geometry();
-
-        auto *view = browser.findChild<QTreeWidget *>();
-        QTreeWidgetItem *width = view->findItems("Width", Qt::MatchExactly | Qt::MatchRecursive).value(0);
-        QVERIFY(width);
-        view->editItem(width, 1);
-        auto *editor = qobject_cast<QSpinBox *>(view->itemWidget(width, 1));
-        QVERIFY(editor);
-        editor->setFocus();
-        editor->selectAll();
-        QTest::keyClicks(editor, "200");
+        QVERIFY(pane.type("Width", "200"));
         QCOMPARE(first->width(), 80);
 
-        canvas.reselectOnResize = true;
-        const int announced = canvas.announcements;
-        browser.slotShowProperty(second);
+        pane.canvas.reselectOnResize = true;
+        const int announced = pane.canvas.announcements;
+        pane.browser->slotShowProperty(second);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(first->width(), 200);
         QCOMPARE(second->geometry(), secondBefore);
-        QCOMPARE(browser.shownWidget(), second);
-        QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), secondBefore);
-        QCOMPARE(canvas.announcements, announced + 1);
+        QCOMPARE(pane.browser->shownWidget(), second);
+        QCOMPARE(rowOf(*pane.browser, "Geometry")->value().toRect(), secondBefore);
+        QCOMPARE(pane.canvas.announcements, announced + 1);
+    }
+
+    // Escape brings the stored value back: a cleared picture path keeps the
+    // picture. Return commits, also when the commit rebuilds the page, and
+    // goes no further than the pane (never to the window's default button).
+    void escapeCancelsReturnCommits()
+    {
+        currentThemeFolder = m_folder.filePath("theme_keys/");
+        QVERIFY(writePicture(currentThemeFolder + "images/old.png", QSize(20, 10)));
+        ShownPane pane;
+        QWidget *image = createWidgetByName("Image", &pane.canvas, QPoint(), &pane.canvas, nullptr);
+        image->setProperty("imagePath", currentThemeFolder + "images/old.png");
+        pane.browser->slotShowProperty(image);
+        QWidget *path = pane.type("Path", "");
+        QVERIFY(path);
+        QTest::keyClick(path, Qt::Key_Backspace);
+        QCOMPARE(image->property("imagePath").toString(), QString("./images/old.png"));
+        QTest::keyClick(path, Qt::Key_Escape);
+        QCOMPARE(image->property("imagePath").toString(), QString("./images/old.png"));
+        QCOMPARE(image->size(), QSize(20, 10));
+
+        pane.canvas.reselectOnResize = true;
+        QWidget *width = pane.type("Width", "30");
+        QVERIFY(width);
+        QTest::keyClick(width, Qt::Key_Return);
+        QCOMPARE(image->width(), 30);
+        QCOMPARE(pane.defaultClicks.count(), 0);
+        QVERIFY(pane.window.isVisible());
     }
 
     void sensorNamesPerLanguage_data()
@@ -180,6 +194,48 @@ private slots:
     }
 
 private:
+    // The pane in a dialog with a default button, as the theme editor holds
+    // it, shown and active; the canvas's selections reach it.
+    struct ShownPane
+    {
+        ShownPane()
+        {
+            button->setDefault(true);
+            browser->setParent(&window);
+            browser->setGeometry(0, 30, 300, 570);
+            window.resize(300, 600);
+            connect(&canvas, &TestCanvas::emitSelectedWidget, browser, &PropertyBrowser::slotShowProperty);
+            canvas.show();
+            window.show();
+            if (QTest::qWaitForWindowExposed(&window))
+                QApplication::setActiveWindow(&window);
+        }
+
+        // Opens the editor of the row with that label, selects all it shows
+        // and types text; null when there is no such editor.
+        QWidget *type(const QString &label, const QString &text)
+        {
+            auto *view = browser->findChild<QTreeWidget *>();
+            QTreeWidgetItem *row = view->findItems(label, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+            if (!row)
+                return nullptr;
+            view->editItem(row, 1);
+            QWidget *editor = view->itemWidget(row, 1);
+            if (!editor)
+                return nullptr;
+            editor->setFocus();
+            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(editor, text);
+            return editor;
+        }
+
+        QDialog window;
+        QPushButton *button = new QPushButton("OK", &window);
+        QSignalSpy defaultClicks{button, &QPushButton::clicked};
+        PropertyBrowser *browser = new PropertyBrowser;
+        TestCanvas canvas;
+    };
+
     QTemporaryDir m_folder;
 };
 
