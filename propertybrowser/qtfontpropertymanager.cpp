@@ -48,6 +48,8 @@ public:
     struct Record
     {
         QFont value;
+        // What the "Family" choice offers for this font.
+        QStringList families;
     };
 
     explicit QtFontPropertyManagerPrivate(QtFontPropertyManager *manager)
@@ -58,14 +60,34 @@ public:
     {
     }
 
-    // The index "Family" shows for a font: the first family when its own is
-    // not installed.
-    int familyIndex(const QFont &font) const { return qMax(0, familyNames.indexOf(font.family())); }
+    // The installed families, and first the font's own when it is not
+    // installed: the row shows the family the font holds, and the font keeps
+    // it until the user picks another.
+    QStringList familiesFor(const QFont &font) const
+    {
+        const QString own = font.family();
+        if (own.isEmpty() || familyNames.contains(own))
+            return familyNames;
+        return QStringList{own} + familyNames;
+    }
+
+    // Call with the parent's sub-properties guarded against writing back.
+    void showFamily(const QtProperty *property)
+    {
+        Record *record = store.record(property);
+        QtProperty *family = store.subProperty(property, Family);
+        if (!record || !family)
+            return;
+        record->families = familiesFor(record->value);
+        if (enumManager->enumNames(family) != record->families)
+            enumManager->setEnumNames(family, record->families);
+        enumManager->setValue(family, qMax(0, record->families.indexOf(record->value.family())));
+    }
 
     void showValue(const QtProperty *property, const QFont &font)
     {
         QtCompoundPropertyStore<Record>::SyncGuard guard(store, property);
-        enumManager->setValue(store.subProperty(property, Family), familyIndex(font));
+        showFamily(property);
         intManager->setValue(store.subProperty(property, PointSize), font.pointSize());
         for (int which = Bold; which < ComponentCount; ++which)
             boolManager->setValue(store.subProperty(property, which), flag(font, which));
@@ -151,13 +173,14 @@ void QtFontPropertyManager::initializeProperty(QtProperty *property)
 {
     Q_D(QtFontPropertyManager);
     const QFont font;
-    d->store.insertRecord(property, {font});
-
     if (d->familyNames.isEmpty())
         d->familyNames = installedFamilies();
-    d->store.addSubProperty(property, Family, d->enumManager, tr("Family"), [d, &font](QtProperty *sub) {
-        d->enumManager->setEnumNames(sub, d->familyNames);
-        d->enumManager->setValue(sub, d->familyIndex(font));
+    const QStringList families = d->familiesFor(font);
+    d->store.insertRecord(property, {font, families});
+
+    d->store.addSubProperty(property, Family, d->enumManager, tr("Family"), [d, &font, &families](QtProperty *sub) {
+        d->enumManager->setEnumNames(sub, families);
+        d->enumManager->setValue(sub, qMax(0, families.indexOf(font.family())));
     });
     d->store.addSubProperty(property, PointSize, d->intManager, tr("Point Size"), [d, &font](QtProperty *sub) {
         d->intManager->setValue(sub, font.pointSize());
@@ -191,13 +214,16 @@ void QtFontPropertyManager::slotIntChanged(QtProperty *property, int value)
 void QtFontPropertyManager::slotEnumChanged(QtProperty *property, int value)
 {
     Q_D(QtFontPropertyManager);
+    const QtProperty *parent = d->store.parentOf(property);
+    const auto *record = parent ? d->store.record(parent) : nullptr;
+    // The choice list may have been changed from outside under the choice.
+    const QString chosen = record ? record->families.value(value) : QString();
     d->store.writeBack(
         property,
-        [d, value](int which, QFont &font) {
-            // The family list may have changed under the choice.
-            if (which != Family || value < 0 || value >= d->familyNames.size())
+        [&chosen](int which, QFont &font) {
+            if (which != Family || chosen.isEmpty())
                 return false;
-            font.setFamily(d->familyNames.at(value));
+            font.setFamily(chosen);
             return true;
         },
         [this](QtProperty *parent, const QFont &font) { setValue(parent, font); });
@@ -252,8 +278,7 @@ void QtFontPropertyManager::slotFontDatabaseChanged()
 
 // The choice lists follow the new families; the fonts themselves keep theirs
 // (a change of installed fonts must not rewrite what the user chose), and a
-// family no longer installed shows as the first one, as for any font whose
-// family is not installed.
+// family no longer installed stays first in its font's list.
 void QtFontPropertyManager::slotFontDatabaseDelayedChange()
 {
     Q_D(QtFontPropertyManager);
@@ -261,8 +286,6 @@ void QtFontPropertyManager::slotFontDatabaseDelayedChange()
     const QList<const QtProperty *> parents = d->store.parentsWithSubProperty(Family);
     for (const QtProperty *parent : parents) {
         QtCompoundPropertyStore<QtFontPropertyManagerPrivate::Record>::SyncGuard guard(d->store, parent);
-        QtProperty *family = d->store.subProperty(parent, Family);
-        d->enumManager->setEnumNames(family, d->familyNames);
-        d->enumManager->setValue(family, d->familyIndex(d->store.record(parent)->value));
+        d->showFamily(parent);
     }
 }

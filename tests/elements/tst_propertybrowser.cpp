@@ -48,16 +48,27 @@ private slots:
         QCOMPARE(qobject_cast<QLabel *>(text)->text(), QString("a\nb"));
         QCOMPARE(changes.count(), 2);
 
+        // a stored family that is not installed is shown, and kept by an edit
+        // of another part of the font
+        text->setFont(QFont("Arial", 12));
+        browser.slotShowProperty(text);
+        QtProperty *family = rowOf(browser, "Font")->subProperties().at(0);
+        QCOMPARE(family->valueText(), QString("Arial"));
+        static_cast<QtVariantProperty *>(rowOf(browser, "Font")->subProperties().at(1))->setValue(15);
+        QCOMPARE(text->font().family(), QString("Arial"));
+        QCOMPARE(text->font().pointSize(), 15);
+        QCOMPARE(changes.count(), 3);
+
         // an unbound row shows its value but writes nothing back
         QWidget *number = createWidgetByName("Number", &canvas, QPoint(), &canvas, nullptr);
         browser.slotShowProperty(number);
         rowOf(browser, "Units")->setValue(QString("typed"));
         QCOMPARE(number->property("readingUnits").toString(), QString("%"));
-        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.count(), 3);
 
         delete number; // a page whose widget is gone writes nothing
         rowOf(browser, "1024x Reduction")->setValue(true);
-        QCOMPARE(changes.count(), 2);
+        QCOMPARE(changes.count(), 3);
 
         browser.slotShowProperty(&canvas); // the canvas builds its own page
         QCOMPARE(canvas.pageRequests, 1);

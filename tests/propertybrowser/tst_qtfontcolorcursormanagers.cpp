@@ -30,6 +30,8 @@ private Q_SLOTS:
         m_families = QFontDatabase().families();
         QVERIFY(m_families.contains(QStringLiteral("DejaVu Sans")));
         QVERIFY(!m_families.contains(QLatin1String(missingFamily)));
+        // a fresh font property holds the application's font, installed here
+        QGuiApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     }
 
     void fontSubPropertiesFollowTheFont()
@@ -58,8 +60,8 @@ private Q_SLOTS:
         QCOMPARE(manager.value(font).pointSize(), 1);
     }
 
-    // A family that is not installed, or a size in pixels, is kept while the
-    // sub-properties show what they can.
+    // A family that is not installed is kept and shown, first in its font's
+    // list; a size in pixels is kept while the sub-properties show what they can.
     void fontKeepsWhatItsSubPropertiesCannotShow()
     {
         QtFontPropertyManager manager;
@@ -67,16 +69,24 @@ private Q_SLOTS:
         SignalRecorder recorder(&manager);
         manager.setValue(font, QFont(QLatin1String(missingFamily), 11));
         QCOMPARE(manager.value(font).family(), QLatin1String(missingFamily));
-        QCOMPARE(manager.subEnumPropertyManager()->value(subProperty(font, "Family")), 0);
+        QtProperty *family = subProperty(font, "Family");
+        QCOMPARE(manager.subEnumPropertyManager()->enumNames(family), QStringList{missingFamily} + m_families);
+        QCOMPARE(manager.subEnumPropertyManager()->value(family), 0);
+        QCOMPARE(family->valueText(), QLatin1String(missingFamily));
+        // an edit of another component keeps it
+        manager.subBoolPropertyManager()->setValue(subProperty(font, "Bold"), true);
+        QCOMPARE(manager.value(font).family(), QLatin1String(missingFamily));
         QFont pixelSized(QStringLiteral("DejaVu Sans"));
         pixelSized.setPixelSize(20);
         manager.setValue(font, pixelSized);
         QCOMPARE(manager.value(font).pixelSize(), 20);
-        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
+        QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged",
+                                                "propertyChanged", "valueChanged"}));
+        QCOMPARE(manager.subEnumPropertyManager()->enumNames(family), m_families);
 
         // Picking a family in the list replaces it.
         manager.setValue(font, QFont(QLatin1String(missingFamily), 11));
-        manager.subEnumPropertyManager()->setValue(subProperty(font, "Family"), m_families.indexOf("DejaVu Sans"));
+        manager.subEnumPropertyManager()->setValue(family, m_families.indexOf("DejaVu Sans") + 1);
         QCOMPARE(manager.value(font).family(), QStringLiteral("DejaVu Sans"));
     }
 
@@ -128,6 +138,7 @@ private Q_SLOTS:
     {
         QtFontPropertyManager manager;
         QtProperty *font = manager.addProperty();
+        manager.setValue(font, QFont(m_families.first())); // what the new list's reset picks
         QtProperty *family = subProperty(font, "Family");
         QtEnumPropertyManager *choices = manager.subEnumPropertyManager();
         choices->setEnumNames(family, m_families + QStringList{"Extra"});
@@ -170,7 +181,7 @@ private Q_SLOTS:
 
         SignalRecorder recorder(&manager);
         emit qGuiApp->fontDatabaseChanged();
-        QTRY_COMPARE(choices->enumNames(subProperty(kept, "Family")), m_families);
+        QTRY_COMPARE(choices->enumNames(subProperty(kept, "Family")), QStringList{missingFamily} + m_families);
         QCOMPARE(choices->enumNames(subProperty(installed, "Family")), m_families);
         QCOMPARE(choices->value(subProperty(installed, "Family")), m_families.indexOf("DejaVu Sans"));
         QCOMPARE(choices->value(subProperty(kept, "Family")), 0);
