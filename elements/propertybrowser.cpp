@@ -9,6 +9,7 @@
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
 
+#include <QEvent>
 #include <QMetaProperty>
 #include <QScopedValueRollback>
 
@@ -40,13 +41,50 @@ void PropertyBrowser::slotShowProperty(QWidget *widget)
     const QPointer<QWidget> next(widget);
     // A value typed into an open editor belongs to the page it was typed on.
     finishEditing();
+    if (m_currentWidget)
+        m_currentWidget->removeEventFilter(this);
     m_currentWidget = next;
+    m_geometryRow = nullptr;
     // Editors closing with the old page may still report; nothing they
     // report reaches a widget.
     m_propertyToLabel.clear();
     m_manager->clear();
-    if (m_currentWidget)
+    if (m_currentWidget) {
+        m_currentWidget->installEventFilter(this);
         showWidgetProperties(this, m_currentWidget);
+    }
+}
+
+bool PropertyBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_currentWidget && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+        showGeometry();
+    return QtTreePropertyBrowser::eventFilter(watched, event);
+}
+
+void PropertyBrowser::showGeometry()
+{
+    if (!m_geometryRow || !m_currentWidget)
+        return;
+    m_shownGeometry = m_currentWidget->geometry();
+    const QScopedValueRollback<bool> showing(m_showingGeometry, true);
+    m_geometryRow->setValue(m_shownGeometry);
+}
+
+// The fields the user did not touch are the widget's own, even if it moved
+// without the row hearing of it (a hidden widget has no move events).
+QRect PropertyBrowser::editedGeometry(const QRect &edited) const
+{
+    QRect rect = m_currentWidget->geometry();
+    if (edited.x() != m_shownGeometry.x())
+        rect.moveLeft(edited.x());
+    if (edited.y() != m_shownGeometry.y())
+        rect.moveTop(edited.y());
+    if (edited.width() != m_shownGeometry.width())
+        rect.setWidth(edited.width());
+    if (edited.height() != m_shownGeometry.height())
+        rect.setHeight(edited.height());
+    return rect;
 }
 
 QtVariantProperty *PropertyBrowser::addGroupProperty(const QString &label)
@@ -103,8 +141,14 @@ QtBrowserItem *PropertyBrowser::addProperty(QtProperty *group, QObject *widget, 
     if (typing == Typing::Enumeration)
         property->setAttribute(QStringLiteral("enumNames"), enumNames);
     property->setValue(value);
-    if (!unbound)
+    if (unbound)
+        property->setEnabled(false);
+    else
         m_propertyToLabel.insert(property, label);
+    if (widget == m_currentWidget && propertyName == QLatin1String("geometry")) {
+        m_geometryRow = property;
+        m_shownGeometry = value.toRect();
+    }
     if (group) {
         group->addSubProperty(property);
         return QtAbstractPropertyBrowser::addProperty(group);
@@ -124,12 +168,15 @@ void PropertyBrowser::collapseProperty(QtBrowserItem *item)
 void PropertyBrowser::slotValueChanged(QtProperty *property, const QVariant &value)
 {
     const QString label = m_propertyToLabel.value(property);
-    if (label.isEmpty() || !m_currentWidget)
+    if (m_showingGeometry || label.isEmpty() || !m_currentWidget)
         return;
     const QByteArray name = m_labelToName.value(label).toUtf8();
+    const QVariant written = property == m_geometryRow ? QVariant(editedGeometry(value.toRect())) : value;
 
     // The writer may re-select the widget, which rebuilds the page before
     // setProperty returns: from here on only the copies above are used.
-    m_currentWidget->setProperty(name.constData(), value);
+    m_currentWidget->setProperty(name.constData(), written);
+    // Without a rebuild the row shows where the widget really went.
+    showGeometry();
     emit emitPropertyChange();
 }

@@ -5,6 +5,7 @@
 
 #include <QMap>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -42,7 +43,7 @@ public:
     // The three add operations create a row under label showing widget's
     // Q_PROPERTY propertyName: typed after its value, of the given type (1024:
     // a picture path with a file dialog), or as a choice among enumNames.
-    // Unbound rows show the value but write nothing back. With a group the
+    // Unbound rows show the value and cannot be edited. With a group the
     // row goes into it and the group is what joins the browser: only the
     // first row of a group yields the group's browser item, later ones null.
     // A name the widget does not declare adds nothing and gives null.
@@ -70,6 +71,9 @@ public slots:
     // Shows widget's page; null empties the pane.
     void slotShowProperty(QWidget *widget);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
     void slotValueChanged(QtProperty *property, const QVariant &value);
 
@@ -86,6 +90,15 @@ private:
     QPointer<QWidget> m_currentWidget;
     ElementCanvas *m_canvas = nullptr;
     bool m_replacingPage = false;
+
+    // The shown widget is moved and resized from elsewhere too (align and move
+    // commands on the canvas): its geometry row follows, and an edit of one
+    // field writes only that field.
+    void showGeometry();
+    QRect editedGeometry(const QRect &edited) const;
+    QtVariantProperty *m_geometryRow = nullptr;
+    QRect m_shownGeometry;
+    bool m_showingGeometry = false;
 
 };
 

@@ -77,6 +77,14 @@ void QtProperty::setStatusTip(const QString &text) { d_ptr->setText(d_ptr->statu
 void QtProperty::setWhatsThis(const QString &text) { d_ptr->setText(d_ptr->whatsThis, text); }
 void QtProperty::setPropertyName(const QString &text) { d_ptr->setText(d_ptr->name, text); }
 
+void QtProperty::setEnabled(bool enable)
+{
+    if (d_ptr->enabled == enable)
+        return;
+    d_ptr->enabled = enable;
+    d_ptr->manager->notifyPropertyChanged(this);
+}
+
 void QtProperty::insertSubProperty(QtProperty *property, QtProperty *after)
 {
     if (!property || property == this)

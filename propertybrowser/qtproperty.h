@@ -42,6 +42,9 @@ public:
     void setStatusTip(const QString &text);
     void setWhatsThis(const QString &text);
     void setPropertyName(const QString &text);
+    // A disabled property shows its value but opens no editor, nor do its
+    // sub-properties.
+    void setEnabled(bool enable);
 
     // Refuses null, this property itself, a property already listed here and
     // one whose sub-tree holds this property. An `after` that is not a

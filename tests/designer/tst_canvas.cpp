@@ -234,6 +234,7 @@ private slots:
         canvas.announceSelectedWidget(&canvas);
         QCOMPARE(pageOf(browser), QString("Geometry Background Type Background Color[Background Color]"));
 
+        QVERIFY(!rowOf(browser, "Geometry")->isEnabled()); // sized by the size list only
         rowOf(browser, "Geometry")->setValue(QRect(5, 5, 100, 100));
         QCOMPARE(canvas.geometry(), QRect(0, 0, 240, 240));
         QCOMPARE(changes.count(), 0);

@@ -142,6 +142,30 @@ private slots:
         QCOMPARE(pane.canvas.announcements, announced + 1);
     }
 
+    // Moved from elsewhere (align, a move of several elements), the shown
+    // element's geometry row follows; an edit of one field writes only that
+    // field, also over a move the row did not hear of (a hidden element).
+    void geometryRowFollowsTheElement()
+    {
+        ShownPane pane;
+        QWidget *text = createWidgetByName("StaticText", &pane.canvas, QPoint(), &pane.canvas, nullptr);
+        pane.browser->slotShowProperty(text);
+        text->move(40, 50);
+        QCOMPARE(rowOf(*pane.browser, "Geometry")->value().toRect(), QRect(40, 50, 80, 30));
+        text->hide();
+        text->move(60, 70);
+        auto *width = static_cast<QtVariantProperty *>(rowOf(*pane.browser, "Geometry")->subProperties().at(2));
+        width->setValue(90);
+        QCOMPARE(text->geometry(), QRect(60, 70, 90, 30));
+        QCOMPARE(rowOf(*pane.browser, "Geometry")->value().toRect(), QRect(60, 70, 90, 30));
+
+        // a row that writes nothing back cannot be edited
+        QWidget *number = createWidgetByName("Number", &pane.canvas, QPoint(), &pane.canvas, nullptr);
+        pane.browser->slotShowProperty(number);
+        QVERIFY(!pane.type("Units", "x"));
+        QVERIFY(pane.type("Text Color", ""));
+    }
+
     // Escape brings the stored value back: a cleared picture path keeps the
     // picture. Return commits, also when the commit rebuilds the page, and
     // goes no further than the pane (never to the window's default button).
