@@ -72,13 +72,17 @@ public:
     }
 
     // Call with the parent's sub-properties guarded against writing back.
-    void showFamily(const QtProperty *property)
+    // A list that holds the font's family stays as it is (an open choice is
+    // not refilled under the user) unless `refill` asks for the families
+    // installed now.
+    void showFamily(const QtProperty *property, bool refill = false)
     {
         Record *record = store.record(property);
         QtProperty *family = store.subProperty(property, Family);
         if (!record || !family)
             return;
-        record->families = familiesFor(record->value);
+        if (refill || !record->families.contains(record->value.family()))
+            record->families = familiesFor(record->value);
         if (enumManager->enumNames(family) != record->families)
             enumManager->setEnumNames(family, record->families);
         enumManager->setValue(family, qMax(0, record->families.indexOf(record->value.family())));
@@ -286,6 +290,6 @@ void QtFontPropertyManager::slotFontDatabaseDelayedChange()
     const QList<const QtProperty *> parents = d->store.parentsWithSubProperty(Family);
     for (const QtProperty *parent : parents) {
         QtCompoundPropertyStore<QtFontPropertyManagerPrivate::Record>::SyncGuard guard(d->store, parent);
-        d->showFamily(parent);
+        d->showFamily(parent, true);
     }
 }

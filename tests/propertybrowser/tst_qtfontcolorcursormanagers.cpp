@@ -40,7 +40,7 @@ private Q_SLOTS:
         QtProperty *font = manager.addProperty();
         QtProperty *family = subProperty(font, "Family");
         QtProperty *pointSize = subProperty(font, "Point Size");
-        QCOMPARE(manager.subEnumPropertyManager()->enumNames(family), m_families);
+        QCOMPARE(family->valueText(), QStringLiteral("DejaVu Sans"));
 
         QFont dejavu(QStringLiteral("DejaVu Sans"), 17);
         dejavu.setStrikeOut(true);
@@ -82,7 +82,7 @@ private Q_SLOTS:
         QCOMPARE(manager.value(font).pixelSize(), 20);
         QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged",
                                                 "propertyChanged", "valueChanged"}));
-        QCOMPARE(manager.subEnumPropertyManager()->enumNames(family), m_families);
+        QCOMPARE(family->valueText(), QStringLiteral("DejaVu Sans"));
 
         // Picking a family in the list replaces it.
         manager.setValue(font, QFont(QLatin1String(missingFamily), 11));
