@@ -5,29 +5,21 @@
 #include <QDateTime>
 #include <QString>
 
-#include <functional>
-
-class QWidget;
-
-// The text export of the sensor list.
+// The text export of the sensor list: the text and its file. The window
+// asks for the file name with the caption, proposed name and filter below.
 class SensorExport
 {
 public:
-    // Four lines and two empty lines per item; an empty list gives "".
+    // Four lines and two empty lines per item; an empty list gives "". An
+    // item without a value says so in place of its value.
     static QString text(const QList<SensorItem> &items);
 
     // The file name proposed in the save dialog at the given local time.
     static QString proposedFileName(const QDateTime &now);
+    static QString caption();
+    static QString filter();
 
-    // Stands in for QFileDialog::getSaveFileName(parent, caption, dir, filter).
-    using SaveFileNameHook = std::function<QString(QWidget *parent, const QString &caption,
-                                                   const QString &dir, const QString &filter)>;
-    // Tests replace the dialog; an empty hook restores the real one.
-    static void setSaveFileNameHook(SaveFileNameHook hook);
-
-    enum class Result { Saved, Cancelled, WriteFailed };
-
-    // Builds the text from allSensorItems, asks for a file name and writes
-    // the text in the locale's encoding, replacing an existing file.
-    static Result save(QWidget *parent, QString *errorString = nullptr);
+    // Writes text in the locale's encoding, replacing an existing file only
+    // once the whole text is written. False with the reason on failure.
+    static bool write(const QString &fileName, const QString &text, QString *errorString);
 };

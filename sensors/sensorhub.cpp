@@ -14,10 +14,13 @@
 
 namespace {
 
-// Types 0, 2 (Voltage) and 4 (Current) are never asked for.
-constexpr int polledTypes[] = {1, 3, 5, 6, 7, 8};
+// None, Voltage and Current are never asked for.
+constexpr SensorType polledTypes[] = {SensorType::Temperature, SensorType::Fan,
+                                      SensorType::Power,       SensorType::Frequency,
+                                      SensorType::Usage,       SensorType::Other};
 
-const QString coreClockName = QStringLiteral("Core Clock");
+const QString coreClockName = QLatin1String(SensorNames::coreClock);
+constexpr int other = codeOf(SensorType::Other);
 
 // The built-in disk entries, in the order of the disk source's values.
 const struct
@@ -73,6 +76,8 @@ SensorReading SensorHub::builtinRecord(const QString &sensorName, const QString 
     record.valid = 1;
     record.value = value;
     record.type = std::uint32_t(type);
+    record.classCode = codeOf(HardwareClass::Builtin);
+    record.readingCode = codeOf(ReadingCode::Plain);
     setFieldText(record.unit, unit);
     setFieldText(record.sensorName, sensorName);
     setFieldText(record.readingName, readingName);
@@ -103,11 +108,12 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
     readAll(true);
 
     const QList<SensorItem> coreClocks =
-        filterSensorItems(6, QStringLiteral("Core"), QStringLiteral("Clock"),
-                          QStringLiteral("Effective"));
+        filterSensorItems(codeOf(SensorType::Frequency), QStringLiteral("Core"),
+                          QStringLiteral("Clock"), QStringLiteral("Effective"));
     if (!coreClocks.isEmpty()) {
         appendSensorRecord(builtinRecord(coreClocks.first().sensorName, coreClockName,
-                                         QStringLiteral("MHz"), 6, 0.0));
+                                         QStringLiteral("MHz"), codeOf(SensorType::Frequency),
+                                         0.0));
         refreshCpuClockSensors();
     }
     return true;
@@ -129,13 +135,21 @@ void SensorHub::readAll(bool enumerating)
         }
         for (int index = 0; index < sensorLibrarySensorsPerType; ++index) {
             std::memset(&record, 0, sizeof record);
-            for (const int type : polledTypes) {
-                if (!m_api.libReadSensor(type, hardware, index, &record) || record.valid == 0)
+            for (const SensorType type : polledTypes) {
+                if (!m_api.libReadSensor(codeOf(type), hardware, index, &record))
                     continue;
-                if (enumerating)
+                if (record.valid != 0) {
+                    if (enumerating)
+                        appendSensorRecord(record);
+                    else
+                        mergeSensorRecord(record);
+                } else if (enumerating && record.type == std::uint32_t(codeOf(type))) {
+                    // Offered without a value: listed, so that it is known
+                    // and takes its values once it has them. The record is
+                    // cleared once per index, so only one of the asked type
+                    // was written by this read.
                     appendSensorRecord(record);
-                else
-                    mergeSensorRecord(record);
+                }
             }
         }
     }
@@ -170,24 +184,31 @@ bool SensorHub::acceptSensorRecord(const SensorReading &record)
             return false;
     }
 
-    const int type = int(record.type);
-    switch (record.classCode) {
-    case 11:
-        if (type == 8)
+    const auto type = SensorType(record.type);
+    switch (HardwareClass(record.classCode)) {
+    case HardwareClass::Cpu:
+        if (type == SensorType::Other)
             return false;
-        if (type == 1 || type == 5 || type == 7) {
-            switch (record.readingCode) {
-            case 10: case 100: case 101: case 102: case 103: case 109: case 113:
+        if (type == SensorType::Temperature || type == SensorType::Power
+            || type == SensorType::Usage) {
+            switch (ReadingCode(record.readingCode)) {
+            case ReadingCode::MainTemperature:
+            case ReadingCode::TotalUsage:
+            case ReadingCode::GpuCore:
+            case ReadingCode::CoreUsage:
+            case ReadingCode::CpuDetail:
+            case ReadingCode::PackagePower:
+            case ReadingCode::MaxUsage:
                 return true;
             default:
                 return false;
             }
         }
         return true;
-    case 12:
-        return type == 3;
-    case 15:
-        return type == 1;
+    case HardwareClass::FanChip:
+        return type == SensorType::Fan;
+    case HardwareClass::Disk:
+        return type == SensorType::Temperature;
     default:
         return true;
     }
@@ -204,8 +225,9 @@ void SensorHub::appendSensorRecord(const SensorReading &record)
     item.readingCode = record.readingCode;
     item.type = int(record.type);
     item.auxCode = int(record.auxCode);
-    item.value = record.value;
+    item.value = record.valid ? record.value : 0.0;
     item.unit = fieldText(record.unit);
+    item.available = record.valid != 0;
     allSensorItems.append(item);
 }
 
@@ -220,17 +242,19 @@ void SensorHub::mergeSensorRecord(const SensorReading &record)
     SensorItem &item = allSensorItems[at];
     item.value = record.value;
     item.unit = fieldText(record.unit);
+    item.available = true;
 }
 
 void SensorHub::collectBuiltinSensors()
 {
-    const QString system = QStringLiteral("System");
+    const QString system = QLatin1String(SensorNames::system);
     for (const auto &disk : diskReadings)
         appendSensorRecord(builtinRecord(system, QLatin1String(disk.readingName),
-                                         QLatin1String(disk.unit), 8, 0));
+                                         QLatin1String(disk.unit), other, 0));
     refreshSlowSensors();
 
-    appendSensorRecord(builtinRecord(system, QStringLiteral("Sound Volume"), QStringLiteral("%"), 8, 0));
+    appendSensorRecord(builtinRecord(system, QStringLiteral("Sound Volume"), QStringLiteral("%"),
+                                     other, 0));
     refreshVolumeSensor();
 
     const QList<GpuInfo> gpus = m_sources.gpuList ? m_sources.gpuList() : QList<GpuInfo>();
@@ -243,8 +267,8 @@ void SensorHub::collectBuiltinSensors()
         for (const auto &size : sizes) {
             if (size.second == 0)
                 continue;
-            appendSensorRecord(builtinRecord(gpu.name, size.first, QStringLiteral("MB"), 8, 0));
-            mergeSensorRecord(builtinRecord(gpu.name, size.first, QStringLiteral("MB"), 8,
+            appendSensorRecord(builtinRecord(gpu.name, size.first, QStringLiteral("MB"), other, 0));
+            mergeSensorRecord(builtinRecord(gpu.name, size.first, QStringLiteral("MB"), other,
                                             double(size.second)));
         }
     }
@@ -253,32 +277,38 @@ void SensorHub::collectBuiltinSensors()
 void SensorHub::refreshSlowSensors()
 {
     const QList<quint64> totals = m_sources.diskInfo ? m_sources.diskInfo() : QList<quint64>();
-    const QString system = QStringLiteral("System");
+    const QString system = QLatin1String(SensorNames::system);
     for (int i = 0; i < int(std::size(diskReadings)); ++i)
         mergeSensorRecord(builtinRecord(system, QLatin1String(diskReadings[i].readingName),
-                                        QLatin1String(diskReadings[i].unit), 8,
+                                        QLatin1String(diskReadings[i].unit), other,
                                         double(totals.value(i, 0))));
 }
 
 void SensorHub::refreshVolumeSensor()
 {
     const int volume = m_sources.volume ? m_sources.volume() : 0;
-    mergeSensorRecord(builtinRecord(QStringLiteral("System"), QStringLiteral("Sound Volume"),
-                                    QStringLiteral("%"), 8, volume));
+    mergeSensorRecord(builtinRecord(QLatin1String(SensorNames::system), QStringLiteral("Sound Volume"),
+                                    QStringLiteral("%"), other, volume));
 }
 
 void SensorHub::refreshCpuClockSensors()
 {
     const QList<SensorItem> clocks =
-        filterSensorItems(6, QStringLiteral("Core"), QStringLiteral("Clock"),
+        filterSensorItems(codeOf(SensorType::Frequency), QStringLiteral("Core"), QStringLiteral("Clock"),
                           QStringLiteral("Effective"));
-    if (clocks.isEmpty())
-        return;
     double sum = 0;
-    for (const SensorItem &item : clocks)
-        sum += item.value;
+    int counted = 0;
+    for (const SensorItem &item : clocks) {
+        if (item.available) { // a clock without a value would drag the mean to 0
+            sum += item.value;
+            ++counted;
+        }
+    }
+    if (counted == 0)
+        return;
     mergeSensorRecord(builtinRecord(clocks.first().sensorName, coreClockName,
-                                    QStringLiteral("MHz"), 6, sum / clocks.size()));
+                                    QStringLiteral("MHz"), codeOf(SensorType::Frequency),
+                                    sum / counted));
 }
 
 QList<SensorItem> SensorHub::filterSensorItems(int type, const QString &part1,

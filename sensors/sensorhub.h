@@ -36,7 +36,9 @@ public:
     explicit SensorHub(SystemSensorSources sources);
 
     // Built-in entries first, then every reading the library offers that
-    // passes the filter, then the averaged "Core Clock" entry. False when
+    // passes the filter, then the averaged "Core Clock" entry. A reading
+    // offered without a value yet is listed as unavailable until a poll
+    // brings one. False when
     // the table is incomplete or initialisation failed; the built-in
     // entries are listed either way.
     bool loadSensorLibrary(const SensorLibraryApi &api);
@@ -50,10 +52,12 @@ public:
 
     bool isBound() const { return m_bound; }
 
+    // Lists the record; one without a valid value as unavailable.
     void appendSensorRecord(const SensorReading &record);
     static bool acceptSensorRecord(const SensorReading &record);
     // Value and unit into the first item with the record's sensor name,
-    // reading name and type; a record no item has is dropped.
+    // reading name and type, which is then available; a record no item
+    // has is dropped.
     void mergeSensorRecord(const SensorReading &record);
 
     void collectBuiltinSensors();

@@ -1,12 +1,72 @@
 #pragma once
 
-// The record that crosses the boundary between the program and the sensor
-// library (config.dat). Both sides compile this one header, so the layout
-// below is the only description of it; the asserts keep it honest.
+// The contract between the program and the sensor library (config.dat):
+// the record that crosses the boundary, and the type, class and reading codes
+// and reading names through which the program's resolution finds the
+// library's readings. Both sides compile this one header, so what is below
+// is the only description of it; the asserts keep the layout honest.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+// The sensor type of a reading; the code indexes the type-name list.
+enum class SensorType : int {
+    None = 0,
+    Temperature = 1,
+    Voltage = 2,
+    Fan = 3,
+    Current = 4,
+    Power = 5,
+    Frequency = 6,
+    Usage = 7,
+    Other = 8,
+};
+
+// The hardware class a reading belongs to. Built-in entries carry Builtin.
+enum class HardwareClass : int {
+    Builtin = 0,
+    System = 10,  // memory, board chips and their temperatures
+    Cpu = 11,
+    FanChip = 12, // the fans of a board or embedded controller chip
+    Gpu = 13,
+    Disk = 15,
+    Network = 16,
+};
+
+// Codes of readings within their class that resolution rules or the
+// listing filter look for; every other reading carries Plain.
+enum class ReadingCode : int {
+    Plain = 0,
+    MainTemperature = 10, // the CPU's (Cpu) or a GPU's (Gpu) own temperature
+    CpuFan = 14,          // the fan on the CPU header (FanChip)
+    GpuMemory = 32,       // a GPU's memory clock and memory usage
+    TotalUsage = 100,     // the usage of all CPUs together
+    GpuCore = 101,        // a GPU's core clock, core load or temperature
+    CoreUsage = 102,      // one logical CPU's usage
+    CpuDetail = 103,      // listed under the CPU, looked for by no rule
+    PackagePower = 109,
+    MaxUsage = 113,       // the busiest logical CPU's usage
+};
+
+constexpr int codeOf(SensorType type) { return static_cast<int>(type); }
+constexpr int codeOf(HardwareClass hardwareClass) { return static_cast<int>(hardwareClass); }
+constexpr int codeOf(ReadingCode reading) { return static_cast<int>(reading); }
+
+// Sensor and reading names the resolution rules match, by the beginning of
+// the name unless said otherwise.
+namespace SensorNames {
+inline constexpr char system[] = "System";          // the unit of memory and the built-in entries
+inline constexpr char networkPrefix[] = "Network:"; // units of network interfaces
+inline constexpr char coreClock[] = "Core Clock";
+inline constexpr char totalCpuUsage[] = "Total CPU Usage";
+inline constexpr char memoryUsed[] = "Physical Memory Used";
+inline constexpr char memoryAvailable[] = "Physical Memory Available";
+inline constexpr char memoryLoad[] = "Physical Memory Load";
+inline constexpr char temperature[] = "Temperature"; // contained in a drive's temperatures
+inline constexpr char uploadRate[] = "Current UP rate";
+inline constexpr char downloadRate[] = "Current DL rate";
+} // namespace SensorNames
 
 extern "C" {
 

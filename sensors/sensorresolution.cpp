@@ -1,6 +1,7 @@
 #include "sensorresolution.h"
 
 #include "sensorcatalogue.h"
+#include "sensorreading.h"
 
 #include <functional>
 
@@ -8,83 +9,99 @@ namespace {
 
 using Rule = std::function<bool(const SensorItem &)>;
 
-// One condition on type, class code and reading code.
-Rule codes(int type, int classCode, int readingCode)
+bool hasCodes(const SensorItem &item, SensorType type, HardwareClass hardwareClass)
+{
+    return item.type == codeOf(type) && item.classCode == codeOf(hardwareClass);
+}
+
+// One condition on type, hardware class and reading code.
+Rule codes(SensorType type, HardwareClass hardwareClass, ReadingCode reading)
 {
     return [=](const SensorItem &item) {
-        return item.type == type && item.classCode == classCode
-            && item.readingCode == readingCode;
+        return hasCodes(item, type, hardwareClass) && item.readingCode == codeOf(reading);
     };
 }
 
-Rule codesOn(int type, int classCode, int readingCode, const QString &device)
+// The same on a chosen device: its name is part of the item's sensor name.
+Rule codesOn(SensorType type, HardwareClass hardwareClass, ReadingCode reading,
+             const QString &device)
 {
     return [=](const SensorItem &item) {
-        return item.type == type && item.classCode == classCode
-            && item.readingCode == readingCode && item.sensorName.contains(device);
+        return hasCodes(item, type, hardwareClass) && item.readingCode == codeOf(reading)
+            && item.sensorName.contains(device);
     };
 }
 
-Rule readingStart(int type, int classCode, const QString &prefix)
+Rule readingStart(SensorType type, HardwareClass hardwareClass, const char *prefix)
 {
+    const QString start = QLatin1String(prefix);
     return [=](const SensorItem &item) {
-        return item.type == type && item.classCode == classCode
-            && item.readingName.startsWith(prefix);
+        return hasCodes(item, type, hardwareClass) && item.readingName.startsWith(start);
     };
 }
 
+// A built-in entry of the "System" unit.
 Rule systemReading(const QString &prefix)
 {
     return [=](const SensorItem &item) {
-        return item.type == 8 && item.sensorName.startsWith(QLatin1String("System"))
+        return item.type == codeOf(SensorType::Other)
+            && item.sensorName.startsWith(QLatin1String(SensorNames::system))
             && item.readingName.startsWith(prefix);
     };
 }
 
-Rule networkRate(const QString &prefix)
+Rule networkRate(const char *prefix)
 {
     const QString device = selectedNetworkName;
+    const QString start = QLatin1String(prefix);
     return [=](const SensorItem &item) {
-        return item.type == 8 && item.classCode == 16 && item.readingName.startsWith(prefix)
-            && item.sensorName.contains(device);
+        return hasCodes(item, SensorType::Other, HardwareClass::Network)
+            && item.readingName.startsWith(start) && item.sensorName.contains(device);
     };
 }
 
 // The conditions of a key, tried one full scan after another.
 QList<Rule> rulesForKey(const QString &key)
 {
+    using T = SensorType;
+    using H = HardwareClass;
+    using R = ReadingCode;
     const QString gpu = selectedGpuName;
     if (key == QLatin1String("cpu temperature"))
-        return {codes(1, 11, 10)};
+        return {codes(T::Temperature, H::Cpu, R::MainTemperature)};
     if (key == QLatin1String("cpu clock"))
         return {[](const SensorItem &item) {
-            return item.type == 6 && item.readingName.startsWith(QLatin1String("Core Clock"));
+            return item.type == codeOf(T::Frequency)
+                && item.readingName.startsWith(QLatin1String(SensorNames::coreClock));
         }};
     if (key == QLatin1String("cpu usage"))
-        return {readingStart(7, 11, QStringLiteral("Total CPU Usage"))};
+        return {readingStart(T::Usage, H::Cpu, SensorNames::totalCpuUsage)};
     if (key == QLatin1String("cpu fan"))
-        return {codes(3, 12, 14), codes(3, 10, 0)};
+        return {codes(T::Fan, H::FanChip, R::CpuFan), codes(T::Fan, H::System, R::Plain)};
     if (key == QLatin1String("gpu temperature"))
-        return {codesOn(1, 13, 10, gpu), codesOn(1, 11, 101, gpu), codesOn(1, 13, 101, gpu)};
+        return {codesOn(T::Temperature, H::Gpu, R::MainTemperature, gpu),
+                codesOn(T::Temperature, H::Cpu, R::GpuCore, gpu),
+                codesOn(T::Temperature, H::Gpu, R::GpuCore, gpu)};
     if (key == QLatin1String("gpu clock"))
-        return {codesOn(6, 13, 101, gpu), codesOn(6, 11, 101, gpu)};
+        return {codesOn(T::Frequency, H::Gpu, R::GpuCore, gpu),
+                codesOn(T::Frequency, H::Cpu, R::GpuCore, gpu)};
     if (key == QLatin1String("gpu usage"))
-        return {codesOn(7, 13, 101, gpu)};
+        return {codesOn(T::Usage, H::Gpu, R::GpuCore, gpu)};
     if (key == QLatin1String("gpu memory clock"))
-        return {codesOn(6, 13, 32, gpu)};
+        return {codesOn(T::Frequency, H::Gpu, R::GpuMemory, gpu)};
     if (key == QLatin1String("gpu memory usage"))
-        return {codesOn(7, 13, 32, gpu)};
+        return {codesOn(T::Usage, H::Gpu, R::GpuMemory, gpu)};
     if (key == QLatin1String("ram used"))
-        return {readingStart(8, 10, QStringLiteral("Physical Memory Used"))};
+        return {readingStart(T::Other, H::System, SensorNames::memoryUsed)};
     if (key == QLatin1String("ram available"))
-        return {readingStart(8, 10, QStringLiteral("Physical Memory Available"))};
+        return {readingStart(T::Other, H::System, SensorNames::memoryAvailable)};
     if (key == QLatin1String("ram usage"))
-        return {readingStart(8, 10, QStringLiteral("Physical Memory Load"))};
+        return {readingStart(T::Other, H::System, SensorNames::memoryLoad)};
     if (key == QLatin1String("disk temperature")) {
         const QString disk = selectedDiskName;
         return {[=](const SensorItem &item) {
-            return item.type == 1 && item.classCode == 15
-                && item.readingName.contains(QLatin1String("Temperature"))
+            return hasCodes(item, T::Temperature, H::Disk)
+                && item.readingName.contains(QLatin1String(SensorNames::temperature))
                 && item.sensorName.contains(disk);
         }};
     }
@@ -97,9 +114,9 @@ QList<Rule> rulesForKey(const QString &key)
     if (key == QLatin1String("disk usage"))
         return {systemReading(QStringLiteral("Disk Load"))};
     if (key == QLatin1String("network upload"))
-        return {networkRate(QStringLiteral("Current UP rate"))};
+        return {networkRate(SensorNames::uploadRate)};
     if (key == QLatin1String("network download"))
-        return {networkRate(QStringLiteral("Current DL rate"))};
+        return {networkRate(SensorNames::downloadRate)};
     if (key == QLatin1String("sound volume"))
         return {systemReading(QStringLiteral("Sound Volume"))};
     return {};
@@ -117,8 +134,10 @@ SensorItem findSensor(const QString &key)
 {
     const QList<Rule> rules = rulesForKey(key);
     for (const Rule &rule : rules) {
+        // An item without a value is no reading: a key resolves past it, as
+        // past a sensor the library does not offer.
         for (const SensorItem &item : qAsConst(allSensorItems)) {
-            if (rule(item))
+            if (item.available && rule(item))
                 return item;
         }
     }
@@ -129,16 +148,16 @@ void getDeviceNameLists(QStringList *networks, QStringList *gpus, QStringList *d
                         QStringList *audio)
 {
     Q_UNUSED(audio)
-    const QString prefix = QStringLiteral("Network:");
+    const QString prefix = QLatin1String(SensorNames::networkPrefix);
     for (const SensorItem &item : qAsConst(allSensorItems)) {
         if (networks && item.sensorName.startsWith(prefix)) {
             QString name = item.sensorName;
             name.remove(prefix);
             appendOnce(networks, name.trimmed());
         }
-        if (gpus && item.classCode == 13)
+        if (gpus && item.classCode == codeOf(HardwareClass::Gpu))
             appendOnce(gpus, item.sensorName);
-        if (disks && item.classCode == 15)
+        if (disks && item.classCode == codeOf(HardwareClass::Disk))
             appendOnce(disks, item.sensorName);
     }
 }

@@ -927,6 +927,10 @@
         <source>info(*.txt)</source>
         <translation>情報(*.txt)</translation>
     </message>
+    <message>
+        <source>unavailable</source>
+        <translation>利用不可</translation>
+    </message>
 </context>
 <context>
     <name>StartupImageDialog</name>

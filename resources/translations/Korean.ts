@@ -927,6 +927,10 @@
         <source>info(*.txt)</source>
         <translation>정보(*.txt)</translation>
     </message>
+    <message>
+        <source>unavailable</source>
+        <translation>사용할 수 없음</translation>
+    </message>
 </context>
 <context>
     <name>StartupImageDialog</name>

@@ -927,6 +927,10 @@
         <source>info(*.txt)</source>
         <translation>信息(*.txt)</translation>
     </message>
+    <message>
+        <source>unavailable</source>
+        <translation>不可用</translation>
+    </message>
 </context>
 <context>
     <name>StartupImageDialog</name>

@@ -927,6 +927,10 @@
         <source>info(*.txt)</source>
         <translation>資訊(*.txt)</translation>
     </message>
+    <message>
+        <source>unavailable</source>
+        <translation>無法使用</translation>
+    </message>
 </context>
 <context>
     <name>StartupImageDialog</name>

@@ -32,7 +32,7 @@ void CpuSource::parseStat(std::string_view text, std::vector<StatLine> *lines)
         if (!KernelText::startsWith(line, "cpu"))
             break; // the cpu lines come first; what follows is long
         line.remove_prefix(3);
-        StatLine parsed{-1, 0, 0};
+        StatLine parsed{-1, {}};
         if (!line.empty() && line.front() >= '0' && line.front() <= '9') {
             std::int64_t cpu = 0;
             if (!KernelText::toInteger(nextField(&line), 0, cpuNumberLimit - 1, &cpu))
@@ -41,17 +41,12 @@ void CpuSource::parseStat(std::string_view text, std::vector<StatLine> *lines)
         } else if (line.empty() || (line.front() != ' ' && line.front() != '\t')) {
             continue;
         }
-        // user nice system idle iowait irq softirq steal (guest time is
-        // already inside user and nice)
-        std::uint64_t fields[8] = {};
         int count = 0;
         bool sound = true;
-        for (std::string_view field = nextField(&line); sound && count < 8 && !field.empty();
-             field = nextField(&line))
-            sound = KernelText::toCounter(field, &fields[count++]);
-        for (int i = 0; sound && i < count; ++i)
-            sound = !__builtin_add_overflow(parsed.total, fields[i], &parsed.total);
-        if (!sound || count < 4 || __builtin_add_overflow(fields[3], fields[4], &parsed.idle))
+        for (std::string_view field = nextField(&line);
+             sound && count < statCounters && !field.empty(); field = nextField(&line))
+            sound = KernelText::toCounter(field, &parsed.counters[count++]);
+        if (!sound || count <= idleCounter)
             continue;
         lines->push_back(parsed);
     }
@@ -124,12 +119,13 @@ CpuSource::CpuSource(const std::string &root, SensorSnapshot &snapshot)
     std::sort(m_packageIds.begin(), m_packageIds.end());
     m_packageIds.erase(std::unique(m_packageIds.begin(), m_packageIds.end()), m_packageIds.end());
 
-    m_totalUsage = snapshot.addReading(packageUnit(0, snapshot), Usage, CpuClass, 100,
-                                       "Total CPU Usage", "%");
+    m_totalUsage = snapshot.addReading(packageUnit(0, snapshot), SensorType::Usage,
+                                       HardwareClass::Cpu, ReadingCode::TotalUsage,
+                                       SensorNames::totalCpuUsage, "%");
     for (std::size_t i = 0; i < m_cores.size(); ++i)
         m_cores[i].usage = snapshot.addReading(
-            packageUnit(std::size_t(packagePosition(packageOfCore[i])), snapshot), Usage, CpuClass,
-            102, "CPU #" + std::to_string(m_cores[i].cpu) + " Usage", "%");
+            packageUnit(std::size_t(packagePosition(packageOfCore[i])), snapshot),
+            SensorType::Usage, HardwareClass::Cpu, ReadingCode::CoreUsage, "CPU #" + std::to_string(m_cores[i].cpu) + " Usage", "%");
 
     // Clocks from cpufreq when every core has it, else from /proc/cpuinfo.
     m_cpufreq = !m_cores.empty() && std::all_of(m_cores.begin(), m_cores.end(), [](const Core &core) {
@@ -145,8 +141,8 @@ CpuSource::CpuSource(const std::string &root, SensorSnapshot &snapshot)
     }
     for (std::size_t i = 0; i < m_cores.size(); ++i)
         m_cores[i].clock = snapshot.addReading(
-            packageUnit(std::size_t(packagePosition(packageOfCore[i])), snapshot), Frequency,
-            CpuClass, 0, "Core #" + std::to_string(m_cores[i].cpu) + " Clock", "MHz");
+            packageUnit(std::size_t(packagePosition(packageOfCore[i])), snapshot),
+            SensorType::Frequency, HardwareClass::Cpu, ReadingCode::Plain, "Core #" + std::to_string(m_cores[i].cpu) + " Clock", "MHz");
 }
 
 int CpuSource::packageUnit(std::size_t position, SensorSnapshot &snapshot)
@@ -174,16 +170,21 @@ CpuSource::Core *CpuSource::coreOf(int cpu, std::size_t hint)
 
 double CpuSource::usage(Times &times, const StatLine &line)
 {
-    double percent = 0;
-    if (times.known && line.total > times.total) {
-        const std::uint64_t elapsed = line.total - times.total;
-        const std::uint64_t idle = line.idle - std::min(line.idle, times.idle);
-        percent = double(elapsed - std::min(elapsed, idle)) * 100.0 / double(elapsed);
+    // Each counter changes on its own: iowait may go down (the kernel says
+    // so), and a counter that did counts as no time rather than as a wrap
+    // that would read as 100 % busy.
+    double busy = 0;
+    double idle = 0;
+    for (int i = 0; i < statCounters; ++i) {
+        const std::uint64_t now = line.counters[i];
+        const std::uint64_t before = times.counters[i];
+        const double elapsed = now > before ? double(now - before) : 0.0;
+        (i == idleCounter || i == iowaitCounter ? idle : busy) += elapsed;
+        times.counters[i] = now;
     }
-    times.total = line.total;
-    times.idle = line.idle;
+    const bool first = !times.known;
     times.known = true;
-    return percent;
+    return first || busy + idle <= 0 ? 0.0 : busy * 100.0 / (busy + idle);
 }
 
 void CpuSource::update(SensorSnapshot &snapshot, double now)

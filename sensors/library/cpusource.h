@@ -21,15 +21,21 @@ public:
     // CPU numbers run below this; larger ones in /proc are refused.
     static constexpr std::int64_t cpuNumberLimit = 65536;
 
+    // The time counters of a /proc/stat line that usage is made of: user,
+    // nice, system, idle, iowait, irq, softirq, steal (guest time is already
+    // inside user and nice). Older kernels write fewer; the rest stay 0.
+    static constexpr int statCounters = 8;
+    static constexpr int idleCounter = 3;
+    static constexpr int iowaitCounter = 4;
+
     // One line of /proc/stat: cpu -1 is the line of all CPUs.
     struct StatLine
     {
         int cpu;
-        std::uint64_t total;
-        std::uint64_t idle;
+        std::uint64_t counters[statCounters];
     };
     // The cpu lines at the head of text; lines with a CPU number or a count
-    // out of range are left out.
+    // out of range, or with fewer than four counts, are left out.
     static void parseStat(std::string_view text, std::vector<StatLine> *lines);
 
     struct CoreClock
@@ -58,8 +64,7 @@ public:
 private:
     struct Times
     {
-        std::uint64_t total = 0;
-        std::uint64_t idle = 0;
+        std::uint64_t counters[statCounters] = {};
         bool known = false;
     };
     struct Core

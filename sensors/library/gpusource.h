@@ -1,9 +1,10 @@
 #pragma once
 
 // One unit per DRM graphics card with the readings the card itself offers:
-// load (amdgpu), memory in use and its share (amdgpu), the current clock
+// load (amdgpu), memory in use and its share (amdgpu), the actual clock
 // (i915). A card that its runtime power management has suspended is not
-// read; its hwmon chip waits with it.
+// read; its hwmon chip and the management library wait with it. A card
+// that ends up with no reading at all says so in a reading of its own.
 
 #include "attributereadings.h"
 #include "sensorsnapshot.h"
@@ -20,6 +21,8 @@ public:
     struct Card
     {
         std::string devicePath; // links resolved, to match hwmon chips
+        std::string pciAddress; // "0000:01:00.0": the last part of devicePath
+        unsigned vendor;
         int hardware;
         std::shared_ptr<SleepState> sleep;
     };
@@ -27,6 +30,10 @@ public:
     GpuSource(const std::string &root, SensorSnapshot &snapshot);
 
     const std::vector<Card> &cards() const { return m_cards; }
+
+    // Gives each card without a reading, once every source has added its
+    // own, the one that says its driver offers none; it never has a value.
+    void markCardsWithoutReadings(SensorSnapshot &snapshot) const;
 
     // Refreshes the cards' power states first: call before any reader that
     // waits on them.

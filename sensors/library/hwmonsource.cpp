@@ -11,6 +11,30 @@ namespace {
 
 const char degrees[] = "\xc2\xb0" "C";
 
+// Files a chip may hold: coretemp numbers its temperatures by core id, so a
+// large package reaches temp100 and beyond, but no chip comes near this.
+constexpr std::size_t chipFileLimit = 1024;
+
+// Chips whose driver numbers its fan channels after the chip's inputs, with
+// the channel wired to the CPU fan header: the nct6775 driver's fan1 is
+// SYSFANIN (the chassis) and fan2 CPUFANIN.
+const struct
+{
+    const char *namePrefix;
+    int cpuFanChannel;
+} cpuFanChannels[] = {
+    {"nct67", 2},
+};
+
+int cpuFanChannelOf(const std::string &chipName)
+{
+    for (const auto &family : cpuFanChannels) {
+        if (KernelText::startsWith(chipName, family.namePrefix))
+            return family.cpuFanChannel;
+    }
+    return 0;
+}
+
 std::string lowerCase(std::string text)
 {
     for (char &c : text)
@@ -28,6 +52,7 @@ public:
         : folder(std::move(folder))
         , name(KernelFile::readText(this->folder + "name"))
         , device(KernelFile::realPath(this->folder + "device"))
+        , files(KernelFile::entries(this->folder, chipFileLimit))
     {
     }
 
@@ -42,17 +67,26 @@ public:
     // The numbers n of kind<n>_input, ascending.
     std::vector<int> inputs(const std::string &kind) const
     {
+        static const std::string_view suffix = "_input";
         std::vector<int> numbers;
-        for (int n = 1; n <= 32; ++n) {
-            if (KernelFile::exists(input(kind, n)))
-                numbers.push_back(n);
+        for (const std::string &file : files) {
+            std::string_view rest = file;
+            if (!KernelText::startsWith(rest, kind) || rest.size() <= kind.size() + suffix.size()
+                || rest.substr(rest.size() - suffix.size()) != suffix)
+                continue;
+            rest = rest.substr(kind.size(), rest.size() - kind.size() - suffix.size());
+            std::int64_t n = 0;
+            if (rest.front() != '0' && KernelText::toInteger(rest, 1, INT32_MAX, &n))
+                numbers.push_back(int(n));
         }
+        std::sort(numbers.begin(), numbers.end());
         return numbers;
     }
 
     const std::string folder;
     const std::string name;
     const std::string device;
+    const std::vector<std::string> files;
 };
 
 HwmonSource::HwmonSource(const std::string &root, SensorSnapshot &snapshot, CpuSource &cpu,
@@ -87,8 +121,10 @@ HwmonSource::HwmonSource(const std::string &root, SensorSnapshot &snapshot, CpuS
         const std::string type = KernelFile::readText(thermal + zone + "/type");
         if (type == "x86_pkg_temp" || lowerCase(type).find("cpu") != std::string::npos) {
             m_readings.add(thermal + zone + "/temp", 0.001,
-                           snapshot.addReading(cpu.packageUnit(0, snapshot), Temperature, CpuClass,
-                                               10, "CPU Package", degrees));
+                           snapshot.addReading(cpu.packageUnit(0, snapshot),
+                                               SensorType::Temperature, HardwareClass::Cpu,
+                                               ReadingCode::MainTemperature, "CPU Package",
+                                               degrees));
             return;
         }
     }
@@ -98,7 +134,12 @@ bool HwmonSource::addCpuChip(const Chip &chip, int ordinal, SensorSnapshot &snap
 {
     // A chip per package, each labelling its cores "Core 0" on: coretemp
     // names its package, other chips go by their order.
-    const std::vector<int> temps = chip.inputs("temp");
+    std::vector<int> temps = chip.inputs("temp");
+    // The CPU temperature is the first listed: Tdie, the measured die
+    // temperature, where the chip offers it beside Tctl (Zen and Zen+,
+    // whose Tctl carries a fan-control offset); else the chip's first.
+    std::stable_partition(temps.begin(), temps.end(),
+                          [&](int n) { return chip.label("temp", n) == "Tdie"; });
     int position = ordinal;
     for (const int n : temps) {
         const std::string label = chip.label("temp", n);
@@ -117,8 +158,10 @@ bool HwmonSource::addCpuChip(const Chip &chip, int ordinal, SensorSnapshot &snap
             text = "CPU Temperature " + std::to_string(n);
         else if (text == "Tctl" || text == "Tdie" || KernelText::startsWith(text, "Package"))
             text = "CPU Package (" + text + ")";
+        // Every CPU temperature carries the code the listing keeps.
         m_readings.add(chip.input("temp", n), 0.001,
-                       snapshot.addReading(unit, Temperature, CpuClass, 10, text, degrees));
+                       snapshot.addReading(unit, SensorType::Temperature, HardwareClass::Cpu,
+                                           ReadingCode::MainTemperature, text, degrees));
     }
     return !temps.empty();
 }
@@ -136,19 +179,23 @@ void HwmonSource::addGpuChip(const Chip &chip, const GpuSource::Card &card, Sens
             : label.empty()            ? "GPU Temperature " + std::to_string(n)
                                        : "GPU Temperature (" + label + ")";
         m_readings.add(chip.input("temp", n), 0.001,
-                       snapshot.addReading(gpu, Temperature, GpuClass, main ? 10 : 0, name, degrees),
+                       snapshot.addReading(gpu, SensorType::Temperature, HardwareClass::Gpu,
+                                           main ? ReadingCode::MainTemperature : ReadingCode::Plain,
+                                           name, degrees),
                        awake);
     }
     for (const int n : chip.inputs("fan"))
         m_readings.add(chip.input("fan", n), 1.0,
-                       snapshot.addReading(gpu, Fan, GpuClass, 0,
+                       snapshot.addReading(gpu, SensorType::Fan, HardwareClass::Gpu, ReadingCode::Plain,
                                            n == 1 ? "GPU Fan" : "GPU Fan " + std::to_string(n), "RPM"),
                        awake);
     for (const int n : chip.inputs("freq")) {
         const std::string label = chip.label("freq", n);
         if (label == "sclk" || label == "mclk")
             m_readings.add(chip.input("freq", n), 1e-6,
-                           snapshot.addReading(gpu, Frequency, GpuClass, label == "sclk" ? 101 : 32,
+                           snapshot.addReading(gpu, SensorType::Frequency, HardwareClass::Gpu,
+                                               label == "sclk" ? ReadingCode::GpuCore
+                                                               : ReadingCode::GpuMemory,
                                                label == "sclk" ? "GPU Clock" : "GPU Memory Clock",
                                                "MHz"),
                            awake);
@@ -156,7 +203,9 @@ void HwmonSource::addGpuChip(const Chip &chip, const GpuSource::Card &card, Sens
     for (const char *power : {"power1_average", "power1_input"}) {
         if (KernelFile::exists(chip.folder + power)) {
             m_readings.add(chip.folder + power, 1e-6,
-                           snapshot.addReading(gpu, Power, GpuClass, 0, "GPU Power", "W"), awake);
+                           snapshot.addReading(gpu, SensorType::Power, HardwareClass::Gpu,
+                                               ReadingCode::Plain, "GPU Power", "W"),
+                           awake);
             break;
         }
     }
@@ -176,7 +225,9 @@ void HwmonSource::addDriveChip(const Chip &chip, SensorSnapshot &snapshot)
             : label.empty() ? "Drive Temperature " + std::to_string(n)
                             : "Drive Temperature (" + label + ")";
         m_readings.add(chip.input("temp", n), 0.001,
-                       snapshot.addReading(disk, Temperature, DiskClass, 0, name, degrees), schedule);
+                       snapshot.addReading(disk, SensorType::Temperature, HardwareClass::Disk,
+                                           ReadingCode::Plain, name, degrees),
+                       schedule);
     }
 }
 
@@ -192,10 +243,15 @@ void HwmonSource::addOtherChip(const Chip &chip, SensorSnapshot &snapshot)
         if (label.empty())
             label = "Temperature " + std::to_string(n);
         m_readings.add(chip.input("temp", n), 0.001,
-                       snapshot.addReading(board, Temperature, SystemClass, 0, label, degrees));
+                       snapshot.addReading(board, SensorType::Temperature, HardwareClass::System,
+                                           ReadingCode::Plain, label, degrees));
     }
-    // The CPU fan: the one labelled so, else the first.
+    // The CPU fan: the one labelled so, else the channel the chip's family
+    // wires to the CPU header, else the first.
     int cpuFan = fans.empty() ? -1 : fans.front();
+    const int familyChannel = cpuFanChannelOf(chip.name);
+    if (std::find(fans.begin(), fans.end(), familyChannel) != fans.end())
+        cpuFan = familyChannel;
     for (const int n : fans) {
         if (lowerCase(chip.label("fan", n)).find("cpu") != std::string::npos) {
             cpuFan = n;
@@ -207,7 +263,9 @@ void HwmonSource::addOtherChip(const Chip &chip, SensorSnapshot &snapshot)
         if (label.empty())
             label = "Fan " + std::to_string(n);
         m_readings.add(chip.input("fan", n), 1.0,
-                       snapshot.addReading(board, Fan, FanChipClass, n == cpuFan ? 14 : 0, label, "RPM"));
+                       snapshot.addReading(board, SensorType::Fan, HardwareClass::FanChip,
+                                           n == cpuFan ? ReadingCode::CpuFan : ReadingCode::Plain,
+                                           label, "RPM"));
     }
 }
 

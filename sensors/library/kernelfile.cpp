@@ -118,6 +118,23 @@ std::vector<std::string> KernelFile::numberedEntries(const std::string &folder,
     return names;
 }
 
+std::vector<std::string> KernelFile::entries(const std::string &folder, std::size_t limit)
+{
+    std::vector<std::string> names;
+    if (DIR *dir = ::opendir(folder.c_str())) {
+        while (names.size() < limit) {
+            const dirent *entry = ::readdir(dir);
+            if (!entry)
+                break;
+            const std::string_view name = entry->d_name;
+            if (name != "." && name != "..")
+                names.emplace_back(name);
+        }
+        ::closedir(dir);
+    }
+    return names;
+}
+
 std::string KernelFile::realPath(const std::string &path)
 {
     char *resolved = ::realpath(path.c_str(), nullptr);

@@ -35,6 +35,8 @@ public:
     // number (hwmon2 before hwmon10).
     static std::vector<std::string> numberedEntries(const std::string &folder,
                                                     const std::string &prefix);
+    // The names in folder (without "." and ".."), at most limit of them.
+    static std::vector<std::string> entries(const std::string &folder, std::size_t limit);
     // The path with every link resolved; empty when it does not exist.
     static std::string realPath(const std::string &path);
 

@@ -5,6 +5,7 @@
 #include "hwmonsource.h"
 #include "memorysource.h"
 #include "networksource.h"
+#include "nvmlsource.h"
 #include "powersource.h"
 
 LinuxSensors::LinuxSensors(std::string root)
@@ -27,6 +28,8 @@ bool LinuxSensors::discover()
     m_memory.reset(new MemorySource(m_root, m_snapshot));
     m_gpu.reset(new GpuSource(m_root, m_snapshot));
     m_hwmon.reset(new HwmonSource(m_root, m_snapshot, *m_cpu, m_gpu->cards()));
+    m_nvml.reset(new NvmlSource(m_root, m_snapshot, m_gpu->cards()));
+    m_gpu->markCardsWithoutReadings(m_snapshot);
     m_power.reset(new PowerSource(m_root, m_snapshot, *m_cpu));
     m_network.reset(new NetworkSource(m_root, m_snapshot));
     return true;
@@ -40,6 +43,7 @@ void LinuxSensors::update(double now)
     m_memory->update(m_snapshot);
     m_gpu->update(m_snapshot, now); // before the hwmon chips that wait on its cards
     m_hwmon->update(m_snapshot, now);
+    m_nvml->update(m_snapshot);
     m_power->update(m_snapshot, now);
     m_network->update(m_snapshot, now);
 }

@@ -17,6 +17,7 @@ class GpuSource;
 class HwmonSource;
 class PowerSource;
 class NetworkSource;
+class NvmlSource;
 
 class LinuxSensors
 {
@@ -44,4 +45,5 @@ private:
     std::unique_ptr<HwmonSource> m_hwmon;
     std::unique_ptr<PowerSource> m_power;
     std::unique_ptr<NetworkSource> m_network;
+    std::unique_ptr<NvmlSource> m_nvml;
 };

@@ -43,10 +43,13 @@ MemorySource::MemorySource(const std::string &root, SensorSnapshot &snapshot)
 {
     if (!m_meminfo.isOpen())
         return;
-    const int system = snapshot.addHardware("System");
-    m_used = snapshot.addReading(system, Other, SystemClass, 0, "Physical Memory Used", "MB");
-    m_available = snapshot.addReading(system, Other, SystemClass, 0, "Physical Memory Available", "MB");
-    m_load = snapshot.addReading(system, Other, SystemClass, 0, "Physical Memory Load", "%");
+    const int system = snapshot.addHardware(SensorNames::system);
+    m_used = snapshot.addReading(system, SensorType::Other, HardwareClass::System,
+                                 ReadingCode::Plain, SensorNames::memoryUsed, "MB");
+    m_available = snapshot.addReading(system, SensorType::Other, HardwareClass::System,
+                                      ReadingCode::Plain, SensorNames::memoryAvailable, "MB");
+    m_load = snapshot.addReading(system, SensorType::Other, HardwareClass::System,
+                                 ReadingCode::Plain, SensorNames::memoryLoad, "%");
 }
 
 void MemorySource::update(SensorSnapshot &snapshot)

@@ -53,11 +53,13 @@ NetworkSource::NetworkSource(const std::string &root, SensorSnapshot &snapshot)
         return a.physical != b.physical ? a.physical : a.traffic > b.traffic;
     });
     for (const Candidate &candidate : candidates) {
-        const int network = snapshot.addHardware("Network: " + candidate.name);
+        const int network = snapshot.addHardware(std::string(SensorNames::networkPrefix) + " " + candidate.name);
         Interface interface;
         interface.name = candidate.name;
-        interface.down = snapshot.addReading(network, Other, NetworkClass, 0, "Current DL rate", "KB/s");
-        interface.up = snapshot.addReading(network, Other, NetworkClass, 0, "Current UP rate", "KB/s");
+        interface.down = snapshot.addReading(network, SensorType::Other, HardwareClass::Network,
+                                             ReadingCode::Plain, SensorNames::downloadRate, "KB/s");
+        interface.up = snapshot.addReading(network, SensorType::Other, HardwareClass::Network,
+                                           ReadingCode::Plain, SensorNames::uploadRate, "KB/s");
         m_interfaces.push_back(std::move(interface));
     }
 }

@@ -15,16 +15,17 @@ PowerSource::PowerSource(const std::string &root, SensorSnapshot &snapshot, CpuS
         if (!KernelText::startsWith(name, "package-")
             || !KernelText::toInteger(std::string_view(name).substr(8), 0, INT32_MAX, &package))
             continue;
+        // Listed even when the counter cannot be read: kernels since 5.10
+        // let only root read it, and the reading then stays unavailable.
         KernelFile energy(folder + "energy_uj");
-        std::uint64_t probe = 0;
         std::uint64_t range = 0;
-        if (!energy.readAttribute(m_buffer) || !KernelText::toCounter(m_buffer, &probe))
-            continue;
         KernelText::toCounter(KernelFile::readText(folder + "max_energy_range_uj"), &range);
         const int position = cpu.packagePosition(package);
         const int unit = cpu.packageUnit(position < 0 ? 0 : std::size_t(position), snapshot);
         m_counters.push_back(Counter{std::move(energy), range, 0, 0, false,
-                                     snapshot.addReading(unit, Power, CpuClass, 109,
+                                     snapshot.addReading(unit, SensorType::Power,
+                                                         HardwareClass::Cpu,
+                                                         ReadingCode::PackagePower,
                                                          "CPU Package Power", "W")});
     }
 }

@@ -2,8 +2,8 @@
 
 // Package power from the RAPL energy counters of /sys/class/powercap, one
 // "CPU Package Power" per package zone on that package's unit, in watts
-// averaged between two updates. Often readable by root only; then nothing
-// is listed.
+// averaged between two updates. Recent kernels let only root read the
+// counters; the reading is then listed and stays unavailable.
 
 #include "kernelfile.h"
 #include "sensorsnapshot.h"

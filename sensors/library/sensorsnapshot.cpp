@@ -39,15 +39,17 @@ int SensorSnapshot::addHardware(const std::string &name)
     return int(m_hardware.size()) - 1;
 }
 
-SensorSnapshot::Slot SensorSnapshot::addReading(int hardware, int type, int classCode,
-                                                int readingCode, const std::string &readingName,
+SensorSnapshot::Slot SensorSnapshot::addReading(int hardware, SensorType sensorType,
+                                                HardwareClass hardwareClass,
+                                                ReadingCode readingCode,
+                                                const std::string &readingName,
                                                 const std::string &unit)
 {
+    const int type = codeOf(sensorType);
     SensorReading record;
     std::memset(&record, 0, sizeof record);
-    record.valid = 1;
-    record.classCode = classCode;
-    record.readingCode = readingCode;
+    record.classCode = codeOf(hardwareClass);
+    record.readingCode = codeOf(readingCode);
     record.type = std::uint32_t(type);
     SensorReadingText::assign(record.unit, unit.c_str());
     SensorReadingText::assign(record.sensorName, m_hardware[std::size_t(hardware)].name);
@@ -81,6 +83,14 @@ void SensorSnapshot::invalidate(const Slot &slot)
 {
     if (SensorReading *record = at(slot))
         record->valid = 0;
+}
+
+bool SensorSnapshot::hasReadings(int hardware) const
+{
+    if (hardware < 0 || hardware >= hardwareCount())
+        return false;
+    const auto &lists = m_hardware[std::size_t(hardware)].readings;
+    return std::any_of(std::begin(lists), std::end(lists), [](const auto &list) { return !list.empty(); });
 }
 
 const char *SensorSnapshot::hardwareName(int hardware) const

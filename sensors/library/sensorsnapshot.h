@@ -14,12 +14,6 @@
 #include <string>
 #include <vector>
 
-// The hardware classes and sensor types under which the program's
-// resolution looks readings up.
-enum HardwareClass { SystemClass = 10, CpuClass = 11, FanChipClass = 12, GpuClass = 13,
-                     DiskClass = 15, NetworkClass = 16 };
-enum SensorType { Temperature = 1, Fan = 3, Power = 5, Frequency = 6, Usage = 7, Other = 8 };
-
 class SensorSnapshot
 {
 public:
@@ -31,9 +25,11 @@ public:
     };
 
     int addHardware(const std::string &name);
-    // A reading with value 0 that counts as valid until a read fails.
-    Slot addReading(int hardware, int type, int classCode, int readingCode,
-                    const std::string &readingName, const std::string &unit);
+    // A reading that is not valid until its first value is set: a source
+    // that cannot read it yet offers no made-up 0.
+    Slot addReading(int hardware, SensorType type, HardwareClass hardwareClass,
+                    ReadingCode readingCode, const std::string &readingName,
+                    const std::string &unit);
 
     // A finite value makes the reading valid; anything else makes it
     // invalid, so the program keeps its last good value. A slot that was
@@ -42,6 +38,7 @@ public:
     void invalidate(const Slot &slot);
 
     int hardwareCount() const { return int(m_hardware.size()); }
+    bool hasReadings(int hardware) const;
     // Null for an index, type or reading index out of range.
     const char *hardwareName(int hardware) const;
     // Inline: the program asks for every index up to 512 of every type and

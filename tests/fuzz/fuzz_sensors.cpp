@@ -28,7 +28,7 @@ const char *const files[] = {
     "sys/devices/pci0/nvme0/model", "sys/devices/pci0/gpu/vendor", "sys/devices/pci0/gpu/device",
     "sys/devices/pci0/gpu/power/runtime_status", "sys/devices/pci0/gpu/gpu_busy_percent",
     "sys/devices/pci0/gpu/mem_info_vram_used", "sys/devices/pci0/gpu/mem_info_vram_total",
-    "sys/devices/pci0/gpu/mem_info_gtt_total", "sys/class/drm/card0/gt_cur_freq_mhz",
+    "sys/devices/pci0/gpu/mem_info_gtt_total", "sys/class/drm/card0/gt_act_freq_mhz",
     "sys/class/hwmon/hwmon3/name", "sys/class/hwmon/hwmon3/temp1_input", "sys/class/hwmon/hwmon3/freq1_input",
     "sys/class/hwmon/hwmon3/freq1_label", "sys/class/hwmon/hwmon3/power1_average",
     "sys/class/thermal/thermal_zone0/type", "sys/class/thermal/thermal_zone0/temp",

@@ -2,6 +2,7 @@
 
 #include "library/cpusource.h"
 #include "library/kerneltext.h"
+#include "library/librarylog.h"
 #include "library/memorysource.h"
 #include "library/networksource.h"
 
@@ -22,9 +23,12 @@ QString parsed(const QString &parser, const QByteArray &text)
     if (parser == "stat") {
         std::vector<CpuSource::StatLine> lines;
         CpuSource::parseStat(view, &lines);
-        for (const auto &line : lines)
-            out << QStringLiteral("%1:%2/%3").arg(line.cpu < 0 ? QStringLiteral("all") : QString::number(line.cpu))
-                       .arg(line.total).arg(line.idle);
+        for (const auto &line : lines) {
+            QStringList counters;
+            for (const quint64 counter : line.counters)
+                counters << QString::number(counter);
+            out << (line.cpu < 0 ? QStringLiteral("all") : QString::number(line.cpu)) + ':' + counters.join(',');
+        }
     } else if (parser == "cpuinfo") {
         std::vector<CpuSource::CoreClock> clocks;
         CpuSource::parseCpuinfoClocks(view, &clocks);
@@ -44,6 +48,8 @@ QString parsed(const QString &parser, const QByteArray &text)
         for (const auto &i : interfaces)
             out << QString::fromUtf8(i.name.data(), int(i.name.size()))
                     + (i.sound ? QStringLiteral(":%1/%2").arg(i.received).arg(i.sent) : QStringLiteral("!"));
+    } else if (parser == "rules") {
+        out << (LibraryLog::debugEnabled(text.isNull() ? nullptr : text.constData()) ? "debug" : "quiet");
     } else if (parser == "hexid") {
         unsigned id = 0;
         out << (KernelText::toHexId(view, 0xffff, &id) ? QString::number(id) : QStringLiteral("refused"));
@@ -67,15 +73,15 @@ private slots:
         const QByteArray cpu0 = "cpu0 1 2 3 4\n";
         QTest::newRow("stat: all, then each cpu; guest columns left out")
             << "stat" << QByteArray("cpu  1 2 3 4 5 6 7 8 9 10\ncpu0 1 1 1 1 0 0 0 0 0 0\ncpu7 2 0 0 2\nintr 1 2\n")
-            << "all:36/9 0:4/1 7:4/2";
-        QTest::newRow("stat: stops at the first other line") << "stat" << cpu0 + "intr 5\ncpu1 1 2 3 4\n" << "0:10/4";
-        QTest::newRow("stat: cpu4294967295") << "stat" << "cpu4294967295 1 2 3 4\n" + cpu0 << "0:10/4";
-        QTest::newRow("stat: cpu65536") << "stat" << QByteArray("cpu65536 1 2 3 4\ncpu65535 1 2 3 4\n") << "65535:10/4";
-        QTest::newRow("stat: 50 digits") << "stat" << "cpu" + QByteArray(50, '9') + " 1 2 3 4\n" + cpu0 << "0:10/4";
-        QTest::newRow("stat: no number after cpu") << "stat" << "cpu-1 1 2 3 4\ncpufreq 1 2 3 4\n" + cpu0 << "0:10/4";
+            << "all:1,2,3,4,5,6,7,8 0:1,1,1,1,0,0,0,0 7:2,0,0,2,0,0,0,0";
+        const QString cpu0Counters = "0:1,2,3,4,0,0,0,0";
+        QTest::newRow("stat: stops at the first other line") << "stat" << cpu0 + "intr 5\ncpu1 1 2 3 4\n" << cpu0Counters;
+        QTest::newRow("stat: cpu4294967295") << "stat" << "cpu4294967295 1 2 3 4\n" + cpu0 << cpu0Counters;
+        QTest::newRow("stat: cpu65536") << "stat" << QByteArray("cpu65536 1 2 3 4\ncpu65535 1 2 3 4\n") << "65535:1,2,3,4,0,0,0,0";
+        QTest::newRow("stat: 50 digits") << "stat" << "cpu" + QByteArray(50, '9') + " 1 2 3 4\n" + cpu0 << cpu0Counters;
+        QTest::newRow("stat: no number after cpu") << "stat" << "cpu-1 1 2 3 4\ncpufreq 1 2 3 4\n" + cpu0 << cpu0Counters;
         QTest::newRow("stat: too few counts") << "stat" << QByteArray("cpu0 1 2 3\n") << "";
         QTest::newRow("stat: count past 64 bits") << "stat" << QByteArray("cpu0 1 2 3 18446744073709551616\n") << "";
-        QTest::newRow("stat: counts whose sum overflows") << "stat" << QByteArray("cpu0 18446744073709551615 1 0 0\n") << "";
         QTest::newRow("stat: hex count") << "stat" << QByteArray("cpu0 0x10 2 3 4\n") << "";
 
         QTest::newRow("cpuinfo: clocks per processor")
@@ -114,6 +120,13 @@ private slots:
         QTest::newRow("netdev: counts that are no counts")
             << "netdev" << QByteArray("eth0: 1e5 1 0 0 0 0 0 0 2 0 0 0 0 0 0 0\nwlan0: 1 2 3\n") << "eth0! wlan0!";
 
+        QTest::newRow("rules: none") << "rules" << QByteArray() << "quiet";
+        QTest::newRow("rules: all of corvane") << "rules" << QByteArray("corvane.*.debug=true") << "debug";
+        QTest::newRow("rules: the last one wins")
+            << "rules" << QByteArray("*.debug=true\ncorvane.sensors=false") << "quiet";
+        QTest::newRow("rules: another level or category")
+            << "rules" << QByteArray("corvane.sensors.info=true;corvane.app.debug=true;qt.*=true") << "quiet";
+        QTest::newRow("rules: blanks around") << "rules" << QByteArray(" corvane.sensors.debug = true ;") << "debug";
         QTest::newRow("hexid: PCI id") << "hexid" << QByteArray("0x10de\n") << "4318";
         QTest::newRow("hexid: bare digits") << "hexid" << QByteArray("73bf") << "29631";
         QTest::newRow("hexid: too large") << "hexid" << QByteArray("0x10000") << "refused";

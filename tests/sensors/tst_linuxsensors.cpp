@@ -5,6 +5,7 @@
 #include "library/linuxsensors.h"
 #include "sensorcatalogue.h"
 #include "sensorhub.h"
+#include "sensorexport.h"
 #include "sensorlibraryloader.h"
 #include "sensorresolution.h"
 
@@ -129,6 +130,145 @@ private slots:
         QVERIFY(getGpuList().isEmpty());
     }
 
+    // The quick sensors on the kernel's file layouts of machine kinds whose
+    // readings need more than the first file of a kind. Files are
+    // "path=content" or "path->target folder" (a link).
+    void quickSensorsOnMachineKinds_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("expected"); // "key|reading name|value"
+
+        QTest::newRow("nct6798: fan2 is the CPU header, fan1 the chassis")
+            << QStringList{"sys/class/hwmon/hwmon0/name=nct6798", "sys/class/hwmon/hwmon0/fan1_input=0",
+                           "sys/class/hwmon/hwmon0/fan2_input=1250", "sys/class/hwmon/hwmon0/fan3_input=700"}
+            << QStringList{"cpu fan|Fan 2|1250"};
+        QTest::newRow("nct6775 without a fan2: the first")
+            << QStringList{"sys/class/hwmon/hwmon0/name=nct6775", "sys/class/hwmon/hwmon0/fan1_input=900",
+                           "sys/class/hwmon/hwmon0/fan3_input=700"}
+            << QStringList{"cpu fan|Fan 1|900"};
+        QTest::newRow("a label wins over the family's channel")
+            << QStringList{"sys/class/hwmon/hwmon0/name=nct6798", "sys/class/hwmon/hwmon0/fan1_input=800",
+                           "sys/class/hwmon/hwmon0/fan2_input=1200", "sys/class/hwmon/hwmon0/fan3_input=700",
+                           "sys/class/hwmon/hwmon0/fan3_label=CPU_OPT"}
+            << QStringList{"cpu fan|CPU_OPT|700"};
+        QTest::newRow("it8686: the first")
+            << QStringList{"sys/class/hwmon/hwmon0/name=it8686", "sys/class/hwmon/hwmon0/fan1_input=1100",
+                           "sys/class/hwmon/hwmon0/fan2_input=600"}
+            << QStringList{"cpu fan|Fan 1|1100"};
+        QTest::newRow("k10temp on Zen: Tdie, not Tctl with its offset")
+            << QStringList{"sys/class/hwmon/hwmon0/name=k10temp", "sys/class/hwmon/hwmon0/temp1_input=72000",
+                           "sys/class/hwmon/hwmon0/temp1_label=Tctl", "sys/class/hwmon/hwmon0/temp2_input=62000",
+                           "sys/class/hwmon/hwmon0/temp2_label=Tdie", "sys/class/hwmon/hwmon0/temp3_input=60000",
+                           "sys/class/hwmon/hwmon0/temp3_label=Tccd1"}
+            << QStringList{"cpu temperature|CPU Package (Tdie)|62"};
+        QTest::newRow("k10temp on Zen 2: Tctl")
+            << QStringList{"sys/class/hwmon/hwmon0/name=k10temp", "sys/class/hwmon/hwmon0/temp1_input=58000",
+                           "sys/class/hwmon/hwmon0/temp1_label=Tctl", "sys/class/hwmon/hwmon0/temp3_input=57000",
+                           "sys/class/hwmon/hwmon0/temp3_label=Tccd1"}
+            << QStringList{"cpu temperature|CPU Package (Tctl)|58"};
+        QTest::newRow("coretemp: a core numbered past 32")
+            << QStringList{"sys/class/hwmon/hwmon0/name=coretemp", "sys/class/hwmon/hwmon0/temp1_input=50000",
+                           "sys/class/hwmon/hwmon0/temp1_label=Package id 0", "sys/class/hwmon/hwmon0/temp41_input=47000",
+                           "sys/class/hwmon/hwmon0/temp41_label=Core 39", "sys/class/hwmon/hwmon0/temp01_input=1",
+                           "sys/class/hwmon/hwmon0/temp2_max=90000"}
+            << QStringList{"cpu temperature|CPU Package (Package id 0)|50", "|Core 39|47", "|CPU Temperature 2|"};
+        QTest::newRow("i915: the actual clock")
+            << QStringList{"sys/class/drm/card0/device->sys/devices/pci0/0000:00:02.0",
+                           "sys/devices/pci0/0000:00:02.0/vendor=0x8086", "sys/devices/pci0/0000:00:02.0/device=0x4680",
+                           "sys/class/drm/card0/gt_cur_freq_mhz=1450", "sys/class/drm/card0/gt_act_freq_mhz=350"}
+            << QStringList{"gpu clock|GPU Clock|350"};
+        QTest::newRow("NVIDIA through its management library")
+            << QStringList{"sys/class/drm/card0/device->sys/devices/pci0/0000:01:00.0",
+                           "sys/devices/pci0/0000:01:00.0/vendor=0x10de", "sys/devices/pci0/0000:01:00.0/device=0x2684",
+                           "sys/devices/pci0/0000:01:00.0/power/runtime_status=active", "usr/lib/libnvidia-ml.so.1=nvml"}
+            << QStringList{"gpu temperature|GPU Temperature|61", "gpu clock|GPU Clock|1530", "gpu usage|GPU Core Load|37",
+                           "gpu memory clock|GPU Memory Clock|7001", "gpu memory usage|GPU Memory Usage|25",
+                           "|GPU Memory Used|2048", "|GPU Memory Total|8192", "|GPU Fan|45", "|GPU Power|123.456",
+                           "|Driver offers no readings|"};
+        QTest::newRow("NVIDIA without its management library")
+            << QStringList{"sys/class/drm/card0/device->sys/devices/pci0/0000:01:00.0",
+                           "sys/devices/pci0/0000:01:00.0/vendor=0x10de", "sys/devices/pci0/0000:01:00.0/device=0x2684"}
+            << QStringList{"gpu temperature||0", "|Driver offers no readings|unavailable"};
+        QTest::newRow("RAPL counter only root may read")
+            << QStringList{"sys/class/powercap/intel-rapl:0/name=package-0"}
+            << QStringList{"|CPU Package Power|unavailable"};
+    }
+
+    void quickSensorsOnMachineKinds()
+    {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, expected);
+        writeCpus(2, 2);
+        for (const QString &file : files) {
+            if (file.contains("->"))
+                link(file.section("->", 0, 0), file.section("->", 1));
+            else if (file.endsWith("=nvml"))
+                QVERIFY(QDir().mkpath(m_root->filePath("usr/lib"))
+                        && QFile::link(CORVANE_FAKE_NVML, m_root->filePath(file.section('=', 0, 0))));
+            else
+                writeFiles(file.section('/', 0, -2) + '/', {file.section('/', -1)});
+        }
+        SensorHub hub(noSystemSources());
+        loadHub(hub);
+        hub.poll();
+        const QString exported = SensorExport::text(allSensorItems);
+        for (const QString &e : expected) {
+            const QString key = e.section('|', 0, 0);
+            const QString reading = e.section('|', 1, 1);
+            const QString value = e.section('|', 2);
+            if (!key.isEmpty()) {
+                // Resolves to the reading named, or to nothing.
+                const SensorItem item = findSensor(key);
+                QCOMPARE(key + '|' + item.readingName + '|' + QString::number(item.value), e);
+                continue;
+            }
+            // Listed with the value, "unavailable" when it has none; not
+            // listed at all when no value is given.
+            const int at = exported.indexOf("  " + reading + '\n');
+            QVERIFY2((at >= 0) == !value.isEmpty(), qPrintable(e));
+            if (at >= 0)
+                QVERIFY2(exported.mid(at).section('\n', 1, 1).startsWith("value:     " + value), qPrintable(e));
+        }
+        // The stand-in's second card is known to the library only: its own unit.
+        if (files.last().endsWith("=nvml"))
+            QVERIFY(exported.contains("  Stand-in Tesla\nid:   010  GPU Temperature\nvalue:     50"));
+    }
+
+    // A discrete GPU asleep since start-up offers no value and no quick
+    // sensor resolves to it; once read, its last value stays while it sleeps.
+    void sleepingGpuKeepsItsLastValue()
+    {
+        writeCpus(1, 1);
+        const QString gpu = "sys/devices/pci0/0000:03:00.0/";
+        link("sys/class/drm/card0/device", gpu);
+        link("sys/class/hwmon/hwmon0/device", gpu);
+        writeFiles(gpu, {"vendor=0x1002", "device=0x73bf", "power/runtime_status=suspended", "gpu_busy_percent=42"});
+        writeFiles("sys/class/hwmon/hwmon0/", {"name=amdgpu", "temp1_input=55000", "freq1_input=1800000000",
+                                               "freq1_label=sclk"});
+        SensorHub hub(noSystemSources());
+        loadHub(hub);
+        const auto quick = [] {
+            QStringList values;
+            for (const char *key : {"gpu temperature", "gpu clock", "gpu usage"}) {
+                const SensorItem item = findSensor(key);
+                values << (item.type ? QString::number(item.value) : QStringLiteral("-"));
+            }
+            return values.join(' ');
+        };
+        hub.poll();
+        QCOMPARE(quick(), QStringLiteral("- - -"));
+        QVERIFY(SensorExport::text(allSensorItems).contains("GPU Temperature\nvalue:     unavailable\n"));
+
+        writeFiles(gpu, {"power/runtime_status=active"});
+        hub.poll();
+        QCOMPARE(quick(), QStringLiteral("55 1800 42"));
+
+        writeFiles(gpu, {"power/runtime_status=suspended", "gpu_busy_percent=0"});
+        writeFiles("sys/class/hwmon/hwmon0/", {"temp1_input=0", "freq1_input=0"});
+        hub.poll();
+        QCOMPARE(quick(), QStringLiteral("55 1800 42"));
+    }
+
     void twoPackagesKeepTheirReadingsApart_data()
     {
         QTest::addColumn<QByteArray>("chip");
@@ -223,7 +363,7 @@ private slots:
 
         writeFile("proc/stat", "cpu  250 0 150 900 0 0 0 0 0 0\n"
                                "cpu0 200 0 50 400 0 0 0 0 0 0\n"
-                               "cpu1 50 0 100 500 0 0 0 0 0 0\n");
+                               "cpu1 50 0 100 480 20 0 0 0 0 0\n");
         writeFile("proc/net/dev", netDev({{"eth0", 1000 + 2048 * 1000}}));
         writeFile("sys/class/powercap/intel-rapl:0/energy_uj", "5000000\n");
         sensors.update(12);
@@ -235,8 +375,15 @@ private slots:
         QCOMPARE(valueOf(sensors, "Fake CPU", "CPU Package Power"), 2.0);
         // The counter wrapped at its range: 5 J to the end, 1 J after it.
         writeFile("sys/class/powercap/intel-rapl:0/energy_uj", "1000000\n");
+        // iowait went down by 10 while idle rose by 5 and user by 10: the
+        // fall counts as no time, not as a sum that makes the core busy.
+        writeFile("proc/stat", "cpu  250 0 150 900 0 0 0 0 0 0\n"
+                               "cpu0 200 0 50 400 0 0 0 0 0 0\n"
+                               "cpu1 60 0 100 485 10 0 0 0 0 0\n");
         sensors.update(14);
         QCOMPARE(valueOf(sensors, "Fake CPU", "CPU Package Power"), 3.0);
+        QCOMPARE(valueOf(sensors, "Fake CPU", "CPU #1 Usage"), 200.0 / 3.0);
+        QCOMPARE(valueOf(sensors, "Fake CPU", "CPU #0 Usage"), 0.0);
         // Only the package zone is listed.
         QVERIFY(!readingOf(sensors, "Fake CPU", "CPU Package Power #2"));
     }
@@ -288,9 +435,10 @@ private slots:
         // "\xc3\x9c" is one character: a cut never leaves half of it.
         const std::string name = std::string(125, 'a') + "\xc3\x9c\xc3\x9c";
         QByteArrayList stored;
-        for (const int type : {1, 1, 3}) {
-            const SensorSnapshot::Slot slot = snapshot.addReading(first, type, 10, 0, name, "C");
-            stored << snapshot.reading(type, first, slot.index)->readingName;
+        for (const SensorType type : {SensorType::Temperature, SensorType::Temperature, SensorType::Fan}) {
+            const SensorSnapshot::Slot slot =
+                snapshot.addReading(first, type, HardwareClass::System, ReadingCode::Plain, name, "C");
+            stored << snapshot.reading(codeOf(type), first, slot.index)->readingName;
         }
         QCOMPARE(stored, (QByteArrayList{QByteArray(125, 'a') + "\xc3\x9c", QByteArray(124, 'a') + " #2",
                                          QByteArray(125, 'a') + "\xc3\x9c"}));

@@ -1,4 +1,3 @@
-#include "sensorcatalogue.h"
 #include "sensorexport.h"
 
 #include <QTemporaryDir>
@@ -19,12 +18,6 @@ class TestSensorExport : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        SensorExport::setSaveFileNameHook(nullptr);
-        allSensorItems.clear();
-    }
-
     void text_data()
     {
         QTest::addColumn<SensorItem>("item");
@@ -42,6 +35,10 @@ private slots:
         QTest::newRow("negative value, no unit")
             << item(1, 11, "CPU", 10, "CPU Package", -5.5, "")
             << QByteArray("type: 001\nid:   011  CPU\nid:   010  CPU Package\nvalue:     -5.5\n\n\n");
+        SensorItem asleep = item(1, 13, "GPU", 10, "GPU Temperature", 0, "\xc2\xb0" "C");
+        asleep.available = false;
+        QTest::newRow("no value") << asleep
+                                  << QByteArray("type: 001\nid:   013  GPU\nid:   010  GPU Temperature\nvalue:     unavailable\n\n\n");
     }
 
     void text()
@@ -51,41 +48,35 @@ private slots:
         QCOMPARE(SensorExport::text({item, item}).toUtf8(), expected + expected);
     }
 
-    void save_data()
+    void write_data()
     {
-        QTest::addColumn<QString>("chosen"); // relative to a fresh folder; empty: cancelled
-        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("chosen"); // relative to a fresh folder
         QTest::addColumn<QByteArray>("content"); // of the chosen file afterwards
-        const QByteArray volume = "type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n";
-        QTest::newRow("replaces a longer file") << "old.txt" << int(SensorExport::Result::Saved) << volume;
-        QTest::newRow("cancelled") << "" << int(SensorExport::Result::Cancelled) << QByteArray();
-        QTest::newRow("unwritable") << "missing/info.txt" << int(SensorExport::Result::WriteFailed) << QByteArray();
+        QTest::newRow("replaces a longer file") << "old.txt" << QByteArray(volume);
+        QTest::newRow("unwritable") << "missing/info.txt" << QByteArray();
     }
 
-    void save()
+    void write()
     {
         QFETCH(QString, chosen);
         QTemporaryDir dir;
         QFile old(dir.filePath(QStringLiteral("old.txt")));
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(4096, 'x')) == 4096);
         old.close();
-        allSensorItems = {item(8, 0, "System", 0, "Sound Volume", 35, "%")};
-        QString proposed;
-        SensorExport::setSaveFileNameHook([&](QWidget *, const QString &, const QString &d, const QString &) {
-            proposed = d;
-            return chosen.isEmpty() ? QString() : dir.filePath(chosen);
-        });
         QString error;
-        QTEST(int(SensorExport::save(nullptr, &error)), "result");
-        QVERIFY(proposed.startsWith(QStringLiteral("./viVuzaDave ")));
+        const bool unwritable = chosen.startsWith(QLatin1String("missing/"));
+        QCOMPARE(SensorExport::write(dir.filePath(chosen), QString::fromUtf8(volume), &error), !unwritable);
+        QCOMPARE(error.isEmpty(), !unwritable);
+        QFile file(dir.filePath(chosen));
+        QTEST(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), "content");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no file left behind
         QCOMPARE(SensorExport::proposedFileName(QDateTime(QDate(2025, 3, 5), QTime(14, 7, 59))),
                  QStringLiteral("./viVuzaDave 2025-03-05 14-07"));
-        QFile file(dir.filePath(chosen));
-        QTEST(!chosen.isEmpty() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), "content");
-        QCOMPARE(error.isEmpty(), chosen != QLatin1String("missing/info.txt"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no file left behind
     }
+
+private:
+    static constexpr char volume[] = "type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n";
 };
 
-QTEST_MAIN(TestSensorExport)
+QTEST_GUILESS_MAIN(TestSensorExport)
 #include "tst_sensorexport.moc"

@@ -3,6 +3,7 @@
 #include "diskinfo.h"
 #include "sensorcatalogue.h"
 #include "sensorhub.h"
+#include "sensorresolution.h"
 #include "systemvolume.h"
 
 #include <QDir>
@@ -155,6 +156,27 @@ private slots:
         hub.mergeSensorRecord(FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 500, "RPM"));
         hub.mergeSensorRecord(FakeSensorLibrary::record("System", "Sound Volume", 0, 0, 8, 7, "%"));
         QCOMPARE(listed().mid(0, 3), (QStringList{"Board|Fan|500|RPM", "Board|Fan|400|RPM", "System|Sound Volume|7|%"}));
+    }
+
+    // A reading offered without a value is listed, resolves nowhere and
+    // takes the value a later poll brings.
+    void readingWithoutValueWaitsForOne()
+    {
+        FakeSensorLibrary &fake = FakeSensorLibrary::instance();
+        SensorReading asleep = FakeSensorLibrary::record("GPU", "GPU Temperature", 13, 10, 1, 0, "C");
+        asleep.valid = 0;
+        fake.add(0, 0, asleep);
+        SensorHub hub(fixedSources());
+        QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
+        QCOMPARE(listed(builtinCount), QStringList{"GPU|GPU Temperature|0|C"});
+        QVERIFY(!allSensorItems.last().available);
+        QCOMPARE(findSensor("gpu temperature").type, 0);
+
+        fake.readings[0].record.valid = 1;
+        fake.readings[0].record.value = 48;
+        hub.poll();
+        QVERIFY(allSensorItems.last().available);
+        QCOMPARE(findSensor("gpu temperature").value, 48.0);
     }
 
     void failedOrIncompleteLibrary()

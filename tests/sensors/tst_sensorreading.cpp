@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-class TestSensorCatalogue : public QObject
+class TestSensorReading : public QObject
 {
     Q_OBJECT
 
@@ -65,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSensorCatalogue)
-#include "tst_sensorcatalogue.moc"
+QTEST_GUILESS_MAIN(TestSensorReading)
+#include "tst_sensorreading.moc"
