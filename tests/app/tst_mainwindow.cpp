@@ -121,6 +121,40 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(line->text().isEmpty(), deadlineMs);
     }
 
+    // The export's file name comes from the chooser and the text goes there;
+    // a file that cannot be written is reported on the status line.
+    void sensorExport_data()
+    {
+        QTest::addColumn<QString>("chosen"); // in the work folder; empty: cancelled
+        QTest::addColumn<bool>("written");
+        QTest::newRow("saved") << "info.txt" << true;
+        QTest::newRow("cancelled") << "" << false;
+        QTest::newRow("unwritable") << "missing/info.txt" << false;
+    }
+
+    void sensorExport()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, written);
+        MainWindow window;
+        QString asked;
+        const MainWindow::SaveFileChooser previous = MainWindow::setSaveFileChooser(
+            [&](QWidget *, const QString &, const QString &proposed, const QString &filter) {
+                asked = proposed + '|' + filter;
+                return chosen;
+            });
+        auto *line = widget<ElidedLabel>(window, "label_msg");
+        const QString before = line->text();
+        widget<QPushButton>(window, "pushButton_infoOutput")->click();
+        MainWindow::setSaveFileChooser(previous);
+
+        QVERIFY2(asked.startsWith("./viVuzaDave ") && asked.endsWith("|info(*.txt)"), qPrintable(asked));
+        QFile file(chosen);
+        QCOMPARE(file.open(QIODevice::ReadOnly) && file.readAll().startsWith("type: 008\nid:   000  System\n"),
+                 written);
+        QCOMPARE(line->text() != before, chosen.startsWith("missing/"));
+    }
+
     void refusedDownload_data()
     {
         QTest::addColumn<QString>("configuredTheme");
