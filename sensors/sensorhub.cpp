@@ -19,7 +19,7 @@ constexpr SensorType polledTypes[] = {SensorType::Temperature, SensorType::Fan,
                                       SensorType::Power,       SensorType::Frequency,
                                       SensorType::Usage,       SensorType::Other};
 
-const QString coreClockName = QLatin1String(SensorNames::coreClock);
+const QLatin1String coreClockName(SensorNames::coreClock);
 constexpr int other = codeOf(SensorType::Other);
 
 // The built-in disk entries, in the order of the disk source's values.

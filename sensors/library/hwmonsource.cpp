@@ -158,7 +158,8 @@ bool HwmonSource::addCpuChip(const Chip &chip, int ordinal, SensorSnapshot &snap
             text = "CPU Temperature " + std::to_string(n);
         else if (text == "Tctl" || text == "Tdie" || KernelText::startsWith(text, "Package"))
             text = "CPU Package (" + text + ")";
-        // Every CPU temperature carries the code the listing keeps.
+        // Every CPU temperature carries this code: the program lists no CPU
+        // temperature of another, and takes the first listed for the CPU's.
         m_readings.add(chip.input("temp", n), 0.001,
                        snapshot.addReading(unit, SensorType::Temperature, HardwareClass::Cpu,
                                            ReadingCode::MainTemperature, text, degrees));
