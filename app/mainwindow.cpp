@@ -17,6 +17,7 @@
 #include "sensorhub.h"
 #include "sensorlibraryloader.h"
 #include "settingsstore.h"
+#include "standarddialogs.h"
 #include "systemvolume.h"
 #include "themebuild.h"
 #include "themelist.h"
@@ -30,7 +31,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QThread>
@@ -49,18 +49,6 @@ const QString programVersion = QStringLiteral("1.7");
 QString programDir()
 {
     return QCoreApplication::applicationDirPath();
-}
-
-QString saveFileWithDialog(QWidget *parent, const QString &caption, const QString &dir,
-                           const QString &filter)
-{
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
-}
-
-MainWindow::SaveFileChooser &saveFileChooser()
-{
-    static MainWindow::SaveFileChooser chooser = saveFileWithDialog;
-    return chooser;
 }
 
 // config.ini may be edited by hand; the device only knows these ranges.
@@ -350,21 +338,14 @@ void MainWindow::slotTitleMove(QEvent::Type type, QPoint delta)
     widgetTitleBar::followDrag(this, &dragOrigin, type, delta);
 }
 
-MainWindow::SaveFileChooser MainWindow::setSaveFileChooser(SaveFileChooser chooser)
-{
-    SaveFileChooser previous = saveFileChooser();
-    saveFileChooser() = chooser ? std::move(chooser) : SaveFileChooser(saveFileWithDialog);
-    return previous;
-}
-
 void MainWindow::on_pushButton_infoOutput_clicked()
 {
     // The values of the last poll, as they were when the button was pressed.
     const QString text = SensorExport::text(allSensorItems);
     const QString fileName =
-        saveFileChooser()(this, SensorExport::caption(),
-                          SensorExport::proposedFileName(QDateTime::currentDateTime()),
-                          SensorExport::filter());
+        StandardDialogs::getSaveFileName(this, SensorExport::caption(),
+                                         SensorExport::proposedFileName(QDateTime::currentDateTime()),
+                                         SensorExport::filter());
     if (fileName.isEmpty())
         return;
     QString error;

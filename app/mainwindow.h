@@ -55,15 +55,6 @@ public:
     void setTrayCheck(DesktopCheck check) { trayAvailable = std::move(check); }
     void setSessionEndCheck(DesktopCheck check) { sessionEnding = std::move(check); }
 
-    // Asks for the sensor export's file: (parent, caption, proposed name,
-    // filter) -> path, empty when cancelled. The default runs
-    // QFileDialog::getSaveFileName; tests put their own in its place.
-    using SaveFileChooser =
-        std::function<QString(QWidget *, const QString &, const QString &, const QString &)>;
-    // Installs a chooser (an empty one restores the default) and returns the
-    // one it replaces.
-    static SaveFileChooser setSaveFileChooser(SaveFileChooser chooser);
-
     const QList<SensorItem> &boundSensors() const { return sensorList; }
     MainLoop *mainLoop() const { return loop; }
     DownloadControl *downloadControl() const { return downloads; }

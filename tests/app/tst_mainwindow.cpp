@@ -6,6 +6,7 @@
 #include "steadyclock.h"
 #include "mainloop.h"
 #include "settingsstore.h"
+#include "standarddialogs.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -121,7 +122,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(line->text().isEmpty(), deadlineMs);
     }
 
-    // The export's file name comes from the chooser and the text goes there;
+    // The export's file name comes from the save dialog and the text goes there;
     // a file that cannot be written is reported on the status line.
     void sensorExport_data()
     {
@@ -138,7 +139,7 @@ private slots:
         QFETCH(bool, written);
         MainWindow window;
         QString asked;
-        const MainWindow::SaveFileChooser previous = MainWindow::setSaveFileChooser(
+        const StandardDialogs::FileNameHook previous = StandardDialogs::setSaveFileNameHook(
             [&](QWidget *, const QString &, const QString &proposed, const QString &filter) {
                 asked = proposed + '|' + filter;
                 return chosen;
@@ -146,7 +147,7 @@ private slots:
         auto *line = widget<ElidedLabel>(window, "label_msg");
         const QString before = line->text();
         widget<QPushButton>(window, "pushButton_infoOutput")->click();
-        MainWindow::setSaveFileChooser(previous);
+        StandardDialogs::setSaveFileNameHook(previous);
 
         QVERIFY2(asked.startsWith("./viVuzaDave ") && asked.endsWith("|info(*.txt)"), qPrintable(asked));
         QFile file(chosen);
