@@ -104,6 +104,20 @@ private Q_SLOTS:
         QCOMPARE(s.row(0)->text(0), QString("y"));
     }
 
+    // Rows of sub-properties inserted at the front and in the middle stand
+    // where their properties do.
+    void rowsFollowInsertedSubProperties()
+    {
+        Scene s;
+        s.group->insertSubProperty(s.ints.addProperty("front"), nullptr);
+        s.group->insertSubProperty(s.ints.addProperty("middle"), s.x);
+        QStringList rows;
+        for (int i = 0; i < s.row()->childCount(); ++i)
+            rows << s.row(i)->text(0);
+        QCOMPARE(rows, (QStringList{"front", "x", "middle", "y"}));
+        QCOMPARE(s.groupItem->children().size(), 4);
+    }
+
     void valueCellClickOpensEditor()
     {
         Scene s;

@@ -159,6 +159,35 @@ private Q_SLOTS:
         QVERIFY(announced);
     }
 
+    void spinBoxShowsValuesBeyondItsOwnRange_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("sub");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("int 200") << QVariant(200) << -1 << 200;
+        QTest::newRow("negative int") << QVariant(-7) << -1 << -7;
+        QTest::newRow("width 200") << QVariant(QRect(0, 0, 200, 10)) << 2 << 200;
+        QTest::newRow("negative x") << QVariant(QRect(-5, 0, 10, 10)) << 0 << -5;
+    }
+
+    // A spin box starts out limited to 0..99; the manager's range replaces that.
+    void spinBoxShowsValuesBeyondItsOwnRange()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, sub);
+        QFETCH(int, shown);
+        QtVariantPropertyManager manager;
+        QtVariantEditorFactory factory;
+        factory.addPropertyManager(&manager);
+        QtVariantProperty *property = manager.addProperty(value.userType(), "p");
+        property->setValue(value);
+        QtProperty *edited = sub < 0 ? property : property->subProperties().value(sub);
+        QWidget parent;
+        auto *spinBox = qobject_cast<QSpinBox *>(factory.createEditor(edited, &parent));
+        QVERIFY(spinBox);
+        QCOMPARE(spinBox->value(), shown);
+    }
+
     // The factory serves the variant manager once, through its typed factories;
     // removed, it serves nothing and makes no editor.
     void servingFollowsTheVariantManager()

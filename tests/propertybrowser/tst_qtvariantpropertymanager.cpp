@@ -101,6 +101,18 @@ private Q_SLOTS:
         QTest::newRow("int has no decimals") << 2 << "decimals" << QVariant(3) << QVariant();
         QTest::newRow("enum names from one text") << enumType << "enumNames" << QVariant("one")
                                                   << QVariant(QStringList{"one"});
+        // every attribute announces its change
+        QTest::newRow("double decimals") << 6 << "decimals" << QVariant(4) << QVariant(4);
+        QTest::newRow("int single step") << 2 << "singleStep" << QVariant(5) << QVariant(5);
+        QTest::newRow("double single step") << 6 << "singleStep" << QVariant(0.5) << QVariant(0.5);
+        QTest::newRow("string regExp") << 10 << "regExp" << QVariant(QRegExp("[a-z]*"))
+                                       << QVariant(QRegExp("[a-z]*"));
+        QTest::newRow("rect constraint") << 19 << "constraint" << QVariant(QRect(0, 0, 50, 60))
+                                         << QVariant(QRect(0, 0, 50, 60));
+        QTest::newRow("enum names") << enumType << "enumNames" << QVariant(QStringList{"a", "b"})
+                                    << QVariant(QStringList{"a", "b"});
+        QTest::newRow("flag names") << flagType << "flagNames" << QVariant(QStringList{"a", "b"})
+                                    << QVariant(QStringList{"a", "b"});
     }
 
     void setValue()
