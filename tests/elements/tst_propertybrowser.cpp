@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -116,6 +117,16 @@ private slots:
         rowOf(browser, "Data Type")->setValue(2);
         QCOMPARE(rowOf(browser, "Hardware")->attributeValue("enumNames").toStringList(), QStringList{"CPU"});
         QCOMPARE(rowOf(browser, "Data Type")->value().toInt(), 2);
+        // also where the hardware chosen was not the first (Usage: CPU, GPU;
+        // Other: System, Big)
+        rowOf(browser, "Data Type")->setValue(0);
+        rowOf(browser, "Hardware")->setValue(1);
+        QCOMPARE(bar->property("iSensorName").toInt(), 1);
+        rowOf(browser, "Data Type")->setValue(3);
+        QCOMPARE(bar->property("iSensorName").toInt(), 0);
+        QCOMPARE(rowOf(browser, "Hardware")->value().toInt(), 0);
+        QCOMPARE(rowOf(browser, "Hardware")->attributeValue("enumNames").toStringList(),
+                 (QStringList{"System", "Big"}));
     }
 
     // A width typed into the pane and not yet committed when another element's
@@ -194,6 +205,32 @@ private slots:
         QVERIFY(pane.window.isVisible());
     }
 
+    void foldedRows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("folded");
+        QTest::newRow("text") << "StaticText" << QStringList();
+        QTest::newRow("number") << "Number" << QStringList{"Font", "Text Color"};
+        QTest::newRow("progress bar")
+            << "ProgressBar" << QStringList{"Background Color", "Foreground Color", "Frame Color"};
+    }
+
+    // The rows that have sub-rows and are shown folded, in page order.
+    void foldedRows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, folded);
+        TestCanvas canvas;
+        PropertyBrowser browser;
+        browser.slotShowProperty(createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr));
+        QStringList shownFolded;
+        for (QTreeWidgetItemIterator it(browser.findChild<QTreeWidget *>()); *it; ++it) {
+            if ((*it)->childCount() > 0 && !(*it)->isExpanded())
+                shownFolded << (*it)->text(0);
+        }
+        QCOMPARE(shownFolded, folded);
+    }
+
     void sensorNamesPerLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -205,6 +242,12 @@ private slots:
         QTest::newRow("English") << "English" << 21
                                  << QStringList{"Usage", "Frequency", "Temperature", "Other"};
         QTest::newRow("Korean") << "Korean" << 22 << byCode(sensorTypeNamesKo);
+        QTest::newRow("Simplified Chinese") << "简体中文" << 21
+                                            << QStringList{"使用率", "频率", "温度", "其他"};
+        QTest::newRow("Traditional Chinese") << "繁体中文" << 22
+                                             << QStringList{"使用率", "頻率", "溫度", "其他"};
+        QTest::newRow("Japanese") << "Japanese" << 22
+                                  << QStringList{"しようりつ", "しゅうはすう", "おんど", "その他"};
     }
 
     // The data types of this PC's readings come in first-seen order (Usage,
