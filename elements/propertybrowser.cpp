@@ -29,6 +29,8 @@ PropertyBrowser::PropertyBrowser()
 PropertyBrowser::~PropertyBrowser()
 {
     disconnect(m_manager, nullptr, this, nullptr);
+    if (m_currentWidget)
+        m_currentWidget->removeEventFilter(this);
 }
 
 void PropertyBrowser::slotShowProperty(QWidget *widget)
