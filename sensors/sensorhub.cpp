@@ -52,6 +52,21 @@ bool isValidType(std::uint32_t type)
     return type < std::uint32_t(sensorTypeNames.size());
 }
 
+// The GPU a missing choice falls back to: the first listed with a value, so
+// that a card whose driver offers no readings (listed, so that the user sees
+// it) is not chosen over one that has them; else the first.
+QString fallbackGpu(const QStringList &gpus)
+{
+    for (const QString &gpu : gpus) {
+        for (const SensorItem &item : qAsConst(allSensorItems)) {
+            if (item.available && item.classCode == codeOf(HardwareClass::Gpu)
+                && item.sensorName == gpu)
+                return gpu;
+        }
+    }
+    return gpus.value(0);
+}
+
 } // namespace
 
 SystemSensorSources SystemSensorSources::forThisMachine(SystemVolume *volume)
@@ -357,7 +372,7 @@ void SensorHub::initSystemInfoSensors()
     bool changed = false;
     for (int i = 0; i < 4; ++i) {
         if (!lists[i]->contains(*selected[i]))
-            *selected[i] = lists[i]->isEmpty() ? QString() : lists[i]->first();
+            *selected[i] = lists[i] == &gpus ? fallbackGpu(gpus) : lists[i]->value(0);
         if (*selected[i] != stored[i])
             changed = true;
     }

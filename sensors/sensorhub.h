@@ -72,7 +72,8 @@ public:
                                                const QString &part2, const QString &excluded);
 
     // Reads the chosen device names from the settings, replaces those that
-    // name no present device and writes them back when one changed.
+    // name no present device (a GPU by the first with a value) and writes
+    // them back when one changed.
     void initSystemInfoSensors();
 
     // A built-in record (valid 1, codes 0) with the given texts and value.

@@ -296,7 +296,7 @@ private slots:
 
     void chosenDevices_data()
     {
-        QTest::addColumn<QStringList>("present");  // sensor names; "@13" a GPU, "@15" a disk
+        QTest::addColumn<QStringList>("present");  // sensor names; "@13" a GPU, "@15" a disk; "!" no value
         QTest::addColumn<QStringList>("stored");   // network, GPU, disk, audio
         QTest::addColumn<QStringList>("selected");
         QTest::addColumn<bool>("written");
@@ -307,6 +307,9 @@ private slots:
             << QStringList{"Network: wlan0", "GPU B@13", "GPU C@13"}
             << QStringList{"wlan0", "Old GPU", "Gone Disk", "Speakers"} << QStringList{"wlan0", "GPU B", "", ""}
             << true;
+        QTest::newRow("missing GPU: the first with a value")
+            << QStringList{"Silent GPU@13!", "GPU B@13"} << QStringList{"", "Old GPU", "", ""}
+            << QStringList{"", "GPU B", "", ""} << true;
     }
 
     void chosenDevices()
@@ -319,7 +322,8 @@ private slots:
         for (const QString &name : present) {
             SensorItem item;
             item.sensorName = name.section('@', 0, 0);
-            item.classCode = name.section('@', 1).toInt();
+            item.classCode = name.section('@', 1).remove('!').toInt();
+            item.available = !name.endsWith('!');
             allSensorItems << item;
         }
         if (!stored.isEmpty()) {
