@@ -206,7 +206,7 @@ void sensorListsForKey(int *key, int *sensorIndex, int *typeIndex, int *readingI
     const QString name = sensorItemNamesEn.at(*key);
     const SensorItem item = findSensor(name);
     const QString category = sensorCategoryForKey(name);
-    if (item.type == 0 || category.isEmpty()) {
+    if (item.type == codeOf(SensorType::None) || category.isEmpty()) {
         nothing();
         return;
     }

@@ -45,17 +45,19 @@ public:
     // unit on each poll, and nearly all of them are out of range.
     const SensorReading *reading(int type, int hardware, int index) const
     {
-        if (unsigned(type) > 8u || unsigned(hardware) >= m_hardware.size())
+        if (unsigned(type) >= unsigned(typeCount) || unsigned(hardware) >= m_hardware.size())
             return nullptr;
         const auto &list = m_hardware[std::size_t(hardware)].readings[type];
         return unsigned(index) < list.size() ? &list[std::size_t(index)] : nullptr;
     }
 
 private:
+    static constexpr int typeCount = codeOf(SensorType::Other) + 1;
+
     struct Hardware
     {
         char name[sizeof(SensorReading::sensorName)];
-        std::vector<SensorReading> readings[9];
+        std::vector<SensorReading> readings[typeCount];
     };
     SensorReading *at(const Slot &slot);
 
