@@ -37,15 +37,15 @@ int main(int argc, char *argv[])
         return 0;
     }
 
-    // A session end or Ctrl+C leaves the event loop like the tray's exit;
-    // the window stops its threads on the way out.
+    // A session end, SIGTERM or Ctrl+C ends the program like the tray's
+    // exit: the theme editor's unsaved work is backed up, the threads stop.
     UnixSignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &UnixSignalWatcher::received, &app,
-                     &QCoreApplication::quit);
 
     int code = 0;
     {
         MainWindow window;
+        QObject::connect(&signalWatcher, &UnixSignalWatcher::received, &window,
+                         &MainWindow::slotExit);
         app.setMainWindow(&window);
         window.show();
         code = app.exec();

@@ -5,6 +5,7 @@
 #include "autorun.h"
 #include "connectdialog.h"
 #include "corvaneresources.h"
+#include "designer.h"
 #include "dialogabout.h"
 #include "downloadcontrol.h"
 #include "hidusb.h"
@@ -249,7 +250,10 @@ void MainWindow::slotReconnect()
 void MainWindow::slotSetStatusBar(const QString &text, int ms)
 {
     ui->label_msg->setText(text);
-    statusTimer->start(ms);
+    if (ms > 0)
+        statusTimer->start(ms);
+    else
+        statusTimer->stop();
     emit emitSetStatusBar(text, ms);
 }
 
@@ -305,6 +309,10 @@ void MainWindow::addItem(const QString &path)
 
 void MainWindow::slotExit()
 {
+    // The editor runs modally inside this window's call stack; once the loop
+    // ends it is gone, and its changes with it.
+    if (openEditor)
+        openEditor->designer()->slotBackupSave();
     stopWorkers();
     QCoreApplication::exit(0);
 }
@@ -356,6 +364,7 @@ void MainWindow::on_pushButton_infoOutput_clicked()
 void MainWindow::on_pushButton_setStyle_clicked()
 {
     Ide editor;
+    openEditor = &editor;
     connect(&editor, &Ide::emitDownload, this, &MainWindow::slotDownload);
     connect(&editor, &Ide::emitRefreshSensor, this, &MainWindow::slotRefreshSensorList);
     connect(&editor, &Ide::emitSaveAs, this, &MainWindow::addItem);
@@ -419,13 +428,15 @@ void MainWindow::on_pushButton_download_clicked()
     else if (!QFileInfo(themePath).isFile())
         error = tr("theme file does not exist: %1").arg(themePath);
     if (!error.isEmpty() || !buildTheme(themePath, programDir() + QLatin1Char('/'), &error)) {
-        slotSetStatusBar(error, errorMessageMs);
+        // Stays until the next message: a refused picture's name and reason
+        // must be there to read.
+        slotSetStatusBar(error, 0);
         slotDownloadEnd();
         return;
     }
     slotDownload(themeImageFile());
-    if (QFileInfo(themePath).isFile())
-        setConfigUiPath(themePath);
+    if (QFileInfo(themePath).isFile() && !setConfigUiPath(themePath))
+        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
 }
 
 void MainWindow::on_comboBox_defaultThemes_currentIndexChanged(const QString &name)
@@ -504,8 +515,8 @@ void MainWindow::selectCurrentTheme()
 void MainWindow::loadTheme(const QString &path)
 {
     const QFileInfo file(path);
-    if (file.isFile())
-        setConfigUiPath(file.absoluteFilePath());
+    if (file.isFile() && !setConfigUiPath(file.absoluteFilePath()))
+        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
     showConfiguredThemeName();
     // A theme that cannot be read leaves the preview empty.
     const QPixmap preview = ThemePreview::render(path, ui->label_preview->size());

@@ -18,6 +18,7 @@ class DownloadControl;
 class InterfaceLanguage;
 class QAction;
 class HidUsb;
+class Ide;
 class MainLoop;
 class Protocol;
 class QThread;
@@ -70,10 +71,13 @@ public slots:
     void slotIconActived(QSystemTrayIcon::ActivationReason reason);
     void slotDownload(const QString &path);
     void slotReconnect();
+    // Shows text for ms milliseconds, 0 or less until the next text.
     void slotSetStatusBar(const QString &text, int ms);
     void slotGetDeviceModel();
     void slotDownloadEnd();
     void addItem(const QString &path);
+    // Ends the program: an open theme editor's unsaved changes go into its
+    // backup first, then the workers stop and the event loop ends.
     void slotExit();
     void slotSetBrightness(int value);
     void slotTitleMove(QEvent::Type type, QPoint delta);
@@ -126,6 +130,7 @@ private:
     QSystemTrayIcon *trayIcon = nullptr;
     QAction *exitAction = nullptr;
     QPoint dragOrigin;
+    QPointer<Ide> openEditor;
     bool workersStopped = false;
 };
 

@@ -1,7 +1,9 @@
 #include "canvas.h"
 
 #include "designerlogging.h"
+#include "displayelement.h"
 #include "elementkinds.h"
+#include "elementpicture.h"
 #include "elementrecord.h"
 #include "elementsupport.h"
 #include "propertybrowser.h"
@@ -13,6 +15,7 @@
 #include <QDomElement>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QVector>
 
@@ -26,6 +29,7 @@ namespace {
 const QSize initialSize(300, 300);
 const QColor initialColour(240, 240, 240);
 const QColor dotColour(160, 160, 160);
+constexpr int noticeMs = 5000;
 // Where a loaded canvas sits within its parent when its record names x and y.
 constexpr int loadedOffset = 10;
 
@@ -86,10 +90,13 @@ void Canvas::setBackgroundImagePath(const QString &path)
         emit emitSelectedWidget(this);
         return;
     }
-    QString copied;
-    QString stored;
-    copyImageToProject(absolute, copied, stored);
-    m_backgroundImagePath = stored;
+    const ElementPicture picture = ElementPicture::adopt(absolute);
+    picture.report(this);
+    if (picture.outcome != ElementPicture::Outcome::Adopted) {
+        emit emitSelectedWidget(this); // the page shows the path kept
+        return;
+    }
+    m_backgroundImagePath = picture.storedPath;
     applyBackground();
 }
 
@@ -231,6 +238,17 @@ void Canvas::showProperty(PropertyBrowser *browser, QWidget *self)
     }
 }
 
+void Canvas::warnUser(const QString &text, const QString &detail)
+{
+    StandardDialogs::showMessage(
+        {QMessageBox::Warning, this, tr("warning"), text, detail, QMessageBox::Ok});
+}
+
+void Canvas::showNotice(const QString &text)
+{
+    emit emitSetStatusBar(text, noticeMs);
+}
+
 void Canvas::deleteCurrentWidget()
 {
     QWidget *current = m_currentWidget;
@@ -256,13 +274,14 @@ void Canvas::clearWidgets()
     m_selection->clear();
     clearSelectionRecords();
     m_currentWidget = nullptr;
-    // The selection handles carry no name and stay.
-    QList<QPointer<QObject>> named;
+    // Every element goes, whatever its name (a name edited away included);
+    // the selection handles stay.
+    QList<QPointer<QObject>> elements;
     for (QObject *child : children()) {
-        if (!child->objectName().isEmpty())
-            named.append(child);
+        if (qobject_cast<DisplayElement *>(child))
+            elements.append(child);
     }
-    for (const QPointer<QObject> &child : qAsConst(named))
+    for (const QPointer<QObject> &child : qAsConst(elements))
         delete child.data();
     m_numbering.clear();
 }
@@ -309,16 +328,22 @@ void Canvas::applyBackground()
 
 void Canvas::paintEvent(QPaintEvent *event)
 {
-    Q_UNUSED(event)
     if (m_previewMode)
         return;
-    QVector<QPoint> dots;
-    dots.reserve((width() / gridPitch + 1) * (height() / gridPitch + 1));
-    for (int x = 0; x <= width() - 1; x += gridPitch) {
-        for (int y = 0; y <= height() - 1; y += gridPitch)
-            dots.append(QPoint(x, y));
-    }
+    // Only the dots inside the area to paint: a paint of a small area costs
+    // the same on the largest canvas. Widget coordinates stay below
+    // QWIDGETSIZE_MAX, far from overflowing when a pitch is added.
+    const QRect area = event->rect() & rect();
+    if (area.isEmpty())
+        return;
+    const auto firstOnGrid = [](int from) { return (from + gridPitch - 1) / gridPitch * gridPitch; };
+    QVector<QPoint> row;
     QPainter painter(this);
     painter.setPen(dotColour);
-    painter.drawPoints(dots.constData(), dots.size());
+    for (int y = firstOnGrid(area.top()); y <= area.bottom(); y += gridPitch) {
+        row.clear();
+        for (int x = firstOnGrid(area.left()); x <= area.right(); x += gridPitch)
+            row.append(QPoint(x, y));
+        painter.drawPoints(row.constData(), row.size());
+    }
 }

@@ -56,8 +56,8 @@ public:
     // The picture as the theme-relative path it was copied to.
     QString backgroundImagePath() const { return m_backgroundImagePath; }
     // Takes a bmp, jpg or jpeg picture into the theme's images folder; any
-    // other file is refused with a warning and the path stays. An empty path
-    // clears the picture.
+    // other file, or one that does not decode or cannot be copied, is refused
+    // with a warning and the path stays. An empty path clears the picture.
     void setBackgroundImagePath(const QString &path);
     int imageDelay() const { return m_imageDelay; }
     // The picture's delay in ms; a negative delay is taken as 0.
@@ -79,6 +79,10 @@ public:
     // The page: the geometry (shown, never written back), the background
     // type, and the colour or the picture with its delay, as the type says.
     void showProperty(PropertyBrowser *browser, QWidget *self) override;
+    // A warning box over the canvas.
+    void warnUser(const QString &text, const QString &detail) override;
+    // Goes out through emitSetStatusBar.
+    void showNotice(const QString &text) override;
 
     // The numbers taken under key; empty for a key not seen.
     QList<bool> usedNumbers(const QString &key) const;
@@ -107,6 +111,8 @@ signals:
     void emitSelectedWidget(QWidget *widget);
     void emitNeedSave();
     void emitDeleteWidget(const QString &objectName);
+    // A status text and the milliseconds it stays.
+    void emitSetStatusBar(const QString &text, int ms);
 
 public slots:
     void slotRaise();

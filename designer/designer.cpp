@@ -107,6 +107,7 @@ Designer::Designer(QWidget *parent)
     connect(canvas, &Grid::emitSetTabPage, tabWidget, &QTabWidget::setCurrentIndex);
     connect(propertyBrowser, &PropertyBrowser::emitSetStatusBar, this,
             &Designer::emitSetStatusBar);
+    connect(canvas, &Canvas::emitSetStatusBar, this, &Designer::emitSetStatusBar);
 
     resize(850, 600);
     // A child of the designer, so it can never fire into a designer that is gone.
@@ -199,6 +200,22 @@ bool Designer::saveFile(const QString &path, bool backup)
     return true;
 }
 
+bool Designer::saveAs(const QString &path)
+{
+    QByteArray document = themeDocument();
+    QString error;
+    if (!writeCipherFile(path, document, &error)) {
+        warn(tr("The theme cannot be saved."), error.isEmpty() ? path : error);
+        return false;
+    }
+    filePath = path;
+    fileName = QFileInfo(path).fileName();
+    currentThemeFolder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    backupTimer->start(backupIntervalMs);
+    resetModified(fileName);
+    return true;
+}
+
 bool Designer::writeBackup(const QString &path, QByteArray &document)
 {
     if (!backupPending)
@@ -223,24 +240,41 @@ QString Designer::backupFileName(const QString &themeFile, const QDateTime &when
         + when.toString(QStringLiteral("_yyyy.MM.dd_hh.mm.ss")) + QStringLiteral(".ui");
 }
 
+QString Designer::newerBackupOf(const QString &themeFile)
+{
+    const QFileInfo theme(themeFile);
+    const QFileInfoList backups =
+        QDir(theme.path() + QStringLiteral("/backup"))
+            .entryInfoList({theme.baseName() + QStringLiteral("_*.ui")}, QDir::Files, QDir::Time);
+    if (backups.isEmpty() || backups.first().lastModified() <= theme.lastModified())
+        return QString();
+    return backups.first().absoluteFilePath();
+}
+
 void Designer::warn(const QString &text, const QString &detail)
 {
     StandardDialogs::showMessage(
         {QMessageBox::Warning, this, tr("warning"), text, detail, QMessageBox::Ok});
 }
 
-bool Designer::askSave()
+Designer::SaveAnswer Designer::askSave(OnNo onNo)
 {
     if (!modified)
-        return false;
+        return SaveAnswer::Unchanged;
     const QMessageBox::StandardButton answer = StandardDialogs::showMessage(
         {QMessageBox::NoIcon, nullptr, tr("warning"), tr("warning"),
          fileName + QLatin1Char('\n') + tr("The file has not been saved, do you want to save it?"),
-         QMessageBox::Yes | QMessageBox::No});
-    if (answer == QMessageBox::Yes)
-        return saveFile(filePath, false);
-    resetModified(QString());
-    return false;
+         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel});
+    switch (answer) {
+    case QMessageBox::Yes:
+        return saveFile(filePath, false) ? SaveAnswer::Saved : SaveAnswer::Failed;
+    case QMessageBox::No:
+        if (onNo == OnNo::DropChanges)
+            resetModified(QString());
+        return SaveAnswer::NotSaved;
+    default:
+        return SaveAnswer::Cancelled;
+    }
 }
 
 void Designer::slotSaveFile()
@@ -265,9 +299,8 @@ bool Designer::slotOpenFile(const QString &path)
         warn(tr("The theme cannot be opened."), error);
         return false;
     }
-    askSave();
-    if (modified)
-        return false; // its changes could not be saved; it stays open
+    if (!mayProceed(askSave()))
+        return false; // the open theme stays, with its changes
 
     canvas->clearWidgets();
     filePath = path;
@@ -285,6 +318,12 @@ bool Designer::slotOpenFile(const QString &path)
     propertyBrowser->slotShowProperty(nullptr);
     update();
     show();
+
+    const QString backup = newerBackupOf(path);
+    if (!backup.isEmpty())
+        StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
+                                      tr("A backup newer than the theme file exists."), backup,
+                                      QMessageBox::Ok});
     return true;
 }
 

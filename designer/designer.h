@@ -50,15 +50,40 @@ public:
     // file was not written (the theme stays modified and a message says
     // why); true when it was, or when there was nothing to write.
     bool saveFile(const QString &path, bool backup);
-    // When the theme has unsaved changes, asks whether to save them: Yes
-    // saves (true when that succeeded), No drops them from the modified
-    // state and clears the shown name. False without changes.
-    bool askSave();
+    enum class SaveAnswer {
+        Unchanged, // nothing to save, nothing asked
+        Saved,     // Yes, and the theme was written
+        NotSaved,  // No
+        Cancelled, // Cancel (or the question closed): nothing changes
+        Failed     // Yes, but the save failed; the theme stays modified
+    };
+    // What No does with the unsaved changes.
+    enum class OnNo {
+        DropChanges, // the editor moves on: the mark and the shown name go
+        KeepChanges  // the editor stays on the theme, still modified
+    };
+    // Writes the theme as it stands into the new file at path (created or
+    // replaced) and goes on with that file: it becomes the open theme, its
+    // folder the current theme folder, and its name is shown unmarked. False,
+    // with a message, when it cannot be written; the open theme then stays.
+    bool saveAs(const QString &path);
+    // When the theme has unsaved changes, asks whether to save them, with
+    // Yes, No and Cancel.
+    SaveAnswer askSave(OnNo onNo = OnNo::DropChanges);
+    // Whether the work that asked may go on after answer.
+    static bool mayProceed(SaveAnswer answer)
+    {
+        return answer != SaveAnswer::Cancelled && answer != SaveAnswer::Failed;
+    }
     // The chosen display size; a different size marks the theme modified.
     void resizeCanvas(const QSize &size);
 
     // Where the timed backup of themeFile taken at when goes.
     static QString backupFileName(const QString &themeFile, const QDateTime &when);
+    // The newest backup of themeFile when it is newer than the file itself
+    // (changes left unsaved, e.g. by a program ended from outside); empty
+    // otherwise.
+    static QString newerBackupOf(const QString &themeFile);
     // The widget-box drag payload of a kind: a QDataStream holding its name.
     static QByteArray kindDragPayload(const QString &kindName);
 
@@ -72,8 +97,8 @@ public slots:
     // Opens the theme file at path onto the canvas, after offering to save
     // the open theme's changes, and shows the designer. The open theme's
     // folder becomes the current theme folder. False when path is no
-    // readable theme file, or the changes of the open theme could not be
-    // saved; the open theme then stays.
+    // readable theme file, or the save question was cancelled or its save
+    // failed; the open theme then stays.
     bool slotOpenFile(const QString &path);
     void slotSaveFile();
     void slotWidgetBoxDrag(QTreeWidgetItem *item, int column);

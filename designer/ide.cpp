@@ -17,11 +17,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QTimer>
 
 namespace {
-
-constexpr int statusMessageMs = 5000;
 
 QString applicationDir()
 {
@@ -36,6 +36,13 @@ Ide::Ide(QWidget *parent)
 {
     initCorvaneResources();
     ui->setupUi(this);
+    // A dialog's push buttons are its default buttons unless told otherwise:
+    // Return in a property row would then close the editor.
+    const QList<QPushButton *> buttons = findChildren<QPushButton *>();
+    for (QPushButton *button : buttons) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
 
     designerWidget = new Designer(nullptr);
     ui->gridLayoutDesigner->addWidget(designerWidget);
@@ -87,15 +94,29 @@ void Ide::warn(const QString &text, const QString &detail)
                                   QMessageBox::Ok});
 }
 
+void Ide::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void Ide::slotSetStatusBar(const QString &text, int ms)
 {
     ui->label_percent->setText(text);
-    statusTimer->start(ms);
+    ui->label_percent->setToolTip(text);
+    if (ms > 0)
+        statusTimer->start(ms);
+    else
+        statusTimer->stop();
 }
 
 void Ide::slotStatusTimeout()
 {
     ui->label_percent->clear();
+    ui->label_percent->setToolTip(QString());
 }
 
 void Ide::slotDownloadEnd()
@@ -107,8 +128,7 @@ void Ide::reject()
 {
     if (!ui->pushButton_download->isEnabled())
         return;
-    designerWidget->askSave();
-    if (designerWidget->isModified())
+    if (!Designer::mayProceed(designerWidget->askSave()))
         return;
     QDialog::reject();
 }
@@ -136,8 +156,7 @@ void Ide::on_pushButton_new_clicked()
         return;
     }
     // The open theme's changes go to its own file before anything switches.
-    designerWidget->askSave();
-    if (designerWidget->isModified())
+    if (!Designer::mayProceed(designerWidget->askSave()))
         return;
     QString error;
     if (!ThemeFolder::createTheme(location, &error)) {
@@ -168,8 +187,7 @@ void Ide::on_pushButton_save_clicked()
 
 void Ide::on_pushButton_selectTheme_clicked()
 {
-    const QString source = designerWidget->currentFilePath();
-    if (!QFileInfo(source).isFile())
+    if (designerWidget->isHidden())
         return; // no theme is open
     const QString answer = StandardDialogs::getSaveFileName(this, tr("Save as"), applicationDir(),
                                                             tr("theme folder(*)"));
@@ -177,7 +195,7 @@ void Ide::on_pushButton_selectTheme_clicked()
         return;
     const ThemeFolder::Location copy = ThemeFolder::copyLocation(answer);
     if (QFileInfo::exists(copy.folder)) {
-        warn(tr("File name already exists."));
+        warn(tr("File name already exists."), copy.folder);
         return;
     }
     if (!QDir().mkpath(copy.folder + QStringLiteral("/images"))) {
@@ -187,16 +205,16 @@ void Ide::on_pushButton_selectTheme_clicked()
     const QString images = currentThemeFolder + QStringLiteral("images/");
     if (QFileInfo(images).isDir()
         && !ThemeFolder::copyFolder(images, copy.folder + QStringLiteral("/images/")))
-        slotSetStatusBar(tr("Not every picture could be copied to %1.").arg(copy.folder),
-                         statusMessageMs);
-    QFile::copy(currentThemeFolder + QStringLiteral("config.ini"),
-                copy.folder + QStringLiteral("/config.ini"));
-    if (!QFile::copy(source, copy.file)) {
-        warn(tr("The theme cannot be copied."), copy.file);
+        warn(tr("Not every picture could be copied to %1.").arg(copy.folder), images);
+    const QString settings = currentThemeFolder + QStringLiteral("config.ini");
+    if (QFileInfo(settings).isFile()
+        && !QFile::copy(settings, copy.folder + QStringLiteral("/config.ini")))
+        warn(tr("The theme settings cannot be copied."), settings);
+    // The canvas as it stands goes into the copy, whether or not the source
+    // file still holds it (or still exists); the editor goes on with the copy.
+    if (!designerWidget->saveAs(copy.file))
         return;
-    }
-    // Unsaved changes go into the copy; the editor stays on the source.
-    designerWidget->saveFile(copy.file, false);
+    ui->pushButton_selectTheme->setChecked(copy.file == configUiPath());
     emit emitSaveAs(copy.file);
 }
 
@@ -221,6 +239,15 @@ void Ide::on_pushButton_startupImage_clicked()
 void Ide::on_pushButton_cutPic_clicked()
 {
     Canvas *canvas = designerWidget->designCanvas();
+    // Cut writes over the picture: only one of this theme's own, never a
+    // file elsewhere that other things may use.
+    const QString stored = canvas->backgroundImagePath();
+    const QString picture = QDir::cleanPath(QFileInfo(QDir(currentThemeFolder).filePath(stored)).absoluteFilePath());
+    const QString folder = QDir::cleanPath(QFileInfo(currentThemeFolder).absoluteFilePath());
+    if (!stored.isEmpty() && !picture.startsWith(folder + QLatin1Char('/'))) {
+        warn(tr("Only a background picture inside the theme folder can be cut."), picture);
+        return;
+    }
     ScalePictureDialog dialog(this);
     dialog.setWindowTitle(QStringLiteral(" "));
     dialog.setPicture(canvas->backgroundImagePath(), canvas->width(), canvas->height());
@@ -236,8 +263,9 @@ void Ide::on_pushButton_download_clicked()
     const QString themeFile = designerWidget->currentFilePath();
     if (!QFileInfo(themeFile).isFile())
         return;
-    // A theme with unsaved changes ("*" in its name) is saved first.
-    if (ui->label_projectName->text() != QFileInfo(themeFile).fileName())
+    // Unsaved changes are offered for saving; No builds the file as last
+    // saved and keeps the changes in the editor.
+    if (!Designer::mayProceed(designerWidget->askSave(Designer::OnNo::KeepChanges)))
         return;
     ui->pushButton_download->setEnabled(false);
 
@@ -245,7 +273,8 @@ void Ide::on_pushButton_download_clicked()
     // stale is ever sent.
     QString error;
     if (!buildTheme(themeFile, QStringLiteral("./"), &error)) {
-        slotSetStatusBar(error, statusMessageMs);
+        // The whole reason, file name included, where it can be read.
+        warn(tr("The theme cannot be built."), error);
         slotDownloadEnd();
         return;
     }
@@ -258,7 +287,8 @@ void Ide::on_pushButton_download_clicked()
         return;
     }
     emit emitDownload(image);
-    setConfigUiPath(themeFile);
+    if (!setConfigUiPath(themeFile))
+        warn(tr("The settings cannot be saved."), QFileInfo(QStringLiteral("config.ini")).absoluteFilePath());
 }
 
 void Ide::on_comboBox_lcdInfo_activated(const QString &text)

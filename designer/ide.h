@@ -40,10 +40,12 @@ signals:
     void emitRefreshSensor();
 
 public slots:
+    // Shows text for ms milliseconds; 0 or less keeps it until the next text.
+    // Its tool tip holds the whole text.
     void slotSetStatusBar(const QString &text, int ms);
     void slotDownloadEnd();
     // Closes the editor, after offering to save; not while a download runs,
-    // nor when the changes could not be saved.
+    // when the question is cancelled, nor when the changes could not be saved.
     void reject() override;
     void slotShowFileName(const QString &name);
     void slotStatusTimeout();
@@ -65,6 +67,11 @@ private slots:
     void on_pushButton_right_clicked();
     void on_pushButton_startupImage_clicked();
     void on_pushButton_cutPic_clicked();
+
+protected:
+    // Return and Enter commit edits in the pane and on the canvas; they never
+    // reach a button of the editor.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void showCanvasSize();

@@ -156,7 +156,7 @@ void ScalePictureDialog::on_pushButton_ok_clicked()
     }
     const QMessageBox::StandardButton answer = StandardDialogs::showMessage(
         {QMessageBox::Question, this, tr("notice"),
-         tr("Clicking OK will overwrite the source file?"), QString(),
+         tr("Clicking OK will overwrite the source file?"), source,
          QMessageBox::Yes | QMessageBox::No});
     if (answer != QMessageBox::Yes)
         return;

@@ -3,6 +3,7 @@
 
 #include "corvaneresources.h"
 #include "standarddialogs.h"
+#include "elementpicture.h"
 #include "elementsupport.h"
 #include "widgettitlebar.h"
 
@@ -92,18 +93,16 @@ void StartupImageDialog::on_toolButton_startupPic_clicked()
         tr("Image (*.bmp *.jpeg *.jpg)"));
     if (source.isEmpty())
         return;
-    QString absolute;
-    QString relative;
-    copyImageToProject(source, absolute, relative);
-    // A picture that could not be copied into the theme would be missing
-    // from the built image; the path stays as it was.
-    if (!QFileInfo(absolute).isFile()) {
+    // A picture that does not decode or could not be copied into the theme
+    // would be missing from the built image; the path stays as it was.
+    const ElementPicture picture = ElementPicture::adopt(source);
+    if (picture.outcome != ElementPicture::Outcome::Adopted) {
         StandardDialogs::showMessage({QMessageBox::Warning, this, tr("warning"),
-                                      tr("The picture cannot be copied into the theme folder."),
-                                      absolute, QMessageBox::Ok});
+                                      tr("The picture cannot be used."), picture.problem,
+                                      QMessageBox::Ok});
         return;
     }
-    ui->lineEdit_startupPicPath->setText(relative);
+    ui->lineEdit_startupPicPath->setText(picture.storedPath);
 }
 
 void StartupImageDialog::on_pushButton_setBgColor_clicked()

@@ -34,6 +34,11 @@ public:
     virtual void announceSelectedWidget(QWidget *widget) = 0;
     // Fills the pane with the canvas's own page (the canvas is self).
     virtual void showProperty(PropertyBrowser *browser, QWidget *self) = 0;
+    // Tells the user at once of an input the element did not take (text),
+    // with the file and the reason (detail).
+    virtual void warnUser(const QString &text, const QString &detail) = 0;
+    // Puts a remark on the editor's status line.
+    virtual void showNotice(const QString &text) = 0;
 };
 
 #define ElementCanvas_iid "org.corvane.ElementCanvas/1.0"

@@ -24,9 +24,15 @@ QWidget *findCanvasOf(QObject *widget);
 // property page is built afresh. Does nothing off a canvas.
 void selectWidgetOnCanvas(QWidget *widget);
 
-// Gives the place of source inside the open theme's "images/" folder, absolute
-// and in stored "./" form, and copies it there unless it already lies there.
-// An existing file of that name is never replaced.
-void copyImageToProject(const QString &source, QString &absolutePath, QString &relativePath);
+// Copies the picture source into the open theme's "images/" folder unless it
+// already lies in it, and gives the place of the copy, absolute and in stored
+// "./" form. A file there is never replaced: one of the same name with other
+// content makes the copy take a free name ("logo-2.png", ...), one with the
+// same content is used as it is. Frame 0 of a numbered sequence ("bg0.png")
+// brings the frames that follow it ("bg1.png", ...) along. False, with both
+// paths empty and *error naming the file and the reason, when the copy
+// cannot be made.
+bool copyImageToProject(const QString &source, QString &absolutePath, QString &relativePath,
+                        QString *error = nullptr);
 
 #endif

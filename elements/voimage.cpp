@@ -29,27 +29,34 @@ void voImage::showBox()
 
 void voImage::setImagePath(const QString &path)
 {
-    setStyleSheet(QString());
-    clear();
+    takePicture(path, true);
+}
+
+void voImage::takePicture(const QString &path, bool tellUser)
+{
     const ElementPicture picture = ElementPicture::adopt(path);
+    if (tellUser)
+        picture.report(this);
     switch (picture.outcome) {
     case ElementPicture::Outcome::Cleared:
+        setStyleSheet(QString());
+        clear();
         m_imagePath.clear();
         m_image = QImage();
         showBox();
         return;
     case ElementPicture::Outcome::Missing:
-        showBox();
+    case ElementPicture::Outcome::Refused:
+        // The picture shown so far stays, with its path.
+        if (m_image.isNull())
+            showBox();
         return;
     case ElementPicture::Outcome::Adopted:
         break;
     }
+    setStyleSheet(QString());
     m_imagePath = picture.storedPath;
     m_image = picture.image;
-    if (m_image.isNull()) {
-        showBox();
-        return;
-    }
     setPixmap(QPixmap::fromImage(m_image));
     resize(m_image.size());
     QColor clear = ElementLook::translucentBox();
@@ -94,7 +101,9 @@ void voImage::loadXml(const QDomNode &node, bool fresh)
         else if (tag == QLatin1String("imageDelay"))
             m_imageDelay = toUnsigned(child.text());
     }
-    setImagePath(m_imagePath);
+    // A theme is opened without a word per picture; a missing one shows
+    // as the box.
+    takePicture(m_imagePath, false);
     handOver(this, canvas, hidden);
 }
 

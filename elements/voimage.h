@@ -25,8 +25,8 @@ public:
     QString imagePath() const { return m_imagePath; }
     // Takes the picture at path (copied into the theme when it lies
     // elsewhere) and resizes the element to it. An empty path drops the
-    // picture; a path naming no file keeps the one there was; a file that does
-    // not decode is stored but leaves the size and shows the box.
+    // picture; a path naming no file, a file that does not decode or cannot
+    // be copied keeps the one there was, and the user is told why.
     void setImagePath(const QString &path);
     // Milliseconds, never negative.
     int imageDelay() const { return m_imageDelay; }
@@ -40,6 +40,7 @@ public:
 
 private:
     void showBox();
+    void takePicture(const QString &path, bool tellUser);
 
     int m_imageDelay = 0;
     QString m_imagePath;

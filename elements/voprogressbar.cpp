@@ -19,10 +19,12 @@ QString sheetColour(const QColor &colour)
     return QString::number(colour.rgb(), 16);
 }
 
-// Adopts the picture at path into field; returns it when one was taken.
-QImage adoptInto(QString &field, const QString &path)
+// Adopts the picture at path into field; returns it when one was taken. A
+// picture not taken leaves field as it was and is reported.
+QImage adoptInto(QWidget *element, QString &field, const QString &path)
 {
     const ElementPicture picture = ElementPicture::adopt(path);
+    picture.report(element);
     if (picture.outcome == ElementPicture::Outcome::Cleared)
         field.clear();
     else if (picture.outcome == ElementPicture::Outcome::Adopted)
@@ -90,7 +92,7 @@ void voProgressBar::setFrameColor(const QColor &colour)
 
 void voProgressBar::setBgImagePath(const QString &path)
 {
-    const QImage picture = adoptInto(m_bgImagePath, path);
+    const QImage picture = adoptInto(this, m_bgImagePath, path);
     if (!picture.isNull())
         resize(picture.size());
     updateStyleSheet();
@@ -98,7 +100,7 @@ void voProgressBar::setBgImagePath(const QString &path)
 
 void voProgressBar::setFgImagePath(const QString &path)
 {
-    adoptInto(m_fgImagePath, path);
+    adoptInto(this, m_fgImagePath, path);
     updateStyleSheet();
 }
 

@@ -145,6 +145,10 @@
         <source>The theme was opened with these changes:</source>
         <translation>テーマは次の変更を加えて開かれました:</translation>
     </message>
+    <message>
+        <source>A backup newer than the theme file exists.</source>
+        <translation>テーマファイルより新しいバックアップがあります。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -229,6 +233,37 @@
     <message>
         <source>Right</source>
         <translation>右</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPicture</name>
+    <message>
+        <source>%1: the file does not exist.</source>
+        <translation>%1: ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>%1: the file is no picture the program can read (%2).</source>
+        <translation>%1: プログラムが読み取れる画像ではありません（%2）。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be copied into the theme: %1</source>
+        <translation>画像をテーマにコピーできません: %1</translation>
+    </message>
+    <message>
+        <source>The picture is not used; the element keeps its picture.</source>
+        <translation>画像は使用されません。要素は元の画像のままです。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is %2 x %3 pixels, larger than the %4 x %5 canvas.</source>
+        <translation>画像 %1 は %2 x %3 ピクセルで、%4 x %5 のキャンバスより大きいです。</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be created.</source>
+        <translation>%1: フォルダーを作成できません。</translation>
+    </message>
+    <message>
+        <source>%1: no free file name is left.</source>
+        <translation>%1: 使用できるファイル名がありません。</translation>
     </message>
 </context>
 <context>
@@ -402,6 +437,22 @@
     <message>
         <source>File Size</source>
         <translation>ファイルサイズ</translation>
+    </message>
+    <message>
+        <source>The theme settings cannot be copied.</source>
+        <translation>テーマの設定をコピーできません。</translation>
+    </message>
+    <message>
+        <source>Only a background picture inside the theme folder can be cut.</source>
+        <translation>テーマフォルダー内の背景画像のみ切り抜けます。</translation>
+    </message>
+    <message>
+        <source>The theme cannot be built.</source>
+        <translation>テーマをビルドできません。</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved.</source>
+        <translation>設定を保存できません。</translation>
     </message>
 </context>
 <context>
@@ -991,12 +1042,12 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>The picture cannot be copied into the theme folder.</source>
-        <translation>画像をテーマフォルダーにコピーできません。</translation>
-    </message>
-    <message>
         <source>Select background color</source>
         <translation>背景色を選択</translation>
+    </message>
+    <message>
+        <source>The picture cannot be used.</source>
+        <translation>この画像は使用できません。</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,10 @@
         <source>The theme was opened with these changes:</source>
         <translation>테마를 열면서 다음이 변경되었습니다:</translation>
     </message>
+    <message>
+        <source>A backup newer than the theme file exists.</source>
+        <translation>테마 파일보다 최신 백업이 있습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -229,6 +233,37 @@
     <message>
         <source>Right</source>
         <translation>오른쪽</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPicture</name>
+    <message>
+        <source>%1: the file does not exist.</source>
+        <translation>%1: 파일이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1: the file is no picture the program can read (%2).</source>
+        <translation>%1: 프로그램이 읽을 수 있는 그림이 아닙니다(%2).</translation>
+    </message>
+    <message>
+        <source>The picture cannot be copied into the theme: %1</source>
+        <translation>그림을 테마로 복사할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>The picture is not used; the element keeps its picture.</source>
+        <translation>그림이 사용되지 않았습니다. 요소는 기존 그림을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>The picture %1 is %2 x %3 pixels, larger than the %4 x %5 canvas.</source>
+        <translation>그림 %1은(는) %2 x %3 픽셀로 %4 x %5 캔버스보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be created.</source>
+        <translation>%1: 폴더를 만들 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1: no free file name is left.</source>
+        <translation>%1: 사용할 수 있는 파일 이름이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -402,6 +437,22 @@
     <message>
         <source>File Size</source>
         <translation>파일 크기</translation>
+    </message>
+    <message>
+        <source>The theme settings cannot be copied.</source>
+        <translation>테마 설정을 복사할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Only a background picture inside the theme folder can be cut.</source>
+        <translation>테마 폴더 안의 배경 그림만 자를 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The theme cannot be built.</source>
+        <translation>테마를 빌드할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved.</source>
+        <translation>설정을 저장할 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -991,12 +1042,12 @@
         <translation>경고</translation>
     </message>
     <message>
-        <source>The picture cannot be copied into the theme folder.</source>
-        <translation>그림을 테마 폴더로 복사할 수 없습니다.</translation>
-    </message>
-    <message>
         <source>Select background color</source>
         <translation>배경색 선택</translation>
+    </message>
+    <message>
+        <source>The picture cannot be used.</source>
+        <translation>이 그림을 사용할 수 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,10 @@
         <source>The theme was opened with these changes:</source>
         <translation>主题已打开，但有以下更改：</translation>
     </message>
+    <message>
+        <source>A backup newer than the theme file exists.</source>
+        <translation>存在比主题文件更新的备份。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -229,6 +233,37 @@
     <message>
         <source>Right</source>
         <translation>右</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPicture</name>
+    <message>
+        <source>%1: the file does not exist.</source>
+        <translation>%1：文件不存在。</translation>
+    </message>
+    <message>
+        <source>%1: the file is no picture the program can read (%2).</source>
+        <translation>%1：该文件不是程序可读取的图片（%2）。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be copied into the theme: %1</source>
+        <translation>无法将图片复制到主题：%1</translation>
+    </message>
+    <message>
+        <source>The picture is not used; the element keeps its picture.</source>
+        <translation>未使用该图片；元素保留原图片。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is %2 x %3 pixels, larger than the %4 x %5 canvas.</source>
+        <translation>图片 %1 为 %2 x %3 像素，大于 %4 x %5 的画布。</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be created.</source>
+        <translation>%1：无法创建文件夹。</translation>
+    </message>
+    <message>
+        <source>%1: no free file name is left.</source>
+        <translation>%1：没有可用的文件名。</translation>
     </message>
 </context>
 <context>
@@ -402,6 +437,22 @@
     <message>
         <source>File Size</source>
         <translation>文件大小</translation>
+    </message>
+    <message>
+        <source>The theme settings cannot be copied.</source>
+        <translation>无法复制主题设置。</translation>
+    </message>
+    <message>
+        <source>Only a background picture inside the theme folder can be cut.</source>
+        <translation>只能裁剪主题文件夹内的背景图片。</translation>
+    </message>
+    <message>
+        <source>The theme cannot be built.</source>
+        <translation>无法生成主题。</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved.</source>
+        <translation>无法保存设置。</translation>
     </message>
 </context>
 <context>
@@ -991,12 +1042,12 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>The picture cannot be copied into the theme folder.</source>
-        <translation>无法将图片复制到主题文件夹。</translation>
-    </message>
-    <message>
         <source>Select background color</source>
         <translation>选择背景颜色</translation>
+    </message>
+    <message>
+        <source>The picture cannot be used.</source>
+        <translation>无法使用该图片。</translation>
     </message>
 </context>
 <context>

@@ -145,6 +145,10 @@
         <source>The theme was opened with these changes:</source>
         <translation>主題已開啟，但有以下變更：</translation>
     </message>
+    <message>
+        <source>A backup newer than the theme file exists.</source>
+        <translation>存在比主題檔案更新的備份。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -229,6 +233,37 @@
     <message>
         <source>Right</source>
         <translation>右</translation>
+    </message>
+</context>
+<context>
+    <name>ElementPicture</name>
+    <message>
+        <source>%1: the file does not exist.</source>
+        <translation>%1：檔案不存在。</translation>
+    </message>
+    <message>
+        <source>%1: the file is no picture the program can read (%2).</source>
+        <translation>%1：該檔案不是程式可讀取的圖片（%2）。</translation>
+    </message>
+    <message>
+        <source>The picture cannot be copied into the theme: %1</source>
+        <translation>無法將圖片複製到主題：%1</translation>
+    </message>
+    <message>
+        <source>The picture is not used; the element keeps its picture.</source>
+        <translation>未使用該圖片；元素保留原圖片。</translation>
+    </message>
+    <message>
+        <source>The picture %1 is %2 x %3 pixels, larger than the %4 x %5 canvas.</source>
+        <translation>圖片 %1 為 %2 x %3 像素，大於 %4 x %5 的畫布。</translation>
+    </message>
+    <message>
+        <source>%1: the folder cannot be created.</source>
+        <translation>%1：無法建立資料夾。</translation>
+    </message>
+    <message>
+        <source>%1: no free file name is left.</source>
+        <translation>%1：沒有可用的檔案名稱。</translation>
     </message>
 </context>
 <context>
@@ -402,6 +437,22 @@
     <message>
         <source>File Size</source>
         <translation>檔案大小</translation>
+    </message>
+    <message>
+        <source>The theme settings cannot be copied.</source>
+        <translation>無法複製主題設定。</translation>
+    </message>
+    <message>
+        <source>Only a background picture inside the theme folder can be cut.</source>
+        <translation>只能裁剪主題資料夾內的背景圖片。</translation>
+    </message>
+    <message>
+        <source>The theme cannot be built.</source>
+        <translation>無法產生主題。</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved.</source>
+        <translation>無法儲存設定。</translation>
     </message>
 </context>
 <context>
@@ -991,12 +1042,12 @@
         <translation>警告</translation>
     </message>
     <message>
-        <source>The picture cannot be copied into the theme folder.</source>
-        <translation>無法將圖片複製到主題資料夾。</translation>
-    </message>
-    <message>
         <source>Select background color</source>
         <translation>選擇背景顏色</translation>
+    </message>
+    <message>
+        <source>The picture cannot be used.</source>
+        <translation>無法使用該圖片。</translation>
     </message>
 </context>
 <context>

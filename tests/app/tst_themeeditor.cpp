@@ -4,15 +4,20 @@
 #include "mainwindow.h"
 
 #include "designer.h"
+#include "standarddialogs.h"
 #include "ide.h"
 #include "settingsstore.h"
 #include "themebuild.h"
 #include "themefixture.h"
+#include "unixsignalwatcher.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include <csignal>
 
 using namespace fixture;
 
@@ -40,6 +45,7 @@ private slots:
     {
         QDir::setCurrent(previousDir);
         QDir(programFolder() + "/theme_demo").removeRecursively();
+        QDir(programFolder() + "/theme_other").removeRecursively();
         QFile::remove(themeImageFile());
     }
 
@@ -67,6 +73,68 @@ private slots:
         QVERIFY(readTheme(theme).contains("<width>240</width>"));
         QCOMPARE(configUiPath(), theme);
         QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(480, 480));
+    }
+
+    // The entry chosen in the theme list is the theme shown, configured and
+    // opened in the editor, not the one configured before.
+    void themeListOpensTheChosenTheme()
+    {
+        const QString other = writeThemeFolder(programFolder(), "other");
+        QVERIFY(writeTheme(other, {canvasXml(240, 240, 0, "ff102030")}));
+        MainWindow window;
+        window.findChild<QComboBox *>("comboBox_defaultThemes")->setCurrentText("other");
+        QCOMPARE(configUiPath(), other);
+        QCOMPARE(window.findChild<QLabel *>("label_uiName")->text(), QString("other.ui"));
+        QCOMPARE(window.findChild<QLabel *>("label_preview")->pixmap(Qt::ReturnByValue).size(), QSize(480, 480));
+
+        QString opened;
+        QTimer::singleShot(0, &window, [&opened] {
+            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            opened = editor->designer()->currentFilePath();
+            editor->reject();
+        });
+        window.findChild<QPushButton *>("pushButton_setStyle")->click();
+        QCOMPARE(opened, other);
+    }
+
+    // Ended from outside (SIGTERM) with unsaved changes in the editor: their
+    // backup is written before the program ends, and opening the theme again
+    // says where it is. Last here: the end of the program ends every event
+    // loop of the test as well.
+    void signalLeavesABackup()
+    {
+        QFile file(theme);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+        file.close();
+        const QByteArray saved = readTheme(theme);
+        MainWindow window;
+        UnixSignalWatcher watcher;
+        connect(&watcher, &UnixSignalWatcher::received, &window, &MainWindow::slotExit);
+        QTimer::singleShot(0, &window, [] {
+            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            editor->designer()->resizeCanvas(QSize(240, 240));
+            ::raise(SIGTERM);
+        });
+        window.findChild<QPushButton *>("pushButton_setStyle")->click();
+
+        const QString backups = programFolder() + "/theme_demo/backup/";
+        const QStringList files = QDir(backups).entryList(QDir::Files);
+        QCOMPARE(files.size(), 1);
+        QVERIFY(readTheme(backups + files.first()).contains("<width>240</width>"));
+        QCOMPARE(readTheme(theme), saved);
+
+        QString told;
+        StandardDialogs::setMessageHook([&told](const StandardDialogs::Message &message) {
+            told = message.text + '|' + message.informativeText;
+            return QMessageBox::Ok;
+        });
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        StandardDialogs::setMessageHook({});
+        QCOMPARE(told, "A backup newer than the theme file exists.|" + backups + files.first());
     }
 
 private:

@@ -257,8 +257,31 @@ private slots:
         QCOMPARE(dialogs.messages.at(0).icon, QMessageBox::Warning);
         QCOMPARE(dialogs.messages.at(0).title + ": " + dialogs.messages.at(0).text,
                  QString("warning: Only bmp, jpg and jpeg file can be used for background."));
-        QCOMPARE(changes.count(), 5);
+        // A file that is no picture is refused at once, with its name.
+        QVERIFY(QFile(elsewhere.filePath("junk.jpg")).open(QIODevice::WriteOnly));
+        rowOf(browser, "Background Image/Path")->setValue(elsewhere.filePath("junk.jpg"));
+        QCOMPARE(canvas.backgroundImagePath(), QString("./images/sky.jpg"));
+        QCOMPARE(dialogs.messages.size(), 2);
+        QVERIFY(dialogs.messages.at(1).informativeText.contains(elsewhere.filePath("junk.jpg")));
+        QCOMPARE(changes.count(), 6);
         currentThemeFolder.clear();
+    }
+
+    // A paint draws the dots of its area only, in their places, however
+    // large the canvas is.
+    void paintsTheDotsOfItsArea()
+    {
+        Canvas wide(nullptr, false);
+        wide.resize(170000, 300);
+        QImage image(100, 40, QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        wide.render(&image, QPoint(), QRegion(169905, 100, 100, 40));
+        const QColor dot(160, 160, 160);
+        const QColor ground(240, 240, 240);
+        QCOMPARE(image.pixelColor(5, 0), dot);
+        QCOMPARE(image.pixelColor(85, 30), dot);
+        QCOMPARE(image.pixelColor(6, 0), ground);
+        QCOMPARE(image.pixelColor(5, 5), ground);
     }
 
     void pasteBeforeAnyCopyCreatesNothing()

@@ -1,6 +1,7 @@
 #include "designer.h"
 
 #include "canvas.h"
+#include "displayelement.h"
 #include "elementfixture.h"
 #include "elementsupport.h"
 #include "propertybrowser.h"
@@ -157,29 +158,73 @@ private slots:
             QCOMPARE(dialogs.messages.first().text, message);
     }
 
-    // Only a changed theme is asked about; "No" drops the mark and writes nothing.
+    void askSave_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<int>("result");
+        QTest::newRow("unchanged: not asked") << false << QMessageBox::Yes << int(Designer::SaveAnswer::Unchanged);
+        QTest::newRow("Yes saves") << true << QMessageBox::Yes << int(Designer::SaveAnswer::Saved);
+        QTest::newRow("No drops the mark") << true << QMessageBox::No << int(Designer::SaveAnswer::NotSaved);
+        QTest::newRow("Cancel changes nothing") << true << QMessageBox::Cancel << int(Designer::SaveAnswer::Cancelled);
+    }
+
     void askSave()
     {
-        for (const bool changed : {false, true}) {
-            ScriptedDialogs dialogs;
-            Designer designer;
-            QVERIFY(designer.slotOpenFile(theme));
-            QByteArray marker("<ui><widgetParent type=\"1\"/></ui>");
-            QVERIFY(writeCipherFile(theme, marker));
-            if (changed)
-                designer.slotNeedSave();
-            QSignalSpy shown(&designer, &Designer::emitShowFileName);
+        QFETCH(bool, changed);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(int, result);
+        ScriptedDialogs dialogs;
+        dialogs.buttonAnswers << answer;
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        QByteArray marker("<ui><widgetParent type=\"1\"/></ui>");
+        QVERIFY(writeCipherFile(theme, marker));
+        if (changed)
+            designer.slotNeedSave();
+        QSignalSpy shown(&designer, &Designer::emitShowFileName);
 
-            QVERIFY(!designer.askSave());
-            QCOMPARE(dialogs.messages.size(), changed ? 1 : 0);
-            if (changed) {
-                QCOMPARE(dialogs.messages.first().informativeText,
-                         QString("t.ui\nThe file has not been saved, do you want to save it?"));
-                QCOMPARE(shown.count(), 1);
-            }
-            QCOMPARE(readTheme(theme), QByteArray("<ui><widgetParent type=\"1\"/></ui>"));
-            QVERIFY(!designer.isModified());
+        QCOMPARE(int(designer.askSave()), result);
+        QCOMPARE(dialogs.messages.size(), changed ? 1 : 0);
+        if (changed) {
+            QCOMPARE(dialogs.messages.first().informativeText,
+                     QString("t.ui\nThe file has not been saved, do you want to save it?"));
+            QCOMPARE(dialogs.messages.first().buttons,
+                     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         }
+        QCOMPARE(readTheme(theme) == marker, answer != QMessageBox::Yes || !changed);
+        QCOMPARE(designer.isModified(), answer == QMessageBox::Cancel);
+        QCOMPARE(shown.count(), changed && answer != QMessageBox::Cancel ? 1 : 0);
+    }
+
+    // Opening another theme asks about the open one's changes; Cancel keeps
+    // it, otherwise every element of it goes, a nameless one too.
+    void openingAnotherTheme_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("Yes") << QMessageBox::Yes;
+        QTest::newRow("No") << QMessageBox::No;
+        QTest::newRow("Cancel") << QMessageBox::Cancel;
+    }
+
+    void openingAnotherTheme()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        const QString other = writeThemeFolder(dir.path(), "b", {textXml(0, 50, 50, "C")});
+        ScriptedDialogs dialogs;
+        dialogs.buttonAnswers << answer;
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        elementsOf(designer.designCanvas()).first()->setObjectName(QString());
+        designer.slotNeedSave();
+
+        QCOMPARE(designer.slotOpenFile(other), answer != QMessageBox::Cancel);
+        QCOMPARE(dialogs.messages.size(), 1);
+        const bool stays = answer == QMessageBox::Cancel;
+        QCOMPARE(designer.currentFilePath(), stays ? theme : other);
+        QCOMPARE(designer.isModified(), stays);
+        QCOMPARE(elementsOf(designer.designCanvas()).size(), stays ? 2 : 1);
+        QCOMPARE(readTheme(theme).contains("objectName=\"\""), answer == QMessageBox::Yes);
     }
 
     void opensRecords_data()
@@ -329,9 +374,8 @@ private:
     {
         QList<QWidget *> found;
         for (QObject *child : canvas->children()) {
-            auto *widget = qobject_cast<QWidget *>(child);
-            if (widget && !widget->objectName().isEmpty())
-                found << widget;
+            if (qobject_cast<DisplayElement *>(child))
+                found << qobject_cast<QWidget *>(child);
         }
         return found;
     }

@@ -4,6 +4,7 @@
 #include "designer.h"
 #include "elementfixture.h"
 #include "elementsupport.h"
+#include "propertybrowser.h"
 #include "scalepicturedialog.h"
 #include "scripteddialogs.h"
 #include "settingsstore.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -134,22 +136,25 @@ private slots:
     void saveAs_data()
     {
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<bool>("themeOpen");
+        QTest::addColumn<QString>("state"); // of the open theme
         QTest::addColumn<int>("messages");
-        QTest::newRow("copy with changes, suffix dropped") << "y/night.clock" << true << 0;
-        QTest::newRow("no theme open") << "y/night.clock" << false << 0;
-        QTest::newRow("folder exists") << "src" << true << 1;
+        QTest::newRow("copy with changes, suffix dropped") << "y/night.clock" << "changed" << 0;
+        QTest::newRow("no theme open") << "y/night.clock" << "none" << 0;
+        QTest::newRow("folder exists") << "src" << "changed" << 1;
+        QTest::newRow("source folder removed") << "y/night" << "removed" << 0;
     }
 
+    // The canvas as it stands goes into the copy, which the editor then
+    // works on; the source is left as it was.
     void saveAs()
     {
         QFETCH(QString, answer);
-        QFETCH(bool, themeOpen);
+        QFETCH(QString, state);
         QFETCH(int, messages);
         const QString source = demo("src");
         QVERIFY(writePicture(dir.filePath("theme_src/images/sub/b.png"), QSize(4, 4), Qt::red));
         QVERIFY(saveStartupPicConfig(dir.filePath("theme_src"), "", 1000, 10, Qt::red));
-        if (themeOpen)
+        if (state != "none")
             setConfigUiPath(source);
         const QByteArray sourceBytes = readTheme(source);
 
@@ -157,42 +162,48 @@ private slots:
         dialogs.fileAnswers << dir.filePath(answer);
         Ide ide;
         QSignalSpy savedAs(&ide, &Ide::emitSaveAs);
-        if (themeOpen)
+        if (state != "none")
             ide.designer()->resizeCanvas(QSize(240, 240));
+        if (state == "removed")
+            QVERIFY(QDir(dir.filePath("theme_src")).removeRecursively());
         click(ide, "pushButton_selectTheme");
 
-        QCOMPARE(dialogs.fileCalls.size(), themeOpen ? 1 : 0);
+        QCOMPARE(dialogs.fileCalls.size(), state == "none" ? 0 : 1);
         QCOMPARE(dialogs.messages.size(), messages);
-        QCOMPARE(readTheme(source), sourceBytes);
+        if (state != "removed")
+            QCOMPARE(readTheme(source), sourceBytes);
         const QString copy = dir.filePath("y/theme_night/night.ui");
-        const bool copied = answer == "y/night.clock" && themeOpen;
+        const bool copied = answer.startsWith("y/") && state != "none";
         QCOMPARE(savedAs.count(), copied ? 1 : 0);
         if (!copied) {
             QVERIFY(!QFileInfo::exists(copy));
+            QCOMPARE(ide.designer()->currentFilePath(), state == "none" ? QString("./newTheme.ui") : source);
             return;
         }
         QCOMPARE(savedAs.first().at(0).toString(), copy);
         QVERIFY(readTheme(copy).contains("<width>240</width>"));
-        QVERIFY(QFileInfo(dir.filePath("y/theme_night/images/sub/b.png")).isFile());
-        QVERIFY(QFileInfo(dir.filePath("y/theme_night/config.ini")).isFile());
-        // The editor stays on the source, with nothing left to save.
-        QCOMPARE(ide.designer()->currentFilePath(), source);
+        QCOMPARE(QFileInfo(dir.filePath("y/theme_night/images/sub/b.png")).isFile(), state != "removed");
+        QCOMPARE(QFileInfo(dir.filePath("y/theme_night/config.ini")).isFile(), state != "removed");
+        QCOMPARE(ide.designer()->currentFilePath(), copy);
+        QCOMPARE(currentThemeFolder, dir.filePath("y/theme_night") + "/");
+        QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QString("night.ui"));
         QVERIFY(!ide.designer()->isModified());
     }
 
     void startupPicture_data()
     {
         QTest::addColumn<bool>("themeOpen");
-        QTest::addColumn<bool>("accept");
-        QTest::newRow("accepted") << true << true;
-        QTest::newRow("cancelled") << true << false;
-        QTest::newRow("no theme: the program's own settings") << false << true;
+        QTest::addColumn<QString>("action");
+        QTest::newRow("new times accepted") << true << "times";
+        QTest::newRow("cleaned") << true << "clean";
+        QTest::newRow("cancelled") << true << "cancel";
+        QTest::newRow("no theme: the program's own settings") << false << "clean";
     }
 
     void startupPicture()
     {
         QFETCH(bool, themeOpen);
-        QFETCH(bool, accept);
+        QFETCH(QString, action);
         const QString theme = demo("t");
         const QString folder = themeOpen ? dir.filePath("theme_t") : QString(".");
         QVERIFY(writePicture(folder + "/images/boot.jpg", QSize(4, 4), Qt::red));
@@ -201,15 +212,18 @@ private slots:
             setConfigUiPath(theme);
 
         Ide ide;
-        whenModal<StartupImageDialog>([accept](StartupImageDialog *dialog) {
+        whenModal<StartupImageDialog>([action](StartupImageDialog *dialog) {
             // Delay and total time each in its place.
             QCOMPARE(dialog->totalTime(), quint16(3000));
             QCOMPARE(dialog->delayTime(), quint16(500));
-            if (!accept) {
+            if (action == "cancel") {
                 dialog->reject();
                 return;
             }
-            dialog->findChild<QPushButton *>("pushButton_cleanStartup")->click();
+            if (action == "clean")
+                dialog->findChild<QPushButton *>("pushButton_cleanStartup")->click();
+            dialog->findChild<QSpinBox *>("spinBox_startupTotalTime")->setValue(7000);
+            dialog->findChild<QSpinBox *>("spinBox_startupDelayTime")->setValue(20);
             dialog->findChild<QPushButton *>("pushButton_ok")->click();
         });
         click(ide, "pushButton_startupImage");
@@ -219,26 +233,57 @@ private slots:
         quint16 delay = 0;
         QColor colour;
         loadStartupPicConfig(folder, path, total, delay, colour);
-        QCOMPARE(path, QString(accept ? "" : "./images/boot.jpg"));
-        QCOMPARE(int(total), accept ? 0 : 3000);
+        QCOMPARE(path, QString(action == "clean" ? "" : "./images/boot.jpg"));
+        QCOMPARE(int(total), action == "clean" ? 0 : action == "times" ? 7000 : 3000);
+        QCOMPARE(int(delay), action == "clean" ? 0 : action == "times" ? 20 : 500);
         QCOMPARE(colour, QColor(1, 2, 3));
         // A theme keeps its startup picture in its own folder only.
         if (themeOpen)
             QVERIFY(!QSettings("config.ini", QSettings::IniFormat).childGroups().contains("StartupPic"));
     }
 
-    void cutSavesAModifiedTheme()
+    void cut_data()
     {
+        QTest::addColumn<QString>("picture"); // OUT: a folder outside the theme
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("in the theme") << "./images/bg.jpg" << true;
+        QTest::newRow("climbing out of it") << "./../out/bg.jpg" << false;
+        QTest::newRow("elsewhere") << "OUT/bg.jpg" << false;
+    }
+
+    // Cut frames the theme's own background picture for the canvas, width
+    // first, and saves a modified theme afterwards; a picture elsewhere is
+    // not offered for overwriting.
+    void cut()
+    {
+        QFETCH(QString, picture);
+        QFETCH(bool, opens);
+        picture.replace("OUT", dir.filePath("out"));
         const QString theme = demo("t");
-        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 1, "ff000000", "./images/bg.jpg")}));
+        QVERIFY(writePicture(dir.filePath("out/bg.jpg"), QSize(4, 4), Qt::red));
+        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 1, "ff000000", picture)}));
         setConfigUiPath(theme);
+        ScriptedDialogs dialogs;
         Ide ide;
-        ide.designer()->resizeCanvas(QSize(240, 240));
-        whenModal<ScalePictureDialog>([this](ScalePictureDialog *dialog) {
-            QCOMPARE(dialog->sourcePath(), dir.filePath("theme_t/./images/bg.jpg"));
-            dialog->reject();
+        ide.designer()->resizeCanvas(QSize(240, 320));
+        QString shown;
+        QTimer answer;
+        answer.setSingleShot(true);
+        connect(&answer, &QTimer::timeout, [&shown] {
+            if (auto *dialog = qobject_cast<ScalePictureDialog *>(QApplication::activeModalWidget())) {
+                shown = dialog->sourcePath() + QString(" %1x%2").arg(dialog->width()).arg(dialog->height());
+                dialog->reject();
+            }
         });
+        answer.start(0);
         click(ide, "pushButton_cutPic");
+        QCOMPARE(shown, opens ? dir.filePath("theme_t/./images/bg.jpg") + " 310x420" : QString());
+        QCOMPARE(dialogs.messages.size(), opens ? 0 : 1);
+        if (!opens) {
+            QVERIFY(dialogs.messages.first().informativeText.endsWith("out/bg.jpg"));
+            QVERIFY(ide.designer()->isModified());
+            return;
+        }
         QVERIFY(!ide.designer()->isModified());
         QVERIFY(readTheme(theme).contains("<width>240</width>"));
     }
@@ -276,19 +321,26 @@ private slots:
     void download_data()
     {
         QTest::addColumn<QString>("state");
-        QTest::newRow("saved theme") << "saved";
-        QTest::newRow("unsaved changes") << "modified";
-        QTest::newRow("no theme open") << "none";
-        QTest::newRow("build fails") << "unbuildable";
+        QTest::addColumn<QMessageBox::StandardButton>("answer"); // to the save question
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("saved theme") << "saved" << QMessageBox::NoButton << true;
+        QTest::newRow("unsaved changes, Yes: saved and sent") << "modified" << QMessageBox::Yes << true;
+        QTest::newRow("unsaved changes, No: the saved file sent") << "modified" << QMessageBox::No << true;
+        QTest::newRow("unsaved changes, Cancel") << "modified" << QMessageBox::Cancel << false;
+        QTest::newRow("no theme open") << "none" << QMessageBox::NoButton << false;
+        QTest::newRow("build fails") << "unbuildable" << QMessageBox::NoButton << false;
     }
 
     void download()
     {
         QFETCH(QString, state);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, sent);
         QStringList elements;
-        for (int i = 0; state == "unbuildable" && i < 70; ++i)
-            elements << textXml(i, 10, 10, "T");
+        if (state == "unbuildable") // a picture the build refuses
+            elements << imageXml(0, 10, 10, 40, 30, "./images/junk.png");
         const QString theme = demo("t", elements);
+        QVERIFY(writeFile(dir.filePath("theme_t/images/junk.png"), "no picture"));
         if (state != "none")
             setConfigUiPath(theme);
         // A stale image from an earlier build is never sent instead.
@@ -296,6 +348,8 @@ private slots:
         QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("stale") == 5);
         stale.close();
 
+        ScriptedDialogs dialogs;
+        dialogs.buttonAnswers << answer;
         Ide ide;
         setConfigUiPath(QString());
         if (state == "modified")
@@ -303,16 +357,19 @@ private slots:
         QSignalSpy downloads(&ide, &Ide::emitDownload);
         click(ide, "pushButton_download");
 
-        const bool sent = state == "saved";
         QCOMPARE(downloads.count(), sent ? 1 : 0);
         QCOMPARE(child(ide, "pushButton_download")->isEnabled(), !sent);
+        QCOMPARE(dialogs.messages.size(), state == "modified" || state == "unbuildable" ? 1 : 0);
+        QCOMPARE(ide.designer()->isModified(), answer == QMessageBox::No || answer == QMessageBox::Cancel);
         if (state == "unbuildable") {
             QVERIFY(!QFileInfo::exists(themeImageFile()));
-            QVERIFY(!child<QLabel>(ide, "label_percent")->text().isEmpty());
+            // The whole reason, in a box that stays.
+            QVERIFY(dialogs.messages.first().informativeText.contains("junk.png cannot be stored"));
         }
         if (!sent)
             return;
         QCOMPARE(configUiPath(), theme);
+        QCOMPARE(readTheme(theme).contains("<width>240</width>"), answer == QMessageBox::Yes);
         QFile image(themeImageFile());
         QVERIFY(image.open(QIODevice::ReadOnly));
         QCOMPARE(image.readAll(), buildThemeImage(theme, configDisplay()).bytes);
@@ -335,13 +392,42 @@ private slots:
         QVERIFY(ide.isVisible());
         ide.slotDownloadEnd();
 
-        // Unsaved changes are offered for saving first.
+        // Unsaved changes are offered for saving first; Cancel goes back to
+        // the editor with nothing changed.
         ide.designer()->resizeCanvas(QSize(240, 240));
-        dialogs.buttonAnswers << QMessageBox::Yes;
+        dialogs.buttonAnswers << QMessageBox::Cancel << QMessageBox::Yes;
+        QTest::keyClick(&ide, Qt::Key_Escape);
+        QVERIFY(ide.isVisible());
+        QVERIFY(ide.designer()->isModified());
+        QVERIFY(!readTheme(configUiPath()).contains("<width>240</width>"));
         QTest::keyClick(&ide, Qt::Key_Escape);
         QVERIFY(!ide.isVisible());
-        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.size(), 2);
         QVERIFY(readTheme(configUiPath()).contains("<width>240</width>"));
+    }
+
+    // Return after an edit, in the pane or on the canvas, never reaches a
+    // button of the editor: no question comes up and nothing is lost.
+    void returnNeverCloses()
+    {
+        setConfigUiPath(demo("t"));
+        ScriptedDialogs dialogs;
+        Ide ide;
+        ide.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ide));
+        Canvas *canvas = ide.designer()->designCanvas();
+        canvas->announceSelectedWidget(canvas);
+        ide.designer()->resizeCanvas(QSize(240, 240));
+        for (QWidget *target : {static_cast<QWidget *>(ide.designer()->propertyPane()),
+                                static_cast<QWidget *>(canvas), static_cast<QWidget *>(&ide)}) {
+            QTest::keyClick(target, Qt::Key_Return);
+            QTest::keyClick(target, Qt::Key_Enter);
+        }
+        QVERIFY(ide.isVisible());
+        QVERIFY(dialogs.messages.isEmpty());
+        QVERIFY(ide.designer()->isModified());
+        for (QPushButton *button : ide.findChildren<QPushButton *>())
+            QVERIFY(!button->isDefault() && !button->autoDefault());
     }
 
     // A plain file where the theme folder should be.

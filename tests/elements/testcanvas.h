@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 // The smallest canvas elements can stand on: named "background", numbering
@@ -25,6 +26,8 @@ public:
     void reserveNumber(const QString &key, int number) override;
     void announceSelectedWidget(QWidget *widget) override;
     void showProperty(PropertyBrowser *browser, QWidget *self) override;
+    void warnUser(const QString &text, const QString &detail) override { told << text + '|' + detail; }
+    void showNotice(const QString &text) override { told << text; }
 
     // The numbers taken under key, in ascending order.
     QList<int> usedNumbers(const QString &key) const;
@@ -32,6 +35,7 @@ public:
     int announcements = 0;
     QPointer<QWidget> lastAnnounced;
     int pageRequests = 0;
+    QStringList told; // warnings ("text|detail") and notices, in order
     QList<QObject *> filtered;   // objects whose events reached eventFilter
     bool reselectOnResize = false; // as the designer's canvas does
 

@@ -35,6 +35,8 @@ private slots:
         m_outside = m_root.filePath("elsewhere/");
         QVERIFY(writePicture(m_outside + "pic.png", QSize(64, 32)));
         QVERIFY(writeFile(m_outside + "junk.png", "not a picture"));
+        QVERIFY(writePicture(m_outside + "old.png", QSize(64, 32)));
+        QVERIFY(writePicture(m_outside + "wide.png", QSize(300, 20)));
     }
 
     // Every row gets a theme of its own holding old.png (20 x 10) and own.png.
@@ -109,6 +111,7 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("told"); // the start of what the user is told
         struct Target { const char *tag; const char *kind; const char *property; QSize kept; };
         for (const Target &target : {Target{"image", "Image", "imagePath", QSize(20, 10)},
                                      Target{"bar background", "ProgressBar", "bgImagePath", QSize(20, 10)},
@@ -117,21 +120,29 @@ private slots:
             const bool sized = target.kept == QSize(20, 10);
             QTest::newRow(tag + " from elsewhere") << target.kind << target.property
                                                    << m_outside + "pic.png" << "./images/pic.png"
-                                                   << (sized ? QSize(64, 32) : target.kept);
+                                                   << (sized ? QSize(64, 32) : target.kept) << "";
             QTest::newRow(tag + " from the theme") << target.kind << target.property
                                                    << "./images/own.png" << "./images/own.png"
-                                                   << (sized ? QSize(30, 30) : target.kept);
+                                                   << (sized ? QSize(30, 30) : target.kept) << "";
+            QTest::newRow(tag + " same name, other picture")
+                << target.kind << target.property << m_outside + "old.png" << "./images/old-2.png"
+                << (sized ? QSize(64, 32) : target.kept) << "";
+            QTest::newRow(tag + " larger than the canvas")
+                << target.kind << target.property << m_outside + "wide.png" << "./images/wide.png"
+                << (sized ? QSize(300, 20) : target.kept) << "The picture ./images/wide.png is 300 x 20";
             QTest::newRow(tag + " missing file") << target.kind << target.property
                                                  << m_outside + "gone.png" << "./images/old.png"
-                                                 << target.kept;
+                                                 << target.kept << "The picture is not used";
             QTest::newRow(tag + " undecodable") << target.kind << target.property
-                                                << m_outside + "junk.png" << "./images/junk.png"
-                                                << target.kept;
-            QTest::newRow(tag + " cleared") << target.kind << target.property << "" << "" << target.kept;
+                                                << m_outside + "junk.png" << "./images/old.png"
+                                                << target.kept << "The picture is not used";
+            QTest::newRow(tag + " cleared") << target.kind << target.property << "" << ""
+                                            << target.kept << "";
         }
     }
 
-    // Each element first holds the theme's old.png, then gets the choice.
+    // Each element first holds the theme's old.png, then gets the choice. A
+    // choice not taken keeps the old picture and says why, naming the file.
     void pictureChoices()
     {
         QFETCH(QString, kind);
@@ -139,19 +150,27 @@ private slots:
         QFETCH(QString, choice);
         QFETCH(QString, stored);
         QFETCH(QSize, size);
+        QFETCH(QString, told);
         TestCanvas canvas;
         QWidget *element = createWidgetByName(kind, &canvas, QPoint(30, 40), &canvas, nullptr);
         QVERIFY(element->setProperty(qPrintable(property), currentThemeFolder + "images/old.png"));
         QCOMPARE(element->property(qPrintable(property)).toString(), QString("./images/old.png"));
+        const QByteArray oldContent = readFile(currentThemeFolder + "images/old.png");
         QVERIFY(element->setProperty(qPrintable(property), choice));
         QCOMPARE(element->property(qPrintable(property)).toString(), stored);
         QCOMPARE(element->size(), size);
         QCOMPARE(element->pos(), QPoint(30, 40));
         QVERIFY(stored.isEmpty() || QFile::exists(toAbsolutePath(stored)));
+        QCOMPARE(readFile(currentThemeFolder + "images/old.png"), oldContent);
+        QVERIFY(!QFile::exists(currentThemeFolder + "images/junk.png"));
+        QCOMPARE(canvas.told.size(), told.isEmpty() ? 0 : 1);
+        if (!told.isEmpty()) {
+            QVERIFY2(canvas.told.first().startsWith(told), qPrintable(canvas.told.first()));
+            QVERIFY(canvas.told.first().contains(choice.isEmpty() ? stored : QFileInfo(choice).fileName()));
+        }
         if (auto *image = qobject_cast<voImage *>(element)) {
-            const bool shown = size != QSize(20, 10);
-            QCOMPARE(image->pixmap(Qt::ReturnByValue).isNull(), !shown);
-            QCOMPARE(background(image).alpha(), shown ? 0 : ElementLook::translucentBox().alpha());
+            QCOMPARE(image->pixmap(Qt::ReturnByValue).isNull(), stored.isEmpty());
+            QCOMPARE(background(image).alpha(), stored.isEmpty() ? ElementLook::translucentBox().alpha() : 0);
             QVERIFY(image->setProperty("imageDelay", -5));
             QCOMPARE(image->imageDelay(), 0);
         }

@@ -132,30 +132,65 @@ private slots:
     void copyImage_data()
     {
         QTest::addColumn<QString>("source"); // TEMP: the temporary folder, THEME: the theme's
-        QTest::addColumn<QByteArray>("kept"); // what the theme's images/logo.png holds afterwards
-        QTest::newRow("a copy of the theme elsewhere") << "TEMP/backup/THEMEimages/logo.png" << QByteArray("picture");
-        QTest::newRow("already in the theme") << "THEMEimages/logo.png" << QByteArray("picture");
-        QTest::newRow("never replaces a picture there") << "TEMP/replacing/logo.png" << QByteArray("first");
+        QTest::addColumn<QStringList>("there"); // name=content in the theme's images/ before
+        QTest::addColumn<QString>("stored"); // empty: refused
+        QTest::addColumn<QStringList>("after"); // name=content in the theme's images/ after
+        QTest::newRow("a copy of the theme elsewhere")
+            << "TEMP/backup/THEMEimages/logo.png" << QStringList{} << "./images/logo.png"
+            << QStringList{"logo.png=picture"};
+        QTest::newRow("already in the theme") << "THEMEimages/logo.png" << QStringList{}
+                                              << "./images/logo.png" << QStringList{"logo.png=picture"};
+        QTest::newRow("same name, other content: a free name")
+            << "TEMP/other/logo.png" << QStringList{"logo.png=first", "logo-2.png=second"}
+            << "./images/logo-3.png"
+            << QStringList{"logo.png=first", "logo-2.png=second", "logo-3.png=picture"};
+        QTest::newRow("same name, same content: used as it is")
+            << "TEMP/other/logo.png" << QStringList{"logo.png=picture"} << "./images/logo.png"
+            << QStringList{"logo.png=picture"};
+        QTest::newRow("frame 0 brings its sequence")
+            << "TEMP/other/bg0.png" << QStringList{} << "./images/bg0.png"
+            << QStringList{"bg0.png=picture", "bg1.png=frame 1", "bg2.png=frame 2"};
+        QTest::newRow("a sequence whose name is taken")
+            << "TEMP/other/bg0.png" << QStringList{"bg1.png=another"} << "./images/bg-2_0.png"
+            << QStringList{"bg1.png=another", "bg-2_0.png=picture", "bg-2_1.png=frame 1",
+                           "bg-2_2.png=frame 2"};
+        QTest::newRow("images/ blocked by a file") << "TEMP/other/logo.png" << QStringList{"=blocked"}
+                                                   << "" << QStringList{};
     }
 
     void copyImage()
     {
         QFETCH(QString, source);
-        QFETCH(QByteArray, kept);
+        QFETCH(QStringList, there);
+        QFETCH(QString, stored);
+        QFETCH(QStringList, after);
         QTemporaryDir temp;
         const QString theme = temp.filePath(QStringLiteral("theme_a")) + QLatin1Char('/');
         QVERIFY(QDir().mkpath(theme));
         currentThemeFolder = theme;
-        if (kept == "first") // a picture of that name is there already
-            QVERIFY(writeFile(theme + "images/logo.png", kept));
+        for (const QString &entry : there) {
+            const QStringList parts = entry.split('=');
+            QVERIFY(writeFile(theme + "images" + (parts.at(0).isEmpty() ? "" : "/" + parts.at(0)),
+                              parts.at(1).toUtf8()));
+        }
         source = QDir::cleanPath(source.replace("TEMP", temp.path()).replace("THEME", theme));
         QVERIFY(writeFile(source, "picture"));
+        // frames after bg0; frame 3 is missing, so frame 4 is no part of it
+        for (const char *frame : {"1", "2", "4"})
+            QVERIFY(writeFile(temp.filePath("other/bg" + QString(frame) + ".png"), "frame " + QByteArray(frame)));
         QString absolutePath;
         QString relativePath;
-        copyImageToProject(source, absolutePath, relativePath);
-        QCOMPARE(absolutePath, theme + "images/logo.png");
-        QCOMPARE(relativePath, QStringLiteral("./images/logo.png"));
-        QCOMPARE(readFile(absolutePath), kept);
+        QString error;
+        QCOMPARE(copyImageToProject(source, absolutePath, relativePath, &error), !stored.isEmpty());
+        QCOMPARE(relativePath, stored);
+        QCOMPARE(absolutePath, stored.isEmpty() ? QString() : theme + stored.mid(2));
+        if (stored.isEmpty())
+            QVERIFY2(error.contains(theme + "images"), qPrintable(error));
+        QStringList found;
+        for (const QString &name : QDir(theme + "images").entryList(QDir::Files, QDir::Name))
+            found << name + "=" + QString::fromUtf8(readFile(theme + "images/" + name));
+        after.sort();
+        QCOMPARE(found, after);
     }
 
     // Look-ups on the canvas; off a canvas (or on a widget merely named like
