@@ -423,17 +423,20 @@ void MainWindow::on_pushButton_download_clicked()
     // A theme that cannot be built leaves no image behind, so nothing stale
     // is ever sent.
     QString error;
+    QStringList missing;
     if (themePath.isEmpty())
         error = tr("no theme chosen");
     else if (!QFileInfo(themePath).isFile())
         error = tr("theme file does not exist: %1").arg(themePath);
-    if (!error.isEmpty() || !buildTheme(themePath, programDir() + QLatin1Char('/'), &error)) {
+    if (!error.isEmpty() || !buildTheme(themePath, programDir() + QLatin1Char('/'), &error, &missing)) {
         // Stays until the next message: a refused picture's name and reason
         // must be there to read.
         slotSetStatusBar(error, 0);
         slotDownloadEnd();
         return;
     }
+    if (!missing.isEmpty())
+        slotSetStatusBar(tr("built without the missing pictures: %1").arg(missing.join(QStringLiteral(", "))), 0);
     slotDownload(themeImageFile());
     if (QFileInfo(themePath).isFile() && !setConfigUiPath(themePath))
         slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);

@@ -15,7 +15,9 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDataStream>
+#include <QDir>
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QDragEnterEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
@@ -436,14 +438,52 @@ void Grid::copySelection()
     // Written as a lone element is saved: one level in, no declaration.
     auto *mime = new QMimeData;
     mime->setData(QLatin1String(clipboardMimeType), writeThemeElement(copyUi, 1));
+    mime->setData(QLatin1String(sourceFolderMimeType), currentThemeFolder.toUtf8());
     QGuiApplication::clipboard()->setMimeData(mime, QClipboard::Clipboard);
 }
+
+namespace {
+
+// Records copied in another theme name their pictures relative to that
+// theme's folder: each one found there is copied into the open theme and the
+// record names the copy. A picture that cannot be copied is reported; its
+// record keeps the old name and the build lists it as missing.
+void takePicturesAlong(QDomElement record, const QString &sourceFolder, Canvas *canvas)
+{
+    if (sourceFolder.isEmpty()
+        || QDir::cleanPath(sourceFolder) == QDir::cleanPath(currentThemeFolder))
+        return;
+    for (QDomElement child = record.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        takePicturesAlong(child, sourceFolder, canvas);
+        if (!child.tagName().endsWith(QLatin1String("ImagePath"), Qt::CaseInsensitive))
+            continue;
+        const QString source = toAbsolutePath(child.text(), sourceFolder);
+        if (source == child.text() || !QFileInfo(source).isFile())
+            continue;
+        QString copy;
+        QString stored;
+        QString error;
+        if (!copyImageToProject(source, copy, stored, &error)) {
+            canvas->warnUser(Grid::tr("A picture of the pasted element cannot be copied into the theme."),
+                             error);
+            continue;
+        }
+        while (child.hasChildNodes())
+            child.removeChild(child.firstChild());
+        child.appendChild(child.ownerDocument().createTextNode(stored));
+    }
+}
+
+} // namespace
 
 bool Grid::pasteClipboard()
 {
     InteractionState &shared = state();
     const QMimeData *mime = QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard);
     const QByteArray bytes = mime ? mime->data(QLatin1String(clipboardMimeType)) : QByteArray();
+    const QString sourceFolder =
+        mime ? QString::fromUtf8(mime->data(QLatin1String(sourceFolderMimeType))) : QString();
 
     QPoint global = QCursor::pos();
     if (shared.menuPosPending) {
@@ -476,6 +516,7 @@ bool Grid::pasteClipboard()
     for (QDomElement record = root.firstChildElement(QStringLiteral("widget")); !record.isNull();
          record = record.nextSiblingElement(QStringLiteral("widget"))) {
         const int type = ThemeRecord::toInt(record.attribute(QStringLiteral("type")));
+        takePicturesAlong(record, sourceFolder, m_canvas);
         QWidget *element = createWidgetFromXml(type, m_canvas, record, true, false);
         if (!element)
             continue;

@@ -42,6 +42,9 @@ public:
     // Copies go to the clipboard under this format: the UTF-8 text of one
     // "copyUi" element holding a "widget" record per copied element.
     static constexpr char clipboardMimeType[] = "text/xml";
+    // Beside the records: the folder of the theme they were copied from, so
+    // that a paste into another theme takes their pictures along.
+    static constexpr char sourceFolderMimeType[] = "application/x-corvane-theme-folder";
 
     explicit Grid(QWidget *parent);
     ~Grid() override;

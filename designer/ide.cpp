@@ -272,7 +272,8 @@ void Ide::on_pushButton_download_clicked()
     // A theme that cannot be built leaves no image behind, so nothing
     // stale is ever sent.
     QString error;
-    if (!buildTheme(themeFile, QStringLiteral("./"), &error)) {
+    QStringList missing;
+    if (!buildTheme(themeFile, QStringLiteral("./"), &error, &missing)) {
         // The whole reason, file name included, where it can be read.
         warn(tr("The theme cannot be built."), error);
         slotDownloadEnd();
@@ -286,6 +287,10 @@ void Ide::on_pushButton_download_clicked()
         slotDownloadEnd();
         return;
     }
+    if (!missing.isEmpty())
+        StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
+                                      tr("The theme was built without its missing pictures."),
+                                      missing.join(QLatin1Char('\n')), QMessageBox::Ok});
     emit emitDownload(image);
     if (!setConfigUiPath(themeFile))
         warn(tr("The settings cannot be saved."), QFileInfo(QStringLiteral("config.ini")).absoluteFilePath());

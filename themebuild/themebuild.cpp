@@ -261,6 +261,8 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
         const QString named = toAbsolutePath(run.name, themeFolder);
         if (run.files.isEmpty() && QFileInfo(named).isFile())
             return refusePicture(named, QCoreApplication::translate("ThemeBuild", "it cannot be read as a picture"));
+        if (!run.name.isEmpty() && (run.files.isEmpty() || !QFileInfo(run.files.first()).isFile()))
+            image.missingPictures << run.name;
         AssetEntry asset{run.name, {data.nextAddress()}, {}, {}};
         for (const QString &file : run.files) {
             if (!QFileInfo(file).isFile())
@@ -342,9 +344,11 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
 }
 
 bool writeThemeImage(const QString &themeFilePath, const QString &imageFile,
-                     int displayDirection, QString *error)
+                     int displayDirection, QString *error, QStringList *missingPictures)
 {
     const ThemeImage image = buildThemeImage(themeFilePath, displayDirection);
+    if (missingPictures)
+        *missingPictures = image.missingPictures;
     QString reason = image.error;
     if (image.isValid()) {
         QSaveFile file(imageFile);
@@ -367,8 +371,10 @@ QString themeImageFile()
     return QCoreApplication::applicationDirPath() + QStringLiteral("/img.dat");
 }
 
-bool buildTheme(const QString &themeFilePath, const QString &buildFolder, QString *error)
+bool buildTheme(const QString &themeFilePath, const QString &buildFolder, QString *error,
+                QStringList *missingPictures)
 {
     Q_UNUSED(buildFolder)
-    return writeThemeImage(themeFilePath, themeImageFile(), displayDirection(), error);
+    return writeThemeImage(themeFilePath, themeImageFile(), displayDirection(), error,
+                           missingPictures);
 }

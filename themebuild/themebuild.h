@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Builds a saved theme into the device image file "img.dat": a 4096-byte
 // header of 64-byte records (record 0, the startup picture's, the
@@ -30,6 +31,9 @@ struct ThemeImage
 {
     QByteArray bytes;   // the whole file; empty when it could not be built
     QString error;      // why it could not be built (empty when it could)
+    // Pictures the theme names that are not there (as stored); the image is
+    // built without them.
+    QStringList missingPictures;
 
     bool isValid() const { return error.isEmpty(); }
 };
@@ -40,9 +44,11 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection);
 
 // Builds the theme and writes the image to imageFile atomically. When the
 // image cannot be built or written, no stale image is left behind at
-// imageFile, *error (when given) says why and false is returned.
+// imageFile, *error (when given) says why and false is returned. The
+// pictures built without go to *missingPictures (when given).
 bool writeThemeImage(const QString &themeFilePath, const QString &imageFile,
-                     int displayDirection, QString *error = nullptr);
+                     int displayDirection, QString *error = nullptr,
+                     QStringList *missingPictures = nullptr);
 
 // The image file the program downloads: "img.dat" in the program's folder.
 QString themeImageFile();
@@ -51,6 +57,6 @@ QString themeImageFile();
 // program holds (displayDirection() of the settings). buildFolder does not
 // change where the image goes; callers pass the folder they work in.
 bool buildTheme(const QString &themeFilePath, const QString &buildFolder,
-                QString *error = nullptr);
+                QString *error = nullptr, QStringList *missingPictures = nullptr);
 
 #endif

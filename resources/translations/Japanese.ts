@@ -288,6 +288,10 @@
         <source>Lower</source>
         <translation>背面へ移動</translation>
     </message>
+    <message>
+        <source>A picture of the pasted element cannot be copied into the theme.</source>
+        <translation>貼り付けた要素の画像をテーマにコピーできません。</translation>
+    </message>
 </context>
 <context>
     <name>HidDownload</name>
@@ -454,6 +458,14 @@
         <source>The settings cannot be saved.</source>
         <translation>設定を保存できません。</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>The theme was built without its missing pictures.</source>
+        <translation>テーマはビルドされましたが、次の画像がありません。</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -535,6 +547,10 @@
     <message>
         <source>no theme chosen</source>
         <translation>テーマが選択されていません</translation>
+    </message>
+    <message>
+        <source>built without the missing pictures: %1</source>
+        <translation>画像なしでビルドしました: %1</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,10 @@
         <source>Lower</source>
         <translation>뒤로 보내기</translation>
     </message>
+    <message>
+        <source>A picture of the pasted element cannot be copied into the theme.</source>
+        <translation>붙여 넣은 요소의 그림을 테마로 복사할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>HidDownload</name>
@@ -454,6 +458,14 @@
         <source>The settings cannot be saved.</source>
         <translation>설정을 저장할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>The theme was built without its missing pictures.</source>
+        <translation>테마가 빌드되었지만 다음 그림이 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -535,6 +547,10 @@
     <message>
         <source>no theme chosen</source>
         <translation>선택한 테마가 없습니다</translation>
+    </message>
+    <message>
+        <source>built without the missing pictures: %1</source>
+        <translation>그림 없이 빌드됨: %1</translation>
     </message>
 </context>
 <context>

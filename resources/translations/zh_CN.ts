@@ -288,6 +288,10 @@
         <source>Lower</source>
         <translation>下移一层</translation>
     </message>
+    <message>
+        <source>A picture of the pasted element cannot be copied into the theme.</source>
+        <translation>无法将粘贴元素的图片复制到主题。</translation>
+    </message>
 </context>
 <context>
     <name>HidDownload</name>
@@ -454,6 +458,14 @@
         <source>The settings cannot be saved.</source>
         <translation>无法保存设置。</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The theme was built without its missing pictures.</source>
+        <translation>主题已生成，但缺少以下图片。</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -535,6 +547,10 @@
     <message>
         <source>no theme chosen</source>
         <translation>未选择主题</translation>
+    </message>
+    <message>
+        <source>built without the missing pictures: %1</source>
+        <translation>已生成，缺少图片：%1</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,10 @@
         <source>Lower</source>
         <translation>下移一層</translation>
     </message>
+    <message>
+        <source>A picture of the pasted element cannot be copied into the theme.</source>
+        <translation>無法將貼上元素的圖片複製到主題。</translation>
+    </message>
 </context>
 <context>
     <name>HidDownload</name>
@@ -454,6 +458,14 @@
         <source>The settings cannot be saved.</source>
         <translation>無法儲存設定。</translation>
     </message>
+    <message>
+        <source>notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The theme was built without its missing pictures.</source>
+        <translation>主題已產生，但缺少以下圖片。</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -535,6 +547,10 @@
     <message>
         <source>no theme chosen</source>
         <translation>未選擇主題</translation>
+    </message>
+    <message>
+        <source>built without the missing pictures: %1</source>
+        <translation>已產生，缺少圖片：%1</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 using namespace fixture;
+using elementfixture::readFile;
 
 class tst_Designer : public QObject
 {
@@ -215,7 +216,7 @@ private slots:
         dialogs.buttonAnswers << answer;
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
-        elementsOf(designer.designCanvas()).first()->setObjectName(QString());
+        elementsOf(designer.designCanvas()).constFirst()->setObjectName(QString());
         designer.slotNeedSave();
 
         QCOMPARE(designer.slotOpenFile(other), answer != QMessageBox::Cancel);
@@ -225,6 +226,31 @@ private slots:
         QCOMPARE(designer.isModified(), stays);
         QCOMPARE(elementsOf(designer.designCanvas()).size(), stays ? 2 : 1);
         QCOMPARE(readTheme(theme).contains("objectName=\"\""), answer == QMessageBox::Yes);
+    }
+
+    // An element copied in another theme brings its picture along: under a
+    // free name where this theme has another picture of that name.
+    void pasteFromAnotherThemeTakesItsPictures()
+    {
+        const QString other = writeThemeFolder(dir.path(), "a", {imageXml(0, 10, 10, 40, 30, "./images/logo.png")});
+        QVERIFY(writePicture(dir.filePath("theme_a/images/logo.png"), QSize(40, 30), Qt::red));
+        QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(8, 8), Qt::blue));
+        const QByteArray own = readFile(dir.filePath("theme_t/images/logo.png"));
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(other));
+        Canvas *canvas = designer.designCanvas();
+        canvas->appendRecord(canvas->findChild<QWidget *>("Image 0"), true);
+        QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+
+        QVERIFY(designer.slotOpenFile(theme));
+        QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+        auto *pasted = canvas->findChild<QWidget *>("Image 0");
+        QVERIFY(pasted);
+        QCOMPARE(pasted->property("imagePath").toString(), QString("./images/logo-2.png"));
+        QCOMPARE(pasted->size(), QSize(40, 30));
+        QCOMPARE(readFile(dir.filePath("theme_t/images/logo-2.png")),
+                 readFile(dir.filePath("theme_a/images/logo.png")));
+        QCOMPARE(readFile(dir.filePath("theme_t/images/logo.png")), own);
     }
 
     void opensRecords_data()

@@ -269,7 +269,7 @@ private slots:
         QString shown;
         QTimer answer;
         answer.setSingleShot(true);
-        connect(&answer, &QTimer::timeout, [&shown] {
+        connect(&answer, &QTimer::timeout, &answer, [&shown] {
             if (auto *dialog = qobject_cast<ScalePictureDialog *>(QApplication::activeModalWidget())) {
                 shown = dialog->sourcePath() + QString(" %1x%2").arg(dialog->width()).arg(dialog->height());
                 dialog->reject();
@@ -329,6 +329,7 @@ private slots:
         QTest::newRow("unsaved changes, Cancel") << "modified" << QMessageBox::Cancel << false;
         QTest::newRow("no theme open") << "none" << QMessageBox::NoButton << false;
         QTest::newRow("build fails") << "unbuildable" << QMessageBox::NoButton << false;
+        QTest::newRow("a picture missing: sent, and named") << "missing" << QMessageBox::NoButton << true;
     }
 
     void download()
@@ -339,6 +340,8 @@ private slots:
         QStringList elements;
         if (state == "unbuildable") // a picture the build refuses
             elements << imageXml(0, 10, 10, 40, 30, "./images/junk.png");
+        if (state == "missing")
+            elements << imageXml(0, 10, 10, 40, 30, "./images/gone.png");
         const QString theme = demo("t", elements);
         QVERIFY(writeFile(dir.filePath("theme_t/images/junk.png"), "no picture"));
         if (state != "none")
@@ -359,7 +362,9 @@ private slots:
 
         QCOMPARE(downloads.count(), sent ? 1 : 0);
         QCOMPARE(child(ide, "pushButton_download")->isEnabled(), !sent);
-        QCOMPARE(dialogs.messages.size(), state == "modified" || state == "unbuildable" ? 1 : 0);
+        QCOMPARE(dialogs.messages.size(), QStringList({"modified", "unbuildable", "missing"}).contains(state) ? 1 : 0);
+        if (state == "missing")
+            QCOMPARE(dialogs.messages.first().informativeText, QString("./images/gone.png"));
         QCOMPARE(ide.designer()->isModified(), answer == QMessageBox::No || answer == QMessageBox::Cancel);
         if (state == "unbuildable") {
             QVERIFY(!QFileInfo::exists(themeImageFile()));
@@ -426,7 +431,8 @@ private slots:
         QVERIFY(ide.isVisible());
         QVERIFY(dialogs.messages.isEmpty());
         QVERIFY(ide.designer()->isModified());
-        for (QPushButton *button : ide.findChildren<QPushButton *>())
+        const QList<QPushButton *> buttons = ide.findChildren<QPushButton *>();
+        for (QPushButton *button : buttons)
             QVERIFY(!button->isDefault() && !button->autoDefault());
     }
 

@@ -187,7 +187,8 @@ private slots:
         if (stored.isEmpty())
             QVERIFY2(error.contains(theme + "images"), qPrintable(error));
         QStringList found;
-        for (const QString &name : QDir(theme + "images").entryList(QDir::Files, QDir::Name))
+        const QStringList names = QDir(theme + "images").entryList(QDir::Files, QDir::Name);
+        for (const QString &name : names)
             found << name + "=" + QString::fromUtf8(readFile(theme + "images/" + name));
         after.sort();
         QCOMPARE(found, after);

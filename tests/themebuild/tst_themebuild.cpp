@@ -287,6 +287,8 @@ private slots:
         QVERIFY(image.isValid());
         QCOMPARE(image.bytes.size(), themeImageHeaderSize);
         QCOMPARE(byteAt(record(image.bytes, themeImageMaxRecords), 0), 0x84);
+        // The result names each missing picture once.
+        QCOMPARE(image.missingPictures, QStringList{"./none.bmp"});
     }
 
     void unwritableOutputIsReported()
