@@ -179,8 +179,9 @@ private slots:
         dialogs.buttonAnswers << answer;
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
-        QByteArray marker("<ui><widgetParent type=\"1\"/></ui>");
-        QVERIFY(writeCipherFile(theme, marker));
+        const QByteArray marker("<ui><widgetParent type=\"1\"/></ui>");
+        QByteArray written = marker; // enciphered in place
+        QVERIFY(writeCipherFile(theme, written));
         if (changed)
             designer.slotNeedSave();
         QSignalSpy shown(&designer, &Designer::emitShowFileName);
