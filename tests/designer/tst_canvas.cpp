@@ -485,7 +485,8 @@ private slots:
     }
 
     // An alignment refreshes the selection records, a step does not; after
-    // Delete no record is left to move.
+    // Delete no record is left to move. The property pane shows where the
+    // current element went, and an edit of its width moves nothing back.
     void keyboardMoves()
     {
         QFETCH(int, key);
@@ -493,10 +494,18 @@ private slots:
         QFETCH(bool, snap);
         QFETCH(QList<QPoint>, positions);
         canvas->setSnapToGrid(snap);
+        PropertyBrowser browser;
+        connect(canvas, &Canvas::emitSelectedWidget, &browser, &PropertyBrowser::slotShowProperty);
         select({a, b, c});
         const Qt::KeyboardModifiers modifiers =
             align ? Qt::ControlModifier | Qt::ShiftModifier : Qt::ShiftModifier;
         QTest::keyClick(canvas, Qt::Key(key), modifiers);
+        QCOMPARE((QList<QPoint>{a->pos(), b->pos(), c->pos()}), positions);
+        QWidget *current = canvas->currentWidget();
+        QCOMPARE(rowOf(browser, "Geometry")->value().toRect(), current->geometry());
+        const QPoint at = current->pos();
+        static_cast<QtVariantProperty *>(rowOf(browser, "Geometry")->subProperties().at(2))->setValue(current->width() + 4);
+        QCOMPARE(current->pos(), at);
         QCOMPARE((QList<QPoint>{a->pos(), b->pos(), c->pos()}), positions);
         QList<QPoint> recorded;
         const QList<SelectionRecord> records = Grid::selectionRecords();
