@@ -14,6 +14,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QFileInfo>
+#include <QImage>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -291,6 +292,11 @@ void Canvas::notifyNeedSave()
     emit emitNeedSave();
 }
 
+void Canvas::reloadBackground()
+{
+    applyBackground();
+}
+
 void Canvas::slotRaise()
 {
     if (!m_currentWidget)
@@ -316,9 +322,11 @@ void Canvas::applyBackground()
     // while painting would paint again without end.
     QBrush brush(m_backgroundColor);
     if (m_backgroundType != ColorBackground) {
-        const QPixmap picture(toAbsolutePath(m_backgroundImagePath));
+        // Read through QImage: QPixmap's file cache could hand back the
+        // picture as it was before the file was rewritten.
+        const QImage picture(toAbsolutePath(m_backgroundImagePath));
         if (!picture.isNull())
-            brush = QBrush(picture);
+            brush = QBrush(QPixmap::fromImage(picture));
     }
     QPalette changed = palette();
     changed.setBrush(QPalette::Window, brush);

@@ -104,6 +104,9 @@ public:
     void clearWidgets();
     // The theme changed: emits emitNeedSave().
     void notifyNeedSave();
+    // Reads the background picture again, after its file was rewritten in
+    // place (the picture scaling dialog overwrites it).
+    void reloadBackground();
 
 
 signals:

@@ -254,7 +254,7 @@ void Ide::on_pushButton_cutPic_clicked()
     dialog.exec();
     if (designerWidget->isModified())
         emit emitSave();
-    canvas->update();
+    canvas->reloadBackground();
     update();
 }
 

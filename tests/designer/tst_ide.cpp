@@ -14,6 +14,7 @@
 #include "themefolder.h"
 #include "themesettings.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -252,8 +253,8 @@ private slots:
     }
 
     // Cut frames the theme's own background picture for the canvas, width
-    // first, and saves a modified theme afterwards; a picture elsewhere is
-    // not offered for overwriting.
+    // first, saves a modified theme afterwards and shows the scaled picture
+    // at once; a picture elsewhere is not offered for overwriting.
     void cut()
     {
         QFETCH(QString, picture);
@@ -261,24 +262,30 @@ private slots:
         picture.replace("OUT", dir.filePath("out"));
         const QString theme = demo("t");
         QVERIFY(writePicture(dir.filePath("out/bg.jpg"), QSize(4, 4), Qt::red));
+        QVERIFY(writePicture(dir.filePath("theme_t/images/bg.jpg"), QSize(100, 100), Qt::red));
         QVERIFY(writeTheme(theme, {canvasXml(320, 240, 1, "ff000000", picture)}));
         setConfigUiPath(theme);
         ScriptedDialogs dialogs;
+        if (opens)
+            dialogs.buttonAnswers << QMessageBox::Yes; // overwrite the picture
         Ide ide;
         ide.designer()->resizeCanvas(QSize(240, 320));
+        const Canvas *canvas = ide.designer()->designCanvas();
         QString shown;
         QTimer answer;
         answer.setSingleShot(true);
         connect(&answer, &QTimer::timeout, &answer, [&shown] {
             if (auto *dialog = qobject_cast<ScalePictureDialog *>(QApplication::activeModalWidget())) {
-                shown = dialog->sourcePath() + QString(" %1x%2").arg(dialog->width()).arg(dialog->height());
-                dialog->reject();
+                shown = dialog->sourcePath() + QString(" %1").arg(dialog->height());
+                QVERIFY(dialog->width() >= 310);
+                dialog->findChild<QPushButton *>("pushButton_fill")->click();
+                dialog->findChild<QPushButton *>("pushButton_ok")->click();
             }
         });
         answer.start(0);
         click(ide, "pushButton_cutPic");
-        QCOMPARE(shown, opens ? dir.filePath("theme_t/./images/bg.jpg") + " 310x420" : QString());
-        QCOMPARE(dialogs.messages.size(), opens ? 0 : 1);
+        QCOMPARE(shown, opens ? dir.filePath("theme_t/./images/bg.jpg") + " 420" : QString());
+        QCOMPARE(dialogs.messages.size(), 1); // the question to overwrite, or why not
         if (!opens) {
             QVERIFY(dialogs.messages.first().informativeText.endsWith("out/bg.jpg"));
             QVERIFY(ide.designer()->isModified());
@@ -286,6 +293,7 @@ private slots:
         }
         QVERIFY(!ide.designer()->isModified());
         QVERIFY(readTheme(theme).contains("<width>240</width>"));
+        QCOMPARE(canvas->palette().brush(QPalette::Window).texture().size(), QSize(240, 320));
     }
 
     void screenSize()
@@ -309,6 +317,32 @@ private slots:
         click(ide, "pushButton_save");
         QCOMPARE(child(ide, "pushButton_save")->text(), QString("Save"));
         QVERIFY(readTheme(configUiPath()).contains("<width>320</width>\n            <height>480</height>"));
+    }
+
+    void saveShortcutWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("a button of the editor") << "checkBox_freeDrag";
+        QTest::newRow("the size list") << "comboBox_lcdInfo";
+        QTest::newRow("the property pane") << "pane";
+    }
+
+    void saveShortcutWhereverTheFocusIs()
+    {
+        QFETCH(QString, focus);
+        setConfigUiPath(demo("t"));
+        Ide ide;
+        ide.show();
+        QApplication::setActiveWindow(&ide);
+        QVERIFY(QTest::qWaitForWindowActive(&ide));
+        ide.designer()->resizeCanvas(QSize(240, 240));
+        QWidget *target = focus == "pane" ? static_cast<QWidget *>(ide.designer()->propertyPane())
+                                          : ide.findChild<QWidget *>(focus);
+        target->setFocus();
+        QVERIFY(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!ide.designer()->isModified());
+        QVERIFY(readTheme(configUiPath()).contains("<width>240</width>"));
     }
 
     // The image area holds 4190208 bytes; one byte more is refused.
