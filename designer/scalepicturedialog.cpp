@@ -90,7 +90,10 @@ void ScalePictureDialog::setPicture(const QString &path, int width, int height)
     source = QDir(currentThemeFolder).filePath(path);
     targetWidth = width;
     targetHeight = height;
-    setFixedSize(width + 70, height + 100);
+    // A narrow target would squeeze the buttons below their texts; the bar
+    // and the dialog then grow to fit them.
+    const int barWidth = qMax(width, buttonBar->minimumSizeHint().width());
+    setFixedSize(barWidth + 70, height + 100);
 
     frame->setGeometry(30, 30, width, height);
     image = QImage();
@@ -100,7 +103,7 @@ void ScalePictureDialog::setPicture(const QString &path, int width, int height)
     picture->move(0, 0);
     picture->resize(image.size());
 
-    buttonBar->setGeometry(30, height + 30, width, 80);
+    buttonBar->setGeometry(30, height + 30, barWidth, 80);
 }
 
 QRect ScalePictureDialog::pictureGeometry() const

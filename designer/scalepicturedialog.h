@@ -24,7 +24,8 @@ public:
     ~ScalePictureDialog() override;
 
     // Loads path (relative to the open theme's folder) and frames it for a
-    // width x height target; the dialog takes (width + 70) x (height + 100).
+    // width x height target; the dialog takes (width + 70) x (height + 100),
+    // wider where its buttons need more room to show their texts.
     void setPicture(const QString &path, int width, int height);
 
     // The file setPicture() loads and "OK" overwrites.

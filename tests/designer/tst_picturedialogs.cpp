@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -170,6 +171,29 @@ private slots:
             QCoreApplication::sendEvent(&dialog, &wheel);
         }
         QCOMPARE(dialog.pictureGeometry(), QRect(QPoint(0, 0), result));
+    }
+
+    void buttonsShowTheirWholeText_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("240") << 240;
+        QTest::newRow("320") << 320;
+    }
+
+    void buttonsShowTheirWholeText()
+    {
+        QFETCH(int, width);
+        ScalePictureDialog dialog;
+        dialog.setPicture("./images/boot.jpg", width, 240);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
+        QCOMPARE(buttons.size(), 5);
+        for (const QPushButton *button : buttons) {
+            QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            const QRect inDialog(button->mapTo(&dialog, QPoint(0, 0)), button->size());
+            QVERIFY(dialog.rect().contains(inDialog));
+        }
     }
 
     void okOverwritesOnlyWhenConfirmed_data()
