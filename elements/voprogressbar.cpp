@@ -19,6 +19,16 @@ QString sheetColour(const QColor &colour)
     return QString::number(colour.rgb(), 16);
 }
 
+// A style-sheet url() argument: quoted, so that ")", ";", "}" and blanks in
+// a theme folder's path stay part of it.
+QString sheetUrl(const QString &path)
+{
+    QString escaped = path;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QStringLiteral("url(\"") + escaped + QStringLiteral("\")");
+}
+
 // Adopts the picture at path into field; returns it when one was taken. A
 // picture not taken leaves field as it was and is reported.
 QImage adoptInto(QWidget *element, QString &field, const QString &path)
@@ -114,10 +124,10 @@ void voProgressBar::updateStyleSheet()
               + QStringLiteral(";}QProgressBar::chunk {background-color: #")
               + sheetColour(m_fgColor) + QStringLiteral(";}");
     } else {
-        sheet = QStringLiteral("QProgressBar {border: 0;background-image: url(")
-              + toAbsolutePath(m_bgImagePath)
-              + QStringLiteral(");}QProgressBar::chunk {background-image: url(")
-              + toAbsolutePath(m_fgImagePath) + QStringLiteral(");}");
+        sheet = QStringLiteral("QProgressBar {border: 0;background-image: ")
+              + sheetUrl(toAbsolutePath(m_bgImagePath))
+              + QStringLiteral(";}QProgressBar::chunk {background-image: ")
+              + sheetUrl(toAbsolutePath(m_fgImagePath)) + QStringLiteral(";}");
     }
     setStyleSheet(sheet);
 }
@@ -130,6 +140,9 @@ void voProgressBar::initDefault(int number, QPoint position)
     resize(120, 20);
     setValue(50);
     setObjectName(defaultName(widgetType, number));
+    // Drawn in its colours from the start, as it will be once saved and
+    // opened again.
+    updateStyleSheet();
     move(position);
     show();
 }

@@ -199,19 +199,41 @@ private slots:
         QCOMPARE(element.value(), bar);
     }
 
-    // Any mode but the colours draws from the pictures.
+    void styleSheet_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("colours") << 0;
+        QTest::newRow("any other mode draws the pictures") << 4;
+        QTest::newRow("pictures in a folder ) ; } \" ' named") << 1;
+    }
+
+    // A bar looks as its settings say from the moment it is dropped.
     void styleSheet()
     {
+        QFETCH(int, mode);
         TestCanvas canvas;
         QWidget *bar = createWidgetByName("ProgressBar", &canvas, QPoint(), &canvas, nullptr);
-        bar->setProperty("bgImagePath", "./images/old.png");
+        const QString colours("QProgressBar {border: 1px solid #FFBCBCBC;background-color: #ffe6e6e6;}"
+                              "QProgressBar::chunk {background-color: #ff06b025;}");
+        QCOMPARE(bar->styleSheet(), colours);
+        bar->setProperty("bgImagePath", "./images/old.png"); // 20 x 10
         bar->setProperty("fgImagePath", "./images/own.png");
         const int announced = canvas.announcements;
-        QVERIFY(bar->setProperty("showType", 4));
+        QVERIFY(bar->setProperty("showType", mode));
         QCOMPARE(canvas.announcements, announced + 1); // the page changes with the mode
-        QCOMPARE(bar->styleSheet(), QString("QProgressBar {border: 0;background-image: url(%1images/old.png);}"
-                                            "QProgressBar::chunk {background-image: url(%1images/own.png);}")
-                                        .arg(currentThemeFolder));
+        const QImage drawn = bar->grab().toImage();
+        if (mode == 0) {
+            QCOMPARE(bar->styleSheet(), colours);
+            QCOMPARE(drawn.pixelColor(3, 5), QColor(6, 176, 37)); // the filled half
+            QCOMPARE(drawn.pixelColor(16, 5), QColor(230, 230, 230));
+            QCOMPARE(drawn.pixelColor(0, 0), QColor(188, 188, 188));
+            return;
+        }
+        const QString folder = QString(currentThemeFolder).replace('"', "\\\"");
+        QCOMPARE(bar->styleSheet(), QString("QProgressBar {border: 0;background-image: url(\"%1images/old.png\");}"
+                                            "QProgressBar::chunk {background-image: url(\"%1images/own.png\");}")
+                                        .arg(folder));
+        QCOMPARE(drawn.pixelColor(16, 5), QColor(Qt::darkCyan));
     }
 
 private:
