@@ -23,6 +23,10 @@ public:
 
 protected:
     explicit SensorBoundElement(QWidget *element) : m_element(element) {}
+    virtual ~SensorBoundElement() = default;
+
+    // Called after each choice, before the element is re-selected.
+    virtual void bindingChanged() {}
 
     SensorBinding m_binding;
 

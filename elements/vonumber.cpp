@@ -19,6 +19,27 @@ voNumber::voNumber(QWidget *parent)
     m_style.hAlign = 1;
 }
 
+void voNumber::setIsDiv1204(bool divide)
+{
+    m_isDiv1204 = divide;
+    showReading();
+}
+
+void voNumber::bindingChanged()
+{
+    // A new data type or hardware changes the names the indexes stand for.
+    m_binding.refreshLists();
+    showReading();
+}
+
+void voNumber::showReading()
+{
+    const std::optional<double> value = SensorBinding::currentValue(
+        m_binding.sensorName(), m_binding.readingName(), SensorBinding::Match::Last);
+    if (value)
+        setShowText(QString::number(truncatedToInt(m_isDiv1204 ? *value / 1024.0 : *value)));
+}
+
 void voNumber::initDefault(int number, QPoint position)
 {
     // The record of a new element names the first reading of this PC even

@@ -106,7 +106,7 @@ private slots:
                                              << "MB";
         QTest::newRow("key far outside") << 3 << "iFastSensor" << 100000 << 100000 << Indexes{0, 0, 0} << "";
         QTest::newRow("data type resets below") << 5 << "iSensorTypeName" << 2 << 0
-                                                << Indexes{2, 0, 0} << "MB";
+                                                << Indexes{2, 0, 0} << "C";
         QTest::newRow("hardware resets data name") << 3 << "iSensorName" << 1 << 0
                                                    << Indexes{3, 1, 0} << "MB";
         QTest::newRow("data name") << 5 << "iReadingName" << 1 << 0 << Indexes{3, 0, 1} << "MB";
@@ -132,6 +132,16 @@ private slots:
         QCOMPARE(indexesOf(element), out);
         QCOMPARE(element->property("readingUnits").toString(), units);
         QCOMPARE(canvas.announcements, 1); // the page is rebuilt for the new binding
+        // A number shows the reading of its new binding, as its pasted copy does.
+        auto *number = qobject_cast<voNumber *>(element);
+        for (bool divide : {false, true}) {
+            if (!number)
+                break;
+            number->setIsDiv1204(divide);
+            auto *copy = qobject_cast<voNumber *>(
+                createWidgetFromXml(5, &canvas, parseRecord(recordOf(number)), true, false));
+            QCOMPARE(number->text(), copy->text());
+        }
     }
 
     void restoreStoredBinding_data()
