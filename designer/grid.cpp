@@ -72,6 +72,44 @@ int recordedBound(bool largest, Value value)
     return bound;
 }
 
+// A moved element keeps this much of itself (all of it when smaller) on its
+// parent, so that it can still be clicked.
+constexpr int keptOnParent = 10;
+
+struct MoveRange
+{
+    int low;
+    int high;
+};
+
+// The moves along one axis that keep an element at pos, extent long, on a
+// parent extent long. A move back toward the parent is always allowed: an
+// element already outside (a theme made elsewhere) can be brought back.
+MoveRange keepingMoves(int pos, int extent, int parentExtent)
+{
+    const int kept = qMin(keptOnParent, extent);
+    return {qMin(kept - extent - pos, 0), qMax(parentExtent - kept - pos, 0)};
+}
+
+// step, cut short where it would take any of the widgets (each from its
+// start position) off its parent; the widgets keep their places among
+// themselves.
+QPoint keptStep(QPoint step, const QList<QPair<QWidget *, QPoint>> &moves)
+{
+    MoveRange x{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    MoveRange y = x;
+    for (const auto &move : moves) {
+        const QWidget *parent = move.first->parentWidget();
+        if (!parent)
+            continue;
+        const MoveRange alongX = keepingMoves(move.second.x(), move.first->width(), parent->width());
+        const MoveRange alongY = keepingMoves(move.second.y(), move.first->height(), parent->height());
+        x = {qMax(x.low, alongX.low), qMin(x.high, alongX.high)};
+        y = {qMax(y.low, alongY.low), qMin(y.high, alongY.high)};
+    }
+    return QPoint(qBound(x.low, step.x(), x.high), qBound(y.low, step.y(), y.high));
+}
+
 bool isCtrl(const QKeyEvent *event)
 {
     return event->modifiers() == Qt::ControlModifier;
@@ -313,14 +351,18 @@ bool Grid::mouseMoved()
 
     shared.draggingSelection = true;
     const QList<QWidget *> selected = m_canvas->selection()->selectedWidgets();
+    QList<QPair<QWidget *, QPoint>> moves;
     for (QWidget *widget : selected) {
         for (const SelectionRecord &record : qAsConst(shared.selectionRecords)) {
             if (record.widget == widget) {
-                widget->move(record.pos + d);
+                moves.append({widget, record.pos});
                 break;
             }
         }
     }
+    const QPoint step = keptStep(d, moves);
+    for (const auto &move : qAsConst(moves))
+        move.first->move(move.second + step);
     m_canvas->notifyNeedSave();
     return true;
 }
@@ -413,9 +455,15 @@ void Grid::moveSelectionBy(QPoint step)
 {
     QList<SelectionRecord> &records = state().selectionRecords;
     normalizeSelectionRecords(records);
+    QList<QPair<QWidget *, QPoint>> moves;
     for (const SelectionRecord &record : qAsConst(records)) {
         if (record.widget)
-            record.widget->move(record.widget->pos() + step);
+            moves.append({record.widget, record.widget->pos()});
+    }
+    const QPoint kept = keptStep(step, moves);
+    for (const SelectionRecord &record : qAsConst(records)) {
+        if (record.widget)
+            record.widget->move(record.widget->pos() + kept);
     }
     if (records.size() == 1)
         m_canvas->announceSelectedWidget(m_canvas->currentWidget());

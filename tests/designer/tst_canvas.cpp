@@ -518,6 +518,46 @@ private slots:
         QTest::keyClick(canvas, Qt::Key(key), modifiers);
     }
 
+    void movesKeepPartOnTheCanvas_data()
+    {
+        QTest::addColumn<int>("key");      // pressed thirty times; none: a drag
+        QTest::addColumn<QPoint>("drag");
+        QTest::addColumn<bool>("pair");    // b moves with a
+        QTest::addColumn<QPoint>("aAt");   // a is 40 x 20, b 20 x 40, the canvas 240 x 240
+        QTest::addColumn<QPoint>("bAt");
+        QTest::newRow("Right, alone") << int(Qt::Key_Right) << QPoint() << false << QPoint(230, 10)
+                                      << QPoint(60, 30);
+        QTest::newRow("Up, the pair stops together") << int(Qt::Key_Up) << QPoint() << true
+                                                     << QPoint(10, -10) << QPoint(60, 10);
+        QTest::newRow("dragged far off, alone") << 0 << QPoint(1000, 1000) << false << QPoint(230, 230)
+                                                << QPoint(60, 30);
+        QTest::newRow("dragged far left, the pair") << 0 << QPoint(-1000, 0) << true << QPoint(-30, 10)
+                                                    << QPoint(20, 30);
+    }
+
+    // At least 10 px of a moved element stay on the canvas, to click it again.
+    void movesKeepPartOnTheCanvas()
+    {
+        QFETCH(int, key);
+        QFETCH(QPoint, drag);
+        QFETCH(bool, pair);
+        QFETCH(QPoint, aAt);
+        QFETCH(QPoint, bAt);
+        if (pair)
+            select({b});
+        press(a, pair ? Qt::ControlModifier : Qt::NoModifier);
+        if (key) {
+            release(a);
+            for (int i = 0; i < 30; ++i)
+                QTest::keyClick(canvas, Qt::Key(key));
+        } else {
+            dragTo(a, QCursor::pos() + drag);
+            release(a);
+        }
+        QCOMPARE(a->pos(), aAt);
+        QCOMPARE(b->pos(), bAt);
+    }
+
     void copyWritesRecords()
     {
         select({a, c});
