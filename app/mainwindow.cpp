@@ -304,7 +304,10 @@ void MainWindow::slotDownloadEnd()
 
 void MainWindow::addItem(const QString &path)
 {
-    ui->comboBox_defaultThemes->addItem(QIcon(), ThemeList::entryForSavedFile(path));
+    const QString entry = ThemeList::listedEntryForFile(programDir(), path);
+    if (entry.isEmpty() || ui->comboBox_defaultThemes->findText(entry) >= 0)
+        return;
+    ui->comboBox_defaultThemes->addItem(QIcon(), entry);
 }
 
 void MainWindow::slotExit()
@@ -367,13 +370,14 @@ void MainWindow::on_pushButton_setStyle_clicked()
     openEditor = &editor;
     connect(&editor, &Ide::emitDownload, this, &MainWindow::slotDownload);
     connect(&editor, &Ide::emitRefreshSensor, this, &MainWindow::slotRefreshSensorList);
+    // The editor's Download makes its theme the configured one.
+    connect(&editor, &Ide::emitRefreshSensor, this, &MainWindow::showCurrentTheme);
     connect(&editor, &Ide::emitSaveAs, this, &MainWindow::addItem);
     connect(this, &MainWindow::emitSetStatusBar, &editor, &Ide::slotSetStatusBar);
     connect(this, &MainWindow::emitDownloadEnd, &editor, &Ide::slotDownloadEnd);
     editor.exec();
 
-    loadTheme(configUiPath());
-    selectCurrentTheme();
+    showCurrentTheme();
 }
 
 void MainWindow::on_pushButton_setConnect_clicked()
@@ -515,8 +519,28 @@ void MainWindow::selectCurrentTheme()
         ThemeList::entryForPath(programDir(), configUiPath()));
 }
 
+void MainWindow::showCurrentTheme()
+{
+    const QString path = configUiPath();
+    QComboBox *themes = ui->comboBox_defaultThemes;
+    const QString entry = ThemeList::entryForPath(programDir(), path);
+    // Choosing another entry loads its theme; otherwise it is loaded here.
+    if (themes->currentText() != entry) {
+        themes->setCurrentText(entry);
+        if (themes->currentText() == entry)
+            return;
+    }
+    loadTheme(path);
+}
+
 void MainWindow::loadTheme(const QString &path)
 {
+    // No theme chosen: nothing to read (and no empty file name to open).
+    if (path.isEmpty()) {
+        showConfiguredThemeName();
+        ui->label_preview->clear();
+        return;
+    }
     const QFileInfo file(path);
     if (file.isFile() && !setConfigUiPath(file.absoluteFilePath()))
         slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);

@@ -99,6 +99,8 @@ protected:
 private:
     void loadThemeList();
     void selectCurrentTheme();
+    // Selects the configured theme's entry and shows its preview.
+    void showCurrentTheme();
     void loadTheme(const QString &path);
     void showConfiguredThemeName();
     void setConnectionText(const QString &text);

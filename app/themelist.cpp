@@ -7,8 +7,8 @@ namespace ThemeList {
 
 namespace {
 const QString folderPrefix = QStringLiteral("theme_");
-// Entry 0 is "Other"; the arrows only make sense with two themes to choose.
-constexpr int minimumArrowCount = 3;
+// Entry 0 is "Other"; the arrows need a theme to go to.
+constexpr int minimumArrowCount = 2;
 
 // Only the leading prefix is the folder's mark: "theme_theme_x" names the theme "theme_x".
 QString withoutFolderPrefix(const QString &name)
@@ -52,9 +52,15 @@ QString entryForPath(const QString &programDir, const QString &configuredPath)
     return otherEntry();
 }
 
-QString entryForSavedFile(const QString &path)
+QString listedEntryForFile(const QString &programDir, const QString &path)
 {
-    return withoutFolderPrefix(QFileInfo(path).completeBaseName());
+    const QFileInfo file(path);
+    const QString folder = file.dir().dirName();
+    if (!folder.startsWith(folderPrefix))
+        return QString();
+    const QString name = withoutFolderPrefix(folder);
+    const QString listed = QFileInfo(themeFilePath(programDir, name)).absoluteFilePath();
+    return QDir::cleanPath(listed) == QDir::cleanPath(file.absoluteFilePath()) ? name : QString();
 }
 
 int previousIndex(int current, int count)

@@ -23,12 +23,14 @@ QString themeFilePath(const QString &programDir, const QString &name);
 // in a theme folder of the program directory, otherwise "Other".
 QString entryForPath(const QString &programDir, const QString &configuredPath);
 
-// The entry a newly saved theme file adds to the chooser.
-QString entryForSavedFile(const QString &path);
+// The entry a new theme file adds to the chooser: its theme's name when the
+// file is the theme file of a theme folder in programDir; empty for any other
+// file, which the chooser could not load by name.
+QString listedEntryForFile(const QString &programDir, const QString &path);
 
 // The arrows wrap over the listed themes (entries 1 to count - 1) and never
-// reach "Other". They return -1, meaning stay put, unless at least two themes
-// are listed.
+// reach "Other", but lead from it to a theme. They return -1, meaning stay
+// put, when no theme is listed.
 int previousIndex(int current, int count);
 int nextIndex(int current, int count);
 

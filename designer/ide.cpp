@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 
 namespace {
@@ -53,6 +54,10 @@ Ide::Ide(QWidget *parent)
     connect(this, &Ide::emitSave, designerWidget, &Designer::slotSaveFile);
     connect(designerWidget, &Designer::emitShowFileName, this, &Ide::slotShowFileName);
     connect(designerWidget, &Designer::emitSetStatusBar, this, &Ide::slotSetStatusBar);
+    // Ctrl+S saves wherever the focus is in this window, not only on the
+    // designer.
+    auto *saveShortcut = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    connect(saveShortcut, &QShortcut::activated, this, &Ide::emitSave);
     statusTimer = new QTimer(this);
     connect(statusTimer, &QTimer::timeout, this, &Ide::slotStatusTimeout);
 
@@ -167,6 +172,8 @@ void Ide::on_pushButton_new_clicked()
         return;
     showCanvasSize();
     ui->pushButton_selectTheme->setChecked(false);
+    // The main window lists a new theme as it lists a copy.
+    emit emitSaveAs(location.file);
 }
 
 void Ide::on_pushButton_load_clicked()
@@ -294,6 +301,8 @@ void Ide::on_pushButton_download_clicked()
     emit emitDownload(image);
     if (!setConfigUiPath(themeFile))
         warn(tr("The settings cannot be saved."), QFileInfo(QStringLiteral("config.ini")).absoluteFilePath());
+    // The main window follows the theme that is now the configured one.
+    emit emitRefreshSensor();
 }
 
 void Ide::on_comboBox_lcdInfo_activated(const QString &text)

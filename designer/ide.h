@@ -35,8 +35,10 @@ public:
 
 signals:
     void emitSave();
+    // A theme file made by SaveAs or New.
     void emitSaveAs(const QString &themeFile);
     void emitDownload(const QString &imageFile);
+    // The open theme was opened, or made the configured one by Download.
     void emitRefreshSensor();
 
 public slots:

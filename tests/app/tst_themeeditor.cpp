@@ -1,12 +1,14 @@
 // The theme editor opened from the main window: a theme edited there shows
-// in the main window's preview once the editor closes.
+// in the main window's preview once the editor closes, and the main window's
+// theme list follows the themes the editor makes and downloads.
 
 #include "mainwindow.h"
 
 #include "designer.h"
-#include "standarddialogs.h"
+#include "hidsimulator.h"
 #include "ide.h"
 #include "settingsstore.h"
+#include "standarddialogs.h"
 #include "themebuild.h"
 #include "themefixture.h"
 #include "unixsignalwatcher.h"
@@ -46,6 +48,7 @@ private slots:
         QDir::setCurrent(previousDir);
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QDir(programFolder() + "/theme_other").removeRecursively();
+        QDir(programFolder() + "/theme_fresh").removeRecursively();
         QFile::remove(themeImageFile());
     }
 
@@ -96,6 +99,47 @@ private slots:
         });
         window.findChild<QPushButton *>("pushButton_setStyle")->click();
         QCOMPARE(opened, other);
+    }
+
+    // While the editor is open, a theme made with New is listed at once and a
+    // theme it downloads becomes the chosen one; from "Other" the arrows lead
+    // to the one theme listed.
+    void editorThemesShowInTheList()
+    {
+        HidSimulator::instance().reset();
+        HidSimulator::instance().setOpenFails(true);
+        MainWindow window;
+        auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
+        QCOMPARE(themes->currentText(), QString("demo"));
+        StandardDialogs::setSaveFileNameHook([this](QWidget *, const QString &, const QString &,
+                                                    const QString &) {
+            return programFolder() + "/fresh.ui";
+        });
+        bool ran = false;
+        QTimer::singleShot(0, &window, [&] {
+            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            ran = true;
+            editor->findChild<QPushButton *>("pushButton_new")->click();
+            QCOMPARE(themes->count(), 3);
+            QCOMPARE(themes->itemText(2), QString("fresh"));
+            editor->findChild<QPushButton *>("pushButton_download")->click();
+            QCOMPARE(themes->currentText(), QString("fresh"));
+            editor->slotDownloadEnd();
+            editor->findChild<QPushButton *>("pushButton_exit")->click();
+        });
+        window.findChild<QPushButton *>("pushButton_setStyle")->click();
+        StandardDialogs::setSaveFileNameHook({});
+        QVERIFY(ran);
+        QCOMPARE(configUiPath(), programFolder() + "/theme_fresh/fresh.ui");
+
+        QVERIFY(QDir(programFolder() + "/theme_fresh").removeRecursively());
+        QVERIFY(setConfigUiPath(workDir.filePath("elsewhere.ui")));
+        MainWindow single;
+        themes = single.findChild<QComboBox *>("comboBox_defaultThemes");
+        QCOMPARE(themes->currentText(), QString("Other"));
+        single.findChild<QPushButton *>("pushButton_right")->click();
+        QCOMPARE(themes->currentText(), QString("demo"));
     }
 
     // Ended from outside (SIGTERM) with unsaved changes in the editor: their

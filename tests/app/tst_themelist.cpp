@@ -24,8 +24,12 @@ private slots:
         QCOMPARE(names, (QStringList{"alpha", "beta", "theme_x", "v1.2"}));
         QCOMPARE(ThemeList::themeFilePath(dir.path(), "beta"), dir.path() + "/theme_beta/beta.ui");
         QVERIFY(ThemeList::themeNames(dir.path() + "/missing").isEmpty());
-        QCOMPARE(ThemeList::entryForSavedFile("/x/theme_red/red.ui"), QString("red"));
-        QCOMPARE(ThemeList::entryForSavedFile("/x/y/theme_green.ui"), QString("green"));
+        QCOMPARE(ThemeList::listedEntryForFile(dir.path(), root.filePath("theme_theme_x/theme_x.ui")),
+                 QString("theme_x"));
+        // Files the chooser could not load by their name.
+        for (const QString &file : {root.filePath("theme_my/my.clock.ui"), root.filePath("theme_file.ui"),
+                                    QString("/elsewhere/theme_red/red.ui")})
+            QVERIFY(ThemeList::listedEntryForFile(dir.path(), file).isEmpty());
     }
 
     void entryForPath_data()
@@ -56,7 +60,8 @@ private slots:
         QTest::newRow("three themes, first wraps left") << 4 << 1 << 3 << 2;
         QTest::newRow("from Other") << 4 << 0 << 3 << 1;
         QTest::newRow("two themes") << 3 << 1 << 2 << 2;
-        QTest::newRow("one theme stays") << 2 << 1 << -1 << -1;
+        QTest::newRow("one theme stays") << 2 << 1 << 1 << 1;
+        QTest::newRow("one theme, from Other") << 2 << 0 << 1 << 1;
         QTest::newRow("no theme") << 1 << 0 << -1 << -1;
         QTest::newRow("empty chooser") << 0 << -1 << -1 << -1;
     }
