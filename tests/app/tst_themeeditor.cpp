@@ -23,6 +23,22 @@
 
 using namespace fixture;
 
+namespace {
+
+QStringList &capturedWarnings()
+{
+    static QStringList warnings;
+    return warnings;
+}
+
+void captureWarning(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        capturedWarnings() << text;
+}
+
+} // namespace
+
 class tst_ThemeEditor : public QObject
 {
     Q_OBJECT
@@ -140,6 +156,24 @@ private slots:
         QCOMPARE(themes->currentText(), QString("Other"));
         single.findChild<QPushButton *>("pushButton_right")->click();
         QCOMPARE(themes->currentText(), QString("demo"));
+    }
+
+    // No theme chosen: starting and opening the editor open no file.
+    void noThemeChosenOpensNoFile()
+    {
+        QVERIFY(setConfigUiPath(QString()));
+        capturedWarnings().clear();
+        const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
+        {
+            MainWindow window;
+            QTimer::singleShot(0, &window, [] {
+                QApplication::activeModalWidget()->findChild<QPushButton *>("pushButton_exit")->click();
+            });
+            window.findChild<QPushButton *>("pushButton_setStyle")->click();
+        }
+        qInstallMessageHandler(previous);
+        for (const QString &warning : qAsConst(capturedWarnings()))
+            QVERIFY2(!warning.contains("file name", Qt::CaseInsensitive), qPrintable(warning));
     }
 
     // Ended from outside (SIGTERM) with unsaved changes in the editor: their
