@@ -104,6 +104,56 @@ private slots:
         QCOMPARE(background(&dateTime), QColor(Qt::blue));
     }
 
+    void labelLook_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("hAlign");
+        QTest::addColumn<int>("vAlign");
+        QTest::addColumn<int>("column"); // where the text's middle lies: 0 left, 1 centre, 2 right
+        QTest::addColumn<int>("row");
+        for (const char *kind : {"StaticText", "Number", "DateTime"}) {
+            QTest::addRow("%s left top", kind) << kind << 0 << 0 << 0 << 0;
+            QTest::addRow("%s right bottom", kind) << kind << 2 << 2 << 2 << 2;
+        }
+        QTest::newRow("any other value centres") << "StaticText" << 7 << 1 << 1 << 1;
+    }
+
+    // The text lies where its alignment says, painted in its text colour.
+    void labelLook()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, hAlign);
+        QFETCH(int, vAlign);
+        QFETCH(int, column);
+        QFETCH(int, row);
+        TestCanvas canvas;
+        QWidget *label = createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr);
+        label->resize(180, 90);
+        label->setFont(QFont("DejaVu Sans", 14, QFont::Bold));
+        QVERIFY(label->setProperty(kind == "DateTime" ? "dateTimeFormat" : "showText", "WW"));
+        QVERIFY(label->setProperty("backgroundColor", QColor(Qt::white)));
+        QVERIFY(label->setProperty("isTransparent", false));
+        QVERIFY(label->setProperty("fontColor", QColor(200, 0, 0)));
+        QVERIFY(label->setProperty("hAlign", hAlign));
+        QVERIFY(label->setProperty("vAlign", vAlign));
+
+        const QImage drawn = label->grab().toImage();
+        QRect text;
+        int inTextColour = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor pixel = drawn.pixelColor(x, y);
+                if (pixel == QColor(Qt::white))
+                    continue;
+                text |= QRect(x, y, 1, 1);
+                inTextColour += pixel == QColor(200, 0, 0) ? 1 : 0;
+            }
+        }
+        QVERIFY(inTextColour > 0);
+        QCOMPARE(text.center().x() * 3 / drawn.width(), column);
+        QCOMPARE(text.center().y() * 3 / drawn.height(), row);
+    }
+
     void pictureChoices_data()
     {
         QTest::addColumn<QString>("kind");
