@@ -34,11 +34,25 @@ constexpr int noticeMs = 5000;
 // Where a loaded canvas sits within its parent when its record names x and y.
 constexpr int loadedOffset = 10;
 
-bool isBackgroundPicture(const QString &path)
+const QStringList &backgroundSuffixes()
 {
     static const QStringList suffixes = {QStringLiteral("bmp"), QStringLiteral("jpg"),
                                          QStringLiteral("jpeg")};
-    return suffixes.contains(QFileInfo(path).suffix().toLower());
+    return suffixes;
+}
+
+bool isBackgroundPicture(const QString &path)
+{
+    return backgroundSuffixes().contains(QFileInfo(path).suffix().toLower());
+}
+
+// "*.bmp *.jpg *.jpeg": the background's pictures in a file-dialog filter.
+QString backgroundPicturePatterns()
+{
+    QStringList patterns;
+    for (const QString &suffix : backgroundSuffixes())
+        patterns << QStringLiteral("*.") + suffix;
+    return patterns.join(QLatin1Char(' '));
 }
 
 } // namespace
@@ -233,6 +247,13 @@ void Canvas::showProperty(PropertyBrowser *browser, QWidget *self)
         QtBrowserItem *item = browser->addTypedProperty(group, self, PropertyBrowser::pathType,
                                                         QStringLiteral("backgroundImagePath"),
                                                         tr("Path"));
+        // Its file dialog offers only the pictures a background takes.
+        const QList<QtProperty *> rows = group->subProperties();
+        for (QtProperty *row : rows) {
+            if (row->propertyName() == tr("Path"))
+                static_cast<QtVariantProperty *>(row)->setAttribute(
+                    QStringLiteral("filter"), tr("Pictures (%1)").arg(backgroundPicturePatterns()));
+        }
         browser->addWidgetProperty(group, self, QStringLiteral("imageDelay"),
                                    tr("Image Delay(ms)"));
         browser->collapseProperty(item);

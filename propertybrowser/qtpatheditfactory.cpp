@@ -15,6 +15,7 @@ public:
     {
         link(manager, &QtPathPropertyManager::valueChanged, factory, &QtPathEditFactory::slotPropertyChanged);
         link(manager, &QtPathPropertyManager::regExpChanged, factory, &QtPathEditFactory::slotRegExpChanged);
+        link(manager, &QtPathPropertyManager::filterChanged, factory, &QtPathEditFactory::slotFilterChanged);
     }
 
     template <class Link>
@@ -28,6 +29,7 @@ public:
     {
         QtLineEditSupport::setRegExpValidator(editor, manager->regExp(property));
         editor->setText(manager->value(property));
+        editor->setFilter(manager->filter(property));
     }
 };
 
@@ -65,6 +67,11 @@ void QtPathEditFactory::slotRegExpChanged(QtProperty *property, const QRegExp &r
 {
     if (propertyManager(property))
         d_ptr->showValue(property, regExp, &QtLineEditSupport::setRegExpValidator);
+}
+
+void QtPathEditFactory::slotFilterChanged(QtProperty *property, const QString &filter)
+{
+    d_ptr->showValue(property, filter, &QtPathEditWidget::setFilter);
 }
 
 // What was typed is taken when the edit is finished (Return, or the

@@ -9,9 +9,10 @@
 class QtPathEditFactoryPrivate;
 
 // Edits path properties in a QtPathEditWidget: typing, or a file picked in
-// the file dialog of its "..." button. The manager's regular expression
-// guards both. Typing is taken when it is finished (Return, or the editor
-// losing the focus), so a half-typed path never replaces a picture.
+// the file dialog of its "..." button, which offers the manager's filter.
+// The manager's regular expression guards both. Typing is taken when it is
+// finished (Return, or the editor losing the focus), so a half-typed path
+// never replaces a picture.
 class QtPathEditFactory : public QtAbstractEditorFactory<QtPathPropertyManager>
 {
     Q_OBJECT
@@ -29,6 +30,7 @@ protected:
 private Q_SLOTS:
     void slotPropertyChanged(QtProperty *property, const QString &value);
     void slotRegExpChanged(QtProperty *property, const QRegExp &regExp);
+    void slotFilterChanged(QtProperty *property, const QString &filter);
     void slotEditingFinished();
     void slotEditorDestroyed(QObject *object);
 

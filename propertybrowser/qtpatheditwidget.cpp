@@ -68,7 +68,8 @@ QString QtPathEditWidget::startDirectory()
 
 void QtPathEditWidget::slotButtonClicked()
 {
-    const QString fileName = openFileNameHook().current()(this, tr("Open File"), startDirectory(), tr("All (*.*)"));
+    const QString filter = m_filter.isEmpty() ? tr("All (*.*)") : m_filter;
+    const QString fileName = openFileNameHook().current()(this, tr("Open File"), startDirectory(), filter);
     if (fileName.isEmpty() || !QFile::exists(fileName))
         return;
     setText(fileName);

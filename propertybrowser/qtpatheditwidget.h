@@ -37,6 +37,10 @@ public:
     static StartDirectoryProvider setStartDirectoryProvider(StartDirectoryProvider provider);
     static QString startDirectory();
 
+    // The file types the dialog offers; empty offers every file.
+    QString filter() const { return m_filter; }
+    void setFilter(const QString &filter) { m_filter = filter; }
+
 public Q_SLOTS:
     void slotButtonClicked();
 
@@ -46,6 +50,7 @@ protected:
 private:
     QPushButton *m_button;
     QWidgetAction *m_action;
+    QString m_filter;
 };
 
 #endif // QTPATHEDITWIDGET_H

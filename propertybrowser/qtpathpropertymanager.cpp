@@ -2,12 +2,16 @@
 
 #include "qttextpropertymanagercore_p.h"
 
+#include <QMap>
+
 using namespace QtPropertyManagerHelpers;
 
 class QtPathPropertyManagerPrivate : public TextPropertyManagerCore<QtPathPropertyManager>
 {
 public:
     using TextPropertyManagerCore::TextPropertyManagerCore;
+
+    QMap<const QtProperty *, QString> filters;
 };
 
 QtPathPropertyManager::QtPathPropertyManager(QObject *parent)
@@ -28,6 +32,19 @@ QString QtPathPropertyManager::value(const QtProperty *property) const
 QRegExp QtPathPropertyManager::regExp(const QtProperty *property) const
 {
     return d_ptr->regExp(property);
+}
+
+QString QtPathPropertyManager::filter(const QtProperty *property) const
+{
+    return d_ptr->filters.value(property);
+}
+
+void QtPathPropertyManager::setFilter(QtProperty *property, const QString &filter)
+{
+    if (!findRecord(d_ptr->records, property) || d_ptr->filters.value(property) == filter)
+        return;
+    d_ptr->filters.insert(property, filter);
+    emit filterChanged(property, filter);
 }
 
 void QtPathPropertyManager::setValue(QtProperty *property, const QString &value)
@@ -53,4 +70,5 @@ void QtPathPropertyManager::initializeProperty(QtProperty *property)
 void QtPathPropertyManager::uninitializeProperty(QtProperty *property)
 {
     d_ptr->records.remove(property);
+    d_ptr->filters.remove(property);
 }

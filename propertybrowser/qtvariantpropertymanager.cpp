@@ -117,6 +117,7 @@ const QString flagNamesName = QStringLiteral("flagNames");
 const QString maximumName = QStringLiteral("maximum");
 const QString minimumName = QStringLiteral("minimum");
 const QString regExpName = QStringLiteral("regExp");
+const QString filterName = QStringLiteral("filter");
 
 using Getter = std::function<QVariant(const QtAbstractPropertyManager *, const QtProperty *)>;
 using Setter = std::function<void(QtAbstractPropertyManager *, QtProperty *, const QVariant &)>;
@@ -141,6 +142,7 @@ enum Announcement : unsigned {
     EnumIcons = 1u << 7,
     FlagNames = 1u << 8,
     TreeChanges = 1u << 9,
+    Filters = 1u << 10,
 };
 
 // A compound manager's sub-manager and which of its signals are passed on.
@@ -536,7 +538,9 @@ void QtVariantPropertyManagerPrivate::buildTable()
         addRow(RowBuilder<M>(qtPathTypeId, qtPathTypeId)
                    .value(&M::value, &M::setValue)
                    .attribute(regExpName, QMetaType::QRegExp, &M::regExp, &M::setRegExp)
-                   .announces(RegExps, &M::regExpChanged, {regExpName}));
+                   .attribute(filterName, QMetaType::QString, &M::filter, &M::setFilter)
+                   .announces(RegExps, &M::regExpChanged, {regExpName})
+                   .announces(Filters, &M::filterChanged, {filterName}));
     }
 
     for (size_t i = 0; i < m_rows.size(); ++i) {

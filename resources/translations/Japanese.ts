@@ -43,6 +43,10 @@
         <source>Image Delay(ms)</source>
         <translation>画像の遅延(ms)</translation>
     </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>画像 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>

@@ -43,6 +43,10 @@
         <source>Image Delay(ms)</source>
         <translation>이미지 지연(ms)</translation>
     </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>그림 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>

@@ -43,6 +43,10 @@
         <source>Image Delay(ms)</source>
         <translation>图片延时(ms)</translation>
     </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>图片 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>

@@ -43,6 +43,10 @@
         <source>Image Delay(ms)</source>
         <translation>圖片延遲(ms)</translation>
     </message>
+    <message>
+        <source>Pictures (%1)</source>
+        <translation>圖片 (%1)</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>

@@ -245,6 +245,8 @@ private slots:
         rowOf(browser, "Background Type")->setValue(1);
         QCOMPARE(canvas.backgroundType(), 1);
         QCOMPARE(pageOf(browser), QString("Geometry Background Type Background Image[Path,Image Delay(ms)]"));
+        QCOMPARE(rowOf(browser, "Background Image/Path")->attributeValue("filter").toString(),
+                 QString("Pictures (*.bmp *.jpg *.jpeg)"));
         rowOf(browser, "Background Image/Image Delay(ms)")->setValue(250);
         QCOMPARE(canvas.imageDelay(), 250);
         rowOf(browser, "Background Image/Path")->setValue(elsewhere.filePath("sky.jpg"));

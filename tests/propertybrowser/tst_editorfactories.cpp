@@ -409,6 +409,17 @@ private Q_SLOTS:
         checkValidator<QtPathPropertyManager, QtPathEditFactory>();
     }
 
+    // The path editor's dialog offers the manager's filter, also one set later.
+    void pathFilterReachesTheEditor()
+    {
+        Served<QtPathPropertyManager, QtPathEditFactory> s;
+        s.manager.setFilter(s.property, "Pictures (*.bmp)");
+        auto *edit = s.editor<QtPathEditWidget>();
+        QCOMPARE(edit->filter(), QString("Pictures (*.bmp)"));
+        s.manager.setFilter(s.property, "Any (*)");
+        QCOMPARE(edit->filter(), QString("Any (*)"));
+    }
+
     void dateRangeChange()
     {
         Served<QtDatePropertyManager, QtDateEditFactory> s;

@@ -45,15 +45,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("taken");
-        QTest::newRow("existing file") << "picture.png" << true;
-        QTest::newRow("missing file") << "missing.png" << false;
-        QTest::newRow("cancelled") << "" << false;
+        QTest::addColumn<QString>("filter"); // empty: every file is offered
+        QTest::newRow("existing file") << "picture.png" << true << "Pictures (*.png)";
+        QTest::newRow("missing file") << "missing.png" << false << "";
+        QTest::newRow("cancelled") << "" << false << "";
     }
 
     void pathButtonOpensDialog()
     {
         QFETCH(QString, answer);
         QFETCH(bool, taken);
+        QFETCH(QString, filter);
         QTemporaryDir dir;
         QFile picture(dir.filePath("picture.png"));
         QVERIFY(picture.open(QIODevice::WriteOnly));
@@ -63,11 +65,14 @@ private Q_SLOTS:
 
         QtPathEditWidget edit;
         edit.setText("old.png");
+        edit.setFilter(filter);
         QString startedIn;
+        QString offered;
         const ScopedHook<QtPathEditWidget::OpenFileNameHook> hook(
             &QtPathEditWidget::setOpenFileNameHook,
-            [&](QWidget *, const QString &, const QString &start, const QString &) {
+            [&](QWidget *, const QString &, const QString &start, const QString &types) {
                 startedIn = start;
+                offered = types;
                 return chosen;
             });
         const auto previousProvider = QtPathEditWidget::setStartDirectoryProvider([&] { return themeFolder; });
@@ -77,6 +82,7 @@ private Q_SLOTS:
         edit.findChild<QPushButton *>()->click();
         QtPathEditWidget::setStartDirectoryProvider(previousProvider);
         QCOMPARE(startedIn, themeFolder);
+        QCOMPARE(offered, filter.isEmpty() ? QString("All (*.*)") : filter);
         QCOMPARE(edit.text(), taken ? chosen : QString("old.png"));
         QCOMPARE(edits.count(), taken ? 1 : 0);
         QCOMPARE(finished.count(), edits.count());

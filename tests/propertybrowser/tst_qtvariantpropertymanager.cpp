@@ -55,7 +55,7 @@ private Q_SLOTS:
         QTest::newRow("enum") << enumType << 2 << 2 << QStringList{"enumIcons", "enumNames"};
         QTest::newRow("flag") << flagType << 2 << 2 << QStringList{"flagNames"};
         QTest::newRow("group") << groupType << 0 << 0 << QStringList();
-        QTest::newRow("path reads back as text") << 1024 << 1024 << 10 << QStringList{"regExp"};
+        QTest::newRow("path reads back as text") << 1024 << 1024 << 10 << QStringList{"filter", "regExp"};
     }
 
     void typeTable()
