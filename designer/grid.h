@@ -21,7 +21,8 @@ struct SelectionRecord
 };
 
 // What the user does with mouse and keyboard on the design surface: select
-// by click and Ctrl+click, drag the selection, nudge it with the arrow keys,
+// by click and Ctrl+click, drag the selection, nudge it with the arrow keys
+// (neither takes an element wholly off the canvas),
 // delete, copy and paste through the clipboard, drop new elements from the
 // widget box, the context menu and six alignment commands. It filters its own
 // events and those of every element (each element has the canvas as its
