@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QShortcut>
@@ -133,6 +134,13 @@ void Ide::reject()
 {
     if (!ui->pushButton_download->isEnabled())
         return;
+    // At log-out no question may hold the session up: the changes go into
+    // the backup, which the next opening of the theme points to.
+    if (qGuiApp->isSavingSession()) {
+        designerWidget->slotBackupSave();
+        QDialog::reject();
+        return;
+    }
     if (!Designer::mayProceed(designerWidget->askSave()))
         return;
     QDialog::reject();

@@ -9,6 +9,7 @@
 #include "scripteddialogs.h"
 #include "themefixture.h"
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -106,7 +107,9 @@ private slots:
         QTest::addColumn<int>("warnings");
         QTest::newRow("picked outside the theme") << "outside" << "./images/logo.bmp" << 0;
         QTest::newRow("cancelled") << "" << "./images/boot.jpg" << 0;
-        QTest::newRow("cannot be copied") << "missing" << "./images/boot.jpg" << 1;
+        QTest::newRow("missing") << "missing" << "./images/boot.jpg" << 1;
+        QTest::newRow("not a picture") << "junk" << "./images/boot.jpg" << 1;
+        QTest::newRow("images/ blocked by a file") << "blocked" << "./images/boot.jpg" << 1;
     }
 
     void pickedPictureIsCopiedIntoTheTheme()
@@ -121,16 +124,30 @@ private slots:
             QVERIFY(QImage(3, 3, QImage::Format_RGB32).save(source));
         } else if (answer == "missing") {
             source = elsewhere.filePath("nothing.bmp");
+        } else if (answer == "junk") {
+            source = elsewhere.filePath("junk.bmp");
+            QVERIFY(elementfixture::writeFile(source, "not a picture"));
+        } else if (answer == "blocked") {
+            source = elsewhere.filePath("logo.bmp");
+            QVERIFY(QImage(3, 3, QImage::Format_RGB32).save(source));
         }
         ScriptedDialogs dialogs;
         dialogs.fileAnswers << source;
         StartupImageDialog dialog;
         dialog.init("./images/boot.jpg", 0, 0, Qt::black);
+        if (answer == "blocked") {
+            QVERIFY(QDir(theme->filePath("images")).removeRecursively());
+            QVERIFY(elementfixture::writeFile(theme->filePath("images"), "a file"));
+        }
         QTest::mouseClick(child<QToolButton>(dialog, "toolButton_startupPic"), Qt::LeftButton);
 
         QCOMPARE(dialogs.fileCalls.size(), 1);
         QCOMPARE(child<QLineEdit>(dialog, "lineEdit_startupPicPath")->text(), shown);
         QCOMPARE(dialogs.messages.size(), warnings);
+        // The warning names the file it is about and why.
+        if (warnings)
+            QVERIFY(dialogs.messages.first().informativeText.contains(
+                answer == "blocked" ? theme->filePath("images") : source));
         if (answer == "outside")
             QVERIFY(QFileInfo(theme->filePath("images/logo.bmp")).isFile());
     }
@@ -235,6 +252,8 @@ private slots:
         const bool questioned = !dialogs.messages.isEmpty()
             && dialogs.messages.first().text == "Clicking OK will overwrite the source file?";
         QCOMPARE(questioned, asked);
+        if (questioned)
+            QCOMPARE(dialogs.messages.first().informativeText, QDir(currentThemeFolder).filePath(path));
         QCOMPARE(dialog.isVisible(), !closed);
         const QImage after(absolute);
         QCOMPARE(after.size() == QSize(60, 30), written);
