@@ -115,6 +115,12 @@ private slots:
         });
         window.findChild<QPushButton *>("pushButton_setStyle")->click();
         QCOMPARE(opened, other);
+
+        // A choice the settings cannot keep is said so.
+        QVERIFY(QFile::remove("config.ini") && QDir().mkdir("config.ini"));
+        window.findChild<QComboBox *>("comboBox_defaultThemes")->setCurrentText("demo");
+        QCOMPARE(window.findChild<QLabel *>("label_msg")->text(), QString("settings cannot be saved"));
+        QVERIFY(QDir().rmdir("config.ini"));
     }
 
     // While the editor is open, a theme made with New is listed at once and a

@@ -364,6 +364,7 @@ private slots:
         QTest::newRow("no theme open") << "none" << QMessageBox::NoButton << false;
         QTest::newRow("build fails") << "unbuildable" << QMessageBox::NoButton << false;
         QTest::newRow("a picture missing: sent, and named") << "missing" << QMessageBox::NoButton << true;
+        QTest::newRow("settings cannot be written: sent, and said") << "unwritable" << QMessageBox::NoButton << true;
     }
 
     void download()
@@ -391,12 +392,20 @@ private slots:
         setConfigUiPath(QString());
         if (state == "modified")
             ide.designer()->resizeCanvas(QSize(240, 240));
+        if (state == "unwritable")
+            QVERIFY(QFile::remove("config.ini") && QDir().mkdir("config.ini"));
         QSignalSpy downloads(&ide, &Ide::emitDownload);
         click(ide, "pushButton_download");
 
         QCOMPARE(downloads.count(), sent ? 1 : 0);
         QCOMPARE(child(ide, "pushButton_download")->isEnabled(), !sent);
-        QCOMPARE(dialogs.messages.size(), QStringList({"modified", "unbuildable", "missing"}).contains(state) ? 1 : 0);
+        QCOMPARE(dialogs.messages.size(),
+                 QStringList({"modified", "unbuildable", "missing", "unwritable"}).contains(state) ? 1 : 0);
+        if (state == "unwritable") {
+            QCOMPARE(dialogs.messages.first().text, QString("The settings cannot be saved."));
+            QVERIFY(QDir().rmdir("config.ini"));
+            return;
+        }
         if (state == "missing")
             QCOMPARE(dialogs.messages.first().informativeText, QString("./images/gone.png"));
         QCOMPARE(ide.designer()->isModified(), answer == QMessageBox::No || answer == QMessageBox::Cancel);
