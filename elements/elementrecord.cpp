@@ -92,8 +92,10 @@ QWidget *readIdentity(QWidget *element, widgetBase &base, const QDomElement &rec
             canvas->reserveNumber(kind, base.sameTypeID);
         // Without a name the element could never be selected or deleted: it
         // is named as a new element of its kind would be.
-        if (element->objectName().isEmpty())
-            element->setObjectName(defaultName(base.widgetType, base.sameTypeID));
+        if (element->objectName().isEmpty()) {
+            const int number = canvas ? canvas->nextFreeNumber(kind) : base.sameTypeID;
+            element->setObjectName(defaultName(base.widgetType, number));
+        }
     }
     if (!canvas)
         qCDebug(lcElements) << "element" << element->objectName() << "stands on no canvas";

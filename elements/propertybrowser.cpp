@@ -8,10 +8,15 @@
 #include "qtvarianteditorfactory.h"
 #include "qtvariantproperty.h"
 #include "qtvariantpropertymanager.h"
+#include "themerecord.h"
 
 #include <QEvent>
 #include <QMetaProperty>
 #include <QScopedValueRollback>
+
+namespace {
+constexpr int noticeMs = 5000;
+} // namespace
 
 PropertyBrowser::PropertyBrowser()
     : QtTreePropertyBrowser(nullptr),
@@ -143,6 +148,14 @@ QtBrowserItem *PropertyBrowser::addProperty(QtProperty *group, QObject *widget, 
     if (typing == Typing::Enumeration)
         property->setAttribute(QStringLiteral("enumNames"), enumNames);
     property->setValue(value);
+    if (value.userType() == QMetaType::QFont) {
+        // Only the font sizes a theme may hold: the build takes no more.
+        const QList<QtProperty *> parts = property->subProperties();
+        if (parts.size() > 1) { // family, then point size
+            m_manager->setAttribute(parts.at(1), QStringLiteral("minimum"), 1);
+            m_manager->setAttribute(parts.at(1), QStringLiteral("maximum"), ThemeRecord::maxFontPointSize);
+        }
+    }
     if (unbound)
         property->setEnabled(false);
     else
@@ -181,4 +194,8 @@ void PropertyBrowser::slotValueChanged(QtProperty *property, const QVariant &val
     // Without a rebuild the row shows where the widget really went.
     showGeometry();
     emit emitPropertyChange();
+    // The element's setters leave these characters out; say so where the
+    // text was typed.
+    if (value.userType() == QMetaType::QString && ThemeRecord::holdsForbiddenCharacters(value.toString()))
+        emit emitSetStatusBar(tr("Characters that a theme cannot hold were left out."), noticeMs);
 }

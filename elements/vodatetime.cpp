@@ -53,8 +53,9 @@ QString voDateTime::dateTimeFormat() const
 
 void voDateTime::setDateTimeFormat(const QString &format)
 {
-    m_dateTimeFormat = format;
-    setText(formatDateTime(format, m_clock()));
+    // What a theme file cannot hold is never shown as if it were kept.
+    m_dateTimeFormat = ThemeRecord::withoutForbiddenCharacters(format);
+    setText(formatDateTime(m_dateTimeFormat, m_clock()));
 }
 
 void voDateTime::setIsTransparent(bool transparent)

@@ -46,7 +46,8 @@ public:
 
     // The stored format, line breaks in typed form.
     QString dateTimeFormat() const;
-    // Stores the format and shows the clock's moment in it.
+    // Stores the format (without the characters a theme file cannot hold) and
+    // shows the clock's moment in it.
     void setDateTimeFormat(const QString &format);
     bool isTransparent() const { return m_style.isTransparent; }
     void setIsTransparent(bool transparent);

@@ -68,7 +68,8 @@ QString voText::showText() const
 
 void voText::setShowText(const QString &text)
 {
-    setText(ElementLook::fromTypedLineBreaks(text));
+    // What a theme file cannot hold is never shown as if it were kept.
+    setText(ElementLook::fromTypedLineBreaks(withoutForbiddenCharacters(text)));
 }
 
 void voText::initDefault(int number, QPoint position)

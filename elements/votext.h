@@ -59,6 +59,7 @@ public:
     bool isAutoLineBreak() const { return m_isAutoLineBreak; }
     void setIsAutoLineBreak(bool lineBreak) { m_isAutoLineBreak = lineBreak; }
     // The label's text in typed form (line breaks as backslash + "n").
+    // Characters a theme file cannot hold are left out.
     QString showText() const;
     void setShowText(const QString &text);
     // Kept in the record only.

@@ -291,6 +291,32 @@ private slots:
         QCOMPARE(canvas->nextFreeNumber("GLOBAL_ID"), 2);
     }
 
+    // A record of an unknown kind and a font size over the limit are told on
+    // opening; a record without a name gets its kind's default name; texts
+    // of white space alone read back as written.
+    void openingSaysWhatChanges()
+    {
+        QString unnamed = textXml(2, 10, 90, "C");
+        unnamed.replace("objectName=\"StaticText 2\"", "objectName=\"\"");
+        QString unknown = textXml(3, 10, 120, "D");
+        unknown.replace("type=\"2\"", "type=\"9\"");
+        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ff102030"), textXml(0, 10, 10, "  ", testFamily, 5000),
+                                   dateTimeXml(1, 10, 50, " "), unnamed, unknown}));
+        ScriptedDialogs dialogs;
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().informativeText,
+                 QString("The font size 5000 of \"StaticText 0\" is not between 1 and 1000 points; it is changed.\n"
+                         "This theme holds 1 elements that this version cannot show; saving will not keep them."));
+        const QList<QWidget *> elements = elementsOf(designer.designCanvas());
+        QCOMPARE(elements.size(), 3);
+        QCOMPARE(elements.at(0)->property("showText").toString(), QString("  "));
+        QCOMPARE(elements.at(0)->font().pointSize(), 1000);
+        QCOMPARE(elements.at(1)->property("dateTimeFormat").toString(), QString(" "));
+        QCOMPARE(elements.at(2)->objectName(), QString("StaticText 1"));
+    }
+
     // Edits in the property pane and in the stacking each mark the theme;
     // elements are saved in stacking order.
     void editsAreMarkedAndSaved()

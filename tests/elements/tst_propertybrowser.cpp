@@ -7,6 +7,7 @@
 #include "sensorcatalogue.h"
 #include "settingsstore.h"
 #include "testcanvas.h"
+#include "themerecord.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -78,6 +79,49 @@ private slots:
         // a name the widget does not declare adds no row, whatever its type
         QVERIFY(!browser.addTypedProperty(nullptr, text, QVariant::String, "noSuchProperty", "Missing"));
         QVERIFY(browser.properties().isEmpty());
+    }
+
+    void refusedInput_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("vertical tab in a text") << "StaticText" << "Show Text" << "showText" << "a\vb" << "ab";
+        QTest::newRow("control character in a format") << "DateTime" << "Format" << "dateTimeFormat"
+                                                         << "hh\x1b:nn" << "hh:nn";
+        QTest::newRow("plain text") << "StaticText" << "Show Text" << "showText" << "a b" << "a b";
+    }
+
+    // What a theme file cannot hold is left out where it is typed, with a word.
+    void refusedInput()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, row);
+        QFETCH(QString, property);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        TestCanvas canvas;
+        PropertyBrowser browser;
+        QWidget *element = createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr);
+        browser.slotShowProperty(element);
+        QSignalSpy notices(&browser, &PropertyBrowser::emitSetStatusBar);
+        rowOf(browser, row)->setValue(typed);
+        QCOMPARE(element->property(property.toUtf8()).toString(), kept);
+        QCOMPARE(notices.count(), typed == kept ? 0 : 1);
+    }
+
+    // The pane offers only the font sizes the build takes.
+    void fontSizeWithinTheBuildsLimit()
+    {
+        TestCanvas canvas;
+        PropertyBrowser browser;
+        QWidget *text = createWidgetByName("StaticText", &canvas, QPoint(), &canvas, nullptr);
+        browser.slotShowProperty(text);
+        auto *pointSize = static_cast<QtVariantProperty *>(rowOf(browser, "Font")->subProperties().at(1));
+        pointSize->setValue(5000);
+        QCOMPARE(text->font().pointSize(), ThemeRecord::maxFontPointSize);
     }
 
     // Edits whose writers re-select the bar rebuild the page while the edit runs;
