@@ -1,0 +1,144 @@
+#include "themecipher.h"
+#include "themefile.h"
+#include "themerecord.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QByteArray canvas = "<widgetParent objectName=\"background\" type=\"1\"><geometry><x>0</x><y>0</y>"
+                          "<width>320</width><height>240</height></geometry></widgetParent>";
+
+QByteArray textRecord(const QByteArray &type, const QByteArray &name, int fontSize)
+{
+    return "<widget objectName=\"" + name + "\" type=\"" + type + "\"><font><fontSize>"
+        + QByteArray::number(fontSize) + "</fontSize></font></widget>";
+}
+
+// A theme of one static text holding text, in its record and in its name.
+QDomDocument textTheme(const QString &text)
+{
+    QDomDocument document;
+    QDomElement ui = document.createElement("ui");
+    document.appendChild(ui);
+    QDomElement canvasRecord = document.createElement("widgetParent");
+    canvasRecord.setAttribute("type", "1");
+    ui.appendChild(canvasRecord);
+    QDomElement widget = document.createElement("widget");
+    widget.setAttribute("objectName", text);
+    widget.setAttribute("type", "2");
+    ThemeRecord::appendText(document, widget, "text", text);
+    ui.appendChild(widget);
+    return document;
+}
+
+} // namespace
+
+class tst_ThemeFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void textsReopenAsSaved_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("reopened");
+        QTest::newRow("vertical tab") << "a\vb" << "ab";
+        QTest::newRow("NUL and unit separator") << QString("a") + QChar(0) + "b" + QChar(0x1F) << "ab";
+        QTest::newRow("U+FFFE and U+FFFF") << QString("a") + QChar(0xFFFE) + QChar(0xFFFF) << "a";
+        QTest::newRow("lone surrogates") << QString("a") + QChar(0xD800) + "b" + QChar(0xDC00) << "ab";
+        QTest::newRow("surrogate pair kept") << QString::fromUtf8("a😀") << QString::fromUtf8("a😀");
+        QTest::newRow("tab, line feed, carriage return kept") << "a\tb\nc\rd" << "a\tb\nc\rd";
+        QTest::newRow("one blank") << " " << " ";
+        QTest::newRow("blanks and a line break") << "  \n\t " << "  \n\t ";
+    }
+
+    // What is saved always opens again, with the same text, but for the
+    // characters XML cannot hold; white space alone is text like any other.
+    void textsReopenAsSaved()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, reopened);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.ui");
+        QVERIFY(ThemeFile::write(path, textTheme(text)));
+        QDomDocument document;
+        ThemeFile::ReadError error;
+        QVERIFY2(ThemeFile::read(path, document, &error), qPrintable(error.message()));
+        const QDomElement widget = document.documentElement().firstChildElement("widget");
+        QCOMPARE(ThemeRecord::childText(widget, "text"), reopened);
+        QCOMPARE(widget.attribute("objectName"), reopened);
+    }
+
+    void unusableFilesFailAlike_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // null: no file
+        QTest::addColumn<bool>("enciphered");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("reason");
+        using F = ThemeFile::Fault;
+        QTest::newRow("missing") << QByteArray() << true << int(F::Missing) << "it does not exist";
+        QTest::newRow("not enciphered") << "<ui>" + canvas + "</ui>" << false << int(F::NotATheme) << "no theme file";
+        QTest::newRow("empty") << QByteArray("") << true << int(F::NotATheme) << "no theme file";
+        QTest::newRow("not well-formed") << "<ui>" + canvas << true << int(F::NotWellFormed) << "not well-formed";
+        QTest::newRow("nested 100000 levels") << QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000)
+                                              << true << int(F::TooDeep) << "deeper than 64";
+        QTest::newRow("no canvas") << QByteArray("<ui><widgetParent type=\"2\"/></ui>") << true << int(F::NoCanvas)
+                                   << "no background";
+        QTest::newRow("canvas 170000 wide") << "<ui>" + QByteArray(canvas).replace("320", "170000") + "</ui>" << true
+                                            << int(F::CanvasTooLarge) << "170000 x 240 is larger than 4096 x 4096";
+        QTest::newRow("canvas 4096 square") << "<ui>" + QByteArray(canvas).replace("320", "4096").replace("240", "4096")
+                + "</ui>" << true << int(F::None) << "";
+    }
+
+    void unusableFilesFailAlike()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, enciphered);
+        QFETCH(int, fault);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("t.ui");
+        QByteArray bytes = content;
+        if (!enciphered)
+            cipherData(bytes); // written as it stands
+        if (!content.isNull())
+            QVERIFY(writeCipherFile(path, bytes));
+        QDomDocument document;
+        ThemeFile::ReadError error;
+        QCOMPARE(ThemeFile::read(path, document, &error), fault == int(ThemeFile::Fault::None));
+        QCOMPARE(int(error.fault), fault);
+        if (fault == int(ThemeFile::Fault::None))
+            return;
+        QVERIFY(document.isNull());
+        QVERIFY2(error.message().startsWith("The theme file " + path + " cannot be opened: "), qPrintable(error.message()));
+        QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
+    }
+
+    void openingChanges_data()
+    {
+        QTest::addColumn<QByteArray>("records");
+        QTest::addColumn<QStringList>("changes");
+        QTest::newRow("as stored") << textRecord("2", "T", 1000) + textRecord("5", "N", 1) << QStringList();
+        QTest::newRow("font size 5000")
+            << textRecord("6", "Clock", 5000)
+            << QStringList{"The font size 5000 of \"Clock\" is not between 1 and 1000 points; it is changed."};
+        QTest::newRow("unknown kinds")
+            << textRecord("9", "A", 12) + textRecord("1", "B", 12) + textRecord("2", "C", 12)
+            << QStringList{"This theme holds 2 elements that this version cannot show; saving will not keep them."};
+    }
+
+    // What opening in the designer will change is said, not done silently.
+    void openingChanges()
+    {
+        QFETCH(QByteArray, records);
+        QFETCH(QStringList, changes);
+        QDomDocument document;
+        QVERIFY(ThemeFile::parse("<ui>" + canvas + records + "</ui>", document));
+        QCOMPARE(ThemeFile::openingChanges(document), changes);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_ThemeFile)
+#include "tst_themefile.moc"
