@@ -48,7 +48,7 @@ struct Record
 {
     int kind = 0;
     QString name;
-    QRect geometry;
+    int x = 0, y = 0, width = 0, height = 0; // as drawn: a QRect of them may overflow
     QString text;
     QString family;
     int pointSize = 1;
@@ -65,7 +65,10 @@ Record drawRecord(Draw &draw)
     Record record;
     record.kind = draw.byte() % 8;
     record.name = draw.text();
-    record.geometry = QRect(draw.number(), draw.number(), draw.number(), draw.number());
+    record.x = draw.number();
+    record.y = draw.number();
+    record.width = draw.number();
+    record.height = draw.number();
     record.text = draw.text();
     record.family = draw.text();
     record.pointSize = 1 + int(draw.word() % 20000); // QFont takes no size below 1
@@ -90,10 +93,10 @@ void appendRecord(QDomDocument &document, QDomElement &ui, const Record &record)
     widget.setAttribute(QStringLiteral("type"), QString::number(record.kind));
     ui.appendChild(widget);
     QDomElement geometry = document.createElement(QStringLiteral("geometry"));
-    appendNumber(document, geometry, QStringLiteral("x"), record.geometry.x());
-    appendNumber(document, geometry, QStringLiteral("y"), record.geometry.y());
-    appendNumber(document, geometry, QStringLiteral("width"), record.geometry.width());
-    appendNumber(document, geometry, QStringLiteral("height"), record.geometry.height());
+    appendNumber(document, geometry, QStringLiteral("x"), record.x);
+    appendNumber(document, geometry, QStringLiteral("y"), record.y);
+    appendNumber(document, geometry, QStringLiteral("width"), record.width);
+    appendNumber(document, geometry, QStringLiteral("height"), record.height);
     widget.appendChild(geometry);
     QFont font;
     font.setFamily(record.family);
@@ -123,10 +126,10 @@ void checkRecord(const QDomElement &widget, const Record &record)
     FUZZ_CHECK(widget.attribute(QStringLiteral("objectName")) == kept(record.name));
     FUZZ_CHECK(toInt(widget.attribute(QStringLiteral("type"))) == record.kind);
     const QRect geometry = geometryOf(widget.lastChildElement(QStringLiteral("geometry")));
-    FUZZ_CHECK(geometry.x() == qBound(-maxExtent, record.geometry.x(), maxExtent));
-    FUZZ_CHECK(geometry.y() == qBound(-maxExtent, record.geometry.y(), maxExtent));
-    FUZZ_CHECK(geometry.width() == qBound(0, record.geometry.width(), maxExtent));
-    FUZZ_CHECK(geometry.height() == qBound(0, record.geometry.height(), maxExtent));
+    FUZZ_CHECK(geometry.x() == qBound(-maxExtent, record.x, maxExtent));
+    FUZZ_CHECK(geometry.y() == qBound(-maxExtent, record.y, maxExtent));
+    FUZZ_CHECK(geometry.width() == qBound(0, record.width, maxExtent));
+    FUZZ_CHECK(geometry.height() == qBound(0, record.height, maxExtent));
     const FontFields font = readFont(widget.lastChildElement(QStringLiteral("font")));
     FUZZ_CHECK(font.hasText && font.text == kept(record.text));
     FUZZ_CHECK(font.hasFamily && font.family == kept(record.family));
