@@ -3,10 +3,12 @@
 #include "canvas.h"
 #include "standarddialogs.h"
 #include "designerlogging.h"
+#include "elementkinds.h"
 #include "elementregistry.h"
 #include "elementsupport.h"
 #include "grid.h"
 #include "propertybrowser.h"
+#include "themebuild.h"
 #include "themecipher.h"
 #include "themefile.h"
 #include "themeloader.h"
@@ -108,6 +110,7 @@ Designer::Designer(QWidget *parent)
     connect(propertyBrowser, &PropertyBrowser::emitSetStatusBar, this,
             &Designer::emitSetStatusBar);
     connect(canvas, &Canvas::emitSetStatusBar, this, &Designer::emitSetStatusBar);
+    connect(propertyBrowser, &PropertyBrowser::emitPropertyChange, this, &Designer::checkShownText);
 
     resize(850, 600);
     // A child of the designer, so it can never fire into a designer that is gone.
@@ -127,6 +130,17 @@ Designer::~Designer()
     propertyBrowser->disconnect(this);
     propertyBrowser->disconnect(canvas);
     widgetBox->disconnect(this);
+}
+
+void Designer::checkShownText()
+{
+    QWidget *shown = propertyBrowser->shownWidget();
+    if (!shown || widgetPropertyValue(shown, QStringLiteral("widgetType")).toInt() != TextKind)
+        return;
+    // Said while the text is edited, not first when the theme is built.
+    if (!textFitsDisplay(shown->font(), widgetPropertyValue(shown, QStringLiteral("showText")).toString()))
+        emit emitSetStatusBar(tr("The text is too large for the display; the theme cannot be built with it."),
+                              statusMessageMs);
 }
 
 void Designer::slotNeedSave()

@@ -109,6 +109,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Warns when the static text shown in the pane is too large to build.
+    void checkShownText();
     void markSaved();
     void resetModified(const QString &shownName);
     QByteArray themeDocument() const;

@@ -366,6 +366,11 @@ bool writeThemeImage(const QString &themeFilePath, const QString &imageFile,
     return false;
 }
 
+bool textFitsDisplay(const QFont &font, const QString &text)
+{
+    return text.isEmpty() || fitsRecord(renderTextGray(font, text));
+}
+
 QString themeImageFile()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/img.dat");

@@ -2,6 +2,7 @@
 #define CORVANE_THEMEBUILD_H
 
 #include <QByteArray>
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,10 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection);
 bool writeThemeImage(const QString &themeFilePath, const QString &imageFile,
                      int displayDirection, QString *error = nullptr,
                      QStringList *missingPictures = nullptr);
+
+// True when text in font renders within what a device record can describe;
+// the build refuses a static text that does not. An empty text fits.
+bool textFitsDisplay(const QFont &font, const QString &text);
 
 // The image file the program downloads: "img.dat" in the program's folder.
 QString themeImageFile();

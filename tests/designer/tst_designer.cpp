@@ -317,6 +317,22 @@ private slots:
         QCOMPARE(elements.at(2)->objectName(), QString("StaticText 1"));
     }
 
+    // A static text too large to build is told as it is typed.
+    void textTooLargeIsToldWhenSet()
+    {
+        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ff102030"), textXml(0, 10, 10, "W", testFamily, 1000)}));
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        QWidget *text = elementsOf(designer.designCanvas()).constFirst();
+        designer.designCanvas()->announceSelectedWidget(text);
+        QSignalSpy told(&designer, &Designer::emitSetStatusBar);
+        elementfixture::rowOf(*designer.propertyPane(), "Show Text")->setValue(QString(40, 'W'));
+        QCOMPARE(told.count(), 1);
+        QVERIFY(told.first().first().toString().contains("too large for the display"));
+        elementfixture::rowOf(*designer.propertyPane(), "Show Text")->setValue(QString("WW"));
+        QCOMPARE(told.count(), 1);
+    }
+
     // Edits in the property pane and in the stacking each mark the theme;
     // elements are saved in stacking order.
     void editsAreMarkedAndSaved()
