@@ -159,19 +159,13 @@ void Canvas::loadXml(const QDomNode &node)
         } else if (tag == QLatin1String("imageDelay")) {
             m_imageDelay = toUnsigned(child.text());
         } else if (tag == QLatin1String("geometry")) {
-            QRect rect;
-            for (QDomElement part = child.firstChildElement(); !part.isNull();
-                 part = part.nextSiblingElement()) {
-                const QString name = part.tagName();
-                if (name == QLatin1String("x"))
-                    rect.moveLeft(loadedOffset);
-                else if (name == QLatin1String("y"))
-                    rect.moveTop(loadedOffset);
-                else if (name == QLatin1String("width"))
-                    rect.setWidth(qBound(0, toInt(part.text()), QWIDGETSIZE_MAX));
-                else if (name == QLatin1String("height"))
-                    rect.setHeight(qBound(0, toInt(part.text()), QWIDGETSIZE_MAX));
-            }
+            // Only the size is taken: the canvas stands where the designer puts it.
+            const QRect stored = geometryOf(child);
+            QRect rect(0, 0, stored.width(), stored.height());
+            if (!child.lastChildElement(QStringLiteral("x")).isNull())
+                rect.moveLeft(loadedOffset);
+            if (!child.lastChildElement(QStringLiteral("y")).isNull())
+                rect.moveTop(loadedOffset);
             setGeometry(rect);
         }
     }

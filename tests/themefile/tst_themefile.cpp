@@ -7,8 +7,11 @@
 
 namespace {
 
-const QByteArray canvas = "<widgetParent objectName=\"background\" type=\"1\"><geometry><x>0</x><y>0</y>"
-                          "<width>320</width><height>240</height></geometry></widgetParent>";
+QByteArray canvas()
+{
+    return "<widgetParent objectName=\"background\" type=\"1\"><geometry><x>0</x><y>0</y>"
+           "<width>320</width><height>240</height></geometry></widgetParent>";
+}
 
 QByteArray textRecord(const QByteArray &type, const QByteArray &name, int fontSize)
 {
@@ -79,16 +82,16 @@ private slots:
         QTest::addColumn<QString>("reason");
         using F = ThemeFile::Fault;
         QTest::newRow("missing") << QByteArray() << true << int(F::Missing) << "it does not exist";
-        QTest::newRow("not enciphered") << "<ui>" + canvas + "</ui>" << false << int(F::NotATheme) << "no theme file";
+        QTest::newRow("not enciphered") << "<ui>" + canvas() + "</ui>" << false << int(F::NotATheme) << "no theme file";
         QTest::newRow("empty") << QByteArray("") << true << int(F::NotATheme) << "no theme file";
-        QTest::newRow("not well-formed") << "<ui>" + canvas << true << int(F::NotWellFormed) << "not well-formed";
+        QTest::newRow("not well-formed") << "<ui>" + canvas() << true << int(F::NotWellFormed) << "not well-formed";
         QTest::newRow("nested 100000 levels") << QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000)
                                               << true << int(F::TooDeep) << "deeper than 64";
         QTest::newRow("no canvas") << QByteArray("<ui><widgetParent type=\"2\"/></ui>") << true << int(F::NoCanvas)
                                    << "no background";
-        QTest::newRow("canvas 170000 wide") << "<ui>" + QByteArray(canvas).replace("320", "170000") + "</ui>" << true
+        QTest::newRow("canvas 170000 wide") << "<ui>" + canvas().replace("320", "170000") + "</ui>" << true
                                             << int(F::CanvasTooLarge) << "170000 x 240 is larger than 4096 x 4096";
-        QTest::newRow("canvas 4096 square") << "<ui>" + QByteArray(canvas).replace("320", "4096").replace("240", "4096")
+        QTest::newRow("canvas 4096 square") << "<ui>" + canvas().replace("320", "4096").replace("240", "4096")
                 + "</ui>" << true << int(F::None) << "";
     }
 
@@ -135,7 +138,7 @@ private slots:
         QFETCH(QByteArray, records);
         QFETCH(QStringList, changes);
         QDomDocument document;
-        QVERIFY(ThemeFile::parse("<ui>" + canvas + records + "</ui>", document));
+        QVERIFY(ThemeFile::parse("<ui>" + canvas() + records + "</ui>", document));
         QCOMPARE(ThemeFile::openingChanges(document), changes);
     }
 };
