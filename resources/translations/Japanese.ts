@@ -153,6 +153,10 @@
         <source>A backup newer than the theme file exists.</source>
         <translation>テーマファイルより新しいバックアップがあります。</translation>
     </message>
+    <message>
+        <source>The text is too large for the display; the theme cannot be built with it.</source>
+        <translation>テキストがディスプレイに対して大きすぎるため、テーマをビルドできません。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -555,6 +559,13 @@
     <message>
         <source>built without the missing pictures: %1</source>
         <translation>画像なしでビルドしました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyBrowser</name>
+    <message>
+        <source>Characters that a theme cannot hold were left out.</source>
+        <translation>テーマに保存できない文字を省きました。</translation>
     </message>
 </context>
 <context>

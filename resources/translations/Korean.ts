@@ -153,6 +153,10 @@
         <source>A backup newer than the theme file exists.</source>
         <translation>테마 파일보다 최신 백업이 있습니다.</translation>
     </message>
+    <message>
+        <source>The text is too large for the display; the theme cannot be built with it.</source>
+        <translation>텍스트가 디스플레이에 비해 너무 커서 테마를 빌드할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -555,6 +559,13 @@
     <message>
         <source>built without the missing pictures: %1</source>
         <translation>그림 없이 빌드됨: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyBrowser</name>
+    <message>
+        <source>Characters that a theme cannot hold were left out.</source>
+        <translation>테마에 저장할 수 없는 문자를 뺐습니다.</translation>
     </message>
 </context>
 <context>

@@ -153,6 +153,10 @@
         <source>A backup newer than the theme file exists.</source>
         <translation>存在比主题文件更新的备份。</translation>
     </message>
+    <message>
+        <source>The text is too large for the display; the theme cannot be built with it.</source>
+        <translation>文字对显示屏来说太大，无法用它生成主题。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -555,6 +559,13 @@
     <message>
         <source>built without the missing pictures: %1</source>
         <translation>已生成，缺少图片：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyBrowser</name>
+    <message>
+        <source>Characters that a theme cannot hold were left out.</source>
+        <translation>已省略主题无法保存的字符。</translation>
     </message>
 </context>
 <context>

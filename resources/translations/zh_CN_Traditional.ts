@@ -153,6 +153,10 @@
         <source>A backup newer than the theme file exists.</source>
         <translation>存在比主題檔案更新的備份。</translation>
     </message>
+    <message>
+        <source>The text is too large for the display; the theme cannot be built with it.</source>
+        <translation>文字對顯示器來說太大，無法用它建置主題。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -555,6 +559,13 @@
     <message>
         <source>built without the missing pictures: %1</source>
         <translation>已產生，缺少圖片：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PropertyBrowser</name>
+    <message>
+        <source>Characters that a theme cannot hold were left out.</source>
+        <translation>已省略主題無法儲存的字元。</translation>
     </message>
 </context>
 <context>
