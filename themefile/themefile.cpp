@@ -99,6 +99,23 @@ QDomElement ThemeFile::canvasRecord(const QDomDocument &document)
 QStringList ThemeFile::openingChanges(const QDomDocument &document)
 {
     QStringList changes;
+    // A stored number the designer takes as another value: out of range, or
+    // no number at all.
+    const auto numberChange = [&changes](const QDomElement &record, const QDomElement &field, int opened) {
+        const QString stored = field.text().trimmed();
+        bool isNumber = false;
+        const qlonglong value = stored.toLongLong(&isNumber);
+        if (field.isNull() || (isNumber && value == opened))
+            return;
+        changes << tr("The %1 \"%2\" of \"%3\" is changed to %4.")
+                       .arg(field.tagName(), stored, record.attribute(QStringLiteral("objectName")))
+                       .arg(opened);
+    };
+    const auto delayChange = [&numberChange](const QDomElement &record) {
+        const QDomElement delay = record.lastChildElement(QStringLiteral("imageDelay"));
+        numberChange(record, delay, ThemeRecord::toUnsigned(delay.text()));
+    };
+    delayChange(canvasRecord(document));
     int unknown = 0;
     for (QDomElement record = document.documentElement().firstChildElement(QStringLiteral("widget"));
          !record.isNull(); record = record.nextSiblingElement(QStringLiteral("widget"))) {
@@ -106,6 +123,13 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document)
             ++unknown;
             continue;
         }
+        const QDomElement geometry = record.lastChildElement(QStringLiteral("geometry"));
+        const QRect opened = ThemeRecord::geometryOf(geometry);
+        numberChange(record, geometry.lastChildElement(QStringLiteral("x")), opened.x());
+        numberChange(record, geometry.lastChildElement(QStringLiteral("y")), opened.y());
+        numberChange(record, geometry.lastChildElement(QStringLiteral("width")), opened.width());
+        numberChange(record, geometry.lastChildElement(QStringLiteral("height")), opened.height());
+        delayChange(record);
         const ThemeRecord::FontFields font =
             ThemeRecord::readFont(record.lastChildElement(QStringLiteral("font")));
         if (font.hasSize && !ThemeRecord::isHeldFontSize(font.pointSize)) {

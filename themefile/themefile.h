@@ -63,8 +63,9 @@ public:
 
     // What opening the document in the designer changes or leaves out,
     // one line each: element records of kinds this version does not know,
-    // and values outside what a record may hold. Empty when the theme opens
-    // as it is stored.
+    // font sizes, positions, sizes and picture delays outside what a record
+    // may hold or not numbers at all. Empty when the theme opens as it is
+    // stored.
     static QStringList openingChanges(const QDomDocument &document);
 };
 

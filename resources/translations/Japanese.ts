@@ -1188,6 +1188,10 @@
         <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
         <translation>このテーマには、このバージョンで表示できない要素が %1 個あります。保存すると失われます。</translation>
     </message>
+    <message>
+        <source>The %1 &quot;%2&quot; of &quot;%3&quot; is changed to %4.</source>
+        <translation>&quot;%3&quot; の %1 &quot;%2&quot; は %4 に変更されました。</translation>
+    </message>
 </context>
 <context>
     <name>ThemeFolder</name>

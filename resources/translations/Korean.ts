@@ -1188,6 +1188,10 @@
         <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
         <translation>이 테마에는 이 버전에서 표시할 수 없는 요소가 %1개 있습니다. 저장하면 유지되지 않습니다.</translation>
     </message>
+    <message>
+        <source>The %1 &quot;%2&quot; of &quot;%3&quot; is changed to %4.</source>
+        <translation>&quot;%3&quot;의 %1 &quot;%2&quot;이(가) %4(으)로 변경되었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ThemeFolder</name>

@@ -1188,6 +1188,10 @@
         <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
         <translation>此主题包含 %1 个本版本无法显示的元素；保存时不会保留它们。</translation>
     </message>
+    <message>
+        <source>The %1 &quot;%2&quot; of &quot;%3&quot; is changed to %4.</source>
+        <translation>&quot;%3&quot; 的 %1 &quot;%2&quot; 已更改为 %4。</translation>
+    </message>
 </context>
 <context>
     <name>ThemeFolder</name>

@@ -127,6 +127,12 @@ private slots:
         QTest::newRow("font size 5000")
             << textRecord("6", "Clock", 5000)
             << QStringList{"The font size 5000 of \"Clock\" is not between 1 and 1000 points; it is changed."};
+        QTest::newRow("numbers out of range or no number")
+            << QByteArray("<widget objectName=\"P\" type=\"4\"><geometry><x>-99999999999</x><y>7</y><width>w</width>"
+                          "</geometry><imageDelay>-5</imageDelay></widget>")
+            << QStringList{"The x \"-99999999999\" of \"P\" is changed to -16777215.",
+                           "The width \"w\" of \"P\" is changed to 0.",
+                           "The imageDelay \"-5\" of \"P\" is changed to 0."};
         QTest::newRow("unknown kinds")
             << textRecord("9", "A", 12) + textRecord("1", "B", 12) + textRecord("2", "C", 12)
             << QStringList{"This theme holds 2 elements that this version cannot show; saving will not keep them."};
