@@ -8,7 +8,7 @@ lupdate=$(command -v lupdate || echo /usr/lib/qt5/bin/lupdate)
 cd "$root"
 
 folders=()
-for f in app settings device sensors themefile themebuild elements designer propertybrowser; do
+for f in app settings device sensors themefile themebuild elements designer propertybrowser widgets; do
   [ -d "$f" ] && folders+=("$f")
 done
 ts_files=(resources/translations/zh_CN.ts resources/translations/zh_CN_Traditional.ts

@@ -9,6 +9,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <cstring>
 #include <iterator>
 
@@ -34,10 +35,30 @@ const struct
     {"Disk Load", "%"},
 };
 
+// Names and units become menu entries and are stored in theme files, where
+// control characters and the two non-characters U+FFFE and U+FFFF cannot
+// stand: a theme bound to such a name would never find it again. Dropping
+// them here keeps the name the program shows and the name a theme stores the
+// same.
+bool isUnwantedInName(QChar c)
+{
+    const ushort code = c.unicode();
+    return code < 0x20 || code == 0xFFFE || code == 0xFFFF;
+}
+
 template<std::size_t N>
 QString fieldText(const char (&field)[N])
 {
-    return QString::fromUtf8(field, int(SensorReadingText::length(field)));
+    QString text = QString::fromUtf8(field, int(SensorReadingText::length(field)));
+    if (std::none_of(text.cbegin(), text.cend(), isUnwantedInName))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : qAsConst(text)) {
+        if (!isUnwantedInName(c))
+            kept.append(c);
+    }
+    return kept;
 }
 
 template<std::size_t N>

@@ -133,6 +133,14 @@ private slots:
         record.value = 2.0;
         hub.mergeSensorRecord(record);
         QCOMPARE(listed(), QStringList{QString(256, 'S') + "|" + QString(128, 'R') + "|2|" + QString(32, 'U')});
+
+        // Control characters and U+FFFF cannot be stored in a theme: a name
+        // shows, and merges, without them.
+        allSensorItems.clear();
+        const auto odd = FakeSensorLibrary::record("nct\x0b" "6798\t", "Fan\x01 2\xef\xbf\xbf", 10, 0, 3, 5, "R\x7fPM");
+        hub.appendSensorRecord(odd);
+        hub.mergeSensorRecord(odd);
+        QCOMPARE(listed(), QStringList{QStringLiteral("nct6798|Fan 2|5|R\x7fPM")});
     }
 
     void pollUpdatesOnlyTheFirstOfEqualItems()
