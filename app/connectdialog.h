@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_CONNECTDIALOG_H
+#define CORVANE_CONNECTDIALOG_H
 
 // The settings dialog: interface language, auto run, brightness,
 // backlight-off time, display direction and the default network, GPU and
@@ -64,3 +65,5 @@ private:
     Ui::ConnectDialog *ui;
     QPoint dragOrigin;
 };
+
+#endif

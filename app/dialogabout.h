@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_DIALOGABOUT_H
+#define CORVANE_DIALOGABOUT_H
 
 // The about dialog: asks the device for its model ("Connect"), shows the
 // answer, lets the user pick a firmware file ("update.bin") and hands its
@@ -58,3 +59,5 @@ private:
     QTimer *connectBtnTimer;
     QPoint dragOrigin;
 };
+
+#endif

@@ -1,5 +1,5 @@
-#ifndef DEADLINE_H
-#define DEADLINE_H
+#ifndef CORVANE_DEADLINE_H
+#define CORVANE_DEADLINE_H
 
 #include <QtGlobal>
 
@@ -30,4 +30,4 @@ private:
     qint64 expiryNs = 0;
 };
 
-#endif // DEADLINE_H
+#endif

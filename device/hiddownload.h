@@ -1,5 +1,5 @@
-#ifndef HIDDOWNLOAD_H
-#define HIDDOWNLOAD_H
+#ifndef CORVANE_HIDDOWNLOAD_H
+#define CORVANE_HIDDOWNLOAD_H
 
 #include "deadline.h"
 #include "hidreports.h"
@@ -101,4 +101,4 @@ private:
     QMutex senderLock;
 };
 
-#endif // HIDDOWNLOAD_H
+#endif

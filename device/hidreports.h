@@ -1,5 +1,5 @@
-#ifndef HIDREPORTS_H
-#define HIDREPORTS_H
+#ifndef CORVANE_HIDREPORTS_H
+#define CORVANE_HIDREPORTS_H
 
 // hidapi's opaque handle. Only the device library's sources include hidapi's
 // header; its users pass the handle around without it.
@@ -25,4 +25,4 @@ bool write(hid_device *handle, const char *data, int length);
 
 } // namespace HidReports
 
-#endif // HIDREPORTS_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef HIDUSB_H
-#define HIDUSB_H
+#ifndef CORVANE_HIDUSB_H
+#define CORVANE_HIDUSB_H
 
 #include "hidreports.h"
 
@@ -44,4 +44,4 @@ private:
     hid_device *handle = nullptr;
 };
 
-#endif // HIDUSB_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef PROTOCOL_H
-#define PROTOCOL_H
+#ifndef CORVANE_PROTOCOL_H
+#define CORVANE_PROTOCOL_H
 
 #include <QByteArray>
 #include <QMutex>
@@ -53,4 +53,4 @@ private:
     QMutex pendingLock; // guards pending between setData and the loop
 };
 
-#endif // PROTOCOL_H
+#endif

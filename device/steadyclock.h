@@ -1,5 +1,5 @@
-#ifndef STEADYCLOCK_H
-#define STEADYCLOCK_H
+#ifndef CORVANE_STEADYCLOCK_H
+#define CORVANE_STEADYCLOCK_H
 
 #include <QtGlobal>
 
@@ -39,4 +39,4 @@ private:
     SteadyClock() = delete;
 };
 
-#endif // STEADYCLOCK_H
+#endif

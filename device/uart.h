@@ -1,5 +1,5 @@
-#ifndef UART_H
-#define UART_H
+#ifndef CORVANE_UART_H
+#define CORVANE_UART_H
 
 #include <QByteArray>
 #include <QObject>
@@ -37,4 +37,4 @@ private:
     QSerialPort *port;
 };
 
-#endif // UART_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef YMODEMBLOCKS_H
-#define YMODEMBLOCKS_H
+#ifndef CORVANE_YMODEMBLOCKS_H
+#define CORVANE_YMODEMBLOCKS_H
 
 #include <QByteArray>
 #include <QString>
@@ -40,4 +40,4 @@ QByteArray closingBlock();
 
 } // namespace YmodemBlocks
 
-#endif // YMODEMBLOCKS_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTABSTRACTEDITORFACTORY_H
-#define QTABSTRACTEDITORFACTORY_H
+#ifndef CORVANE_QTABSTRACTEDITORFACTORY_H
+#define CORVANE_QTABSTRACTEDITORFACTORY_H
 
 #include "qtabstracteditorfactorybase.h"
 #include "qtabstractpropertymanager.h"
@@ -80,4 +80,4 @@ private:
     QHash<const QObject *, Manager *> m_managers;
 };
 
-#endif // QTABSTRACTEDITORFACTORY_H
+#endif

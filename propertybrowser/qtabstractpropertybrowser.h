@@ -1,5 +1,5 @@
-#ifndef QTABSTRACTPROPERTYBROWSER_H
-#define QTABSTRACTPROPERTYBROWSER_H
+#ifndef CORVANE_QTABSTRACTPROPERTYBROWSER_H
+#define CORVANE_QTABSTRACTPROPERTYBROWSER_H
 
 #include <QList>
 #include <QWidget>
@@ -69,4 +69,4 @@ private:
     QScopedPointer<QtAbstractPropertyBrowserPrivate> d_ptr;
 };
 
-#endif // QTABSTRACTPROPERTYBROWSER_H
+#endif

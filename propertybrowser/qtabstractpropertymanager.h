@@ -1,5 +1,5 @@
-#ifndef QTABSTRACTPROPERTYMANAGER_H
-#define QTABSTRACTPROPERTYMANAGER_H
+#ifndef CORVANE_QTABSTRACTPROPERTYMANAGER_H
+#define CORVANE_QTABSTRACTPROPERTYMANAGER_H
 
 #include <QIcon>
 #include <QObject>
@@ -75,4 +75,4 @@ private:
     QScopedPointer<QtAbstractPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTABSTRACTPROPERTYMANAGER_H
+#endif

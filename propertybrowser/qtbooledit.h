@@ -1,5 +1,5 @@
-#ifndef QTBOOLEDIT_H
-#define QTBOOLEDIT_H
+#ifndef CORVANE_QTBOOLEDIT_H
+#define CORVANE_QTBOOLEDIT_H
 
 #include <QWidget>
 
@@ -28,4 +28,4 @@ private:
     QCheckBox *m_checkBox;
 };
 
-#endif // QTBOOLEDIT_H
+#endif

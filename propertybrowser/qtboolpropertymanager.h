@@ -1,5 +1,5 @@
-#ifndef QTBOOLPROPERTYMANAGER_H
-#define QTBOOLPROPERTYMANAGER_H
+#ifndef CORVANE_QTBOOLPROPERTYMANAGER_H
+#define CORVANE_QTBOOLPROPERTYMANAGER_H
 
 #include <QScopedPointer>
 
@@ -39,4 +39,4 @@ private:
     QScopedPointer<QtBoolPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTBOOLPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTBROWSERITEM_H
-#define QTBROWSERITEM_H
+#ifndef CORVANE_QTBROWSERITEM_H
+#define CORVANE_QTBROWSERITEM_H
 
 #include <QList>
 #include <QScopedPointer>
@@ -27,4 +27,4 @@ private:
     QScopedPointer<QtBrowserItemPrivate> d_ptr;
 };
 
-#endif // QTBROWSERITEM_H
+#endif

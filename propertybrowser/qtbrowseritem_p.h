@@ -1,5 +1,5 @@
-#ifndef QTBROWSERITEM_P_H
-#define QTBROWSERITEM_P_H
+#ifndef CORVANE_QTBROWSERITEM_P_H
+#define CORVANE_QTBROWSERITEM_P_H
 
 #include <QList>
 
@@ -23,4 +23,4 @@ public:
     QList<QtBrowserItem *> children;
 };
 
-#endif // QTBROWSERITEM_P_H
+#endif

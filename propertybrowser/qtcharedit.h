@@ -1,5 +1,5 @@
-#ifndef QTCHAREDIT_H
-#define QTCHAREDIT_H
+#ifndef CORVANE_QTCHAREDIT_H
+#define CORVANE_QTCHAREDIT_H
 
 #include <QChar>
 #include <QWidget>
@@ -42,4 +42,4 @@ private:
     QLineEdit *m_lineEdit;
 };
 
-#endif // QTCHAREDIT_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTCHAREDITORFACTORY_H
-#define QTCHAREDITORFACTORY_H
+#ifndef CORVANE_QTCHAREDITORFACTORY_H
+#define CORVANE_QTCHAREDITORFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtcharpropertymanager.h"
@@ -35,4 +35,4 @@ private:
     QScopedPointer<QtCharEditorFactoryPrivate> d_ptr;
 };
 
-#endif // QTCHAREDITORFACTORY_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTCHARPROPERTYMANAGER_H
-#define QTCHARPROPERTYMANAGER_H
+#ifndef CORVANE_QTCHARPROPERTYMANAGER_H
+#define CORVANE_QTCHARPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -38,4 +38,4 @@ private:
     QScopedPointer<QtCharPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTCHARPROPERTYMANAGER_H
+#endif

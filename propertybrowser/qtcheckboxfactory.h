@@ -1,5 +1,5 @@
-#ifndef QTCHECKBOXFACTORY_H
-#define QTCHECKBOXFACTORY_H
+#ifndef CORVANE_QTCHECKBOXFACTORY_H
+#define CORVANE_QTCHECKBOXFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtboolpropertymanager.h"
@@ -34,4 +34,4 @@ private:
     QScopedPointer<QtCheckBoxFactoryPrivate> d_ptr;
 };
 
-#endif // QTCHECKBOXFACTORY_H
+#endif

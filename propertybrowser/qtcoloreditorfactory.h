@@ -1,5 +1,5 @@
-#ifndef QTCOLOREDITORFACTORY_H
-#define QTCOLOREDITORFACTORY_H
+#ifndef CORVANE_QTCOLOREDITORFACTORY_H
+#define CORVANE_QTCOLOREDITORFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtcolorpropertymanager.h"
@@ -35,4 +35,4 @@ private:
     QScopedPointer<QtColorEditorFactoryPrivate> d_ptr;
 };
 
-#endif // QTCOLOREDITORFACTORY_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTCOLOREDITWIDGET_H
-#define QTCOLOREDITWIDGET_H
+#ifndef CORVANE_QTCOLOREDITWIDGET_H
+#define CORVANE_QTCOLOREDITWIDGET_H
 
 #include <QColor>
 #include <QColorDialog>
@@ -49,4 +49,4 @@ private:
     QScopedPointer<QtPreviewButtonRow> m_row;
 };
 
-#endif // QTCOLOREDITWIDGET_H
+#endif

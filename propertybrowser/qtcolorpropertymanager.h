@@ -1,5 +1,5 @@
-#ifndef QTCOLORPROPERTYMANAGER_H
-#define QTCOLORPROPERTYMANAGER_H
+#ifndef CORVANE_QTCOLORPROPERTYMANAGER_H
+#define CORVANE_QTCOLORPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -47,4 +47,4 @@ private:
     QScopedPointer<QtColorPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTCOLORPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTCOMPOUNDPROPERTYSTORE_P_H
-#define QTCOMPOUNDPROPERTYSTORE_P_H
+#ifndef CORVANE_QTCOMPOUNDPROPERTYSTORE_P_H
+#define CORVANE_QTCOMPOUNDPROPERTYSTORE_P_H
 
 #include "qtabstractpropertymanager.h"
 #include "qtproperty.h"
@@ -179,4 +179,4 @@ private:
     QHash<const QtProperty *, int> m_syncing;
 };
 
-#endif // QTCOMPOUNDPROPERTYSTORE_P_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTCURSORDATABASE_H
-#define QTCURSORDATABASE_H
+#ifndef CORVANE_QTCURSORDATABASE_H
+#define CORVANE_QTCURSORDATABASE_H
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -40,4 +40,4 @@ private:
     QMap<Qt::CursorShape, int> m_cursorShapeToValue;
 };
 
-#endif // QTCURSORDATABASE_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTCURSOREDITORFACTORY_H
-#define QTCURSOREDITORFACTORY_H
+#ifndef CORVANE_QTCURSOREDITORFACTORY_H
+#define CORVANE_QTCURSOREDITORFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtcursorpropertymanager.h"
@@ -37,4 +37,4 @@ private:
     QScopedPointer<QtCursorEditorFactoryPrivate> d_ptr;
 };
 
-#endif // QTCURSOREDITORFACTORY_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTCURSORPROPERTYMANAGER_H
-#define QTCURSORPROPERTYMANAGER_H
+#ifndef CORVANE_QTCURSORPROPERTYMANAGER_H
+#define CORVANE_QTCURSORPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -39,4 +39,4 @@ private:
     QScopedPointer<QtCursorPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTCURSORPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTDATEEDITFACTORY_H
-#define QTDATEEDITFACTORY_H
+#ifndef CORVANE_QTDATEEDITFACTORY_H
+#define CORVANE_QTDATEEDITFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtdatepropertymanager.h"
@@ -36,4 +36,4 @@ private:
     QScopedPointer<QtDateEditFactoryPrivate> d_ptr;
 };
 
-#endif // QTDATEEDITFACTORY_H
+#endif

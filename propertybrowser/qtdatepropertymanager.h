@@ -1,5 +1,5 @@
-#ifndef QTDATEPROPERTYMANAGER_H
-#define QTDATEPROPERTYMANAGER_H
+#ifndef CORVANE_QTDATEPROPERTYMANAGER_H
+#define CORVANE_QTDATEPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -47,4 +47,4 @@ private:
     QScopedPointer<QtDatePropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTDATEPROPERTYMANAGER_H
+#endif

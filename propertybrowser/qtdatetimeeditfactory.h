@@ -1,5 +1,5 @@
-#ifndef QTDATETIMEEDITFACTORY_H
-#define QTDATETIMEEDITFACTORY_H
+#ifndef CORVANE_QTDATETIMEEDITFACTORY_H
+#define CORVANE_QTDATETIMEEDITFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtdatetimepropertymanager.h"
@@ -35,4 +35,4 @@ private:
     QScopedPointer<QtDateTimeEditFactoryPrivate> d_ptr;
 };
 
-#endif // QTDATETIMEEDITFACTORY_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTDATETIMEPROPERTYMANAGER_H
-#define QTDATETIMEPROPERTYMANAGER_H
+#ifndef CORVANE_QTDATETIMEPROPERTYMANAGER_H
+#define CORVANE_QTDATETIMEPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -39,4 +39,4 @@ private:
     QScopedPointer<QtDateTimePropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTDATETIMEPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTDIALOGHOOK_P_H
-#define QTDIALOGHOOK_P_H
+#ifndef CORVANE_QTDIALOGHOOK_P_H
+#define CORVANE_QTDIALOGHOOK_P_H
 
 #include <utility>
 
@@ -26,4 +26,4 @@ private:
     Hook m_current;
 };
 
-#endif // QTDIALOGHOOK_P_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTDOUBLEPROPERTYMANAGER_H
-#define QTDOUBLEPROPERTYMANAGER_H
+#ifndef CORVANE_QTDOUBLEPROPERTYMANAGER_H
+#define CORVANE_QTDOUBLEPROPERTYMANAGER_H
 
 #include <QScopedPointer>
 
@@ -54,4 +54,4 @@ private:
     QScopedPointer<QtDoublePropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTDOUBLEPROPERTYMANAGER_H
+#endif

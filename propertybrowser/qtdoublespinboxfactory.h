@@ -1,5 +1,5 @@
-#ifndef QTDOUBLESPINBOXFACTORY_H
-#define QTDOUBLESPINBOXFACTORY_H
+#ifndef CORVANE_QTDOUBLESPINBOXFACTORY_H
+#define CORVANE_QTDOUBLESPINBOXFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtdoublepropertymanager.h"
@@ -39,4 +39,4 @@ private:
     QScopedPointer<QtDoubleSpinBoxFactoryPrivate> d_ptr;
 };
 
-#endif // QTDOUBLESPINBOXFACTORY_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTEDITORFACTORYCORE_P_H
-#define QTEDITORFACTORYCORE_P_H
+#ifndef CORVANE_QTEDITORFACTORYCORE_P_H
+#define CORVANE_QTEDITORFACTORYCORE_P_H
 
 #include "qtabstractpropertymanager.h"
 #include "qteditorfactoryprivate_p.h"
@@ -178,4 +178,4 @@ private:
     QtPropertyDestructionWatch m_propertyWatch;
 };
 
-#endif // QTEDITORFACTORYCORE_P_H
+#endif

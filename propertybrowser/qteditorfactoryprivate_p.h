@@ -1,5 +1,5 @@
-#ifndef QTEDITORFACTORYPRIVATE_P_H
-#define QTEDITORFACTORYPRIVATE_P_H
+#ifndef CORVANE_QTEDITORFACTORYPRIVATE_P_H
+#define CORVANE_QTEDITORFACTORYPRIVATE_P_H
 
 #include <QList>
 #include <QHash>
@@ -70,4 +70,4 @@ public:
     QHash<const QObject *, EditorEntry> m_editorToProperty;
 };
 
-#endif // QTEDITORFACTORYPRIVATE_P_H
+#endif

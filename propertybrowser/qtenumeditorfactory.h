@@ -1,5 +1,5 @@
-#ifndef QTENUMEDITORFACTORY_H
-#define QTENUMEDITORFACTORY_H
+#ifndef CORVANE_QTENUMEDITORFACTORY_H
+#define CORVANE_QTENUMEDITORFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtenumpropertymanager.h"
@@ -36,4 +36,4 @@ private:
     QScopedPointer<QtEnumEditorFactoryPrivate> d_ptr;
 };
 
-#endif // QTENUMEDITORFACTORY_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTENUMPROPERTYMANAGER_H
-#define QTENUMPROPERTYMANAGER_H
+#ifndef CORVANE_QTENUMPROPERTYMANAGER_H
+#define CORVANE_QTENUMPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -51,4 +51,4 @@ private:
     QScopedPointer<QtEnumPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTENUMPROPERTYMANAGER_H
+#endif

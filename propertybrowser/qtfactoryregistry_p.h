@@ -1,5 +1,5 @@
-#ifndef QTFACTORYREGISTRY_P_H
-#define QTFACTORYREGISTRY_P_H
+#ifndef CORVANE_QTFACTORYREGISTRY_P_H
+#define CORVANE_QTFACTORYREGISTRY_P_H
 
 class QtAbstractEditorFactoryBase;
 class QtAbstractPropertyBrowser;
@@ -28,4 +28,4 @@ public:
     static void forgetManager(QtAbstractPropertyManager *manager);
 };
 
-#endif // QTFACTORYREGISTRY_P_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTFLAGPROPERTYMANAGER_H
-#define QTFLAGPROPERTYMANAGER_H
+#ifndef CORVANE_QTFLAGPROPERTYMANAGER_H
+#define CORVANE_QTFLAGPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -52,4 +52,4 @@ private:
     QScopedPointer<QtFlagPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTFLAGPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTFONTEDITORFACTORY_H
-#define QTFONTEDITORFACTORY_H
+#ifndef CORVANE_QTFONTEDITORFACTORY_H
+#define CORVANE_QTFONTEDITORFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtfontpropertymanager.h"
@@ -35,4 +35,4 @@ private:
     QScopedPointer<QtFontEditorFactoryPrivate> d_ptr;
 };
 
-#endif // QTFONTEDITORFACTORY_H
+#endif

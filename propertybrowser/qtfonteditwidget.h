@@ -1,5 +1,5 @@
-#ifndef QTFONTEDITWIDGET_H
-#define QTFONTEDITWIDGET_H
+#ifndef CORVANE_QTFONTEDITWIDGET_H
+#define CORVANE_QTFONTEDITWIDGET_H
 
 #include <QFont>
 #include <QFontDialog>
@@ -49,4 +49,4 @@ private:
     QScopedPointer<QtPreviewButtonRow> m_row;
 };
 
-#endif // QTFONTEDITWIDGET_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTFONTPROPERTYMANAGER_H
-#define QTFONTPROPERTYMANAGER_H
+#ifndef CORVANE_QTFONTPROPERTYMANAGER_H
+#define CORVANE_QTFONTPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -63,4 +63,4 @@ private:
     QScopedPointer<QtFontPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTFONTPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTGROUPPROPERTYMANAGER_H
-#define QTGROUPPROPERTYMANAGER_H
+#ifndef CORVANE_QTGROUPPROPERTYMANAGER_H
+#define CORVANE_QTGROUPPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -20,4 +20,4 @@ private:
     Q_DISABLE_COPY(QtGroupPropertyManager)
 };
 
-#endif // QTGROUPPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTINTPROPERTYMANAGER_H
-#define QTINTPROPERTYMANAGER_H
+#ifndef CORVANE_QTINTPROPERTYMANAGER_H
+#define CORVANE_QTINTPROPERTYMANAGER_H
 
 #include <QScopedPointer>
 
@@ -48,4 +48,4 @@ private:
     QScopedPointer<QtIntPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTINTPROPERTYMANAGER_H
+#endif

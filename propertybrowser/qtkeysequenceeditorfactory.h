@@ -1,5 +1,5 @@
-#ifndef QTKEYSEQUENCEEDITORFACTORY_H
-#define QTKEYSEQUENCEEDITORFACTORY_H
+#ifndef CORVANE_QTKEYSEQUENCEEDITORFACTORY_H
+#define CORVANE_QTKEYSEQUENCEEDITORFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtkeysequencepropertymanager.h"
@@ -35,4 +35,4 @@ private:
     QScopedPointer<QtKeySequenceEditorFactoryPrivate> d_ptr;
 };
 
-#endif // QTKEYSEQUENCEEDITORFACTORY_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTKEYSEQUENCEPROPERTYMANAGER_H
-#define QTKEYSEQUENCEPROPERTYMANAGER_H
+#ifndef CORVANE_QTKEYSEQUENCEPROPERTYMANAGER_H
+#define CORVANE_QTKEYSEQUENCEPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -38,4 +38,4 @@ private:
     QScopedPointer<QtKeySequencePropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTKEYSEQUENCEPROPERTYMANAGER_H
+#endif

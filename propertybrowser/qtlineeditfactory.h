@@ -1,5 +1,5 @@
-#ifndef QTLINEEDITFACTORY_H
-#define QTLINEEDITFACTORY_H
+#ifndef CORVANE_QTLINEEDITFACTORY_H
+#define CORVANE_QTLINEEDITFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtstringpropertymanager.h"
@@ -37,4 +37,4 @@ private:
     QScopedPointer<QtLineEditFactoryPrivate> d_ptr;
 };
 
-#endif // QTLINEEDITFACTORY_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTLINEEDITSUPPORT_P_H
-#define QTLINEEDITSUPPORT_P_H
+#ifndef CORVANE_QTLINEEDITSUPPORT_P_H
+#define CORVANE_QTLINEEDITSUPPORT_P_H
 
 #include <QLineEdit>
 #include <QRegExp>
@@ -26,4 +26,4 @@ inline void setRegExpValidator(QLineEdit *edit, const QRegExp &regExp)
 
 } // namespace QtLineEditSupport
 
-#endif // QTLINEEDITSUPPORT_P_H
+#endif

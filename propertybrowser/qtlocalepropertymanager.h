@@ -1,5 +1,5 @@
-#ifndef QTLOCALEPROPERTYMANAGER_H
-#define QTLOCALEPROPERTYMANAGER_H
+#ifndef CORVANE_QTLOCALEPROPERTYMANAGER_H
+#define CORVANE_QTLOCALEPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -45,4 +45,4 @@ private:
     QScopedPointer<QtLocalePropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTLOCALEPROPERTYMANAGER_H
+#endif

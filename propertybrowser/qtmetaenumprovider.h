@@ -1,5 +1,5 @@
-#ifndef QTMETAENUMPROVIDER_H
-#define QTMETAENUMPROVIDER_H
+#ifndef CORVANE_QTMETAENUMPROVIDER_H
+#define CORVANE_QTMETAENUMPROVIDER_H
 
 #include <QLocale>
 #include <QMap>
@@ -52,4 +52,4 @@ private:
 // been destroyed at program exit: callers check.
 QtMetaEnumProvider *metaEnumProvider();
 
-#endif // QTMETAENUMPROVIDER_H
+#endif

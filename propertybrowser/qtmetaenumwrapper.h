@@ -1,5 +1,5 @@
-#ifndef QTMETAENUMWRAPPER_H
-#define QTMETAENUMWRAPPER_H
+#ifndef CORVANE_QTMETAENUMWRAPPER_H
+#define CORVANE_QTMETAENUMWRAPPER_H
 
 #include <QObject>
 #include <QSizePolicy>
@@ -17,4 +17,4 @@ private:
     QtMetaEnumWrapper() = delete;
 };
 
-#endif // QTMETAENUMWRAPPER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTPATHEDITFACTORY_H
-#define QTPATHEDITFACTORY_H
+#ifndef CORVANE_QTPATHEDITFACTORY_H
+#define CORVANE_QTPATHEDITFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtpathpropertymanager.h"
@@ -40,4 +40,4 @@ private:
     QScopedPointer<QtPathEditFactoryPrivate> d_ptr;
 };
 
-#endif // QTPATHEDITFACTORY_H
+#endif

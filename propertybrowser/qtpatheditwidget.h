@@ -1,5 +1,5 @@
-#ifndef QTPATHEDITWIDGET_H
-#define QTPATHEDITWIDGET_H
+#ifndef CORVANE_QTPATHEDITWIDGET_H
+#define CORVANE_QTPATHEDITWIDGET_H
 
 #include <QLineEdit>
 
@@ -53,4 +53,4 @@ private:
     QString m_filter;
 };
 
-#endif // QTPATHEDITWIDGET_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTPATHPROPERTYMANAGER_H
-#define QTPATHPROPERTYMANAGER_H
+#ifndef CORVANE_QTPATHPROPERTYMANAGER_H
+#define CORVANE_QTPATHPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -49,4 +49,4 @@ private:
     QScopedPointer<QtPathPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTPATHPROPERTYMANAGER_H
+#endif

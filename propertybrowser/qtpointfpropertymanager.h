@@ -1,5 +1,5 @@
-#ifndef QTPOINTFPROPERTYMANAGER_H
-#define QTPOINTFPROPERTYMANAGER_H
+#ifndef CORVANE_QTPOINTFPROPERTYMANAGER_H
+#define CORVANE_QTPOINTFPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -50,4 +50,4 @@ private:
     QScopedPointer<QtPointFPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTPOINTFPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTPOINTPROPERTYMANAGER_H
-#define QTPOINTPROPERTYMANAGER_H
+#ifndef CORVANE_QTPOINTPROPERTYMANAGER_H
+#define CORVANE_QTPOINTPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -45,4 +45,4 @@ private:
     QScopedPointer<QtPointPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTPOINTPROPERTYMANAGER_H
+#endif

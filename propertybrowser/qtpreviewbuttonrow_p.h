@@ -1,5 +1,5 @@
-#ifndef QTPREVIEWBUTTONROW_P_H
-#define QTPREVIEWBUTTONROW_P_H
+#ifndef CORVANE_QTPREVIEWBUTTONROW_P_H
+#define CORVANE_QTPREVIEWBUTTONROW_P_H
 
 class QEvent;
 class QLabel;
@@ -32,4 +32,4 @@ private:
     QToolButton *m_button;
 };
 
-#endif // QTPREVIEWBUTTONROW_P_H
+#endif

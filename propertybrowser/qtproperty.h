@@ -1,5 +1,5 @@
-#ifndef QTPROPERTY_H
-#define QTPROPERTY_H
+#ifndef CORVANE_QTPROPERTY_H
+#define CORVANE_QTPROPERTY_H
 
 #include <QIcon>
 #include <QList>
@@ -61,4 +61,4 @@ private:
     QScopedPointer<QtPropertyPrivate> d_ptr;
 };
 
-#endif // QTPROPERTY_H
+#endif

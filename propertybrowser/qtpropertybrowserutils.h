@@ -1,5 +1,5 @@
-#ifndef QTPROPERTYBROWSERUTILS_H
-#define QTPROPERTYBROWSERUTILS_H
+#ifndef CORVANE_QTPROPERTYBROWSERUTILS_H
+#define CORVANE_QTPROPERTYBROWSERUTILS_H
 
 #include <QBrush>
 #include <QCoreApplication>
@@ -29,4 +29,4 @@ public:
     static QString dateTimeFormat();
 };
 
-#endif // QTPROPERTYBROWSERUTILS_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTPROPERTYEDITORDELEGATE_P_H
-#define QTPROPERTYEDITORDELEGATE_P_H
+#ifndef CORVANE_QTPROPERTYEDITORDELEGATE_P_H
+#define CORVANE_QTPROPERTYEDITORDELEGATE_P_H
 
 #include "qteditorfactoryprivate_p.h"
 
@@ -50,4 +50,4 @@ private:
     mutable const QObject *m_editedEditor = nullptr;
 };
 
-#endif // QTPROPERTYEDITORDELEGATE_P_H
+#endif

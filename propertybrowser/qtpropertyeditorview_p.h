@@ -1,5 +1,5 @@
-#ifndef QTPROPERTYEDITORVIEW_P_H
-#define QTPROPERTYEDITORVIEW_P_H
+#ifndef CORVANE_QTPROPERTYEDITORVIEW_P_H
+#define CORVANE_QTPROPERTYEDITORVIEW_P_H
 
 #include <QTreeWidget>
 
@@ -28,4 +28,4 @@ private:
     QtTreePropertyBrowserPrivate *m_editorPrivate = nullptr;
 };
 
-#endif // QTPROPERTYEDITORVIEW_P_H
+#endif

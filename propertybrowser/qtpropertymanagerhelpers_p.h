@@ -1,5 +1,5 @@
-#ifndef QTPROPERTYMANAGERHELPERS_P_H
-#define QTPROPERTYMANAGERHELPERS_P_H
+#ifndef CORVANE_QTPROPERTYMANAGERHELPERS_P_H
+#define CORVANE_QTPROPERTYMANAGERHELPERS_P_H
 
 // Shared bodies of the typed managers. Every manager keeps one record per
 // property in a map keyed by the property and follows one setter order:
@@ -232,4 +232,4 @@ inline int boundedDecimals(int decimals)
 
 } // namespace QtPropertyManagerHelpers
 
-#endif // QTPROPERTYMANAGERHELPERS_P_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTRECTFPROPERTYMANAGER_H
-#define QTRECTFPROPERTYMANAGER_H
+#ifndef CORVANE_QTRECTFPROPERTYMANAGER_H
+#define CORVANE_QTRECTFPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -58,4 +58,4 @@ private:
     QScopedPointer<QtRectFPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTRECTFPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTRECTPROPERTYMANAGER_H
-#define QTRECTPROPERTYMANAGER_H
+#ifndef CORVANE_QTRECTPROPERTYMANAGER_H
+#define CORVANE_QTRECTPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -52,4 +52,4 @@ private:
     QScopedPointer<QtRectPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTRECTPROPERTYMANAGER_H
+#endif

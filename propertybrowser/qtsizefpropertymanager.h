@@ -1,5 +1,5 @@
-#ifndef QTSIZEFPROPERTYMANAGER_H
-#define QTSIZEFPROPERTYMANAGER_H
+#ifndef CORVANE_QTSIZEFPROPERTYMANAGER_H
+#define CORVANE_QTSIZEFPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -58,4 +58,4 @@ private:
     QScopedPointer<QtSizeFPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTSIZEFPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTSIZEORDER_P_H
-#define QTSIZEORDER_P_H
+#ifndef CORVANE_QTSIZEORDER_P_H
+#define CORVANE_QTSIZEORDER_P_H
 
 #include <QSize>
 #include <QSizeF>
@@ -42,4 +42,4 @@ struct QtSizeOrder
     }
 };
 
-#endif // QTSIZEORDER_P_H
+#endif

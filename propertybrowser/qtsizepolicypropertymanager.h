@@ -1,5 +1,5 @@
-#ifndef QTSIZEPOLICYPROPERTYMANAGER_H
-#define QTSIZEPOLICYPROPERTYMANAGER_H
+#ifndef CORVANE_QTSIZEPOLICYPROPERTYMANAGER_H
+#define CORVANE_QTSIZEPOLICYPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -49,4 +49,4 @@ private:
     QScopedPointer<QtSizePolicyPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTSIZEPOLICYPROPERTYMANAGER_H
+#endif

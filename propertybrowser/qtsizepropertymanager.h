@@ -1,5 +1,5 @@
-#ifndef QTSIZEPROPERTYMANAGER_H
-#define QTSIZEPROPERTYMANAGER_H
+#ifndef CORVANE_QTSIZEPROPERTYMANAGER_H
+#define CORVANE_QTSIZEPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -52,4 +52,4 @@ private:
     QScopedPointer<QtSizePropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTSIZEPROPERTYMANAGER_H
+#endif

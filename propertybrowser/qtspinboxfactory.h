@@ -1,5 +1,5 @@
-#ifndef QTSPINBOXFACTORY_H
-#define QTSPINBOXFACTORY_H
+#ifndef CORVANE_QTSPINBOXFACTORY_H
+#define CORVANE_QTSPINBOXFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtintpropertymanager.h"
@@ -38,4 +38,4 @@ private:
     QScopedPointer<QtSpinBoxFactoryPrivate> d_ptr;
 };
 
-#endif // QTSPINBOXFACTORY_H
+#endif

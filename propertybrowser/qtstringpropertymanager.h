@@ -1,5 +1,5 @@
-#ifndef QTSTRINGPROPERTYMANAGER_H
-#define QTSTRINGPROPERTYMANAGER_H
+#ifndef CORVANE_QTSTRINGPROPERTYMANAGER_H
+#define CORVANE_QTSTRINGPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -43,4 +43,4 @@ private:
     QScopedPointer<QtStringPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTSTRINGPROPERTYMANAGER_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTTEXTPROPERTYMANAGERCORE_P_H
-#define QTTEXTPROPERTYMANAGERCORE_P_H
+#ifndef CORVANE_QTTEXTPROPERTYMANAGERCORE_P_H
+#define CORVANE_QTTEXTPROPERTYMANAGERCORE_P_H
 
 // The body shared by the string and path managers: a text per property,
 // guarded by a regular expression. The two managers stay separate classes so
@@ -64,4 +64,4 @@ public:
 
 } // namespace QtPropertyManagerHelpers
 
-#endif // QTTEXTPROPERTYMANAGERCORE_P_H
+#endif

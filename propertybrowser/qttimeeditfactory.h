@@ -1,5 +1,5 @@
-#ifndef QTTIMEEDITFACTORY_H
-#define QTTIMEEDITFACTORY_H
+#ifndef CORVANE_QTTIMEEDITFACTORY_H
+#define CORVANE_QTTIMEEDITFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qttimepropertymanager.h"
@@ -35,4 +35,4 @@ private:
     QScopedPointer<QtTimeEditFactoryPrivate> d_ptr;
 };
 
-#endif // QTTIMEEDITFACTORY_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTTIMEPROPERTYMANAGER_H
-#define QTTIMEPROPERTYMANAGER_H
+#ifndef CORVANE_QTTIMEPROPERTYMANAGER_H
+#define CORVANE_QTTIMEPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -38,4 +38,4 @@ private:
     QScopedPointer<QtTimePropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTTIMEPROPERTYMANAGER_H
+#endif

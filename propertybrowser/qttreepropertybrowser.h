@@ -1,5 +1,5 @@
-#ifndef QTTREEPROPERTYBROWSER_H
-#define QTTREEPROPERTYBROWSER_H
+#ifndef CORVANE_QTTREEPROPERTYBROWSER_H
+#define CORVANE_QTTREEPROPERTYBROWSER_H
 
 #include "qtabstractpropertybrowser.h"
 
@@ -88,4 +88,4 @@ private:
     QScopedPointer<QtTreePropertyBrowserPrivate> d_ptr;
 };
 
-#endif // QTTREEPROPERTYBROWSER_H
+#endif

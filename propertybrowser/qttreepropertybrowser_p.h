@@ -1,5 +1,5 @@
-#ifndef QTTREEPROPERTYBROWSER_P_H
-#define QTTREEPROPERTYBROWSER_P_H
+#ifndef CORVANE_QTTREEPROPERTYBROWSER_P_H
+#define CORVANE_QTTREEPROPERTYBROWSER_P_H
 
 #include "qttreepropertybrowser.h"
 
@@ -63,4 +63,4 @@ public:
     QIcon m_expandIcon;
 };
 
-#endif // QTTREEPROPERTYBROWSER_P_H
+#endif

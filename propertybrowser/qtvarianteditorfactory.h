@@ -1,5 +1,5 @@
-#ifndef QTVARIANTEDITORFACTORY_H
-#define QTVARIANTEDITORFACTORY_H
+#ifndef CORVANE_QTVARIANTEDITORFACTORY_H
+#define CORVANE_QTVARIANTEDITORFACTORY_H
 
 #include "qtabstracteditorfactory.h"
 #include "qtvariantpropertymanager.h"
@@ -36,4 +36,4 @@ private:
     QScopedPointer<QtVariantEditorFactoryPrivate> d_ptr;
 };
 
-#endif // QTVARIANTEDITORFACTORY_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef QTVARIANTPROPERTY_H
-#define QTVARIANTPROPERTY_H
+#ifndef CORVANE_QTVARIANTPROPERTY_H
+#define CORVANE_QTVARIANTPROPERTY_H
 
 #include "qtproperty.h"
 
@@ -35,4 +35,4 @@ private:
     QScopedPointer<QtVariantPropertyPrivate> d_ptr;
 };
 
-#endif // QTVARIANTPROPERTY_H
+#endif

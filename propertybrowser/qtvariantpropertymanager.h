@@ -1,5 +1,5 @@
-#ifndef QTVARIANTPROPERTYMANAGER_H
-#define QTVARIANTPROPERTYMANAGER_H
+#ifndef CORVANE_QTVARIANTPROPERTYMANAGER_H
+#define CORVANE_QTVARIANTPROPERTYMANAGER_H
 
 #include "qtabstractpropertymanager.h"
 
@@ -94,4 +94,4 @@ private:
     QScopedPointer<QtVariantPropertyManagerPrivate> d_ptr;
 };
 
-#endif // QTVARIANTPROPERTYMANAGER_H
+#endif

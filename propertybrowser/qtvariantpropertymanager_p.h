@@ -1,5 +1,5 @@
-#ifndef QTVARIANTPROPERTYMANAGER_P_H
-#define QTVARIANTPROPERTYMANAGER_P_H
+#ifndef CORVANE_QTVARIANTPROPERTYMANAGER_P_H
+#define CORVANE_QTVARIANTPROPERTYMANAGER_P_H
 
 class QtProperty;
 
@@ -10,4 +10,4 @@ constexpr int qtPathTypeId = 1024;
 // an editor can work on it directly; null for a property that wraps nothing.
 QtProperty *qtInternalProperty(const QtProperty *wrapper);
 
-#endif // QTVARIANTPROPERTYMANAGER_P_H
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_CORVANERESOURCES_H
+#define CORVANE_CORVANERESOURCES_H
 
 // The interface pictures (":/images/...") live in the static library
 // corvane_resources. A linker keeps an archive member only when something
@@ -11,3 +12,5 @@ inline void initCorvaneResources()
 {
     Q_INIT_RESOURCE(images);
 }
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_DISKINFO_H
+#define CORVANE_DISKINFO_H
 
 #include <QList>
 
@@ -9,3 +10,5 @@ QList<quint64> getDiskInfo();
 // The arithmetic behind getDiskInfo: whole GiB (truncated), used = total -
 // free (never below 0), load = used * 100 / total (0 for an empty total).
 QList<quint64> diskTotals(quint64 totalBytes, quint64 availableBytes);
+
+#endif

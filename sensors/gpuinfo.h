@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_GPUINFO_H
+#define CORVANE_GPUINFO_H
 
 #include <QList>
 #include <QString>
@@ -15,3 +16,5 @@ struct GpuInfo
 // The machine's graphics adapters, in card order, under the same root folder
 // as the sensor library (CORVANE_SYSROOT, else "/").
 QList<GpuInfo> getGpuList();
+
+#endif

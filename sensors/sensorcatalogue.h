@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SENSORCATALOGUE_H
+#define CORVANE_SENSORCATALOGUE_H
 
 // The fixed vocabulary of the sensor subsystem and the program-wide sensor
 // containers. The tables are filled before main() runs and never change;
@@ -52,3 +53,5 @@ extern QString selectedAudioName;
 // The type name of a type code, or an empty text for a code outside the
 // nine known types (a library may hand us anything).
 QString sensorTypeName(int type);
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SENSOREXPORT_H
+#define CORVANE_SENSOREXPORT_H
 
 #include "sensoritem.h"
 
@@ -23,3 +24,5 @@ public:
     // once the whole text is written. False with the reason on failure.
     static bool write(const QString &fileName, const QString &text, QString *errorString);
 };
+
+#endif

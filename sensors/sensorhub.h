@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SENSORHUB_H
+#define CORVANE_SENSORHUB_H
 
 // The sensor subsystem's working core, free of any window: binds the seven
 // library entry points, enumerates every reading once into allSensorItems,
@@ -89,3 +90,5 @@ private:
     bool m_bound = false;
     bool m_shutDown = false;
 };
+
+#endif

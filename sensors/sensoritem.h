@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SENSORITEM_H
+#define CORVANE_SENSORITEM_H
 
 #include <QList>
 #include <QMetaType>
@@ -26,3 +27,5 @@ struct SensorItem
 };
 
 Q_DECLARE_METATYPE(SensorItem)
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SENSORITEMINDEX_H
+#define CORVANE_SENSORITEMINDEX_H
 
 // Where a reading stands in the item list, by sensor name, reading name and
 // type: the position of the first item with that key, as the merge rule
@@ -40,3 +41,5 @@ private:
     int m_size = -1;
     const SensorItem *m_first = nullptr;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SENSORLIBRARYAPI_H
+#define CORVANE_SENSORLIBRARYAPI_H
 
 // The seven entry points of the sensor library, held as plain function
 // pointers so that the polling code can be driven by a test table as well
@@ -56,3 +57,5 @@ inline constexpr int sensorLibraryInitArgument = 64;
 inline constexpr int sensorLibrarySensorsPerType = 512;
 // Size of the buffer handed to libHardwareName.
 inline constexpr int sensorLibraryNameSize = 256;
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SENSORLIBRARYLOADER_H
+#define CORVANE_SENSORLIBRARYLOADER_H
 
 #include "sensorlibraryapi.h"
 
@@ -18,3 +19,5 @@ public:
     // errorString then says why.
     static SensorLibraryApi load(const QString &path, QString *errorString = nullptr);
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SENSORREADING_H
+#define CORVANE_SENSORREADING_H
 
 // The contract between the program and the sensor library (config.dat):
 // the record that crosses the boundary, and the type, class and reading codes
@@ -134,3 +135,5 @@ inline void assign(char (&field)[N], const char *text)
 }
 
 } // namespace SensorReadingText
+
+#endif

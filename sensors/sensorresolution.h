@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SENSORRESOLUTION_H
+#define CORVANE_SENSORRESOLUTION_H
 
 // Turning canonical sensor keys into this machine's readings, the device
 // name lists the user picks from, and the choice lists of an element's
@@ -42,3 +43,5 @@ void buildSensorLists(const QString &typeName, const QString &sensorName,
                       int *typeIndex, int *readingIndex, QString *unit,
                       QStringList *sensorNames, QStringList *typeNames,
                       QStringList *readingNames, QStringList *units);
+
+#endif

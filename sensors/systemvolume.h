@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SYSTEMVOLUME_H
+#define CORVANE_SYSTEMVOLUME_H
 
 #include <QObject>
 
@@ -26,3 +27,5 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_AUTORUN_H
+#define CORVANE_AUTORUN_H
 
 #include <QString>
 
@@ -17,3 +18,5 @@ public:
     // Where the entry lives.
     static QString entryPath();
 };
+
+#endif

@@ -1,5 +1,5 @@
-#ifndef SETTINGSFILE_P_H
-#define SETTINGSFILE_P_H
+#ifndef CORVANE_SETTINGSFILE_P_H
+#define CORVANE_SETTINGSFILE_P_H
 
 #include <QSettings>
 
@@ -23,4 +23,4 @@ inline bool writeOut(QSettings &settings)
     return settings.status() != QSettings::AccessError;
 }
 
-#endif // SETTINGSFILE_P_H
+#endif

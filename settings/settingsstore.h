@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SETTINGSSTORE_H
+#define CORVANE_SETTINGSSTORE_H
 
 // The program's settings in "./config.ini" (relative to the working
 // directory, which main() sets to the program's folder). Nothing is cached:
@@ -47,3 +48,5 @@ int configDisplay();
 int displayDirection();
 // Holds direction when it is 0..3, else 0; returns the value held.
 int setDisplayDirection(int direction);
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_WIDGETTITLEBAR_H
+#define CORVANE_WIDGETTITLEBAR_H
 
 // The drag strip of a frameless window. It reports presses, left-button
 // drags and releases on itself as emitMouseState(type, delta): the delta is
@@ -32,3 +33,5 @@ private:
     bool pressed;
     QPoint pressPoint;
 };
+
+#endif

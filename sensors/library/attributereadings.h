@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_ATTRIBUTEREADINGS_H
+#define CORVANE_ATTRIBUTEREADINGS_H
 
 // Readings that each come from one kernel attribute holding an integer
 // (hwmon inputs, DRM counters): value = number x scale. An attribute may
@@ -43,3 +44,5 @@ private:
     std::vector<Entry> m_entries;
     std::string m_buffer;
 };
+
+#endif

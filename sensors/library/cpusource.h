@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_CPUSOURCE_H
+#define CORVANE_CPUSOURCE_H
 
 // The processor: one hardware unit per package (socket), named by the model
 // ("Intel Xeon Gold 6430", then "Intel Xeon Gold 6430 #2"), with the total
@@ -98,3 +99,5 @@ private:
     std::vector<StatLine> m_lines;
     std::vector<CoreClock> m_clocks;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_DRMCARDS_H
+#define CORVANE_DRMCARDS_H
 
 // The graphics cards of the kernel's DRM class (/sys/class/drm/cardN with
 // PCI ids), shared by the program's GPU list and the sensor library so that
@@ -33,3 +34,5 @@ std::vector<DrmCard> scan(const std::string &root);
 std::string displayName(const std::string &root, unsigned vendor, unsigned device);
 
 } // namespace DrmCards
+
+#endif

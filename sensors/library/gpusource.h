@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_GPUSOURCE_H
+#define CORVANE_GPUSOURCE_H
 
 // One unit per DRM graphics card with the readings the card itself offers:
 // load (amdgpu), memory in use and its share (amdgpu), the actual clock
@@ -44,3 +45,5 @@ private:
     AttributeReadings m_readings;
     std::string m_buffer;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_HWMONSOURCE_H
+#define CORVANE_HWMONSOURCE_H
 
 // The chips of /sys/class/hwmon: CPU temperature chips feed their package's
 // unit, GPU chips their card's unit (waiting while the card sleeps), NVMe
@@ -38,3 +39,5 @@ private:
 
     AttributeReadings m_readings;
 };
+
+#endif

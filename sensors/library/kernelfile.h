@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_KERNELFILE_H
+#define CORVANE_KERNELFILE_H
 
 // A kernel file kept open and re-read from offset 0: /proc and /sys
 // regenerate the text on every read at the start, so one pread per update
@@ -45,3 +46,5 @@ private:
 
     int m_fd = -1;
 };
+
+#endif

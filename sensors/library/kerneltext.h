@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_KERNELTEXT_H
+#define CORVANE_KERNELTEXT_H
 
 // Bounded conversions of the texts the kernel writes into /proc and /sys.
 // Every text is taken as untrusted: a number that does not fit, that carries
@@ -41,3 +42,5 @@ inline bool startsWith(std::string_view text, std::string_view prefix)
 }
 
 } // namespace KernelText
+
+#endif

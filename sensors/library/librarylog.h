@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_LIBRARYLOG_H
+#define CORVANE_LIBRARYLOG_H
 
 // Diagnostics of config.dat, which links no Qt: lines on standard error
 // under the program's sensor category, "corvane.sensors". Information is
@@ -17,3 +18,5 @@ void debug(const std::string &line);
 bool debugEnabled(const char *rules);
 
 } // namespace LibraryLog
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_LINUXSENSORS_H
+#define CORVANE_LINUXSENSORS_H
 
 // The readings of this machine, taken from /proc and /sys. discover() finds
 // the sources once; update() reads each source at most once and refreshes
@@ -47,3 +48,5 @@ private:
     std::unique_ptr<NetworkSource> m_network;
     std::unique_ptr<NvmlSource> m_nvml;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_MEMORYSOURCE_H
+#define CORVANE_MEMORYSOURCE_H
 
 // Physical memory from /proc/meminfo under the "System" unit: used and
 // available MiB and the load in percent.
@@ -32,3 +33,5 @@ private:
     SensorSnapshot::Slot m_load;
     std::string m_buffer;
 };
+
+#endif

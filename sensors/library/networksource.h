@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_NETWORKSOURCE_H
+#define CORVANE_NETWORKSOURCE_H
 
 // One "Network: <interface>" unit per interface of /proc/net/dev but the
 // loopback, with download and upload rates in KiB/s. Real adapters come
@@ -49,3 +50,5 @@ private:
     std::string m_buffer;
     std::vector<Counters> m_counters;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_NVMLLIBRARY_H
+#define CORVANE_NVMLLIBRARY_H
 
 // NVIDIA's management library (libnvidia-ml.so.1), loaded at run time: the
 // proprietary driver offers its cards' readings through it and nothing in
@@ -74,3 +75,5 @@ private:
     int (*m_fan)(Device, unsigned *) = nullptr;
     int (*m_power)(Device, unsigned *) = nullptr;
 };
+
+#endif

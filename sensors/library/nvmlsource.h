@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_NVMLSOURCE_H
+#define CORVANE_NVMLSOURCE_H
 
 // The readings of NVIDIA cards on the proprietary driver, through its
 // management library: temperature, core and memory clocks, usage, memory
@@ -40,3 +41,5 @@ private:
     std::unique_ptr<NvmlLibrary> m_library;
     std::vector<Gpu> m_gpus;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_POWERSOURCE_H
+#define CORVANE_POWERSOURCE_H
 
 // Package power from the RAPL energy counters of /sys/class/powercap, one
 // "CPU Package Power" per package zone on that package's unit, in watts
@@ -33,3 +34,5 @@ private:
     std::vector<Counter> m_counters;
     std::string m_buffer;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SENSORSNAPSHOT_H
+#define CORVANE_SENSORSNAPSHOT_H
 
 // The readings the library answers from: hardware units, each with one list
 // of prebuilt records per sensor type. The sources add units and readings
@@ -63,3 +64,5 @@ private:
 
     std::vector<Hardware> m_hardware;
 };
+
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_SLEEPSTATE_H
+#define CORVANE_SLEEPSTATE_H
 
 // The runtime power state of a device (its power/runtime_status). Reading
 // a sensor of a suspended device wakes it, and a discrete GPU woken five
@@ -22,3 +23,5 @@ private:
     KernelFile m_status;
     bool m_suspended = false;
 };
+
+#endif

@@ -82,7 +82,7 @@ void choose(DialogAbout &dialog, const QString &answer)
 
 } // namespace
 
-class TestForms : public QObject
+class tst_Forms : public QObject
 {
     Q_OBJECT
 
@@ -327,5 +327,5 @@ private:
     QString firmwarePath;
 };
 
-QTEST_MAIN(TestForms)
+QTEST_MAIN(tst_Forms)
 #include "tst_forms.moc"

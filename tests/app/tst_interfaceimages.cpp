@@ -9,7 +9,7 @@
 // Every picture a form or a source file names under ":/images/", and every
 // compiled one, is there and loads: a misspelt name would only show as a
 // blank button at run time.
-class TestInterfaceImages : public QObject
+class tst_InterfaceImages : public QObject
 {
     Q_OBJECT
 
@@ -42,5 +42,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestInterfaceImages)
+QTEST_GUILESS_MAIN(tst_InterfaceImages)
 #include "tst_interfaceimages.moc"

@@ -1,5 +1,5 @@
-#ifndef HIDSIMULATOR_H
-#define HIDSIMULATOR_H
+#ifndef CORVANE_HIDSIMULATOR_H
+#define CORVANE_HIDSIMULATOR_H
 
 #include <QByteArray>
 #include <QList>
@@ -91,4 +91,4 @@ private:
     HidSimulator() = default;
 };
 
-#endif // HIDSIMULATOR_H
+#endif

@@ -25,7 +25,7 @@ int handlesOn(QWidget *canvas)
 
 } // namespace
 
-class TestSelection : public QObject
+class tst_Selection : public QObject
 {
     Q_OBJECT
 
@@ -146,5 +146,5 @@ private:
     Selection *selection = nullptr;
 };
 
-QTEST_MAIN(TestSelection)
+QTEST_MAIN(tst_Selection)
 #include "tst_selection.moc"

@@ -93,7 +93,7 @@ public:
 
 } // namespace
 
-class TestHidDownload : public QObject
+class tst_HidDownload : public QObject
 {
     Q_OBJECT
 
@@ -324,5 +324,5 @@ private:
     QTemporaryDir dir;
 };
 
-QTEST_GUILESS_MAIN(TestHidDownload)
+QTEST_GUILESS_MAIN(tst_HidDownload)
 #include "tst_hiddownload.moc"

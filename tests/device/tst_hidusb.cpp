@@ -27,7 +27,7 @@ QByteArray report(const QByteArray &chunk)
 
 } // namespace
 
-class TestHidUsb : public QObject
+class tst_HidUsb : public QObject
 {
     Q_OBJECT
 
@@ -144,5 +144,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestHidUsb)
+QTEST_GUILESS_MAIN(tst_HidUsb)
 #include "tst_hidusb.moc"

@@ -56,7 +56,7 @@ QByteArray frameB() { return QByteArray("\x02\x05\x00\x09", 4); }
 
 } // namespace
 
-class TestProtocol : public QObject
+class tst_Protocol : public QObject
 {
     Q_OBJECT
 
@@ -131,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestProtocol)
+QTEST_GUILESS_MAIN(tst_Protocol)
 #include "tst_protocol.moc"

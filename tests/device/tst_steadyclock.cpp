@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-class TestSteadyClock : public QObject
+class tst_SteadyClock : public QObject
 {
     Q_OBJECT
 
@@ -79,5 +79,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSteadyClock)
+QTEST_GUILESS_MAIN(tst_SteadyClock)
 #include "tst_steadyclock.moc"

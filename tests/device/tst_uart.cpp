@@ -73,7 +73,7 @@ private:
 
 } // namespace
 
-class TestUart : public QObject
+class tst_Uart : public QObject
 {
     Q_OBJECT
 
@@ -154,5 +154,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestUart)
+QTEST_GUILESS_MAIN(tst_Uart)
 #include "tst_uart.moc"

@@ -23,7 +23,7 @@ QByteArray crcBytes(const QByteArray &data)
 
 } // namespace
 
-class TestYmodemBlocks : public QObject
+class tst_YmodemBlocks : public QObject
 {
     Q_OBJECT
 
@@ -116,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestYmodemBlocks)
+QTEST_GUILESS_MAIN(tst_YmodemBlocks)
 #include "tst_ymodemblocks.moc"

@@ -1,5 +1,5 @@
-#ifndef CORVANE_TESTS_ELEMENTFIXTURE_H
-#define CORVANE_TESTS_ELEMENTFIXTURE_H
+#ifndef CORVANE_ELEMENTFIXTURE_H
+#define CORVANE_ELEMENTFIXTURE_H
 
 // What the element tests share: a fixed look (DejaVu Sans 9 pt, a fixed
 // palette), a fixed list of sensor readings, and records as bytes.

@@ -24,7 +24,7 @@ QColor background(const QWidget *widget)
 } // namespace
 
 // What the elements do on the canvas between loading and saving.
-class TestElementBehaviour : public QObject
+class tst_ElementBehaviour : public QObject
 {
     Q_OBJECT
 
@@ -291,5 +291,5 @@ private:
     QString m_outside;
 };
 
-QTEST_MAIN(TestElementBehaviour)
+QTEST_MAIN(tst_ElementBehaviour)
 #include "tst_elementbehaviour.moc"

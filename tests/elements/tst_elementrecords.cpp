@@ -64,7 +64,7 @@ QByteArray qdomBytes(const QDomDocument &doc)
 
 } // namespace
 
-class TestElementRecords : public QObject
+class tst_ElementRecords : public QObject
 {
     Q_OBJECT
 
@@ -276,5 +276,5 @@ private:
     QTemporaryDir m_theme;
 };
 
-QTEST_MAIN(TestElementRecords)
+QTEST_MAIN(tst_ElementRecords)
 #include "tst_elementrecords.moc"

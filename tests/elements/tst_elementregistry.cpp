@@ -28,7 +28,7 @@ public:
 
 } // namespace
 
-class TestElementRegistry : public QObject
+class tst_ElementRegistry : public QObject
 {
     Q_OBJECT
 
@@ -220,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestElementRegistry)
+QTEST_MAIN(tst_ElementRegistry)
 #include "tst_elementregistry.moc"

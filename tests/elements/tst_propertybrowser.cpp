@@ -21,7 +21,7 @@
 
 using namespace elementfixture;
 
-class TestPropertyBrowser : public QObject
+class tst_PropertyBrowser : public QObject
 {
     Q_OBJECT
 
@@ -361,5 +361,5 @@ private:
     QTemporaryDir m_folder;
 };
 
-QTEST_MAIN(TestPropertyBrowser)
+QTEST_MAIN(tst_PropertyBrowser)
 #include "tst_propertybrowser.moc"

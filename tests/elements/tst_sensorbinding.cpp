@@ -40,7 +40,7 @@ QWidget *loadBound(TestCanvas &canvas, int kind, const QString &fast, const QStr
 
 } // namespace
 
-class TestSensorBinding : public QObject
+class tst_SensorBinding : public QObject
 {
     Q_OBJECT
 
@@ -224,5 +224,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSensorBinding)
+QTEST_MAIN(tst_SensorBinding)
 #include "tst_sensorbinding.moc"

@@ -1,5 +1,5 @@
-#ifndef CORVANE_TESTS_DEVICEBRIDGE_H
-#define CORVANE_TESTS_DEVICEBRIDGE_H
+#ifndef CORVANE_DEVICEBRIDGE_H
+#define CORVANE_DEVICEBRIDGE_H
 
 #include <QByteArray>
 #include <QObject>

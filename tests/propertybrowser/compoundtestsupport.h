@@ -1,5 +1,5 @@
-#ifndef COMPOUNDTESTSUPPORT_H
-#define COMPOUNDTESTSUPPORT_H
+#ifndef CORVANE_COMPOUNDTESTSUPPORT_H
+#define CORVANE_COMPOUNDTESTSUPPORT_H
 
 #include "qtabstractpropertymanager.h"
 #include "qtproperty.h"
@@ -54,4 +54,4 @@ private:
 
 } // namespace CompoundTest
 
-#endif // COMPOUNDTESTSUPPORT_H
+#endif

@@ -1,5 +1,5 @@
-#ifndef SIGNALRECORDER_H
-#define SIGNALRECORDER_H
+#ifndef CORVANE_SIGNALRECORDER_H
+#define CORVANE_SIGNALRECORDER_H
 
 #include <QByteArray>
 #include <QList>
@@ -86,4 +86,4 @@ private:
     QList<Emission> m_emissions;
 };
 
-#endif // SIGNALRECORDER_H
+#endif

@@ -1,4 +1,5 @@
-#pragma once
+#ifndef CORVANE_FAKESENSORLIBRARY_H
+#define CORVANE_FAKESENSORLIBRARY_H
 
 // A scripted sensor library behind the seven entry points, for driving the
 // polling code without loading a file.
@@ -41,3 +42,5 @@ struct FakeSensorLibrary
                                 const QString &unit = QString());
     void add(int hardware, int index, const SensorReading &record);
 };
+
+#endif

@@ -59,7 +59,7 @@ QString parsed(const QString &parser, const QByteArray &text)
 
 } // namespace
 
-class TestKernelParse : public QObject
+class tst_KernelParse : public QObject
 {
     Q_OBJECT
 
@@ -141,5 +141,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestKernelParse)
+QTEST_APPLESS_MAIN(tst_KernelParse)
 #include "tst_kernelparse.moc"

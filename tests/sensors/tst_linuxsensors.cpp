@@ -63,7 +63,7 @@ double valueOf(const LinuxSensors &sensors, const char *unit, const char *name)
 
 } // namespace
 
-class TestLinuxSensors : public QObject
+class tst_LinuxSensors : public QObject
 {
     Q_OBJECT
 
@@ -559,5 +559,5 @@ private:
     SensorLibraryApi m_api;
 };
 
-QTEST_GUILESS_MAIN(TestLinuxSensors)
+QTEST_GUILESS_MAIN(tst_LinuxSensors)
 #include "tst_linuxsensors.moc"

@@ -13,7 +13,7 @@ SensorItem item(int type, int classCode, const QString &sensorName, int readingC
 
 } // namespace
 
-class TestSensorExport : public QObject
+class tst_SensorExport : public QObject
 {
     Q_OBJECT
 
@@ -78,5 +78,5 @@ private:
     static constexpr char volume[] = "type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n";
 };
 
-QTEST_GUILESS_MAIN(TestSensorExport)
+QTEST_GUILESS_MAIN(tst_SensorExport)
 #include "tst_sensorexport.moc"

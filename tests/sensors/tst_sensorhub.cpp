@@ -43,7 +43,7 @@ const int builtinCount = 5; // four disk entries and the volume
 
 } // namespace
 
-class TestSensorHub : public QObject
+class tst_SensorHub : public QObject
 {
     Q_OBJECT
 
@@ -356,5 +356,5 @@ private:
     QTemporaryDir m_workDir;
 };
 
-QTEST_GUILESS_MAIN(TestSensorHub)
+QTEST_GUILESS_MAIN(tst_SensorHub)
 #include "tst_sensorhub.moc"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-class TestSensorReading : public QObject
+class tst_SensorReading : public QObject
 {
     Q_OBJECT
 
@@ -65,5 +65,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSensorReading)
+QTEST_GUILESS_MAIN(tst_SensorReading)
 #include "tst_sensorreading.moc"

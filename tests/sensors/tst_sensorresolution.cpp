@@ -13,7 +13,7 @@ SensorItem item(const QString &sensorName, const QString &readingName, int class
 
 } // namespace
 
-class TestSensorResolution : public QObject
+class tst_SensorResolution : public QObject
 {
     Q_OBJECT
 
@@ -232,5 +232,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSensorResolution)
+QTEST_GUILESS_MAIN(tst_SensorResolution)
 #include "tst_sensorresolution.moc"

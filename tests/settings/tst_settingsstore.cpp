@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class TestSettingsStore : public QObject
+class tst_SettingsStore : public QObject
 {
     Q_OBJECT
 
@@ -140,5 +140,5 @@ private:
     QString m_previousDir;
 };
 
-QTEST_GUILESS_MAIN(TestSettingsStore)
+QTEST_GUILESS_MAIN(tst_SettingsStore)
 #include "tst_settingsstore.moc"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestThemeSettings : public QObject
+class tst_ThemeSettings : public QObject
 {
     Q_OBJECT
 
@@ -75,5 +75,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestThemeSettings)
+QTEST_GUILESS_MAIN(tst_ThemeSettings)
 #include "tst_themesettings.moc"

@@ -1,5 +1,5 @@
-#ifndef CORVANE_TESTS_THEMEFIXTURE_H
-#define CORVANE_TESTS_THEMEFIXTURE_H
+#ifndef CORVANE_THEMEFIXTURE_H
+#define CORVANE_THEMEFIXTURE_H
 
 // Theme documents and pictures written by the tests, in the form the
 // designer saves them.

@@ -47,7 +47,7 @@ QString widthsHex(int first, int count)
 
 } // namespace
 
-class TestDeviceRecord : public QObject
+class tst_DeviceRecord : public QObject
 {
     Q_OBJECT
 
@@ -183,5 +183,5 @@ private:
     QString m_folder;
 };
 
-QTEST_MAIN(TestDeviceRecord)
+QTEST_MAIN(tst_DeviceRecord)
 #include "tst_devicerecord.moc"

@@ -36,7 +36,7 @@ QFontMetrics metricsAt(const QFont &font, qreal dpi)
 
 } // namespace
 
-class TestFontMaker : public QObject
+class tst_FontMaker : public QObject
 {
     Q_OBJECT
 
@@ -123,5 +123,5 @@ private slots:
 
 };
 
-QTEST_MAIN(TestFontMaker)
+QTEST_MAIN(tst_FontMaker)
 #include "tst_fontmaker.moc"

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestImageData : public QObject
+class tst_ImageData : public QObject
 {
     Q_OBJECT
 
@@ -147,5 +147,5 @@ private:
     QTemporaryDir m_dir;
 };
 
-QTEST_GUILESS_MAIN(TestImageData)
+QTEST_GUILESS_MAIN(tst_ImageData)
 #include "tst_imagedata.moc"

@@ -38,7 +38,7 @@ QByteArray pixelsOf(const QString &file)
 
 } // namespace
 
-class TestThemeBuild : public QObject
+class tst_ThemeBuild : public QObject
 {
     Q_OBJECT
 
@@ -326,5 +326,5 @@ private:
     QString m_themeFile;
 };
 
-QTEST_MAIN(TestThemeBuild)
+QTEST_MAIN(tst_ThemeBuild)
 #include "tst_themebuild.moc"

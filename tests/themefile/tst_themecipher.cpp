@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestThemeCipher : public QObject
+class tst_ThemeCipher : public QObject
 {
     Q_OBJECT
 
@@ -94,5 +94,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestThemeCipher)
+QTEST_GUILESS_MAIN(tst_ThemeCipher)
 #include "tst_themecipher.moc"

@@ -46,7 +46,7 @@ Q_DECLARE_METATYPE(QList<MouseStep>)
 using Report = QPair<int, QPoint>;
 Q_DECLARE_METATYPE(QList<Report>)
 
-class TestWidgetTitleBar : public QObject
+class tst_WidgetTitleBar : public QObject
 {
     Q_OBJECT
 
@@ -106,5 +106,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWidgetTitleBar)
+QTEST_MAIN(tst_WidgetTitleBar)
 #include "tst_widgettitlebar.moc"
