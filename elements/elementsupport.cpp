@@ -99,6 +99,10 @@ QString freeStem(const PictureFiles &files, const QString &target)
         if (attempt > 1)
             stem += QLatin1Char('-') + QString::number(attempt)
                     + (files.sequence ? QStringLiteral("_") : QString());
+        // A single picture's name must not end in "0" ("logo-10.png"): the
+        // build would take it for frame 0 of a sequence and add "logo-11.png".
+        if (!files.sequence && stem.endsWith(QLatin1Char('0')))
+            continue;
         bool fits = true;
         for (int frame = 0; fits && frame < files.sources.size(); ++frame) {
             const QString placed = target + files.name(frame, stem);
