@@ -42,14 +42,14 @@ ElementPicture ElementPicture::adopt(const QString &path)
 
 void ElementPicture::report(QWidget *element) const
 {
-    ElementCanvas *canvas = canvasOf(findCanvasOf(element));
+    QWidget *surface = findCanvasOf(element);
+    ElementCanvas *canvas = canvasOf(surface);
     if (!canvas)
         return;
     if (outcome == Outcome::Missing || outcome == Outcome::Refused) {
         canvas->warnUser(tr("The picture is not used; the element keeps its picture."), problem);
         return;
     }
-    const QWidget *surface = findCanvasOf(element);
     if (outcome == Outcome::Adopted && surface
         && (image.width() > surface->width() || image.height() > surface->height()))
         canvas->showNotice(tr("The picture %1 is %2 x %3 pixels, larger than the %4 x %5 canvas.")
