@@ -89,29 +89,29 @@ void NvmlSource::addGpu(NvmlDeviceHandle *device, int hardware,
     NvmlLibrary::Memory memory;
     const auto add = [&](bool offered, SensorType type, ReadingCode code, const char *name,
                          const char *unit) {
-        return offered || asleep
+        return offered
             ? snapshot.addReading(hardware, type, HardwareClass::Gpu, code, name, unit)
             : SensorSnapshot::Slot();
     };
     Gpu gpu;
     gpu.device = device;
     gpu.sleep = std::move(sleep);
-    gpu.temperature = add(library.temperature(device, &number), SensorType::Temperature,
+    gpu.temperature = add(asleep || library.temperature(device, &number), SensorType::Temperature,
                           ReadingCode::MainTemperature, "GPU Temperature", degrees);
-    gpu.coreClock = add(library.clock(device, NvmlLibrary::Clock::Graphics, &number),
+    gpu.coreClock = add(asleep || library.clock(device, NvmlLibrary::Clock::Graphics, &number),
                         SensorType::Frequency, ReadingCode::GpuCore, "GPU Clock", "MHz");
-    gpu.memoryClock = add(library.clock(device, NvmlLibrary::Clock::Memory, &number),
+    gpu.memoryClock = add(asleep || library.clock(device, NvmlLibrary::Clock::Memory, &number),
                           SensorType::Frequency, ReadingCode::GpuMemory, "GPU Memory Clock", "MHz");
-    gpu.usage = add(library.usage(device, &number), SensorType::Usage, ReadingCode::GpuCore,
+    gpu.usage = add(asleep || library.usage(device, &number), SensorType::Usage, ReadingCode::GpuCore,
                     "GPU Core Load", "%");
-    const bool hasMemory = library.memory(device, &memory);
+    const bool hasMemory = asleep || library.memory(device, &memory);
     gpu.memoryShare = add(hasMemory, SensorType::Usage, ReadingCode::GpuMemory,
                           "GPU Memory Usage", "%");
     gpu.memoryUsed = add(hasMemory, SensorType::Other, ReadingCode::Plain, "GPU Memory Used", "MB");
     gpu.memoryTotal = add(hasMemory, SensorType::Other, ReadingCode::Plain, "GPU Memory Total", "MB");
-    gpu.fan = add(library.fanSpeed(device, &number), SensorType::Fan, ReadingCode::Plain,
+    gpu.fan = add(asleep || library.fanSpeed(device, &number), SensorType::Fan, ReadingCode::Plain,
                   "GPU Fan", "%");
-    gpu.power = add(library.power(device, &number), SensorType::Power, ReadingCode::Plain,
+    gpu.power = add(asleep || library.power(device, &number), SensorType::Power, ReadingCode::Plain,
                     "GPU Power", "W");
     m_gpus.push_back(gpu);
 }
