@@ -2,6 +2,7 @@
 #define CORVANE_SCRIPTEDDIALOGS_H
 
 #include "standarddialogs.h"
+#include "whenmodal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -70,17 +71,6 @@ T *child(QWidget &parent, const char *name)
 inline void click(QWidget &parent, const char *name)
 {
     QTest::mouseClick(child(parent, name), Qt::LeftButton);
-}
-
-// Runs act on the modal dialog of type T once its exec() runs.
-template <typename T>
-void whenModal(std::function<void(T *)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(dialog);
-    });
 }
 
 #endif

@@ -1,4 +1,5 @@
 #include "standarddialogs.h"
+#include "whenmodal.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -10,17 +11,6 @@
 #include <functional>
 
 namespace {
-
-// Runs act on the modal dialog of type T once its exec() runs.
-template <typename T>
-void whenModal(std::function<void(T *)> act)
-{
-    QTimer::singleShot(0, [act] {
-        auto *dialog = qobject_cast<T *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        act(dialog);
-    });
-}
 
 StandardDialogs::FileNameHook answering(const QString &path)
 {
