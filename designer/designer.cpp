@@ -257,9 +257,12 @@ QString Designer::backupFileName(const QString &themeFile, const QDateTime &when
 QString Designer::newerBackupOf(const QString &themeFile)
 {
     const QFileInfo theme(themeFile);
+    // Only names of backupFileName's form: "clock_*.ui" would also take in
+    // the backups of a theme "clock_big" beside it.
     const QFileInfoList backups =
         QDir(theme.path() + QStringLiteral("/backup"))
-            .entryInfoList({theme.baseName() + QStringLiteral("_*.ui")}, QDir::Files, QDir::Time);
+            .entryInfoList({theme.baseName() + QStringLiteral("_????.??.??_??.??.??.ui")},
+                           QDir::Files, QDir::Time);
     if (backups.isEmpty() || backups.first().lastModified() <= theme.lastModified())
         return QString();
     return backups.first().absoluteFilePath();
