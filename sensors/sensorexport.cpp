@@ -1,10 +1,9 @@
 #include "sensorexport.h"
+#include "wholefile.h"
 #include "sensorslogging.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QSaveFile>
-#include <QTextStream>
 
 QString SensorExport::text(const QList<SensorItem> &items)
 {
@@ -39,19 +38,11 @@ QString SensorExport::filter()
 
 bool SensorExport::write(const QString &fileName, const QString &text, QString *errorString)
 {
-    QSaveFile file(fileName);
-    bool written = file.open(QIODevice::WriteOnly);
-    if (written) {
-        QTextStream out(&file);
-        out.setGenerateByteOrderMark(false);
-        out << text;
-        out.flush();
-        written = out.status() == QTextStream::Ok && file.commit();
-    }
-    if (!written) {
-        if (errorString)
-            *errorString = file.errorString();
-        qCWarning(lcSensors) << "cannot write" << fileName << file.errorString();
-    }
-    return written;
+    QString reason;
+    if (WholeFile::write(fileName, text.toUtf8(), &reason))
+        return true;
+    if (errorString)
+        *errorString = reason;
+    qCWarning(lcSensors) << "cannot write" << fileName << reason;
+    return false;
 }

@@ -2,6 +2,7 @@
 // $XDG_CONFIG_HOME/autostart/<program>.desktop, Exec= the quoted executable.
 
 #include "autorun.h"
+#include "wholefile.h"
 #include "settingslogging.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace {
@@ -122,22 +122,15 @@ bool AutoRun::setEnabled(bool on)
         qCWarning(lcSettings) << "cannot create" << QFileInfo(path).absolutePath();
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        qCWarning(lcSettings) << "cannot write autostart entry" << path << file.errorString();
-        return false;
-    }
-    QTextStream out(&file);
-    out.setCodec("UTF-8");
-    out << "[Desktop Entry]\n"
-        << "Type=Application\n"
-        << "Name=Corvane\n"
-        << "Exec=" << execValue(program) << '\n'
-        << "Terminal=false\n"
-        << "X-GNOME-Autostart-enabled=true\n";
-    out.flush();
-    if (!file.commit()) {
-        qCWarning(lcSettings) << "cannot write autostart entry" << path << file.errorString();
+    const QByteArray entry = "[Desktop Entry]\n"
+                             "Type=Application\n"
+                             "Name=Corvane\n"
+                             "Exec=" + execValue(program).toUtf8() + "\n"
+                             "Terminal=false\n"
+                             "X-GNOME-Autostart-enabled=true\n";
+    QString reason;
+    if (!WholeFile::write(path, entry, &reason)) {
+        qCWarning(lcSettings) << "cannot write autostart entry" << path << reason;
         return false;
     }
     return true;
@@ -145,6 +138,8 @@ bool AutoRun::setEnabled(bool on)
 
 bool AutoRun::isEnabled()
 {
+    if (!WholeFile::isRegularFile(entryPath()))
+        return false;
     QFile file(entryPath());
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;

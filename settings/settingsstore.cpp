@@ -1,9 +1,8 @@
 #include "settingsstore.h"
-#include "settingsfile_p.h"
+#include "settingsfile.h"
 #include "settingslogging.h"
 
 #include <QDebug>
-#include <QSettings>
 #include <QVariant>
 
 #include <atomic>
@@ -15,29 +14,17 @@ constexpr int maxDisplayDirection = 3;
 
 std::atomic<int> heldDisplayDirection{0};
 
-// One QSettings per call.
 bool writeGroup(const QString &group, std::initializer_list<QPair<QString, QVariant>> values)
 {
-    QSettings settings(configFile, QSettings::IniFormat);
-    settings.beginGroup(group);
-    for (const auto &value : values)
-        settings.setValue(value.first, value.second);
-    settings.endGroup();
-    if (!writeOut(settings)) {
-        qCWarning(lcSettings) << "cannot write" << configFile << "group" << group;
-        return false;
-    }
-    return true;
+    if (SettingsFile(configFile).write(group, values))
+        return true;
+    qCWarning(lcSettings) << "cannot write" << configFile << "group" << group;
+    return false;
 }
 
 QVariant readValue(const QString &group, const QString &key)
 {
-    QSettings settings(configFile, QSettings::IniFormat);
-    readAllSections(settings);
-    settings.beginGroup(group);
-    const QVariant value = settings.value(key);
-    settings.endGroup();
-    return value;
+    return SettingsFile(configFile).value(group, key);
 }
 
 } // namespace
@@ -74,14 +61,11 @@ bool setDefaultDeviceNames(const QString &network, const QString &gpu, const QSt
 
 void defaultDeviceNames(QString &network, QString &gpu, QString &disk, QString &audio)
 {
-    QSettings settings(configFile, QSettings::IniFormat);
-    readAllSections(settings);
-    settings.beginGroup(QStringLiteral("defaultDeviceName"));
-    network = settings.value(QStringLiteral("networkName")).toString();
-    gpu = settings.value(QStringLiteral("gpuName")).toString();
-    disk = settings.value(QStringLiteral("diskName")).toString();
-    audio = settings.value(QStringLiteral("audioName")).toString();
-    settings.endGroup();
+    const QVariantMap names = SettingsFile(configFile).group(QStringLiteral("defaultDeviceName"));
+    network = names.value(QStringLiteral("networkName")).toString();
+    gpu = names.value(QStringLiteral("gpuName")).toString();
+    disk = names.value(QStringLiteral("diskName")).toString();
+    audio = names.value(QStringLiteral("audioName")).toString();
 }
 
 bool configIsUart()

@@ -1,7 +1,5 @@
 #include "themesettings.h"
-#include "settingsfile_p.h"
-
-#include <QSettings>
+#include "settingsfile.h"
 
 #include <algorithm>
 
@@ -22,22 +20,18 @@ static quint16 readMilliseconds(const QVariant &value)
 bool saveStartupPicConfig(const QString &folder, const QString &path, quint16 totalMs,
                           quint16 delayMs, const QColor &bgColor)
 {
-    QSettings settings(settingsFile(folder), QSettings::IniFormat);
-    settings.beginGroup(QStringLiteral("StartupPic"));
-    settings.setValue(QStringLiteral("path"), path);
-    settings.setValue(QStringLiteral("totalMs"), int(totalMs));
-    settings.setValue(QStringLiteral("delayMs"), int(delayMs));
-    settings.setValue(QStringLiteral("bgColor"), QString::number(bgColor.rgb(), 16));
-    settings.endGroup();
-    return writeOut(settings);
+    return SettingsFile(settingsFile(folder))
+        .write(QStringLiteral("StartupPic"),
+               {{QStringLiteral("path"), path},
+                {QStringLiteral("totalMs"), int(totalMs)},
+                {QStringLiteral("delayMs"), int(delayMs)},
+                {QStringLiteral("bgColor"), QString::number(bgColor.rgb(), 16)}});
 }
 
 void loadStartupPicConfig(const QString &folder, QString &path, quint16 &totalMs,
                           quint16 &delayMs, QColor &bgColor)
 {
-    QSettings settings(settingsFile(folder), QSettings::IniFormat);
-    readAllSections(settings);
-    settings.beginGroup(QStringLiteral("StartupPic"));
+    const QVariantMap settings = SettingsFile(settingsFile(folder)).group(QStringLiteral("StartupPic"));
     path = settings.value(QStringLiteral("path")).toString();
     totalMs = readMilliseconds(settings.value(QStringLiteral("totalMs")));
     delayMs = readMilliseconds(settings.value(QStringLiteral("delayMs")));
@@ -46,5 +40,4 @@ void loadStartupPicConfig(const QString &folder, QString &path, quint16 &totalMs
     QColor colour = ok ? QColor::fromRgba(argb) : QColor(Qt::black);
     colour.setAlpha(255);
     bgColor = colour;
-    settings.endGroup();
 }

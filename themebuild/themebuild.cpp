@@ -1,4 +1,5 @@
 #include "themebuild.h"
+#include "wholefile.h"
 #include "themebuildlogging.h"
 
 #include "devicerecord.h"
@@ -17,7 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QSet>
 
 namespace {
@@ -351,12 +351,10 @@ bool writeThemeImage(const QString &themeFilePath, const QString &imageFile,
         *missingPictures = image.missingPictures;
     QString reason = image.error;
     if (image.isValid()) {
-        QSaveFile file(imageFile);
-        if (file.open(QIODevice::WriteOnly) && file.write(image.bytes) == image.bytes.size()
-            && file.commit())
+        QString why;
+        if (WholeFile::write(imageFile, image.bytes, &why))
             return true;
-        reason = QCoreApplication::translate("ThemeBuild", "Cannot write %1: %2").arg(QDir::toNativeSeparators(imageFile), file.errorString());
-        file.cancelWriting();
+        reason = QCoreApplication::translate("ThemeBuild", "Cannot write %1: %2").arg(QDir::toNativeSeparators(imageFile), why);
     }
     // Never leave an older image behind for a download to pick up.
     if (QFileInfo::exists(imageFile) && !QFile::remove(imageFile))

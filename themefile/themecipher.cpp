@@ -1,8 +1,8 @@
 #include "themecipher.h"
+#include "wholefile.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstring>
 #include <utility>
@@ -50,6 +50,13 @@ void cipherData(QByteArray &data)
 
 bool readCipherFile(const QString &fileName, QByteArray &data, QString *error)
 {
+    // A fifo would block the reader until some writer comes.
+    QString reason;
+    if (!WholeFile::canRead(fileName, &reason)) {
+        if (error)
+            *error = QCoreApplication::translate("ThemeCipher", "Cannot open %1: %2").arg(fileName, reason);
+        return false;
+    }
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
@@ -71,20 +78,10 @@ bool readCipherFile(const QString &fileName, QByteArray &data, QString *error)
 
 bool writeCipherFile(const QString &fileName, QByteArray &data, QString *error)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = QCoreApplication::translate("ThemeCipher", "Cannot write %1: %2")
-                         .arg(fileName, file.errorString());
-        return false;
-    }
     cipherData(data);
-    const bool written = file.write(data) == data.size();
-    if (written && file.commit())
+    QString reason;
+    if (WholeFile::write(fileName, data, &reason))
         return true;
-    const QString reason = file.errorString();
-    if (!written)
-        file.cancelWriting();
     // Give the caller its text back: nothing reached the file.
     cipherData(data);
     if (error)

@@ -1205,6 +1205,37 @@
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>No file name</source>
+        <translation>ファイル名がありません</translation>
+    </message>
+    <message>
+        <source>A link to a missing file</source>
+        <translation>存在しないファイルへのリンク</translation>
+    </message>
+    <message>
+        <source>A folder has this name</source>
+        <translation>同じ名前のフォルダーがあります</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>ファイルがありません</translation>
+    </message>
+    <message>
+        <source>A folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>Not everything could be written: the disk may be full</source>
+        <translation>すべてを書き込めませんでした: ディスクがいっぱいの可能性があります</translation>
+    </message>
+</context>
+<context>
     <name>WidgetBox</name>
     <message>
         <source>Widget</source>

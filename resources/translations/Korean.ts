@@ -1205,6 +1205,37 @@
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>No file name</source>
+        <translation>파일 이름이 없습니다</translation>
+    </message>
+    <message>
+        <source>A link to a missing file</source>
+        <translation>없는 파일을 가리키는 링크</translation>
+    </message>
+    <message>
+        <source>A folder has this name</source>
+        <translation>같은 이름의 폴더가 있습니다</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>A folder, not a file</source>
+        <translation>파일이 아니라 폴더입니다</translation>
+    </message>
+    <message>
+        <source>Not everything could be written: the disk may be full</source>
+        <translation>모두 쓰지 못했습니다: 디스크가 가득 찼을 수 있습니다</translation>
+    </message>
+</context>
+<context>
     <name>WidgetBox</name>
     <message>
         <source>Widget</source>

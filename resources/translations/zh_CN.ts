@@ -1205,6 +1205,37 @@
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>No file name</source>
+        <translation>没有文件名</translation>
+    </message>
+    <message>
+        <source>A link to a missing file</source>
+        <translation>指向不存在文件的链接</translation>
+    </message>
+    <message>
+        <source>A folder has this name</source>
+        <translation>已有同名文件夹</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>A folder, not a file</source>
+        <translation>是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>Not everything could be written: the disk may be full</source>
+        <translation>未能全部写入：磁盘可能已满</translation>
+    </message>
+</context>
+<context>
     <name>WidgetBox</name>
     <message>
         <source>Widget</source>

@@ -1205,6 +1205,37 @@
     </message>
 </context>
 <context>
+    <name>WholeFile</name>
+    <message>
+        <source>No file name</source>
+        <translation>沒有檔案名稱</translation>
+    </message>
+    <message>
+        <source>A link to a missing file</source>
+        <translation>指向不存在檔案的連結</translation>
+    </message>
+    <message>
+        <source>A folder has this name</source>
+        <translation>已有同名資料夾</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>不是一般檔案</translation>
+    </message>
+    <message>
+        <source>No such file</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>A folder, not a file</source>
+        <translation>是資料夾，不是檔案</translation>
+    </message>
+    <message>
+        <source>Not everything could be written: the disk may be full</source>
+        <translation>未能全部寫入：磁碟可能已滿</translation>
+    </message>
+</context>
+<context>
     <name>WidgetBox</name>
     <message>
         <source>Widget</source>

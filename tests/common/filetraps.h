@@ -1,0 +1,63 @@
+#ifndef CORVANE_FILETRAPS_H
+#define CORVANE_FILETRAPS_H
+
+// Files that are not what they seem, for the tests: a disk that fills up, and
+// a watchdog for reads that could block on a fifo.
+
+#include <QString>
+#include <QtGlobal>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// While it lives, no file of this process may grow past bytes: a write
+// beyond fails with EFBIG, as on a full disk.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_previous);
+        rlimit limit = m_previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_previous);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_previous{};
+    void (*m_handler)(int) = nullptr;
+};
+
+// Ends the test process (SIGALRM) when the scope is not left within seconds,
+// so a read that blocks on a fifo fails the test instead of hanging it.
+class Watchdog
+{
+public:
+    explicit Watchdog(unsigned seconds = 20) { alarm(seconds); }
+    ~Watchdog() { alarm(0); }
+    Watchdog(const Watchdog &) = delete;
+    Watchdog &operator=(const Watchdog &) = delete;
+};
+
+inline bool makeFifo(const QString &path)
+{
+    return mkfifo(path.toLocal8Bit().constData(), 0600) == 0;
+}
+
+inline bool isFifo(const QString &path)
+{
+    struct stat info{};
+    return lstat(path.toLocal8Bit().constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+#endif

@@ -1,0 +1,142 @@
+#include "filetraps.h"
+#include "settingsfile.h"
+#include "wholefile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_WholeFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+        QVERIFY(writeRaw("old", "the old content, whole"));
+        QVERIFY(writeRaw("source", QByteArray(8192, 'n')));
+        QVERIFY(makeFifo(path("fifo")));
+        QVERIFY(QFile::link(path("fifo"), path("link-to-fifo")));
+        QVERIFY(QFile::link(path("old"), path("link-to-old")));
+        QVERIFY(QFile::link(path("missing"), path("dangling")));
+        QVERIFY(QDir(m_dir->path()).mkdir("folder"));
+    }
+
+    // What a write or copy leaves behind, whether it worked or not: the whole
+    // new content, or the old file untouched and a reason; never a stray file.
+    void writeAndCopy_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("copy");
+        QTest::addColumn<int>("sizeLimit"); // 0: none
+        QTest::addColumn<bool>("written");
+        QTest::newRow("write") << "old" << false << 0 << true;
+        QTest::newRow("copy") << "old" << true << 0 << true;
+        QTest::newRow("write on a full disk") << "old" << false << 1024 << false;
+        QTest::newRow("copy on a full disk") << "old" << true << 1024 << false;
+        QTest::newRow("write through a link to a file") << "link-to-old" << false << 0 << true;
+        QTest::newRow("write through a link to a fifo") << "link-to-fifo" << false << 0 << false;
+        QTest::newRow("copy onto a fifo") << "fifo" << true << 0 << false;
+        QTest::newRow("write through a dangling link") << "dangling" << false << 0 << false;
+        QTest::newRow("write onto a folder") << "folder" << false << 0 << false;
+    }
+
+    void writeAndCopy()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, copy);
+        QFETCH(int, sizeLimit);
+        QFETCH(bool, written);
+        const QByteArray before = QFileInfo(path(target)).isFile() ? readRaw(target) : QByteArray();
+        const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System);
+        const QByteArray content(8192, 'n');
+        QString reason;
+        bool result;
+        {
+            Watchdog watchdog;
+            std::unique_ptr<FileSizeLimit> limit(sizeLimit ? new FileSizeLimit(rlim_t(sizeLimit)) : nullptr);
+            result = copy ? WholeFile::copy(path("source"), path(target), &reason)
+                          : WholeFile::write(path(target), content, &reason);
+        }
+        QCOMPARE(result, written);
+        QCOMPARE(reason.isEmpty(), written);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System), entries);
+        QVERIFY(isFifo(path("fifo")));
+        QCOMPARE(QFileInfo(path("link-to-fifo")).isSymLink(), true);
+        QCOMPARE(QFileInfo(path("link-to-old")).isSymLink(), true);
+        if (QFileInfo(path(target)).isFile())
+            QCOMPARE(readRaw(target), written ? content : before);
+    }
+
+    void copyReadsOnlyFiles()
+    {
+        Watchdog watchdog;
+        QString reason;
+        QVERIFY(!WholeFile::copy(path("link-to-fifo"), path("new"), &reason));
+        QVERIFY(!reason.isEmpty());
+        QVERIFY(!WholeFile::copy(path("missing"), path("new")));
+        QVERIFY(!WholeFile::copy(path("folder"), path("new")));
+        QVERIFY(!QFile::exists(path("new")));
+        QVERIFY(WholeFile::canRead(path("link-to-old")));
+        QVERIFY(!WholeFile::canRead(path("link-to-fifo"), &reason));
+        QVERIFY(!WholeFile::canRead(path("folder")));
+        QVERIFY(!WholeFile::canRead(path("missing")));
+    }
+
+    // Settings are changed on a draft and replace the file only when the
+    // draft holds what was set.
+    void settingsWrittenWholeOrNotAtAll()
+    {
+        const SettingsFile settings(path("config.ini"));
+        QVERIFY(settings.write("setting", {{"language", "Korean"}}));
+        const QByteArray before = readRaw("config.ini");
+        {
+            // QSettings' own write of the draft "succeeds" here, short.
+            FileSizeLimit limit(1024);
+            QVERIFY(!settings.write("setting", {{"language", "Japanese"}, {"note", QString(2000, 'x')}}));
+        }
+        QCOMPARE(readRaw("config.ini"), before);
+        QCOMPARE(settings.value("setting", "language").toString(), QStringLiteral("Korean"));
+
+        // A change of the same size within the same millisecond is still read.
+        for (int brightness = 10; brightness < 60; ++brightness) {
+            QVERIFY(settings.write("setting", {{"brightness", brightness}}));
+            QCOMPARE(settings.value("setting", "brightness").toInt(), brightness);
+        }
+    }
+
+    void settingsNeverTouchWhatIsNoFile()
+    {
+        Watchdog watchdog;
+        for (const QString &name : {QStringLiteral("link-to-fifo"), QStringLiteral("folder")}) {
+            const SettingsFile settings(path(name));
+            QVERIFY(settings.group("setting").isEmpty());
+            QVERIFY(!settings.write("setting", {{"brightness", 9}}));
+        }
+        QVERIFY(isFifo(path("fifo")));
+        QVERIFY(QFileInfo(path("link-to-fifo")).isSymLink());
+    }
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+
+    bool writeRaw(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    }
+
+    QByteArray readRaw(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+QTEST_GUILESS_MAIN(tst_WholeFile)
+#include "tst_wholefile.moc"
