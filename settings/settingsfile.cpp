@@ -8,21 +8,9 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-namespace {
+#include <limits>
 
-// QSettings reads an ini file's sections lazily and looks a key up only in
-// the nearest section sorting before it. A hand-edited file can hold a
-// section whose name extends another's ("[setting/x]" beside "[setting]"),
-// and the key is then not found although the file holds it and the next
-// write keeps it. Reading every section first gives what the file holds.
-QMap<QString, QString> everyValue(QSettings &settings)
-{
-    QMap<QString, QString> values;
-    const QStringList keys = settings.allKeys();
-    for (const QString &key : keys)
-        values.insert(key, settings.value(key).toString());
-    return values;
-}
+namespace {
 
 bool readAll(const QString &path, QByteArray &bytes)
 {
@@ -45,12 +33,18 @@ SettingsFile::SettingsFile(const QString &path)
 QVariantMap SettingsFile::group(const QString &name) const
 {
     QVariantMap values;
-    if (!WholeFile::isRegularFile(m_path)) {
-        if (QFileInfo::exists(m_path))
-            qCWarning(lcSettings) << "not a regular file, read as empty:" << m_path;
+    // A missing file still goes through QSettings, which then forgets what it
+    // cached of an earlier file of that name.
+    if (QFileInfo::exists(m_path) && !WholeFile::isRegularFile(m_path)) {
+        qCWarning(lcSettings) << "not a regular file, read as empty:" << m_path;
         return values;
     }
     QSettings settings(m_path, QSettings::IniFormat);
+    // QSettings reads an ini file's sections lazily and looks a key up only in
+    // the nearest section sorting before it. A hand-edited file can hold a
+    // section whose name extends another's ("[setting/x]" beside "[setting]"),
+    // and the key is then not found although the file holds it and the next
+    // write keeps it. Reading every section first gives what the file holds.
     settings.allKeys();
     settings.beginGroup(name);
     const QStringList keys = settings.childKeys();
@@ -65,10 +59,15 @@ QVariant SettingsFile::value(const QString &group, const QString &key) const
     return this->group(group).value(key);
 }
 
-// QSettings writes through QSaveFile, which commits an empty file when the
-// disk is full and follows links to devices. So the change is made on a draft
-// in a scratch folder, the draft's bytes are read back into a second file and
-// compared with what was meant, and only then they replace the file, whole.
+// QSettings writes through QSaveFile, which commits an empty or shortened
+// file when the disk fills up, and follows links to devices. So the change is
+// made on a draft in a scratch folder that has been shown to hold more than
+// any draft of this content can take, the draft is read back under another
+// name, and only when it holds what was set do its bytes replace the file,
+// whole. The draft is not compared key by key with what QSettings meant:
+// hand-edited keys (a trailing "/", stray bytes) do not always come back from
+// a rewrite the same, and refusing every change for them would leave the user
+// no way to save a setting.
 bool SettingsFile::write(const QString &group,
                          std::initializer_list<QPair<QString, QVariant>> values) const
 {
@@ -84,12 +83,14 @@ bool SettingsFile::write(const QString &group,
 
     const QTemporaryDir scratch;
     const QString draft = scratch.filePath(QStringLiteral("draft.ini"));
+    const QString room = scratch.filePath(QStringLiteral("room"));
     const QString check = scratch.filePath(QStringLiteral("check.ini"));
-    if (!scratch.isValid() || !WholeFile::write(draft, bytes, &reason)) {
-        qCWarning(lcSettings) << "cannot prepare a draft of" << m_path << reason;
+    if (!scratch.isValid() || !WholeFile::write(draft, bytes, &reason)
+        || !WholeFile::write(room, QByteArray(largestDraft(bytes, group, values), ' '), &reason)
+        || !QFile::remove(room)) {
+        qCWarning(lcSettings) << "no room for a draft of" << m_path << reason;
         return false;
     }
-    QMap<QString, QString> meant;
     {
         QSettings settings(draft, QSettings::IniFormat);
         settings.allKeys();
@@ -104,16 +105,19 @@ bool SettingsFile::write(const QString &group,
             qCWarning(lcSettings) << "cannot write a draft of" << m_path;
             return false;
         }
-        meant = everyValue(settings);
     }
     // QSettings answers a second reader of the draft from its cache, so the
     // bytes are checked under another name.
     if (!readAll(draft, bytes) || !WholeFile::write(check, bytes, &reason))
         return false;
     QSettings written(check, QSettings::IniFormat);
-    if (everyValue(written) != meant) {
-        qCWarning(lcSettings) << "the draft of" << m_path << "did not keep what was set";
-        return false;
+    written.allKeys();
+    written.beginGroup(group);
+    for (const auto &value : values) {
+        if (written.value(value.first).toString() != value.second.toString()) {
+            qCWarning(lcSettings) << "the draft of" << m_path << "did not keep" << group << value.first;
+            return false;
+        }
     }
     if (!WholeFile::write(m_path, bytes, &reason)) {
         qCWarning(lcSettings) << "cannot write" << m_path << reason;
@@ -121,6 +125,17 @@ bool SettingsFile::write(const QString &group,
     }
     keepApartFrom(before);
     return true;
+}
+
+// QSettings writes each UTF-16 unit of a key or value as at most six bytes
+// ("\xNNNN", "%UNNNN"); lines, brackets and separators add a few more.
+int SettingsFile::largestDraft(const QByteArray &current, const QString &group,
+                               std::initializer_list<QPair<QString, QVariant>> values)
+{
+    qint64 units = current.size() + group.size();
+    for (const auto &value : values)
+        units += value.first.size() + value.second.toString().size() + 4;
+    return int(qMin<qint64>(units * 8 + 4096, std::numeric_limits<int>::max() / 2));
 }
 
 // QSettings also caches the file it read last and takes the cache while the

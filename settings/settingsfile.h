@@ -27,6 +27,8 @@ public:
     bool write(const QString &group, std::initializer_list<QPair<QString, QVariant>> values) const;
 
 private:
+    static int largestDraft(const QByteArray &current, const QString &group,
+                            std::initializer_list<QPair<QString, QVariant>> values);
     void keepApartFrom(const QFileInfo &before) const;
 
     QString m_path;
