@@ -164,7 +164,7 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("told"); // the start of what the user is told
+        QTest::addColumn<QString>("told"); // the start of what the user is told, after "|" a part of its detail
         struct Target { const char *tag; const char *kind; const char *property; QSize kept; };
         for (const Target &target : {Target{"image", "Image", "imagePath", QSize(20, 10)},
                                      Target{"bar background", "ProgressBar", "bgImagePath", QSize(20, 10)},
@@ -191,7 +191,7 @@ private slots:
                                                 << target.kept << "The picture is not used";
             QTest::newRow(tag + " 16000 x 16000") << target.kind << target.property
                                                   << m_outside + "huge.bmp" << "./images/old.png"
-                                                  << target.kept << "The picture is not used";
+                                                  << target.kept << "The picture is not used|16000 x 16000";
             QTest::newRow(tag + " a fifo") << target.kind << target.property << m_outside + "fifo.png"
                                            << "./images/old.png" << target.kept << "The picture is not used";
             QTest::newRow(tag + " cleared") << target.kind << target.property << "" << ""
@@ -225,7 +225,8 @@ private slots:
             QVERIFY(!QFileInfo::exists(currentThemeFolder + "images/" + refused));
         QCOMPARE(canvas.told.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty()) {
-            QVERIFY2(canvas.told.first().startsWith(told), qPrintable(canvas.told.first()));
+            QVERIFY2(canvas.told.first().startsWith(told.section('|', 0, 0)), qPrintable(canvas.told.first()));
+            QVERIFY2(canvas.told.first().section('|', 1).contains(told.section('|', 1)), qPrintable(canvas.told.first()));
             QVERIFY(canvas.told.first().contains(choice.isEmpty() ? stored : QFileInfo(choice).fileName()));
         }
         if (auto *image = qobject_cast<voImage *>(element)) {
