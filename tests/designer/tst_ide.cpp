@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("open theme saved under its own path") << "fresh.ui" << "theme_fresh/fresh.ui" << true;
         QTest::newRow("theme exists") << "old.ui" << "" << false;
         QTest::newRow("no name before the suffix") << ".ui" << "" << false;
+        QTest::newRow("a file where the folder goes") << "blocked" << "" << false;
     }
 
     void newTheme()
@@ -82,6 +83,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, openChanged);
         const QString existing = demo("old", {textXml(0, 10, 10, "A")});
+        QVERIFY(writeFile(dir.filePath("theme_blocked"), "a file"));
         if (openChanged)
             setConfigUiPath(existing);
         ScriptedDialogs dialogs;
@@ -98,6 +100,7 @@ private slots:
         QCOMPARE(dialogs.messages.size(), openChanged || file.isEmpty() ? 1 : 0);
         if (file.isEmpty()) {
             QVERIFY(ide.designer()->isHidden());
+            QVERIFY(!dialogs.messages.first().informativeText.isEmpty());
             return;
         }
         const QString path = dir.filePath(file);
@@ -500,16 +503,6 @@ private slots:
         const QList<QPushButton *> buttons = ide.findChildren<QPushButton *>();
         for (QPushButton *button : buttons)
             QVERIFY(!button->isDefault() && !button->autoDefault());
-    }
-
-    // A plain file where the theme folder should be.
-    void createThemeRefusesAFileAsFolder()
-    {
-        QTemporaryDir dir;
-        QString error;
-        QVERIFY(writeFile(dir.filePath("b/theme_x"), "file"));
-        QVERIFY(!ThemeFolder::createTheme(ThemeFolder::location(dir.filePath("b/x.ui")), &error));
-        QVERIFY(error.contains("theme_x"));
     }
 
     void copyFolder_data()

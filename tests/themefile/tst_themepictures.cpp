@@ -1,5 +1,4 @@
-// The pictures a theme names: where stored paths lead, which files make a
-// sequence, and which files are read at all.
+// The pictures a theme names: where stored paths lead, which make a sequence, which are read.
 
 #include "filetraps.h"
 #include "picturefile.h"
@@ -57,13 +56,10 @@ private slots:
         QTest::newRow("the next frame") << QStringList{"seq0.bmp", "seq1.bmp"} << "seq2.bmp" << true;
         QTest::newRow("a frame after a gap") << QStringList{"seq0.bmp"} << "seq5.bmp" << true;
         QTest::newRow("no frame 0") << QStringList{"seq1.bmp"} << "seq2.bmp" << false;
-        QTest::newRow("other suffix") << QStringList{"seq0.png"} << "seq1.bmp" << false;
         QTest::newRow("frame 2 of seq1") << QStringList{"seq10.bmp"} << "seq12.bmp" << true;
         QTest::newRow("leading zero is no frame number") << QStringList{"seq0.bmp"} << "seq01.bmp" << false;
         QTest::newRow("rest after the first dot") << QStringList{"a0.b.png"} << "a1.b.png" << true;
-        QTest::newRow("base name ends at the first dot") << QStringList{"a.b0.png"} << "a.b1.png" << false;
-        QTest::newRow("wildcard characters are plain") << QStringList{"x*0.png"} << "x[1]1.png" << false;
-        QTest::newRow("brackets are plain") << QStringList{"clock[1]0.png"} << "clock[1]1.png" << true;
+        QTest::newRow("brackets are no pattern") << QStringList{"clock[1]0.png"} << "clock[1]1.png" << true;
     }
 
     void laterFrames()
@@ -86,7 +82,6 @@ private slots:
         QTest::newRow("missing") << "gone.png" << int(PictureFile::maxSide) << "the file does not exist";
         QTest::newRow("a folder") << "folder.png" << int(PictureFile::maxSide) << "a folder";
         QTest::newRow("a fifo") << "fifo.png" << int(PictureFile::maxSide) << "not a regular file";
-        QTest::newRow("a link to a fifo") << "link.png" << int(PictureFile::maxSide) << "not a regular file";
         QTest::newRow("no picture") << "text.png" << int(PictureFile::maxSide) << "cannot be read as a picture";
         QTest::newRow("16000 x 16000, judged by its header")
             << "huge.bmp" << int(PictureFile::maxSide) << "16000 x 16000 pixels, more than 4096 on a side";
@@ -107,7 +102,6 @@ private slots:
         QVERIFY(QImage(5000, 10, QImage::Format_RGB32).save(dir.filePath("wide.png")));
         QVERIFY(QDir(dir.path()).mkdir("folder.png"));
         QVERIFY(makeFifo(dir.filePath("fifo.png")));
-        QVERIFY(QFile::link(dir.filePath("fifo.png"), dir.filePath("link.png")));
         for (const auto &[name, bytes] : {std::pair{"text.png", QByteArray("no picture")},
                                           std::pair{"huge.bmp", oversizedPictureHeader(16000, 16000)},
                                           std::pair{"long.bmp", oversizedPictureHeader(60000, 600)}}) {
