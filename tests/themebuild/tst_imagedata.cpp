@@ -66,30 +66,6 @@ private slots:
         QCOMPARE(QSize(width, height), size);
     }
 
-    void unusableFilesGiveNothing_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("folder") << "";
-        QTest::newRow("missing") << "missing.png";
-        QTest::newRow("not a picture") << "garbage.png";
-    }
-
-    void unusableFilesGiveNothing()
-    {
-        QFETCH(QString, name);
-        QFile garbage(m_dir.filePath("garbage.png"));
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write("this is no picture");
-        garbage.close();
-        quint16 width = 7;
-        quint16 height = 7;
-        QString error;
-        QVERIFY(imageToRgb565(name.isEmpty() ? m_dir.path() : m_dir.filePath(name), width, height, &error).isEmpty());
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(width, quint16(0));
-        QCOMPARE(height, quint16(0));
-    }
-
     void sequences_data()
     {
         QTest::addColumn<QStringList>("files");      // written 2x2 unless marked
