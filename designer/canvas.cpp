@@ -6,6 +6,7 @@
 #include "elementpicture.h"
 #include "elementrecord.h"
 #include "elementsupport.h"
+#include "picturefile.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 #include "selection.h"
@@ -337,9 +338,9 @@ void Canvas::applyBackground()
     // while painting would paint again without end.
     QBrush brush(m_backgroundColor);
     if (m_backgroundType != ColorBackground) {
-        // Read through QImage: QPixmap's file cache could hand back the
-        // picture as it was before the file was rewritten.
-        const QImage picture(toAbsolutePath(m_backgroundImagePath));
+        // Read afresh: QPixmap's file cache could hand back the picture as
+        // it was before the file was rewritten.
+        const QImage picture = PictureFile::read(toAbsolutePath(m_backgroundImagePath));
         if (!picture.isNull())
             brush = QBrush(QPixmap::fromImage(picture));
     }

@@ -9,6 +9,7 @@
 #include "selection.h"
 #include "themedocument.h"
 #include "themexmlwriter.h"
+#include "wholefile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -494,32 +495,34 @@ namespace {
 
 // Records copied in another theme name their pictures relative to that
 // theme's folder: each one found there is copied into the open theme and the
-// record names the copy. A picture that cannot be copied is reported; its
-// record keeps the old name and the build lists it as missing.
-void takePicturesAlong(QDomElement record, const QString &sourceFolder, Canvas *canvas)
+// record names the copy. A picture that is gone from there (its folder moved
+// or removed since the copy) or cannot be copied is dropped from the record,
+// so that a picture of the same name in the open theme never stands in for
+// it; each such picture is added to lost with why.
+void takePicturesAlong(QDomElement record, const QString &sourceFolder, QStringList &lost)
 {
     if (sourceFolder.isEmpty()
         || QDir::cleanPath(sourceFolder) == QDir::cleanPath(currentThemeFolder))
         return;
     for (QDomElement child = record.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
-        takePicturesAlong(child, sourceFolder, canvas);
+        takePicturesAlong(child, sourceFolder, lost);
         if (!child.tagName().endsWith(QLatin1String("ImagePath"), Qt::CaseInsensitive))
             continue;
         const QString source = toAbsolutePath(child.text(), sourceFolder);
-        if (source == child.text() || !QFileInfo(source).isFile())
-            continue;
-        QString copy;
+        if (source == child.text())
+            continue; // not stored relative to the theme: it means the same file here
         QString stored;
+        QString copy;
         QString error;
-        if (!copyImageToProject(source, copy, stored, &error)) {
-            canvas->warnUser(Grid::tr("A picture of the pasted element cannot be copied into the theme."),
-                             error);
-            continue;
-        }
+        if (!WholeFile::isRegularFile(source))
+            lost << QStringLiteral("%1: %2").arg(source, Grid::tr("it is no longer there"));
+        else if (!copyImageToProject(source, copy, stored, &error))
+            lost << error;
         while (child.hasChildNodes())
             child.removeChild(child.firstChild());
-        child.appendChild(child.ownerDocument().createTextNode(stored));
+        if (!stored.isEmpty())
+            child.appendChild(child.ownerDocument().createTextNode(stored));
     }
 }
 
@@ -561,10 +564,11 @@ bool Grid::pasteClipboard()
     const bool single = shared.copiedRecords.size() == 1;
 
     bool created = false;
+    QStringList lost;
     for (QDomElement record = root.firstChildElement(QStringLiteral("widget")); !record.isNull();
          record = record.nextSiblingElement(QStringLiteral("widget"))) {
         const int type = ThemeRecord::toInt(record.attribute(QStringLiteral("type")));
-        takePicturesAlong(record, sourceFolder, m_canvas);
+        takePicturesAlong(record, sourceFolder, lost);
         QWidget *element = createWidgetFromXml(type, m_canvas, record, true, false);
         if (!element)
             continue;
@@ -588,6 +592,10 @@ bool Grid::pasteClipboard()
     // New elements are a change to save, whichever widget was current.
     if (created)
         m_canvas->notifyNeedSave();
+    if (!lost.isEmpty())
+        m_canvas->warnUser(tr("Pictures of the copied elements could not be taken into this theme: "
+                              "the pasted elements are without them."),
+                           lost.join(QLatin1Char('\n')));
     return true;
 }
 

@@ -4,14 +4,16 @@
 #include "canvas.h"
 #include "corvaneresources.h"
 #include "designer.h"
-#include "standarddialogs.h"
+#include "displayelement.h"
 #include "elementsupport.h"
 #include "scalepicturedialog.h"
 #include "settingsstore.h"
+#include "standarddialogs.h"
 #include "startupimagedialog.h"
 #include "themebuild.h"
 #include "themefolder.h"
 #include "themesettings.h"
+#include "wholefile.h"
 #include "widgettitlebar.h"
 
 #include <QCoreApplication>
@@ -28,6 +30,23 @@ namespace {
 QString applicationDir()
 {
     return QCoreApplication::applicationDirPath();
+}
+
+// The stored paths of the pictures the theme on the canvas names: the
+// background picture and each element's.
+QStringList picturesNamed(const Canvas *canvas)
+{
+    QStringList pictures;
+    if (canvas->backgroundType() == Canvas::ImageBackground)
+        pictures << canvas->backgroundImagePath();
+    const QList<QWidget *> children = canvas->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *child : children) {
+        if (!qobject_cast<DisplayElement *>(child))
+            continue;
+        for (const char *property : {"imagePath", "bgImagePath", "fgImagePath"})
+            pictures << widgetPropertyValue(child, QLatin1String(property)).toString();
+    }
+    return pictures;
 }
 
 } // namespace
@@ -163,7 +182,12 @@ void Ide::on_pushButton_new_clicked()
         this, tr("New File"), applicationDir() + QStringLiteral("/newTheme"), tr("theme (*.ui)"));
     if (answer.isEmpty())
         return;
-    const ThemeFolder::Location location = ThemeFolder::newThemeLocation(answer);
+    QString refusal;
+    const ThemeFolder::Location location = ThemeFolder::location(answer, &refusal);
+    if (location.file.isEmpty()) {
+        warn(tr("The theme cannot be created."), refusal);
+        return;
+    }
     if (QFileInfo::exists(location.file)) {
         warn(tr("File name already exists."), location.file);
         return;
@@ -208,23 +232,44 @@ void Ide::on_pushButton_selectTheme_clicked()
                                                             tr("theme folder(*)"));
     if (answer.isEmpty())
         return;
-    const ThemeFolder::Location copy = ThemeFolder::copyLocation(answer);
+    QString refusal;
+    const ThemeFolder::Location copy = ThemeFolder::location(answer, &refusal);
+    if (copy.file.isEmpty()) {
+        warn(tr("The theme cannot be copied."), refusal);
+        return;
+    }
     if (QFileInfo::exists(copy.folder)) {
         warn(tr("File name already exists."), copy.folder);
         return;
     }
+    // Pictures that left the theme folder while the theme was open (the
+    // folder moved or removed) cannot go into the copy: the user learns
+    // which before anything is made, and may keep to the open theme.
+    const QStringList lost =
+        ThemeFolder::missingPictures(picturesNamed(designerWidget->designCanvas()), currentThemeFolder);
+    if (!lost.isEmpty()
+        && StandardDialogs::showMessage(
+               {QMessageBox::Question, this, tr("notice"),
+                tr("These pictures are no longer in the theme folder, so the copy will lack them. "
+                   "Make the copy all the same?"),
+                lost.join(QLatin1Char('\n')), QMessageBox::Yes | QMessageBox::No})
+               != QMessageBox::Yes)
+        return;
     if (!QDir().mkpath(copy.folder + QStringLiteral("/images"))) {
         warn(tr("The theme cannot be copied."), copy.folder);
         return;
     }
     const QString images = currentThemeFolder + QStringLiteral("images/");
+    QStringList failed;
     if (QFileInfo(images).isDir()
-        && !ThemeFolder::copyFolder(images, copy.folder + QStringLiteral("/images/")))
-        warn(tr("Not every picture could be copied to %1.").arg(copy.folder), images);
+        && !ThemeFolder::copyFolder(images, copy.folder + QStringLiteral("/images/"), &failed))
+        warn(tr("Not every picture could be copied to %1.").arg(copy.folder),
+             failed.isEmpty() ? images : failed.join(QLatin1Char('\n')));
     const QString settings = currentThemeFolder + QStringLiteral("config.ini");
-    if (QFileInfo(settings).isFile()
-        && !QFile::copy(settings, copy.folder + QStringLiteral("/config.ini")))
-        warn(tr("The theme settings cannot be copied."), settings);
+    QString reason;
+    if (QFileInfo::exists(settings)
+        && !WholeFile::copy(settings, copy.folder + QStringLiteral("/config.ini"), &reason))
+        warn(tr("The theme settings cannot be copied."), QStringLiteral("%1: %2").arg(settings, reason));
     // The canvas as it stands goes into the copy, whether or not the source
     // file still holds it (or still exists); the editor goes on with the copy.
     if (!designerWidget->saveAs(copy.file))
@@ -275,9 +320,17 @@ void Ide::on_pushButton_cutPic_clicked()
 
 void Ide::on_pushButton_download_clicked()
 {
+    if (designerWidget->isHidden())
+        return; // no theme is open
     const QString themeFile = designerWidget->currentFilePath();
-    if (!QFileInfo(themeFile).isFile())
+    QString unreadable;
+    if (!WholeFile::canRead(themeFile, &unreadable)) {
+        // Moved, renamed or removed while open: Save as puts the canvas
+        // into a theme file again.
+        warn(tr("The theme cannot be downloaded: its file cannot be read. Save it with SaveAs first."),
+             QStringLiteral("%1: %2").arg(themeFile, unreadable));
         return;
+    }
     // Unsaved changes are offered for saving; No builds the file as last
     // saved and keeps the changes in the editor.
     if (!Designer::mayProceed(designerWidget->askSave(Designer::OnNo::KeepChanges)))

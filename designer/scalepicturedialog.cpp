@@ -1,9 +1,12 @@
 #include "scalepicturedialog.h"
 
-#include "standarddialogs.h"
 #include "elementsupport.h"
+#include "picturefile.h"
 #include "scalelabel.h"
+#include "standarddialogs.h"
+#include "wholefile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -11,7 +14,6 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QWheelEvent>
 
 namespace {
@@ -98,7 +100,7 @@ void ScalePictureDialog::setPicture(const QString &path, int width, int height)
     frame->setGeometry(30, 30, width, height);
     image = QImage();
     if (!path.isEmpty())
-        image.load(source);
+        image = PictureFile::read(source, &loadProblem);
     picture->setPixmap(QPixmap::fromImage(image));
     picture->move(0, 0);
     picture->resize(image.size());
@@ -147,14 +149,15 @@ void ScalePictureDialog::wheelEvent(QWheelEvent *event)
 
 void ScalePictureDialog::on_pushButton_ok_clicked()
 {
-    if (!QFileInfo(source).isFile())
+    if (!QFileInfo::exists(source))
         return;
     // Writing what the frame shows over a picture that did not load would
     // replace it with a black box.
     if (image.isNull()) {
         StandardDialogs::showMessage({QMessageBox::Warning, this, tr("warning"),
                                       tr("The picture cannot be loaded, so it is left as it is."),
-                                      source, QMessageBox::Ok});
+                                      QStringLiteral("%1: %2").arg(source, loadProblem),
+                                      QMessageBox::Ok});
         return;
     }
     const QMessageBox::StandardButton answer = StandardDialogs::showMessage(
@@ -184,11 +187,15 @@ bool ScalePictureDialog::writeFramedPicture(QString *error) const
     framed.fill(format == "PNG" ? Qt::transparent : Qt::black);
     frame->render(&framed);
 
-    QSaveFile file(source);
-    if (!file.open(QIODevice::WriteOnly) || !framed.save(&file, format.constData(), 100)
-        || !file.commit()) {
-        *error = file.errorString().isEmpty() ? source : source + QStringLiteral(": ") + file.errorString();
-        return false;
-    }
-    return true;
+    // Encoded in memory first: the file is replaced whole or not at all.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QString reason;
+    if (!framed.save(&buffer, format.constData(), 100))
+        reason = tr("the picture cannot be encoded");
+    else if (WholeFile::write(source, bytes, &reason))
+        return true;
+    *error = source + QStringLiteral(": ") + reason;
+    return false;
 }

@@ -64,6 +64,7 @@ private:
     scaleLabel *picture;
     QLabel *frame;
     QImage image;
+    QString loadProblem; // why image is null
     QString source;
     QWidget *buttonBar;
     int targetWidth = 0;

@@ -4,6 +4,7 @@
 #include "themecipher.h"
 #include "themerecord.h"
 #include "themexmlwriter.h"
+#include "wholefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,20 +29,17 @@ bool isSameOrInside(const QString &inner, const QString &outer)
 
 } // namespace
 
-ThemeFolder::Location ThemeFolder::newThemeLocation(const QString &answer)
+ThemeFolder::Location ThemeFolder::location(const QString &answer, QString *error)
 {
     const QFileInfo chosen(answer);
-    QString fileName = chosen.fileName();
-    if (!fileName.endsWith(themeSuffix, Qt::CaseInsensitive))
-        fileName += themeSuffix;
-    const QString folder = chosen.absolutePath() + QLatin1Char('/') + folderPrefix + chosen.baseName();
-    return {folder, folder + QLatin1Char('/') + fileName};
-}
-
-ThemeFolder::Location ThemeFolder::copyLocation(const QString &answer)
-{
-    const QFileInfo chosen(answer);
-    const QString name = chosen.baseName();
+    QString name = chosen.fileName();
+    if (name.endsWith(themeSuffix, Qt::CaseInsensitive))
+        name.chop(themeSuffix.size());
+    if (name.isEmpty()) {
+        if (error)
+            *error = tr("A theme needs a name before \"%1\".").arg(themeSuffix);
+        return {};
+    }
     const QString folder = chosen.absolutePath() + QLatin1Char('/') + folderPrefix + name;
     return {folder, folder + QLatin1Char('/') + name + themeSuffix};
 }
@@ -94,7 +92,7 @@ bool ThemeFolder::createTheme(const Location &location, QString *error)
     return true;
 }
 
-bool ThemeFolder::copyFolder(const QString &from, const QString &to)
+bool ThemeFolder::copyFolder(const QString &from, const QString &to, QStringList *failed)
 {
     const QDir source(from);
     if (!source.exists() || isSameOrInside(to, from))
@@ -102,6 +100,10 @@ bool ThemeFolder::copyFolder(const QString &from, const QString &to)
     QDir target(to);
     if (!target.exists() && !QDir().mkpath(to))
         return false;
+    const auto leaveOut = [failed](const QString &file, const QString &reason) {
+        if (failed)
+            failed->append(QStringLiteral("%1: %2").arg(file, reason));
+    };
     const QStringList entries =
         source.entryList(QDir::Dirs | QDir::Files | QDir::Drives | QDir::NoDotAndDotDot);
     bool complete = true;
@@ -109,13 +111,33 @@ bool ThemeFolder::copyFolder(const QString &from, const QString &to)
         const QFileInfo item(from + entry);
         if (item.isDir()) {
             if (!QFileInfo(target.absolutePath() + QLatin1Char('/') + entry).isDir()
-                && !target.mkdir(entry))
-                return false;
-            complete = copyFolder(from + entry + QLatin1Char('/'), to + entry + QLatin1Char('/'))
+                && !target.mkdir(entry)) {
+                leaveOut(from + entry, tr("the folder cannot be made in the copy"));
+                complete = false;
+                continue;
+            }
+            complete = copyFolder(from + entry + QLatin1Char('/'), to + entry + QLatin1Char('/'), failed)
                 && complete;
-        } else if (!QFileInfo::exists(to + entry) && !QFile::copy(from + entry, to + entry)) {
-            return false;
+            continue;
+        }
+        if (QFileInfo::exists(to + entry) || QFileInfo(to + entry).isSymLink())
+            continue;
+        QString reason;
+        if (!WholeFile::copy(from + entry, to + entry, &reason)) {
+            leaveOut(from + entry, reason);
+            complete = false;
         }
     }
     return complete;
+}
+
+QStringList ThemeFolder::missingPictures(const QStringList &pictures, const QString &folder)
+{
+    QStringList missing;
+    for (const QString &picture : pictures) {
+        if (!picture.isEmpty() && !WholeFile::isRegularFile(toAbsolutePath(picture, folder))
+            && !missing.contains(picture))
+            missing << picture;
+    }
+    return missing;
 }

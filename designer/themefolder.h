@@ -6,6 +6,7 @@
 #include <QDomNode>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 // A theme lives in a folder "theme_<name>" holding the enciphered theme
 // document, "images/", "backup/" and "config.ini". These create such folders
@@ -22,12 +23,12 @@ public:
         QString file;
     };
 
-    // A new theme chosen as the file answer "P/F": the folder P/theme_B,
-    // where B is F up to its first '.', holding F (with ".ui" added when F
-    // does not end in it).
-    static Location newThemeLocation(const QString &answer);
-    // A copy named by the answer "P/B...": the folder P/theme_B holding B.ui.
-    static Location copyLocation(const QString &answer);
+    // The theme a file answer "P/F" names, for New and SaveAs alike: its
+    // name B is the whole of F, a final ".ui" left out ("alpha.v2" and
+    // "alpha.v2.ui" both name "alpha.v2"), its folder P/theme_B and its file
+    // P/theme_B/B.ui. Empty, with *error (when given) saying why, for an
+    // answer that names no theme (nothing before ".ui").
+    static Location location(const QString &answer, QString *error = nullptr);
 
     // Appends the canvas record of a new theme (480 x 320, light grey) to
     // parent, the document's "ui" element.
@@ -41,10 +42,16 @@ public:
     static bool createTheme(const Location &location, QString *error);
 
     // Copies the folder tree from into to (both ending in "/"), creating to
-    // when missing. Files already in to are kept. False when from is missing,
-    // when to is from or lies inside it (the copy would never end), or when
-    // a folder or file cannot be made; what was copied until then stays.
-    static bool copyFolder(const QString &from, const QString &to);
+    // when missing. Files already in to are kept; every file is written whole
+    // or not at all, and only regular files are copied. False when from is
+    // missing, when to is from or lies inside it (the copy would never end),
+    // or when a folder or file could not be made: the copy then goes on with
+    // the rest, and *failed (when given) lists each file left out with why.
+    static bool copyFolder(const QString &from, const QString &to, QStringList *failed = nullptr);
+
+    // The stored picture paths among pictures ("./images/a.png") that name
+    // no regular file when resolved in folder (ending in "/").
+    static QStringList missingPictures(const QStringList &pictures, const QString &folder);
 };
 
 #endif

@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "elementsupport.h"
+#include "picturefile.h"
 #include "themeloader.h"
 
 #include <QDomDocument>
@@ -35,7 +36,7 @@ private:
 QImage backgroundOf(const Canvas &canvas)
 {
     if (canvas.backgroundType() == Canvas::ImageBackground)
-        return QImage(toAbsolutePath(canvas.backgroundImagePath()));
+        return PictureFile::read(toAbsolutePath(canvas.backgroundImagePath()));
     QImage filled(canvas.size(), QImage::Format_RGB32);
     filled.fill(canvas.backgroundColor());
     return filled;

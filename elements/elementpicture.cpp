@@ -2,9 +2,9 @@
 
 #include "elementcanvas.h"
 #include "elementsupport.h"
+#include "picturefile.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 #include <QWidget>
 
 ElementPicture ElementPicture::adopt(const QString &path)
@@ -13,19 +13,13 @@ ElementPicture ElementPicture::adopt(const QString &path)
     if (path.isEmpty())
         return picture;
     const QString source = toAbsolutePath(path);
-    if (!QFileInfo(source).isFile()) {
-        picture.outcome = Outcome::Missing;
-        picture.problem = tr("%1: the file does not exist.").arg(source);
-        return picture;
-    }
-    // Checked before the copy, so a file that is no picture never lands in
-    // the theme.
-    QImageReader reader(source);
-    const QImage image = reader.read();
+    // Checked before the copy, so a file that is no picture (or one far
+    // larger than any canvas) never lands in the theme.
+    QString reason;
+    const QImage image = PictureFile::read(source, &reason);
     if (image.isNull()) {
-        picture.outcome = Outcome::Refused;
-        picture.problem = tr("%1: the file is no picture the program can read (%2).")
-                              .arg(source, reader.errorString());
+        picture.outcome = QFileInfo::exists(source) ? Outcome::Refused : Outcome::Missing;
+        picture.problem = tr("%1: %2.").arg(source, reason);
         return picture;
     }
     QString copy;

@@ -19,8 +19,10 @@ public:
     enum class Outcome {
         Cleared,   // an empty path: the element drops its picture
         Missing,   // names no file: the element keeps what it had
-        Refused,   // does not decode, or cannot be copied into the theme:
-                   // the element keeps what it had; problem says why
+        Refused,   // no regular file, does not decode, is larger than
+                   // PictureFile::maxSide on a side, or cannot be copied
+                   // into the theme: the element keeps what it had;
+                   // problem says why
         Adopted    // a picture, now in the theme: storedPath and image are set
     };
 
@@ -29,8 +31,8 @@ public:
     QImage image;
     QString problem; // file and reason, for Missing and Refused
 
-    // Finds path (stored "./" form or absolute), checks that it decodes,
-    // copies it into the theme when it lies elsewhere, and loads it.
+    // Finds path (stored "./" form or absolute), checks its size and that it
+    // decodes, copies it into the theme when it lies elsewhere, and loads it.
     static ElementPicture adopt(const QString &path);
 
     // Tells the user, through the canvas that element stands on, why its

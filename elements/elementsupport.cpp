@@ -1,6 +1,8 @@
 #include "elementsupport.h"
 
 #include "elementcanvas.h"
+#include "picturesequence.h"
+#include "wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,50 +40,13 @@ void selectWidgetOnCanvas(QWidget *widget)
 
 namespace {
 
-// A sequence never holds more frames than the device counts in one byte.
-constexpr int maxSequenceFrames = 255;
 // Free names tried before giving up: "logo-2.png" to "logo-999.png".
 constexpr int maxNameTries = 999;
 
-// The files a picture brings along: itself, and when its base name (up to the
-// first dot) ends in "0", the numbered frames that follow it.
-struct PictureFiles
-{
-    QString folder;
-    QString stem;   // the base name, without the "0" of a sequence
-    QString rest;   // from the first dot on, the dot included
-    QStringList sources;
-    bool sequence = false;
-
-    QString name(int frame, const QString &stemUsed) const
-    {
-        return sequence ? stemUsed + QString::number(frame) + rest : stemUsed + rest;
-    }
-};
-
-PictureFiles picturesOf(const QString &source)
-{
-    const QFileInfo info(source);
-    PictureFiles files;
-    files.folder = info.absolutePath() + QLatin1Char('/');
-    const QString fileName = info.fileName();
-    const int dot = fileName.indexOf(QLatin1Char('.'));
-    const QString base = dot < 0 ? fileName : fileName.left(dot);
-    files.rest = dot < 0 ? QString() : fileName.mid(dot);
-    files.sequence = base.endsWith(QLatin1Char('0'));
-    files.stem = files.sequence ? base.left(base.size() - 1) : base;
-    files.sources << source;
-    for (int frame = 1; files.sequence && frame < maxSequenceFrames; ++frame) {
-        const QFileInfo next(files.folder + files.name(frame, files.stem));
-        if (!next.isFile() || next.isSymLink())
-            break;
-        files.sources << next.filePath();
-    }
-    return files;
-}
-
 bool sameContent(const QString &a, const QString &b)
 {
+    if (!WholeFile::isRegularFile(a) || !WholeFile::isRegularFile(b))
+        return false;
     QFile first(a);
     QFile second(b);
     if (first.size() != second.size() || !first.open(QIODevice::ReadOnly)
@@ -90,23 +55,30 @@ bool sameContent(const QString &a, const QString &b)
     return first.readAll() == second.readAll();
 }
 
-// The stem under which every file can go into target: each name is free
-// there or already holds the same content. Empty when none is found.
-QString freeStem(const PictureFiles &files, const QString &target)
+// The stem under which every frame can go into target: each name is free
+// there or already holds the same content, none reads as a later frame of
+// another sequence there, and a sequence is not lengthened by a file that
+// already follows its last frame. Empty when none is found.
+QString freeStem(const PictureSequence &picture, const QStringList &sources, const QString &target)
 {
     for (int attempt = 1; attempt <= maxNameTries; ++attempt) {
-        QString stem = files.stem;
+        QString stem = picture.stem();
         if (attempt > 1)
             stem += QLatin1Char('-') + QString::number(attempt)
-                    + (files.sequence ? QStringLiteral("_") : QString());
+                    + (picture.isSequence() ? QStringLiteral("_") : QString());
         // A single picture's name must not end in "0" ("logo-10.png"): the
         // build would take it for frame 0 of a sequence and add "logo-11.png".
-        if (!files.sequence && stem.endsWith(QLatin1Char('0')))
+        if (!picture.isSequence() && stem.endsWith(QLatin1Char('0')))
             continue;
-        bool fits = true;
-        for (int frame = 0; fits && frame < files.sources.size(); ++frame) {
-            const QString placed = target + files.name(frame, stem);
-            fits = !QFileInfo::exists(placed) || sameContent(files.sources.at(frame), placed);
+        bool fits = !picture.isSequence()
+                    || !QFileInfo::exists(target + picture.nameWith(stem, int(sources.size())));
+        for (int frame = 0; fits && frame < sources.size(); ++frame) {
+            const QString name = picture.nameWith(stem, frame);
+            const bool joins = picture.isSequence()
+                                   ? PictureSequence::isLaterFrameIn(target, name, stem)
+                                   : PictureSequence::isLaterFrameIn(target, name);
+            const QString placed = target + name;
+            fits = !joins && (!QFileInfo::exists(placed) || sameContent(sources.at(frame), placed));
         }
         if (fits)
             return stem;
@@ -139,27 +111,32 @@ bool copyImageToProject(const QString &source, QString &absolutePath, QString &r
         relativePath = toRelativePath(absolutePath);
         return true;
     }
-    if (!QFileInfo(source).isFile())
+    if (!WholeFile::isRegularFile(source))
         return fail(error, QCoreApplication::translate("ElementPicture", "%1: the file does not exist.")
                                .arg(source));
     if (!QDir().mkpath(target) || !QFileInfo(target).isDir())
         return fail(error, QCoreApplication::translate("ElementPicture", "%1: the folder cannot be created.")
                                .arg(target));
 
-    const PictureFiles files = picturesOf(source);
-    const QString stem = freeStem(files, target);
+    const PictureSequence picture(cleanSource);
+    // Frame 0 brings the frames that follow it; a frame the build would not
+    // take (another size, no picture) stays behind as the build leaves it.
+    QStringList sources = picture.frames();
+    if (sources.isEmpty())
+        sources << cleanSource;
+    const QString stem = freeStem(picture, sources, target);
     if (stem.isEmpty())
         return fail(error, QCoreApplication::translate("ElementPicture", "%1: no free file name is left.")
-                               .arg(target + files.name(0, files.stem)));
-    for (int frame = 0; frame < files.sources.size(); ++frame) {
-        const QString placed = target + files.name(frame, stem);
+                               .arg(target + picture.frameName(0)));
+    for (int frame = 0; frame < sources.size(); ++frame) {
+        const QString placed = target + picture.nameWith(stem, frame);
         if (QFileInfo::exists(placed))
             continue; // the same picture, there already
-        QFile copy(files.sources.at(frame));
-        if (!copy.copy(placed))
-            return fail(error, QStringLiteral("%1: %2").arg(placed, copy.errorString()));
+        QString reason;
+        if (!WholeFile::copy(sources.at(frame), placed, &reason))
+            return fail(error, QStringLiteral("%1: %2").arg(placed, reason));
     }
-    absolutePath = target + files.name(0, stem);
+    absolutePath = target + picture.nameWith(stem, 0);
     relativePath = toRelativePath(absolutePath);
     return true;
 }

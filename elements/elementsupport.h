@@ -29,9 +29,11 @@ void selectWidgetOnCanvas(QWidget *widget);
 // "./" form. A file there is never replaced: one of the same name with other
 // content makes the copy take a free name ("logo-2.png", ...), one with the
 // same content is used as it is. Frame 0 of a numbered sequence ("bg0.png")
-// brings the frames that follow it ("bg1.png", ...) along. False, with both
-// paths empty and *error naming the file and the reason, when the copy
-// cannot be made.
+// brings the frames that follow it ("bg1.png", ...) along (PictureSequence
+// says which). No name is taken that the build would read as a later frame
+// of a sequence there, or that would lengthen one. Files are written whole.
+// False, with both paths empty and *error naming the file and the reason,
+// when the copy cannot be made.
 bool copyImageToProject(const QString &source, QString &absolutePath, QString &relativePath,
                         QString *error = nullptr);
 

@@ -5,6 +5,7 @@
 #include "elementpicture.h"
 #include "elementrecord.h"
 #include "elementsupport.h"
+#include "picturefile.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 
@@ -20,10 +21,12 @@ QString sheetColour(const QColor &colour)
 }
 
 // A style-sheet url() argument: quoted, so that ")", ";", "}" and blanks in
-// a theme folder's path stay part of it.
+// a theme folder's path stay part of it. The style engine loads what it
+// names by itself, so it only ever names a picture that may be loaded: a
+// fifo would block it, a huge picture take its memory.
 QString sheetUrl(const QString &path)
 {
-    QString escaped = path;
+    QString escaped = PictureFile::fitsLimits(path) ? path : QString();
     escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
     escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
     return QStringLiteral("url(\"") + escaped + QStringLiteral("\")");

@@ -1,15 +1,15 @@
 #include "devicerecord.h"
 
 #include "imagedata.h"
+#include "picturefile.h"
 #include "themepaths.h"
 #include "themerecord.h"
 #include "themesettings.h"
+#include "wholefile.h"
 
 #include <QDomElement>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
-#include <QImageReader>
 
 #include <algorithm>
 
@@ -271,11 +271,11 @@ std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFol
     loadStartupPicConfig(folder, path, totalMs, delayMs, background);
     const QString folderWithSlash = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     const QString expanded = toAbsolutePath(path, folderWithSlash);
-    if (path.isEmpty() || !QFileInfo(expanded).isFile())
+    if (path.isEmpty() || !WholeFile::isRegularFile(expanded))
         return std::nullopt;
-    QSize size = QImageReader(expanded).size();
+    QSize size = PictureFile::size(expanded);
     if (!size.isValid()) // a format that tells its size only by decoding
-        size = QImage(expanded).size();
+        size = PictureFile::read(expanded, nullptr, 0xFFFF).size();
     StartupPictureRecord record;
     record.width = size16(std::max(size.width(), 0));
     record.height = size16(std::max(size.height(), 0));

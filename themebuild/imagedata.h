@@ -11,17 +11,14 @@
 // byte a pixel, then always the colour plane of RGB565 values, low byte first;
 // both row by row from the top, left to right, without padding.
 //
-// A picture whose base name (up to its first dot) ends in "0" is frame 0 of a
-// sequence: bg0.png, bg1.png, ... beside it. The sequence runs while the next
-// frame exists, decodes and has frame 0's size, and holds at most
-// maxSequenceFrames frames, so its length fits the device's one-byte count.
-
-constexpr int maxSequenceFrames = 255;
+// What a picture sequence is, and which frames it holds, is PictureSequence's
+// (themefile/): the designer copies sequences by the same definition.
 
 // Converts the picture at path (already expanded) into image data and sets
-// width and height. A missing or undecodable file, or one wider or taller than
-// 65535 or of more than 16 Mi pixels, gives empty data, a size of 0 x 0 and
-// *error (when given) saying why.
+// width and height. A missing or undecodable file, anything but a regular
+// file, or a picture wider or taller than 65535 or of more than
+// PictureFile::maxPixels pixels gives empty data, a size of 0 x 0 and *error
+// (when given) saying why.
 QByteArray imageToRgb565(const QString &path, quint16 &width, quint16 &height,
                          QString *error = nullptr);
 

@@ -1,9 +1,12 @@
 #ifndef CORVANE_FILETRAPS_H
 #define CORVANE_FILETRAPS_H
 
-// Files that are not what they seem, for the tests: a disk that fills up, and
-// a watchdog for reads that could block on a fifo.
+// Files that are not what they seem, for the tests: a disk that fills up, a
+// watchdog for reads that could block on a fifo, and a picture far larger
+// than its file.
 
+#include <QByteArray>
+#include <QDataStream>
 #include <QString>
 #include <QtGlobal>
 
@@ -58,6 +61,20 @@ inline bool isFifo(const QString &path)
 {
     struct stat info{};
     return lstat(path.toLocal8Bit().constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// The headers of a 24-bit BMP announcing width x height, without its pixels:
+// decoding it would claim width x height x 4 bytes.
+inline QByteArray oversizedPictureHeader(qint32 width, qint32 height)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(54) << quint32(0) << quint32(54);                   // file header
+    out << quint32(40) << width << height << quint16(1) << quint16(24); // info header
+    out << quint32(0) << quint32(0) << qint32(2835) << qint32(2835) << quint32(0) << quint32(0);
+    return bytes;
 }
 
 #endif

@@ -4,8 +4,10 @@
 #include "displayelement.h"
 #include "elementfixture.h"
 #include "elementsupport.h"
+#include "filetraps.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
+#include "scalepicturedialog.h"
 #include "scripteddialogs.h"
 #include "themepreview.h"
 #include "themefixture.h"
@@ -229,14 +231,25 @@ private slots:
         QCOMPARE(readTheme(theme).contains("objectName=\"\""), answer == QMessageBox::Yes);
     }
 
-    // An element copied in another theme brings its picture along: under a
-    // free name where this theme has another picture of that name.
-    void pasteFromAnotherThemeTakesItsPictures()
+    void pasteFromAnotherTheme_data()
     {
+        QTest::addColumn<bool>("sourceGone");
+        QTest::newRow("takes its picture along, under a free name") << false;
+        QTest::newRow("its theme folder gone: no picture, and told") << true;
+    }
+
+    // An element copied in another theme brings its picture along: under a
+    // free name where this theme has another picture of that name. This
+    // theme's picture never stands in for one that is gone.
+    void pasteFromAnotherTheme()
+    {
+        QFETCH(bool, sourceGone);
         const QString other = writeThemeFolder(dir.path(), "a", {imageXml(0, 10, 10, 40, 30, "./images/logo.png")});
         QVERIFY(writePicture(dir.filePath("theme_a/images/logo.png"), QSize(40, 30), Qt::red));
         QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(8, 8), Qt::blue));
+        const QByteArray copied = readFile(dir.filePath("theme_a/images/logo.png"));
         const QByteArray own = readFile(dir.filePath("theme_t/images/logo.png"));
+        ScriptedDialogs dialogs;
         Designer designer;
         QVERIFY(designer.slotOpenFile(other));
         Canvas *canvas = designer.designCanvas();
@@ -244,14 +257,43 @@ private slots:
         QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
 
         QVERIFY(designer.slotOpenFile(theme));
+        if (sourceGone)
+            QVERIFY(QDir(dir.filePath("theme_a")).removeRecursively());
         QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
         auto *pasted = canvas->findChild<QWidget *>("Image 0");
         QVERIFY(pasted);
+        QCOMPARE(readFile(dir.filePath("theme_t/images/logo.png")), own);
+        QCOMPARE(dialogs.messages.size(), sourceGone ? 1 : 0);
+        if (sourceGone) {
+            QCOMPARE(pasted->property("imagePath").toString(), QString());
+            QCOMPARE(dialogs.messages.first().informativeText,
+                     dir.filePath("theme_a/images/logo.png") + ": it is no longer there");
+            return;
+        }
         QCOMPARE(pasted->property("imagePath").toString(), QString("./images/logo-2.png"));
         QCOMPARE(pasted->size(), QSize(40, 30));
-        QCOMPARE(readFile(dir.filePath("theme_t/images/logo-2.png")),
-                 readFile(dir.filePath("theme_a/images/logo.png")));
-        QCOMPARE(readFile(dir.filePath("theme_t/images/logo.png")), own);
+        QCOMPARE(readFile(dir.filePath("theme_t/images/logo-2.png")), copied);
+    }
+
+    // Fifos where a theme names its pictures: the preview, the designer and
+    // the cut of the background take them as unreadable, never wait on them.
+    void fifoPicturesNeverBlock()
+    {
+        const QString theme = dir.filePath("theme_f/f.ui");
+        QVERIFY(QDir().mkpath(dir.filePath("theme_f/images")));
+        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 1, "ff102030", "./images/bg.jpg"),
+                                   imageXml(0, 10, 10, 40, 30, "./images/logo.png"),
+                                   progressBarXml(1, 100, 10, 100, 20, 1, "./images/bar.png", "./images/bar.png")}));
+        for (const char *name : {"bg.jpg", "logo.png", "bar.png"})
+            QVERIFY(makeFifo(dir.filePath("theme_f/images/") + name));
+        Watchdog watchdog;
+        QCOMPARE(ThemePreview::render(theme).size(), QSize(320, 240));
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        QCOMPARE(designer.designCanvas()->grab().size(), QSize(320, 240));
+        ScalePictureDialog cut;
+        cut.setPicture("./images/bg.jpg", 320, 240);
+        QCOMPARE(cut.pictureGeometry().size(), QSize(0, 0));
     }
 
     void opensRecords_data()

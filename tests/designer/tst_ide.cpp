@@ -69,9 +69,12 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("openChanged"); // the old theme is open with changes
-        QTest::newRow("dots in the name") << "x/my.clock.ui" << "x/theme_my/my.clock.ui" << false;
+        QTest::newRow("dots in the name") << "x/my.clock.ui" << "x/theme_my.clock/my.clock.ui" << false;
+        QTest::newRow("a dotted name beside its stem's theme") << "old.v2" << "theme_old.v2/old.v2.ui" << false;
         QTest::newRow("open theme saved under its own path") << "fresh.ui" << "theme_fresh/fresh.ui" << true;
         QTest::newRow("theme exists") << "old.ui" << "" << false;
+        QTest::newRow("no name before the suffix") << ".ui" << "" << false;
+        QTest::newRow("a file where the folder goes") << "blocked" << "" << false;
     }
 
     void newTheme()
@@ -80,6 +83,7 @@ private slots:
         QFETCH(QString, file);
         QFETCH(bool, openChanged);
         const QString existing = demo("old", {textXml(0, 10, 10, "A")});
+        QVERIFY(writeFile(dir.filePath("theme_blocked"), "a file"));
         if (openChanged)
             setConfigUiPath(existing);
         ScriptedDialogs dialogs;
@@ -91,10 +95,12 @@ private slots:
         click(ide, "pushButton_new");
         QVERIFY(readTheme(existing).contains("StaticText 0"));
         QCOMPARE(readTheme(existing).contains("<width>240</width>"), openChanged);
+        QCOMPARE(QDir(dir.filePath("theme_old")).entryList(QDir::Files), QStringList{"old.ui"});
         // the question to save, or why no theme was made
         QCOMPARE(dialogs.messages.size(), openChanged || file.isEmpty() ? 1 : 0);
         if (file.isEmpty()) {
             QVERIFY(ide.designer()->isHidden());
+            QVERIFY(!dialogs.messages.first().informativeText.isEmpty());
             return;
         }
         const QString path = dir.filePath(file);
@@ -138,11 +144,21 @@ private slots:
     {
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("state"); // of the open theme
+        QTest::addColumn<QMessageBox::StandardButton>("reply"); // to a question
+        QTest::addColumn<QString>("copy"); // empty: no copy made
         QTest::addColumn<int>("messages");
-        QTest::newRow("copy with changes, suffix dropped") << "y/night.clock" << "changed" << 0;
-        QTest::newRow("no theme open") << "y/night.clock" << "none" << 0;
-        QTest::newRow("folder exists") << "src" << "changed" << 1;
-        QTest::newRow("source folder removed") << "y/night" << "removed" << 0;
+        const auto none = QMessageBox::NoButton;
+        QTest::newRow("copy with changes, dotted name kept whole")
+            << "y/night.clock" << "changed" << none << "y/theme_night.clock/night.clock.ui" << 0;
+        QTest::newRow("the suffix .ui is no part of the name")
+            << "y/night.ui" << "changed" << none << "y/theme_night/night.ui" << 0;
+        QTest::newRow("no theme open") << "y/night" << "none" << none << "" << 0;
+        QTest::newRow("folder exists") << "src" << "changed" << none << "" << 1;
+        QTest::newRow("no name before the suffix") << "y/.ui" << "changed" << none << "" << 1;
+        QTest::newRow("source folder removed: told which pictures, copied")
+            << "y/night" << "removed" << QMessageBox::Yes << "y/theme_night/night.ui" << 1;
+        QTest::newRow("source folder removed: told, not copied")
+            << "y/night" << "removed" << QMessageBox::No << "" << 1;
     }
 
     // The canvas as it stands goes into the copy, which the editor then
@@ -151,8 +167,10 @@ private slots:
     {
         QFETCH(QString, answer);
         QFETCH(QString, state);
+        QFETCH(QMessageBox::StandardButton, reply);
+        QFETCH(QString, copy);
         QFETCH(int, messages);
-        const QString source = demo("src");
+        const QString source = demo("src", {imageXml(0, 10, 10, 4, 4, "./images/sub/b.png")});
         QVERIFY(writePicture(dir.filePath("theme_src/images/sub/b.png"), QSize(4, 4), Qt::red));
         QVERIFY(saveStartupPicConfig(dir.filePath("theme_src"), "", 1000, 10, Qt::red));
         if (state != "none")
@@ -161,6 +179,7 @@ private slots:
 
         ScriptedDialogs dialogs;
         dialogs.fileAnswers << dir.filePath(answer);
+        dialogs.buttonAnswers << reply;
         Ide ide;
         QSignalSpy savedAs(&ide, &Ide::emitSaveAs);
         if (state != "none")
@@ -171,23 +190,25 @@ private slots:
 
         QCOMPARE(dialogs.fileCalls.size(), state == "none" ? 0 : 1);
         QCOMPARE(dialogs.messages.size(), messages);
-        if (state != "removed")
+        if (state == "removed")
+            QCOMPARE(dialogs.messages.first().informativeText, QString("./images/sub/b.png"));
+        else
             QCOMPARE(readTheme(source), sourceBytes);
-        const QString copy = dir.filePath("y/theme_night/night.ui");
-        const bool copied = answer.startsWith("y/") && state != "none";
-        QCOMPARE(savedAs.count(), copied ? 1 : 0);
-        if (!copied) {
-            QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(savedAs.count(), copy.isEmpty() ? 0 : 1);
+        if (copy.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(dir.filePath("y")));
             QCOMPARE(ide.designer()->currentFilePath(), state == "none" ? QString("./newTheme.ui") : source);
             return;
         }
+        copy = dir.filePath(copy);
+        const QString folder = QFileInfo(copy).path();
         QCOMPARE(savedAs.first().at(0).toString(), copy);
         QVERIFY(readTheme(copy).contains("<width>240</width>"));
-        QCOMPARE(QFileInfo(dir.filePath("y/theme_night/images/sub/b.png")).isFile(), state != "removed");
-        QCOMPARE(QFileInfo(dir.filePath("y/theme_night/config.ini")).isFile(), state != "removed");
+        QCOMPARE(QFileInfo(folder + "/images/sub/b.png").isFile(), state != "removed");
+        QCOMPARE(QFileInfo(folder + "/config.ini").isFile(), state != "removed");
         QCOMPARE(ide.designer()->currentFilePath(), copy);
-        QCOMPARE(currentThemeFolder, dir.filePath("y/theme_night") + "/");
-        QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QString("night.ui"));
+        QCOMPARE(currentThemeFolder, folder + "/");
+        QCOMPARE(child<QLabel>(ide, "label_projectName")->text(), QFileInfo(copy).fileName());
         QVERIFY(!ide.designer()->isModified());
     }
 
@@ -362,6 +383,7 @@ private slots:
         QTest::newRow("unsaved changes, No: the saved file sent") << "modified" << QMessageBox::No << true;
         QTest::newRow("unsaved changes, Cancel") << "modified" << QMessageBox::Cancel << false;
         QTest::newRow("no theme open") << "none" << QMessageBox::NoButton << false;
+        QTest::newRow("theme file gone: said why") << "gone" << QMessageBox::NoButton << false;
         QTest::newRow("build fails") << "unbuildable" << QMessageBox::NoButton << false;
         QTest::newRow("a picture missing: sent, and named") << "missing" << QMessageBox::NoButton << true;
         QTest::newRow("settings cannot be written: sent, and said") << "unwritable" << QMessageBox::NoButton << true;
@@ -394,13 +416,17 @@ private slots:
             ide.designer()->resizeCanvas(QSize(240, 240));
         if (state == "unwritable")
             QVERIFY(QFile::remove("config.ini") && QDir().mkdir("config.ini"));
+        if (state == "gone")
+            QVERIFY(QFile::remove(theme));
         QSignalSpy downloads(&ide, &Ide::emitDownload);
         click(ide, "pushButton_download");
 
         QCOMPARE(downloads.count(), sent ? 1 : 0);
         QCOMPARE(child(ide, "pushButton_download")->isEnabled(), !sent);
         QCOMPARE(dialogs.messages.size(),
-                 QStringList({"modified", "unbuildable", "missing", "unwritable"}).contains(state) ? 1 : 0);
+                 QStringList({"modified", "gone", "unbuildable", "missing", "unwritable"}).contains(state) ? 1 : 0);
+        if (state == "gone")
+            QVERIFY(dialogs.messages.first().informativeText.startsWith(theme + ": "));
         if (state == "unwritable") {
             QCOMPARE(dialogs.messages.first().text, QString("The settings cannot be saved."));
             QVERIFY(QDir().rmdir("config.ini"));
@@ -477,16 +503,6 @@ private slots:
         const QList<QPushButton *> buttons = ide.findChildren<QPushButton *>();
         for (QPushButton *button : buttons)
             QVERIFY(!button->isDefault() && !button->autoDefault());
-    }
-
-    // A plain file where the theme folder should be.
-    void createThemeRefusesAFileAsFolder()
-    {
-        QTemporaryDir dir;
-        QString error;
-        QVERIFY(writeFile(dir.filePath("b/theme_x"), "file"));
-        QVERIFY(!ThemeFolder::createTheme(ThemeFolder::newThemeLocation(dir.filePath("b/x.ui")), &error));
-        QVERIFY(error.contains("theme_x"));
     }
 
     void copyFolder_data()

@@ -6,6 +6,7 @@
 
 #include "elementfixture.h"
 #include "elementsupport.h"
+#include "filetraps.h"
 #include "scripteddialogs.h"
 #include "themefixture.h"
 
@@ -19,6 +20,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QWheelEvent>
+
+#include <memory>
 
 class tst_PictureDialogs : public QObject
 {
@@ -220,11 +223,15 @@ private slots:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("written");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("png, yes") << "a.png" << QMessageBox::Yes << true << true << true;
-        QTest::newRow("JPEG in capitals, yes") << "a.JPEG" << QMessageBox::Yes << true << true << true;
-        QTest::newRow("no") << "a.png" << QMessageBox::No << true << false << false;
-        QTest::newRow("unknown suffix") << "a.ppm" << QMessageBox::Yes << true << false << true;
-        QTest::newRow("not a picture") << "a.bmp-broken" << QMessageBox::Yes << false << false << false;
+        QTest::addColumn<int>("diskBytes"); // 0: no limit
+        QTest::newRow("png, yes") << "a.png" << QMessageBox::Yes << true << true << true << 0;
+        QTest::newRow("JPEG in capitals, yes") << "a.JPEG" << QMessageBox::Yes << true << true << true << 0;
+        QTest::newRow("no") << "a.png" << QMessageBox::No << true << false << false << 0;
+        QTest::newRow("unknown suffix") << "a.ppm" << QMessageBox::Yes << true << false << true << 0;
+        QTest::newRow("full disk: the old picture stays, and told") << "a.bmp" << QMessageBox::Yes << true << false
+                                                                  << true << 1024;
+        QTest::newRow("not a picture") << "a.bmp-broken" << QMessageBox::Yes << false << false << false << 0;
+        QTest::newRow("a fifo, never waited on") << "a.png-fifo" << QMessageBox::Yes << false << false << false << 0;
     }
 
     void okOverwritesOnlyWhenConfirmed()
@@ -234,20 +241,30 @@ private slots:
         QFETCH(bool, asked);
         QFETCH(bool, written);
         QFETCH(bool, closed);
+        QFETCH(int, diskBytes);
         const QString path = "./images/" + file;
         const QString absolute = theme->filePath(path);
         if (file.endsWith("-broken")) {
             QVERIFY(elementfixture::writeFile(absolute, "not a picture"));
+        } else if (file.endsWith("-fifo")) {
+            QVERIFY(makeFifo(absolute));
         } else {
             QVERIFY(fixture::writePicture(absolute, QSize(40, 20), Qt::yellow));
         }
-        const QByteArray before = elementfixture::readFile(absolute);
+        const bool fifo = isFifo(absolute);
+        const QByteArray before = fifo ? QByteArray() : elementfixture::readFile(absolute);
         ScriptedDialogs dialogs;
         dialogs.buttonAnswers << answer;
         ScalePictureDialog dialog;
-        dialog.setPicture(path, 60, 30);
-        dialog.show();
-        click(dialog, "pushButton_ok");
+        {
+            Watchdog watchdog;
+            std::unique_ptr<FileSizeLimit> limit(diskBytes ? new FileSizeLimit(rlim_t(diskBytes)) : nullptr);
+            dialog.setPicture(path, 60, 30);
+            dialog.show();
+            click(dialog, "pushButton_ok");
+        }
+        // Not written, asked or not, is said with its reason.
+        QCOMPARE(dialogs.messages.size(), (asked ? 1 : 0) + (written || answer == QMessageBox::No ? 0 : 1));
 
         const bool questioned = !dialogs.messages.isEmpty()
             && dialogs.messages.first().text == "Clicking OK will overwrite the source file?";
@@ -255,6 +272,10 @@ private slots:
         if (questioned)
             QCOMPARE(dialogs.messages.first().informativeText, QDir(currentThemeFolder).filePath(path));
         QCOMPARE(dialog.isVisible(), !closed);
+        if (fifo) {
+            QVERIFY(isFifo(absolute));
+            return;
+        }
         const QImage after(absolute);
         QCOMPARE(after.size() == QSize(60, 30), written);
         if (written) {

@@ -2,6 +2,7 @@
 #include "elementlook.h"
 #include "elementregistry.h"
 #include "elementsupport.h"
+#include "filetraps.h"
 #include "testcanvas.h"
 #include "vodatetime.h"
 #include "voimage.h"
@@ -37,6 +38,8 @@ private slots:
         QVERIFY(writeFile(m_outside + "junk.png", "not a picture"));
         QVERIFY(writePicture(m_outside + "old.png", QSize(64, 32)));
         QVERIFY(writePicture(m_outside + "wide.png", QSize(300, 20)));
+        QVERIFY(writeFile(m_outside + "huge.bmp", oversizedPictureHeader(16000, 16000)));
+        QVERIFY(makeFifo(m_outside + "fifo.png"));
     }
 
     // Every row gets a theme of its own holding old.png (20 x 10) and own.png.
@@ -161,7 +164,7 @@ private slots:
         QTest::addColumn<QString>("choice");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QSize>("size");
-        QTest::addColumn<QString>("told"); // the start of what the user is told
+        QTest::addColumn<QString>("told"); // the start of what the user is told, after "|" a part of its detail
         struct Target { const char *tag; const char *kind; const char *property; QSize kept; };
         for (const Target &target : {Target{"image", "Image", "imagePath", QSize(20, 10)},
                                      Target{"bar background", "ProgressBar", "bgImagePath", QSize(20, 10)},
@@ -186,6 +189,11 @@ private slots:
             QTest::newRow(tag + " undecodable") << target.kind << target.property
                                                 << m_outside + "junk.png" << "./images/old.png"
                                                 << target.kept << "The picture is not used";
+            QTest::newRow(tag + " 16000 x 16000") << target.kind << target.property
+                                                  << m_outside + "huge.bmp" << "./images/old.png"
+                                                  << target.kept << "The picture is not used|16000 x 16000";
+            QTest::newRow(tag + " a fifo") << target.kind << target.property << m_outside + "fifo.png"
+                                           << "./images/old.png" << target.kept << "The picture is not used";
             QTest::newRow(tag + " cleared") << target.kind << target.property << "" << ""
                                             << target.kept << "";
         }
@@ -206,16 +214,19 @@ private slots:
         QVERIFY(element->setProperty(qPrintable(property), currentThemeFolder + "images/old.png"));
         QCOMPARE(element->property(qPrintable(property)).toString(), QString("./images/old.png"));
         const QByteArray oldContent = readFile(currentThemeFolder + "images/old.png");
+        Watchdog watchdog;
         QVERIFY(element->setProperty(qPrintable(property), choice));
         QCOMPARE(element->property(qPrintable(property)).toString(), stored);
         QCOMPARE(element->size(), size);
         QCOMPARE(element->pos(), QPoint(30, 40));
         QVERIFY(stored.isEmpty() || QFile::exists(toAbsolutePath(stored)));
         QCOMPARE(readFile(currentThemeFolder + "images/old.png"), oldContent);
-        QVERIFY(!QFile::exists(currentThemeFolder + "images/junk.png"));
+        for (const char *refused : {"junk.png", "huge.bmp", "fifo.png"})
+            QVERIFY(!QFileInfo::exists(currentThemeFolder + "images/" + refused));
         QCOMPARE(canvas.told.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty()) {
-            QVERIFY2(canvas.told.first().startsWith(told), qPrintable(canvas.told.first()));
+            QVERIFY2(canvas.told.first().startsWith(told.section('|', 0, 0)), qPrintable(canvas.told.first()));
+            QVERIFY2(canvas.told.first().section('|', 1).contains(told.section('|', 1)), qPrintable(canvas.told.first()));
             QVERIFY(canvas.told.first().contains(choice.isEmpty() ? stored : QFileInfo(choice).fileName()));
         }
         if (auto *image = qobject_cast<voImage *>(element)) {

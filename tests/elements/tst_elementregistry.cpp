@@ -4,6 +4,7 @@
 #include "elementkinds.h"
 #include "elementregistry.h"
 #include "elementsupport.h"
+#include "filetraps.h"
 #include "testcanvas.h"
 
 #include <QDomDocument>
@@ -12,10 +13,29 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 using elementfixture::readFile;
 using elementfixture::writeFile;
 
 namespace {
+
+// A picture told apart by its shade of red (side x side pixels, the format
+// its suffix names), the folder made first.
+bool writeShade(const QString &path, int shade, int side = 2)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(QColor(shade, 0, 0));
+    return image.save(path);
+}
+
+// The shade of a picture writeShade() made; -1 for anything else.
+int shadeOf(const QString &path)
+{
+    const QImage image(path);
+    return image.isNull() ? -1 : image.pixelColor(0, 0).red();
+}
 
 // Claims an element kind without being an element.
 class Impostor : public QWidget
@@ -100,68 +120,60 @@ private slots:
         showWidgetProperties(nullptr, nullptr);
     }
 
-    void pathConversions_data()
-    {
-        QTest::addColumn<QString>("folder");
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("absolute");
-        QTest::addColumn<QString>("backToStored");
-        const QString t = QStringLiteral("/home/u/theme_a/");
-        QTest::newRow("parent step inside the theme") << t << "./images/../c.png" << t + "images/../c.png"
-                                                      << "./c.png";
-        QTest::newRow("parent step out of the theme") << t << "./../c.png" << t + "../c.png" << t + "../c.png";
-        QTest::newRow("folder named with \"./\"") << "/home/u/My Themes v2./" << "./images/a.png"
-                                                << "/home/u/My Themes v2./images/a.png" << "./images/a.png";
-        QTest::newRow("sibling folder, no trailing slash") << "/home/u/theme_a" << "/home/u/theme_a2/b.png"
-                                                           << "/home/u/theme_a2/b.png" << "/home/u/theme_a2/b.png";
-        QTest::newRow("no theme open") << QString() << "/tmp/b.png" << "/tmp/b.png" << "/tmp/b.png";
-    }
-
-    void pathConversions()
-    {
-        QFETCH(QString, folder);
-        QFETCH(QString, stored);
-        QFETCH(QString, absolute);
-        QFETCH(QString, backToStored);
-        currentThemeFolder = folder;
-        QCOMPARE(toAbsolutePath(stored), absolute);
-        QCOMPARE(toRelativePath(absolute), backToStored);
-        QCOMPARE(toAbsolutePath(stored, folder), absolute);
-    }
-
     void copyImage_data()
     {
         QTest::addColumn<QString>("source"); // TEMP: the temporary folder, THEME: the theme's
-        QTest::addColumn<QStringList>("there"); // name=content in the theme's images/ before
+        QTest::addColumn<QStringList>("there"); // name=shade in the theme's images/ before
+        QTest::addColumn<int>("diskBytes"); // 0: no limit
         QTest::addColumn<QString>("stored"); // empty: refused
-        QTest::addColumn<QStringList>("after"); // name=content in the theme's images/ after
+        QTest::addColumn<QStringList>("after"); // name=shade in the theme's images/ after
+        // The source is shade 1; TEMP/other holds bg0 to bg2 (shades 1 to 3),
+        // bg4, seq2.bmp and a0.b.png with a1.b.png.
         QTest::newRow("a copy of the theme elsewhere")
-            << "TEMP/backup/THEMEimages/logo.png" << QStringList{} << "./images/logo.png"
-            << QStringList{"logo.png=picture"};
-        QTest::newRow("already in the theme") << "THEMEimages/logo.png" << QStringList{}
-                                              << "./images/logo.png" << QStringList{"logo.png=picture"};
+            << "TEMP/backup/THEMEimages/logo.png" << QStringList{} << 0 << "./images/logo.png"
+            << QStringList{"logo.png=1"};
+        QTest::newRow("already in the theme") << "THEMEimages/logo.png" << QStringList{} << 0
+                                              << "./images/logo.png" << QStringList{"logo.png=1"};
         QTest::newRow("same name, other content: a free name")
-            << "TEMP/other/logo.png" << QStringList{"logo.png=first", "logo-2.png=second"}
-            << "./images/logo-3.png"
-            << QStringList{"logo.png=first", "logo-2.png=second", "logo-3.png=picture"};
+            << "TEMP/other/logo.png" << QStringList{"logo.png=8", "logo-2.png=9"} << 0 << "./images/logo-3.png"
+            << QStringList{"logo.png=8", "logo-2.png=9", "logo-3.png=1"};
+        QStringList taken{"logo.png=8"};
+        for (int n = 2; n <= 9; ++n)
+            taken << QStringLiteral("logo-%1.png=9").arg(n);
+        QTest::newRow("a free name never ends in 0") << "TEMP/other/logo.png" << taken << 0
+                                                     << "./images/logo-11.png" << taken + QStringList{"logo-11.png=1"};
         QTest::newRow("same name, same content: used as it is")
-            << "TEMP/other/logo.png" << QStringList{"logo.png=picture"} << "./images/logo.png"
-            << QStringList{"logo.png=picture"};
+            << "TEMP/other/logo.png" << QStringList{"logo.png=1"} << 0 << "./images/logo.png"
+            << QStringList{"logo.png=1"};
         QTest::newRow("frame 0 brings its sequence")
-            << "TEMP/other/bg0.png" << QStringList{} << "./images/bg0.png"
-            << QStringList{"bg0.png=picture", "bg1.png=frame 1", "bg2.png=frame 2"};
+            << "TEMP/other/bg0.png" << QStringList{} << 0 << "./images/bg0.png"
+            << QStringList{"bg0.png=1", "bg1.png=2", "bg2.png=3"};
+        QTest::newRow("the same sequence again: used as it is")
+            << "TEMP/other/bg0.png" << QStringList{"bg0.png=1", "bg1.png=2", "bg2.png=3"} << 0
+            << "./images/bg0.png" << QStringList{"bg0.png=1", "bg1.png=2", "bg2.png=3"};
         QTest::newRow("a sequence whose name is taken")
-            << "TEMP/other/bg0.png" << QStringList{"bg1.png=another"} << "./images/bg-2_0.png"
-            << QStringList{"bg1.png=another", "bg-2_0.png=picture", "bg-2_1.png=frame 1",
-                           "bg-2_2.png=frame 2"};
-        QTest::newRow("images/ blocked by a file") << "TEMP/other/logo.png" << QStringList{"=blocked"}
+            << "TEMP/other/bg0.png" << QStringList{"bg1.png=9"} << 0 << "./images/bg-2_0.png"
+            << QStringList{"bg1.png=9", "bg-2_0.png=1", "bg-2_1.png=2", "bg-2_2.png=3"};
+        QTest::newRow("a sequence never lengthened by a file after it")
+            << "TEMP/other/bg0.png" << QStringList{"bg3.png=9"} << 0 << "./images/bg-2_0.png"
+            << QStringList{"bg3.png=9", "bg-2_0.png=1", "bg-2_1.png=2", "bg-2_2.png=3"};
+        QTest::newRow("a single picture never joins a sequence there")
+            << "TEMP/other/seq2.bmp" << QStringList{"seq0.bmp=5", "seq1.bmp=5"} << 0 << "./images/seq2-2.bmp"
+            << QStringList{"seq0.bmp=5", "seq1.bmp=5", "seq2-2.bmp=1"};
+        QTest::newRow("frames keep the rest after the first dot")
+            << "TEMP/other/a0.b.png" << QStringList{} << 0 << "./images/a0.b.png"
+            << QStringList{"a0.b.png=1", "a1.b.png=2"};
+        QTest::newRow("images/ blocked by a file") << "TEMP/other/logo.png" << QStringList{"=blocked"} << 0
                                                    << "" << QStringList{};
+        QTest::newRow("full disk: nothing half-written") << "TEMP/other/big.bmp" << QStringList{"big.bmp=8"}
+                                                         << 1024 << "" << QStringList{"big.bmp=8"};
     }
 
     void copyImage()
     {
         QFETCH(QString, source);
         QFETCH(QStringList, there);
+        QFETCH(int, diskBytes);
         QFETCH(QString, stored);
         QFETCH(QStringList, after);
         QTemporaryDir temp;
@@ -170,26 +182,33 @@ private slots:
         currentThemeFolder = theme;
         for (const QString &entry : there) {
             const QStringList parts = entry.split('=');
-            QVERIFY(writeFile(theme + "images" + (parts.at(0).isEmpty() ? "" : "/" + parts.at(0)),
-                              parts.at(1).toUtf8()));
+            if (parts.at(0).isEmpty())
+                QVERIFY(writeFile(theme + "images", "blocked"));
+            else
+                QVERIFY(writeShade(theme + "images/" + parts.at(0), parts.at(1).toInt()));
         }
         source = QDir::cleanPath(source.replace("TEMP", temp.path()).replace("THEME", theme));
-        QVERIFY(writeFile(source, "picture"));
+        QVERIFY(writeShade(source, 1, source.endsWith("big.bmp") ? 64 : 2));
         // frames after bg0; frame 3 is missing, so frame 4 is no part of it
-        for (const char *frame : {"1", "2", "4"})
-            QVERIFY(writeFile(temp.filePath("other/bg" + QString(frame) + ".png"), "frame " + QByteArray(frame)));
+        for (const char *frame : {"bg1.png=2", "bg2.png=3", "bg4.png=4", "a1.b.png=2"}) {
+            const QStringList parts = QString(frame).split('=');
+            QVERIFY(writeShade(temp.filePath("other/" + parts.at(0)), parts.at(1).toInt()));
+        }
         QString absolutePath;
         QString relativePath;
         QString error;
-        QCOMPARE(copyImageToProject(source, absolutePath, relativePath, &error), !stored.isEmpty());
+        {
+            std::unique_ptr<FileSizeLimit> limit(diskBytes ? new FileSizeLimit(rlim_t(diskBytes)) : nullptr);
+            QCOMPARE(copyImageToProject(source, absolutePath, relativePath, &error), !stored.isEmpty());
+        }
         QCOMPARE(relativePath, stored);
         QCOMPARE(absolutePath, stored.isEmpty() ? QString() : theme + stored.mid(2));
         if (stored.isEmpty())
             QVERIFY2(error.contains(theme + "images"), qPrintable(error));
         QStringList found;
-        const QStringList names = QDir(theme + "images").entryList(QDir::Files, QDir::Name);
+        const QStringList names = QDir(theme + "images").entryList(QDir::Files | QDir::Hidden, QDir::Name);
         for (const QString &name : names)
-            found << name + "=" + QString::fromUtf8(readFile(theme + "images/" + name));
+            found << name + "=" + QString::number(shadeOf(theme + "images/" + name));
         after.sort();
         QCOMPARE(found, after);
     }

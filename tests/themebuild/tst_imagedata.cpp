@@ -1,5 +1,6 @@
 #include "fontmaker.h"
 #include "imagedata.h"
+#include "picturesequence.h"
 #include "themefixture.h"
 
 #include <QFile>
@@ -65,30 +66,6 @@ private slots:
         QCOMPARE(QSize(width, height), size);
     }
 
-    void unusableFilesGiveNothing_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("folder") << "";
-        QTest::newRow("missing") << "missing.png";
-        QTest::newRow("not a picture") << "garbage.png";
-    }
-
-    void unusableFilesGiveNothing()
-    {
-        QFETCH(QString, name);
-        QFile garbage(m_dir.filePath("garbage.png"));
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write("this is no picture");
-        garbage.close();
-        quint16 width = 7;
-        quint16 height = 7;
-        QString error;
-        QVERIFY(imageToRgb565(name.isEmpty() ? m_dir.path() : m_dir.filePath(name), width, height, &error).isEmpty());
-        QVERIFY(!error.isEmpty());
-        QCOMPARE(width, quint16(0));
-        QCOMPARE(height, quint16(0));
-    }
-
     void sequences_data()
     {
         QTest::addColumn<QStringList>("files");      // written 2x2 unless marked
@@ -100,6 +77,9 @@ private slots:
                                           << QStringList{"./images/bg0.png", "./images/bg1.png", "./images/bg2.png"} << 3;
         QTest::newRow("stem keeps its digits") << QStringList{"bg10.png", "bg11.png", "bg1.png"} << "./images/bg10.png"
                                                << QStringList{"./images/bg10.png", "./images/bg11.png"} << 2;
+        QTest::newRow("frames keep the rest after the first dot") << QStringList{"a0.b.png", "a1.b.png", "a1.png"}
+                                                                 << "./images/a0.b.png"
+                                                                 << QStringList{"./images/a0.b.png", "./images/a1.b.png"} << 2;
         QTest::newRow("base name ends at first dot") << QStringList{"a.b0.png", "a.b1.png"} << "./images/a.b0.png"
                                                      << QStringList{"./images/a.b0.png"} << 1;
         QTest::newRow("missing first frame") << QStringList{"bg1.png"} << "./images/bg0.png" << QStringList() << 0;
@@ -111,11 +91,11 @@ private slots:
         QTest::newRow("missing single picture is still named") << QStringList() << "./images/gone.png"
                                                                << QStringList{"./images/gone.png"} << 1;
         QStringList many, capped;
-        for (int n = 0; n < maxSequenceFrames + 2; ++n)
+        for (int n = 0; n < PictureSequence::maxFrames + 2; ++n)
             many << QStringLiteral("f%1.png").arg(n);
-        for (int n = 0; n < maxSequenceFrames; ++n)
+        for (int n = 0; n < PictureSequence::maxFrames; ++n)
             capped << QStringLiteral("./images/f%1.png").arg(n);
-        QTest::newRow("run capped at what a byte counts") << many << "./images/f0.png" << capped << maxSequenceFrames;
+        QTest::newRow("run capped at what a byte counts") << many << "./images/f0.png" << capped << PictureSequence::maxFrames;
     }
 
     void sequences()

@@ -53,12 +53,14 @@ private slots:
         QTest::newRow("lone surrogates") << QString("a") + QChar(0xD800) + "b" + QChar(0xDC00) << "ab";
         QTest::newRow("surrogate pair kept") << QString::fromUtf8("a😀") << QString::fromUtf8("a😀");
         QTest::newRow("tab, line feed, carriage return kept") << "a\tb\nc\rd" << "a\tb\nc\rd";
+        QTest::newRow("empty") << "" << "";
         QTest::newRow("one blank") << " " << " ";
         QTest::newRow("blanks and a line break") << "  \n\t " << "  \n\t ";
     }
 
     // What is saved always opens again, with the same text, but for the
-    // characters XML cannot hold; white space alone is text like any other.
+    // characters XML cannot hold; white space alone is text like any other,
+    // and saving what was opened writes the same bytes again.
     void textsReopenAsSaved()
     {
         QFETCH(QString, text);
@@ -72,6 +74,12 @@ private slots:
         const QDomElement widget = document.documentElement().firstChildElement("widget");
         QCOMPARE(ThemeRecord::childText(widget, "text"), reopened);
         QCOMPARE(widget.attribute("objectName"), reopened);
+        QByteArray first;
+        QVERIFY(readCipherFile(path, first));
+        QVERIFY(ThemeFile::write(path, document));
+        QByteArray second;
+        QVERIFY(readCipherFile(path, second));
+        QCOMPARE(second, first);
     }
 
     void unusableFilesFailAlike_data()
