@@ -250,10 +250,6 @@
         <translation>%1: ファイルが存在しません。</translation>
     </message>
     <message>
-        <source>%1: the file is no picture the program can read (%2).</source>
-        <translation>%1: プログラムが読み取れる画像ではありません（%2）。</translation>
-    </message>
-    <message>
         <source>The picture cannot be copied into the theme: %1</source>
         <translation>画像をテーマにコピーできません: %1</translation>
     </message>
@@ -272,6 +268,10 @@
     <message>
         <source>%1: no free file name is left.</source>
         <translation>%1: 使用できるファイル名がありません。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2。</translation>
     </message>
 </context>
 <context>
@@ -297,8 +297,12 @@
         <translation>背面へ移動</translation>
     </message>
     <message>
-        <source>A picture of the pasted element cannot be copied into the theme.</source>
-        <translation>貼り付けた要素の画像をテーマにコピーできません。</translation>
+        <source>it is no longer there</source>
+        <translation>もうそこにありません</translation>
+    </message>
+    <message>
+        <source>Pictures of the copied elements could not be taken into this theme: the pasted elements are without them.</source>
+        <translation>コピーした要素の画像をこのテーマに取り込めませんでした: 貼り付けた要素には画像がありません。</translation>
     </message>
 </context>
 <context>
@@ -474,6 +478,14 @@
         <source>The theme was built without its missing pictures.</source>
         <translation>テーマはビルドされましたが、次の画像がありません。</translation>
     </message>
+    <message>
+        <source>These pictures are no longer in the theme folder, so the copy will lack them. Make the copy all the same?</source>
+        <translation>これらの画像はもうテーマフォルダーにないため、コピーには含まれません。それでもコピーを作成しますか?</translation>
+    </message>
+    <message>
+        <source>The theme cannot be downloaded: its file cannot be read. Save it with SaveAs first.</source>
+        <translation>テーマをダウンロードできません: ファイルを読み込めません。先に「名前を付けて保存」で保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -559,6 +571,33 @@
     <message>
         <source>built without the missing pictures: %1</source>
         <translation>画像なしでビルドしました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>it is %1 x %2 pixels, more than %3 on a side</source>
+        <translation>%1 x %2 ピクセルで、一辺が %3 を超えています</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels, more than %3 pixels in all</source>
+        <translation>%1 x %2 ピクセルで、総ピクセル数が %3 を超えています</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>ファイルが存在しません</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>ファイルではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>画像として読み込めません</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1014,10 @@
         <source>Only png, jpg, jpeg and bmp pictures can be written: %1</source>
         <translation>書き込めるのは png、jpg、jpeg、bmp の画像だけです: %1</translation>
     </message>
+    <message>
+        <source>the picture cannot be encoded</source>
+        <translation>画像をエンコードできません</translation>
+    </message>
 </context>
 <context>
     <name>SensorBinding</name>
@@ -1100,14 +1143,6 @@
         <translation>古い %1 を削除できませんでした。</translation>
     </message>
     <message>
-        <source>the file does not exist</source>
-        <translation>ファイルが存在しません</translation>
-    </message>
-    <message>
-        <source>it is wider or taller than 65535 pixels or has more than 16 Mi pixels</source>
-        <translation>幅または高さが 65535 ピクセルを超えるか、総ピクセル数が 16 Mi を超えています</translation>
-    </message>
-    <message>
         <source>it cannot be read as a picture</source>
         <translation>画像として読み込めません</translation>
     </message>
@@ -1202,6 +1237,14 @@
     <message>
         <source>The folder cannot be created: %1</source>
         <translation>フォルダーを作成できません: %1</translation>
+    </message>
+    <message>
+        <source>A theme needs a name before &quot;%1&quot;.</source>
+        <translation>テーマには「%1」の前に名前が必要です。</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made in the copy</source>
+        <translation>コピー先にフォルダーを作成できません</translation>
     </message>
 </context>
 <context>

@@ -250,10 +250,6 @@
         <translation>%1: 파일이 없습니다.</translation>
     </message>
     <message>
-        <source>%1: the file is no picture the program can read (%2).</source>
-        <translation>%1: 프로그램이 읽을 수 있는 그림이 아닙니다(%2).</translation>
-    </message>
-    <message>
         <source>The picture cannot be copied into the theme: %1</source>
         <translation>그림을 테마로 복사할 수 없습니다: %1</translation>
     </message>
@@ -272,6 +268,10 @@
     <message>
         <source>%1: no free file name is left.</source>
         <translation>%1: 사용할 수 있는 파일 이름이 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
     </message>
 </context>
 <context>
@@ -297,8 +297,12 @@
         <translation>뒤로 보내기</translation>
     </message>
     <message>
-        <source>A picture of the pasted element cannot be copied into the theme.</source>
-        <translation>붙여 넣은 요소의 그림을 테마로 복사할 수 없습니다.</translation>
+        <source>it is no longer there</source>
+        <translation>더 이상 그 자리에 없습니다</translation>
+    </message>
+    <message>
+        <source>Pictures of the copied elements could not be taken into this theme: the pasted elements are without them.</source>
+        <translation>복사한 요소의 그림을 이 테마로 가져올 수 없습니다: 붙여 넣은 요소에는 그림이 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -474,6 +478,14 @@
         <source>The theme was built without its missing pictures.</source>
         <translation>테마가 빌드되었지만 다음 그림이 없습니다.</translation>
     </message>
+    <message>
+        <source>These pictures are no longer in the theme folder, so the copy will lack them. Make the copy all the same?</source>
+        <translation>이 그림들은 더 이상 테마 폴더에 없으므로 복사본에 포함되지 않습니다. 그래도 복사본을 만드시겠습니까?</translation>
+    </message>
+    <message>
+        <source>The theme cannot be downloaded: its file cannot be read. Save it with SaveAs first.</source>
+        <translation>테마를 다운로드할 수 없습니다: 파일을 읽을 수 없습니다. 먼저 다른 이름으로 저장하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -559,6 +571,33 @@
     <message>
         <source>built without the missing pictures: %1</source>
         <translation>그림 없이 빌드됨: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>it is %1 x %2 pixels, more than %3 on a side</source>
+        <translation>%1 x %2 픽셀로, 한 변이 %3을(를) 넘습니다</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels, more than %3 pixels in all</source>
+        <translation>%1 x %2 픽셀로, 전체 픽셀이 %3개를 넘습니다</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>파일이 없습니다</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>파일이 아니라 폴더입니다</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>일반 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>그림으로 읽을 수 없습니다</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1014,10 @@
         <source>Only png, jpg, jpeg and bmp pictures can be written: %1</source>
         <translation>png, jpg, jpeg, bmp 그림만 저장할 수 있습니다: %1</translation>
     </message>
+    <message>
+        <source>the picture cannot be encoded</source>
+        <translation>그림을 인코딩할 수 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>SensorBinding</name>
@@ -1100,14 +1143,6 @@
         <translation>이전 %1을(를) 삭제할 수 없습니다.</translation>
     </message>
     <message>
-        <source>the file does not exist</source>
-        <translation>파일이 없습니다</translation>
-    </message>
-    <message>
-        <source>it is wider or taller than 65535 pixels or has more than 16 Mi pixels</source>
-        <translation>너비나 높이가 65535픽셀을 넘거나 전체 픽셀이 16 Mi를 넘습니다</translation>
-    </message>
-    <message>
         <source>it cannot be read as a picture</source>
         <translation>그림으로 읽을 수 없습니다</translation>
     </message>
@@ -1202,6 +1237,14 @@
     <message>
         <source>The folder cannot be created: %1</source>
         <translation>폴더를 만들 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>A theme needs a name before &quot;%1&quot;.</source>
+        <translation>테마는 &quot;%1&quot; 앞에 이름이 있어야 합니다.</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made in the copy</source>
+        <translation>복사본에 폴더를 만들 수 없습니다</translation>
     </message>
 </context>
 <context>

@@ -250,10 +250,6 @@
         <translation>%1：文件不存在。</translation>
     </message>
     <message>
-        <source>%1: the file is no picture the program can read (%2).</source>
-        <translation>%1：该文件不是程序可读取的图片（%2）。</translation>
-    </message>
-    <message>
         <source>The picture cannot be copied into the theme: %1</source>
         <translation>无法将图片复制到主题：%1</translation>
     </message>
@@ -272,6 +268,10 @@
     <message>
         <source>%1: no free file name is left.</source>
         <translation>%1：没有可用的文件名。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>
@@ -297,8 +297,12 @@
         <translation>下移一层</translation>
     </message>
     <message>
-        <source>A picture of the pasted element cannot be copied into the theme.</source>
-        <translation>无法将粘贴元素的图片复制到主题。</translation>
+        <source>it is no longer there</source>
+        <translation>它已不在原处</translation>
+    </message>
+    <message>
+        <source>Pictures of the copied elements could not be taken into this theme: the pasted elements are without them.</source>
+        <translation>无法将所复制元素的图片带入此主题：粘贴的元素没有这些图片。</translation>
     </message>
 </context>
 <context>
@@ -474,6 +478,14 @@
         <source>The theme was built without its missing pictures.</source>
         <translation>主题已生成，但缺少以下图片。</translation>
     </message>
+    <message>
+        <source>These pictures are no longer in the theme folder, so the copy will lack them. Make the copy all the same?</source>
+        <translation>这些图片已不在主题文件夹中，副本将缺少它们。仍要创建副本吗？</translation>
+    </message>
+    <message>
+        <source>The theme cannot be downloaded: its file cannot be read. Save it with SaveAs first.</source>
+        <translation>无法下载主题：无法读取其文件。请先用“另存为”保存。</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -559,6 +571,33 @@
     <message>
         <source>built without the missing pictures: %1</source>
         <translation>已生成，缺少图片：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>it is %1 x %2 pixels, more than %3 on a side</source>
+        <translation>它为 %1 x %2 像素，单边超过 %3</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels, more than %3 pixels in all</source>
+        <translation>它为 %1 x %2 像素，总像素超过 %3</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>它是文件夹，不是文件</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>无法作为图片读取</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1014,10 @@
         <source>Only png, jpg, jpeg and bmp pictures can be written: %1</source>
         <translation>只能写入 png、jpg、jpeg 和 bmp 图片：%1</translation>
     </message>
+    <message>
+        <source>the picture cannot be encoded</source>
+        <translation>无法编码该图片</translation>
+    </message>
 </context>
 <context>
     <name>SensorBinding</name>
@@ -1100,14 +1143,6 @@
         <translation>无法删除旧的 %1。</translation>
     </message>
     <message>
-        <source>the file does not exist</source>
-        <translation>文件不存在</translation>
-    </message>
-    <message>
-        <source>it is wider or taller than 65535 pixels or has more than 16 Mi pixels</source>
-        <translation>其宽度或高度超过 65535 像素，或总像素超过 16 Mi</translation>
-    </message>
-    <message>
         <source>it cannot be read as a picture</source>
         <translation>无法作为图片读取</translation>
     </message>
@@ -1202,6 +1237,14 @@
     <message>
         <source>The folder cannot be created: %1</source>
         <translation>无法创建文件夹：%1</translation>
+    </message>
+    <message>
+        <source>A theme needs a name before &quot;%1&quot;.</source>
+        <translation>主题在“%1”之前需要一个名称。</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made in the copy</source>
+        <translation>无法在副本中创建该文件夹</translation>
     </message>
 </context>
 <context>

@@ -250,10 +250,6 @@
         <translation>%1：檔案不存在。</translation>
     </message>
     <message>
-        <source>%1: the file is no picture the program can read (%2).</source>
-        <translation>%1：該檔案不是程式可讀取的圖片（%2）。</translation>
-    </message>
-    <message>
         <source>The picture cannot be copied into the theme: %1</source>
         <translation>無法將圖片複製到主題：%1</translation>
     </message>
@@ -272,6 +268,10 @@
     <message>
         <source>%1: no free file name is left.</source>
         <translation>%1：沒有可用的檔案名稱。</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1：%2。</translation>
     </message>
 </context>
 <context>
@@ -297,8 +297,12 @@
         <translation>下移一層</translation>
     </message>
     <message>
-        <source>A picture of the pasted element cannot be copied into the theme.</source>
-        <translation>無法將貼上元素的圖片複製到主題。</translation>
+        <source>it is no longer there</source>
+        <translation>它已不在原處</translation>
+    </message>
+    <message>
+        <source>Pictures of the copied elements could not be taken into this theme: the pasted elements are without them.</source>
+        <translation>無法將所複製元素的圖片帶入此主題：貼上的元素沒有這些圖片。</translation>
     </message>
 </context>
 <context>
@@ -474,6 +478,14 @@
         <source>The theme was built without its missing pictures.</source>
         <translation>主題已產生，但缺少以下圖片。</translation>
     </message>
+    <message>
+        <source>These pictures are no longer in the theme folder, so the copy will lack them. Make the copy all the same?</source>
+        <translation>這些圖片已不在主題資料夾中，副本將缺少它們。仍要建立副本嗎？</translation>
+    </message>
+    <message>
+        <source>The theme cannot be downloaded: its file cannot be read. Save it with SaveAs first.</source>
+        <translation>無法下載主題：無法讀取其檔案。請先用「另存新檔」儲存。</translation>
+    </message>
 </context>
 <context>
     <name>MainLoop</name>
@@ -559,6 +571,33 @@
     <message>
         <source>built without the missing pictures: %1</source>
         <translation>已產生，缺少圖片：%1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureFile</name>
+    <message>
+        <source>it is %1 x %2 pixels, more than %3 on a side</source>
+        <translation>它為 %1 x %2 像素，單邊超過 %3</translation>
+    </message>
+    <message>
+        <source>it is %1 x %2 pixels, more than %3 pixels in all</source>
+        <translation>它為 %1 x %2 像素，總像素超過 %3</translation>
+    </message>
+    <message>
+        <source>the file does not exist</source>
+        <translation>檔案不存在</translation>
+    </message>
+    <message>
+        <source>it is a folder, not a file</source>
+        <translation>它是資料夾，不是檔案</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是一般檔案</translation>
+    </message>
+    <message>
+        <source>it cannot be read as a picture</source>
+        <translation>無法作為圖片讀取</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1014,10 @@
         <source>Only png, jpg, jpeg and bmp pictures can be written: %1</source>
         <translation>只能寫入 png、jpg、jpeg 和 bmp 圖片：%1</translation>
     </message>
+    <message>
+        <source>the picture cannot be encoded</source>
+        <translation>無法編碼該圖片</translation>
+    </message>
 </context>
 <context>
     <name>SensorBinding</name>
@@ -1100,14 +1143,6 @@
         <translation>無法刪除舊的 %1。</translation>
     </message>
     <message>
-        <source>the file does not exist</source>
-        <translation>檔案不存在</translation>
-    </message>
-    <message>
-        <source>it is wider or taller than 65535 pixels or has more than 16 Mi pixels</source>
-        <translation>其寬度或高度超過 65535 像素，或總像素超過 16 Mi</translation>
-    </message>
-    <message>
         <source>it cannot be read as a picture</source>
         <translation>無法作為圖片讀取</translation>
     </message>
@@ -1202,6 +1237,14 @@
     <message>
         <source>The folder cannot be created: %1</source>
         <translation>無法建立資料夾：%1</translation>
+    </message>
+    <message>
+        <source>A theme needs a name before &quot;%1&quot;.</source>
+        <translation>主題在「%1」之前需要一個名稱。</translation>
+    </message>
+    <message>
+        <source>the folder cannot be made in the copy</source>
+        <translation>無法在副本中建立該資料夾</translation>
     </message>
 </context>
 <context>
