@@ -23,6 +23,13 @@ constexpr qint32 serialBaudRate = 115200;
 MainLoop::MainLoop(HidUsb *hid, uart *serial, Protocol *protocol, QObject *parent)
     : QObject(parent), hid(hid), serial(serial), protocol(protocol)
 {
+    // The serial link has closed the lost port already; the next check
+    // opens the configured port again once it is there.
+    connect(serial, &uart::emitError, this, [this] {
+        qCDebug(lcApp) << "serial port lost";
+        connected = false;
+        emit connectionTextChanged(tr("disconnect"));
+    });
 }
 
 bool MainLoop::serialPortPresent(const QString &name)

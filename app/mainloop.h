@@ -17,7 +17,9 @@ class uart;
 // The connection check opens the HID device or the serial port, whichever
 // config.ini names, and resumes the protocol worker once a link is open;
 // reconnect() drops the HID link so that the next check opens it again. A
-// serial port is only tried while its device node exists.
+// serial port is only tried while its device node exists; one that is lost
+// (closed by the serial link) shows "disconnect" and is tried again at the
+// next checks, under the name config.ini gives then.
 class MainLoop : public QObject
 {
     Q_OBJECT

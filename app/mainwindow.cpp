@@ -102,8 +102,6 @@ MainWindow::MainWindow(QWidget *parent)
     hid = new HidUsb(this);
     protocol = new Protocol(nullptr);
 
-    connect(serial, &uart::emitUartReceiveData, protocol.data(), &Protocol::slotReceiveData);
-    connect(hid, &HidUsb::emitReceiveData, protocol.data(), &Protocol::slotReceiveData);
     connect(protocol.data(), &Protocol::emitSendData, serial, &uart::slotSendData);
     connect(protocol.data(), &Protocol::emitSendData, hid, &HidUsb::slotSendData);
     connect(hid, &HidUsb::emitError, this, &MainWindow::slotReconnect);

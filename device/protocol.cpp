@@ -85,9 +85,4 @@ void Protocol::slotForceExit()
     running = false;
 }
 
-void Protocol::slotReceiveData(QByteArray data)
-{
-    Q_UNUSED(data)
-}
-
 #include "moc_protocol.cpp"

@@ -16,6 +16,11 @@
 // leave at once on the caller's thread and pause the worker. Everything
 // leaves through emitSendData(), for whichever link is open.
 //
+// It takes nothing from the device: the pacing needs no answer. Nothing may
+// be delivered to it by a queued call either, since its thread never returns
+// to an event loop while the loop runs: such calls would pile up, with their
+// data, for the program's life.
+//
 // setData, setPause, sendReset, sendModel and slotForceExit are called
 // directly from the GUI thread while the loop runs.
 class Protocol : public QObject
@@ -38,8 +43,6 @@ public slots:
     // Runs until slotForceExit(); created paused.
     void slotWorkLoop();
     void slotForceExit();
-    // The device's answers are not looked at.
-    void slotReceiveData(QByteArray data);
 
 signals:
     void emitSendData(QByteArray frame);

@@ -3,28 +3,15 @@
 #include "hidsimulator.h"
 #include "hidusb.h"
 #include "protocol.h"
+#include "pseudoterminal.h"
 #include "uart.h"
 
 #include <QSettings>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <stdlib.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
-// The terminal end of a pseudo-terminal pair stands for a serial display.
-struct PseudoTerminal
-{
-    int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ~PseudoTerminal() { ::close(master); }
-    QString path() const
-    {
-        return master >= 0 && grantpt(master) == 0 && unlockpt(master) == 0 ? QString::fromLocal8Bit(ptsname(master))
-                                                                               : QString();
-    }
-};
-
 void writeConnection(bool isUart, const QString &port)
 {
     QSettings settings("./config.ini", QSettings::IniFormat);
@@ -143,22 +130,63 @@ private slots:
         QCOMPARE(texts.count(), 0);
         QCOMPARE(HidSimulator::instance().openCount(), 0);
 
-        // A port that appears is opened at the next check and frames resume.
+        // Switching the type closes the other link.
         PseudoTerminal terminal;
-        QVERIFY(MainLoop::serialPortPresent(terminal.path()));
         writeConnection(true, terminal.path());
+        ticks(5);
+        QVERIFY(serial->isOpen());
+        writeConnection(false, QString());
+        loop->reconnect();
+        loop->checkConnection();
+        QVERIFY(!serial->isOpen());
+        QVERIFY(hid->isOpen());
+    }
+
+    void lostSerialPortIsOpenedAgain_data()
+    {
+        QTest::addColumn<bool>("sameName");
+        QTest::newRow("the port comes back under its name") << true;
+        QTest::newRow("the settings name another port") << false;
+    }
+
+    void lostSerialPortIsOpenedAgain()
+    {
+        QFETCH(bool, sameName);
+        QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
+        // The configured name links to the terminal, so that it can stand
+        // for the port when it comes back.
+        const QString name = workDir.filePath("ttyDisplay");
+        const auto plugIn = [&](const PseudoTerminal &terminal) {
+            QFile::remove(name);
+            return QFile::link(terminal.path(), name);
+        };
+        auto terminal = std::make_unique<PseudoTerminal>();
+        QVERIFY(plugIn(*terminal));
+        writeConnection(true, name);
         ticks(5);
         QVERIFY(serial->isOpen());
         QVERIFY(loop->isConnected());
         QCOMPARE(texts.last().first().toString(), QString("connect"));
         QVERIFY(!protocol->isPaused());
 
-        // Switching the type closes the other link.
-        writeConnection(false, QString());
-        loop->reconnect();
-        loop->checkConnection();
+        terminal->hangUp();
+        QTRY_VERIFY_WITH_TIMEOUT(!serial->isOpen(), 20000);
+        QVERIFY(!loop->isConnected());
+        QCOMPARE(texts.last().first().toString(), QString("disconnect"));
+        const int shown = texts.count();
+        ticks(5); // nothing there to open
         QVERIFY(!serial->isOpen());
-        QVERIFY(hid->isOpen());
+
+        terminal = std::make_unique<PseudoTerminal>();
+        if (sameName)
+            QVERIFY(plugIn(*terminal));
+        else
+            writeConnection(true, terminal->path());
+        ticks(5);
+        QVERIFY(serial->isOpen());
+        QVERIFY(loop->isConnected());
+        QCOMPARE(texts.count(), shown + 1);
+        QCOMPARE(texts.last().first().toString(), QString("connect"));
     }
 
     void suspendedLoopLeavesDeviceAlone()

@@ -5,8 +5,10 @@
 #include "hidsimulator.h"
 #include "steadyclock.h"
 #include "mainloop.h"
+#include "pseudoterminal.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
+#include "uart.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -206,6 +208,40 @@ private slots:
         // Data frames follow again without waiting for a link error.
         QVERIFY(window.mainLoop()->isConnected());
         QTRY_VERIFY_WITH_TIMEOUT(device.writtenReportCount() > asked + 1, deadlineMs);
+    }
+
+    // A serial display that floods the program: once read, no answer is held
+    // by anyone but its listener. A queued call to the protocol worker,
+    // whose thread never returns to its event loop, would hold each for good.
+    void serialAnswersAreNotKept()
+    {
+        PseudoTerminal display;
+        QVERIFY(display.isValid());
+        {
+            QSettings settings("./config.ini", QSettings::IniFormat);
+            settings.setValue("connectType/isUart", true);
+            settings.setValue("port/name", display.path());
+        }
+        MainWindow window;
+        uart *link = window.findChild<uart *>();
+        QVERIFY(link);
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
+        QSignalSpy answers(link, &uart::emitUartReceiveData);
+        const auto answered = [&answers] {
+            qint64 bytes = 0;
+            for (const QList<QVariant> &call : qAsConst(answers))
+                bytes += call.first().toByteArray().size();
+            return bytes;
+        };
+
+        const QByteArray flood(1 << 20, '\x5a');
+        for (qint64 sent = 0; sent < flood.size();) {
+            sent += display.writeSome(flood.mid(int(sent)));
+            QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(answered(), qint64(flood.size()), deadlineMs);
+        for (const QList<QVariant> &call : qAsConst(answers))
+            QVERIFY(static_cast<const QByteArray *>(call.first().constData())->isDetached());
     }
 
     void language()

@@ -1,75 +1,23 @@
 #include "uart.h"
 
+#include "pseudoterminal.h"
+
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
-
 namespace {
 
-// A pseudo-terminal pair: the link opens the terminal end, the test plays
-// the device on the master end.
-class PseudoTerminal
+// A data frame of the largest size, told apart by its number.
+constexpr int frameSize = 62;
+QByteArray numberedFrame(int number)
 {
-public:
-    PseudoTerminal()
-    {
-        // The terminal end held here stays alive between the link's close and reopen.
-        char name[256] = {};
-        if (openpty(&master, &keeper, name, nullptr, nullptr) != 0)
-            return;
-        terminalPath = QString::fromLocal8Bit(name);
-        fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
-    }
-    ~PseudoTerminal()
-    {
-        if (keeper >= 0)
-            ::close(keeper);
-        if (master >= 0)
-            ::close(master);
-    }
-    bool isValid() const { return master >= 0 && keeper >= 0; }
-    QString path() const { return terminalPath; }
-
-    termios settings() const
-    {
-        termios mode {};
-        tcgetattr(keeper, &mode);
-        return mode;
-    }
-
-    // Reads what the link wrote, waiting up to timeoutMs for each piece.
-    QByteArray readFromLink(int wanted, int timeoutMs)
-    {
-        QByteArray bytes;
-        while (bytes.size() < wanted) {
-            pollfd ready {master, POLLIN, 0};
-            if (poll(&ready, 1, timeoutMs) <= 0)
-                break;
-            char buffer[4096];
-            const ssize_t count = ::read(master, buffer, sizeof buffer);
-            if (count <= 0)
-                break;
-            bytes.append(buffer, int(count));
-        }
-        return bytes;
-    }
-
-    bool writeToLink(const QByteArray &bytes)
-    {
-        return ::write(master, bytes.constData(), size_t(bytes.size())) == bytes.size();
-    }
-
-private:
-    int master = -1;
-    int keeper = -1;
-    QString terminalPath;
-};
+    QByteArray frame(frameSize, char(number & 0xff));
+    frame[0] = 0x00;
+    frame[1] = char(number >> 8);
+    frame[2] = char(number & 0xff);
+    return frame;
+}
 
 } // namespace
 
@@ -151,6 +99,62 @@ private slots:
             }(),
             20000);
         QCOMPARE(arrived, answer);
+    }
+
+    // A display that stops taking data: the link holds back a bounded amount
+    // and drops frames whole, so what the display later reads is whole
+    // frames in order.
+    void stalledDisplayBoundsTheBacklog()
+    {
+        PseudoTerminal pty;
+        QVERIFY(pty.isValid());
+        uart link;
+        QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
+        constexpr int frames = 4000; // well beyond what the terminal holds
+        for (int number = 0; number < frames; ++number) {
+            link.slotSendData(numberedFrame(number));
+            QCoreApplication::processEvents();
+            QVERIFY2(link.bytesToWrite() <= uart::MaxPendingWriteBytes + frameSize,
+                     qPrintable(QString::number(link.bytesToWrite())));
+        }
+
+        QByteArray arrived;
+        for (QByteArray piece = "-"; !piece.isEmpty() || link.bytesToWrite() > 0;) {
+            QCoreApplication::processEvents();
+            piece = pty.readFromLink(1 << 20, 100);
+            arrived += piece;
+        }
+        QCOMPARE(arrived.size() % frameSize, 0);
+        const int received = arrived.size() / frameSize;
+        QVERIFY(received < frames);
+        int previous = -1;
+        for (int i = 0; i < received; ++i) {
+            const QByteArray frame = arrived.mid(i * frameSize, frameSize);
+            const int number = (quint8(frame[1]) << 8) | quint8(frame[2]);
+            QCOMPARE(frame, numberedFrame(number));
+            QVERIFY(number > previous);
+            previous = number;
+        }
+    }
+
+    // An unplugged display: the port is closed at once and the loss reported
+    // once; frames after it are dropped without a word.
+    void hangUpClosesThePort()
+    {
+        PseudoTerminal pty;
+        QVERIFY(pty.isValid());
+        uart link;
+        QSignalSpy lost(&link, &uart::emitError);
+        QVERIFY(link.open(pty.path(), 115200, 8, 1, 0));
+        QCoreApplication::processEvents();
+        QCOMPARE(lost.count(), 0);
+
+        pty.hangUp();
+        QTRY_VERIFY_WITH_TIMEOUT(!link.isOpen(), 20000);
+        QCOMPARE(lost.count(), 1);
+        link.slotSendData(numberedFrame(1));
+        QTest::qWait(50);
+        QCOMPARE(lost.count(), 1);
     }
 };
 
