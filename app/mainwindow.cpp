@@ -437,8 +437,11 @@ void MainWindow::on_pushButton_download_clicked()
         slotDownloadEnd();
         return;
     }
+    // Said before the transfer, whose messages would replace it at once.
     if (!missing.isEmpty())
-        slotSetStatusBar(tr("built without the missing pictures: %1").arg(missing.join(QStringLiteral(", "))), 0);
+        StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
+                                      tr("The theme was built without its missing pictures."),
+                                      missing.join(QLatin1Char('\n')), QMessageBox::Ok});
     slotDownload(themeImageFile());
     if (QFileInfo(themePath).isFile() && !setConfigUiPath(themePath))
         slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);

@@ -100,25 +100,58 @@ private slots:
                                   QString("connect"), deadlineMs);
     }
 
+    // A message too long for its line keeps what it is about: the file's
+    // name, the sizes. The whole text is the tool tip, in readable colours.
+    void statusLine_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("width"); // 0: the main window's line as it is
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("path") << "The theme file /home/someone/Documents/Corvane themes/theme_a long theme name/"
+                                 "a long theme name.ui cannot be opened: it does not exist."
+                              << 0 << QStringList{"The t", "/a long theme name.ui"};
+        QTest::newRow("sizes") << "file too large for the device: 4190209 bytes, at most 4190208" << 0
+                               << QStringList{"4190209", "4190208"};
+        QTest::newRow("export") << "/home/someone/Documents/exports/sensors of today.txt cannot be written: "
+                                   "Not everything could be written: the disk may be full"
+                                << 0 << QStringList{"sensors of today.txt"};
+        QTest::newRow("chinese") << "无法打开主题文件 /home/someone/文档/主题/theme_时钟/时钟.ui：文件不存在。" << 0
+                                 << QStringList{"时钟.ui：文件"};
+        QTest::newRow("narrow line") << "update.bin was not sent completely (usb disconnect); the device may "
+                                         "need it again"
+                                      << 201 << QStringList{"update.bin"};
+    }
+
     void statusLine()
     {
+        QFETCH(QString, message);
+        QFETCH(int, width);
+        QFETCH(QStringList, kept);
         MainWindow window;
         window.show();
         auto *line = widget<ElidedLabel>(window, "label_msg");
-
-        // A long path keeps its beginning and its file name; the whole text is
-        // the tool tip.
-        const QString message = "theme file does not exist: /home/someone/Documents/Corvane "
-                                "themes/theme_a long theme name/a long theme name.ui";
+        if (width)
+            line->resize(width, line->height());
         window.slotSetStatusBar(message, 50);
         const QString shown = line->shownText();
         QVERIFY(line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width());
-        QVERIFY(shown.startsWith("theme file") && shown.endsWith("name.ui") && shown != message);
+        QVERIFY(shown != message);
+        for (const QString &part : kept)
+            QVERIFY2(shown.contains(part), qPrintable(shown));
+
         const QPoint inside = line->rect().center();
         QHelpEvent help(QEvent::ToolTip, inside, line->mapToGlobal(inside));
         QApplication::sendEvent(line, &help);
         QCOMPARE(QToolTip::text(), message);
-
+        const QList<QWidget *> widgets = QApplication::allWidgets();
+        const auto tip = std::find_if(widgets.begin(), widgets.end(), [](const QWidget *candidate) {
+            return candidate->objectName() == "qtooltip_label" && candidate->isVisible();
+        });
+        QVERIFY(tip != widgets.end());
+        const QPalette colours = (*tip)->palette();
+        QVERIFY(qAbs(colours.color((*tip)->foregroundRole()).lightness()
+                     - colours.color((*tip)->backgroundRole()).lightness()) > 128);
+        QToolTip::hideText();
         QTRY_VERIFY_WITH_TIMEOUT(line->text().isEmpty(), deadlineMs);
     }
 
