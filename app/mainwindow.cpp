@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QThread>
@@ -354,15 +355,28 @@ void MainWindow::on_pushButton_infoOutput_clicked()
 {
     // The values of the last poll, as they were when the button was pressed.
     const QString text = SensorExport::text(allSensorItems);
-    const QString fileName =
+    QString fileName =
         StandardDialogs::getSaveFileName(this, SensorExport::caption(),
                                          SensorExport::proposedFileName(QDateTime::currentDateTime()),
                                          SensorExport::filter());
     if (fileName.isEmpty())
         return;
+    // The one filter offered promises a text file.
+    if (QFileInfo(fileName).suffix().isEmpty()) {
+        fileName += fileName.endsWith(QLatin1Char('.')) ? QStringLiteral("txt") : QStringLiteral(".txt");
+        // The dialog asked about replacing the name as typed, not this one.
+        if (QFileInfo::exists(fileName)
+            && StandardDialogs::showMessage({QMessageBox::Question, this, SensorExport::caption(),
+                                             tr("%1 already exists. Replace it?")
+                                                 .arg(QDir::toNativeSeparators(fileName)),
+                                             QString(), QMessageBox::Yes | QMessageBox::No})
+                   != QMessageBox::Yes)
+            return;
+    }
     QString error;
     if (!SensorExport::write(fileName, text, &error))
-        slotSetStatusBar(error, errorMessageMs);
+        slotSetStatusBar(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(fileName), error),
+                         errorMessageMs);
 }
 
 void MainWindow::on_pushButton_setStyle_clicked()

@@ -155,38 +155,55 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(line->text().isEmpty(), deadlineMs);
     }
 
-    // The export's file name comes from the save dialog and the text goes there;
-    // a file that cannot be written is reported on the status line.
+    // The export's file name comes from the save dialog, with the suffix of
+    // its one filter, and the text goes there; a file that cannot be written
+    // is reported on the status line with its name.
     void sensorExport_data()
     {
-        QTest::addColumn<QString>("chosen"); // in the work folder; empty: cancelled
-        QTest::addColumn<bool>("written");
-        QTest::newRow("saved") << "info.txt" << true;
-        QTest::newRow("cancelled") << "" << false;
-        QTest::newRow("unwritable") << "missing/info.txt" << false;
+        QTest::addColumn<QString>("chosen");  // in the work folder; empty: cancelled
+        QTest::addColumn<QString>("replace"); // the answer when info.txt exists; empty: it does not
+        QTest::addColumn<bool>("written");    // into info.txt, or the chosen file
+        QTest::newRow("saved") << "info.txt" << "" << true;
+        QTest::newRow("suffix added") << "info" << "" << true;
+        QTest::newRow("suffix added, existing file replaced") << "info" << "yes" << true;
+        QTest::newRow("suffix added, existing file kept") << "info" << "no" << false;
+        QTest::newRow("cancelled") << "" << "" << false;
+        QTest::newRow("unwritable") << "missing/info" << "" << false;
     }
 
     void sensorExport()
     {
         QFETCH(QString, chosen);
+        QFETCH(QString, replace);
         QFETCH(bool, written);
+        QFile file(chosen.startsWith("missing/") ? chosen + ".txt" : "info.txt");
+        QVERIFY(replace.isEmpty() || (file.open(QIODevice::WriteOnly) && file.write("old") == 3));
+        file.close();
         MainWindow window;
         QString asked;
-        const StandardDialogs::FileNameHook previous = StandardDialogs::setSaveFileNameHook(
+        StandardDialogs::setSaveFileNameHook(
             [&](QWidget *, const QString &, const QString &proposed, const QString &filter) {
                 asked = proposed + '|' + filter;
                 return chosen;
             });
+        QString question;
+        StandardDialogs::setMessageHook([&](const StandardDialogs::Message &message) {
+            question = message.text;
+            return replace == "yes" ? QMessageBox::Yes : QMessageBox::No;
+        });
         auto *line = widget<ElidedLabel>(window, "label_msg");
         const QString before = line->text();
         widget<QPushButton>(window, "pushButton_infoOutput")->click();
-        StandardDialogs::setSaveFileNameHook(previous);
+        StandardDialogs::setSaveFileNameHook({});
+        StandardDialogs::setMessageHook({});
 
         QVERIFY2(asked.startsWith("./viVuzaDave ") && asked.endsWith("|info(*.txt)"), qPrintable(asked));
-        QFile file(chosen);
-        QCOMPARE(file.open(QIODevice::ReadOnly) && file.readAll().startsWith("type: 008\nid:   000  System\n"),
-                 written);
+        QCOMPARE(question.isEmpty(), replace.isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly) || !written);
+        QCOMPARE(file.readAll().startsWith("type: 008\nid:   000  System\n"), written);
         QCOMPARE(line->text() != before, chosen.startsWith("missing/"));
+        QCOMPARE(line->text().contains("info.txt cannot be written"), chosen.startsWith("missing/"));
+        QFile::remove("info.txt");
     }
 
     void refusedDownload_data()
