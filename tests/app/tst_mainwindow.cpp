@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "connectdialog.h"
 #include "downloadcontrol.h"
 #include "elidedlabel.h"
 #include "hidsimulator.h"
@@ -7,9 +8,11 @@
 #include "mainloop.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
+#include "whenmodal.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QThread>
 #include <QToolTip>
 #include <QtTest>
@@ -17,6 +20,16 @@
 namespace {
 // Deadlines only: the window's own timers run late on a busy machine.
 constexpr int deadlineMs = 20000;
+
+// The brightness of the last date-and-time frame the device took; -1: none.
+int sentBrightness(const HidSimulator &device)
+{
+    const QList<QByteArray> reports = device.writtenReports();
+    for (auto report = reports.crbegin(); report != reports.crend(); ++report)
+        if (report->at(1) == 0x03)
+            return quint8(report->at(11));
+    return -1;
+}
 }
 
 class tst_MainWindow : public QObject
@@ -235,6 +248,32 @@ private slots:
         QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
         // A configured theme that is not there is neither loaded nor rewritten.
         QCOMPARE(configUiPath(), configuredTheme);
+    }
+
+    // A brightness set by a click on the slider's track is the one "Ok"
+    // keeps: stored, sent, and shown again.
+    void brightnessSetOnTheTrack()
+    {
+        qputenv("XDG_CONFIG_HOME", workDir.path().toUtf8());  // "Ok" also sets auto run
+        HidSimulator &device = HidSimulator::instance();
+        device.setOpenFails(false);
+        QVERIFY(setConfigBrightness(37));
+        MainWindow window;
+        int shown = 0;
+        const auto clickTrackThenOk = [&shown](ConnectDialog *dialog) {
+            auto *slider = dialog->findChild<QSlider *>("horizontalSlider_brightness");
+            QCOMPARE(slider->value(), shown ? shown : 37);
+            QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, slider->height() / 2));
+            shown = slider->value();
+            dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        };
+        whenModal<ConnectDialog>(clickTrackThenOk);
+        widget<QPushButton>(window, "pushButton_setConnect")->click();
+        QVERIFY(shown > 37);
+        QCOMPARE(configBrightness(), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(sentBrightness(device), shown, deadlineMs);
+        whenModal<ConnectDialog>(clickTrackThenOk);  // shows the value kept
+        widget<QPushButton>(window, "pushButton_setConnect")->click();
     }
 
     void deviceModelRequestResumesFrames()
