@@ -427,6 +427,9 @@ void MainWindow::on_pushButton_About_clicked()
     connect(&dialog, &DialogAbout::emitGetDeviceModel, this, &MainWindow::slotGetDeviceModel);
     connect(hid, &HidUsb::emitReceiveData, &dialog, &DialogAbout::slotReceiveData);
     connect(this, &MainWindow::emitSetStatusBar, &dialog, &DialogAbout::slotSetStatusBar);
+    // After the transfer has ended, so the box does not hold up its clean-up.
+    connect(downloads, &DownloadControl::interrupted, &dialog, &DialogAbout::slotUpdateInterrupted,
+            Qt::QueuedConnection);
     dialog.exec();
 }
 

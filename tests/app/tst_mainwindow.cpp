@@ -1,6 +1,7 @@
 #include "mainwindow.h"
 
 #include "connectdialog.h"
+#include "dialogabout.h"
 #include "downloadcontrol.h"
 #include "elidedlabel.h"
 #include "hidsimulator.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QThread>
+#include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
@@ -274,6 +276,52 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(sentBrightness(device), shown, deadlineMs);
         whenModal<ConnectDialog>(clickTrackThenOk);  // shows the value kept
         widget<QPushButton>(window, "pushButton_setConnect")->click();
+    }
+
+    // A firmware update cut short by an unplugged device says so where it was
+    // started, and may be sent again without a model the loader cannot give.
+    void interruptedUpdate()
+    {
+        SteadyClock::setSpeed(20.0);
+        HidSimulator &device = HidSimulator::instance();
+        device.setOpenFails(false);
+        device.setWriteObserver([&device](const QByteArray &report) {
+            if (report.startsWith(QByteArray("\x00\x01reset", 7)))
+                device.enableYmodem(true);  // the loader takes over
+        });
+        device.setYmodemFailureAfter(HidSimulator::Unit::DataBlock, 2, HidSimulator::Failure::Reads);
+        QFile firmware(workDir.filePath("update.bin"));
+        QVERIFY(firmware.open(QIODevice::WriteOnly) && firmware.write(QByteArray(5000, 'f')) == 5000);
+        firmware.close();
+        MainWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
+        QString told;
+        StandardDialogs::setMessageHook([&told](const StandardDialogs::Message &message) {
+            told = message.text + '|' + message.informativeText;
+            return QMessageBox::Ok;
+        });
+        StandardDialogs::setOpenFileNameHook([&firmware](QWidget *, const QString &, const QString &,
+                                                         const QString &) { return firmware.fileName(); });
+        whenModal<DialogAbout>([&told](DialogAbout *dialog) {
+            dialog->findChild<QToolButton *>("toolButton_updatePath")->click();
+            dialog->slotReceiveData("CV-480");
+            dialog->findChild<QPushButton *>("pushButton_2")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), deadlineMs);
+            QCOMPARE(dialog->findChild<QLabel *>("label_updateState")->text(), QString("Update failed"));
+            QVERIFY(dialog->findChild<QLabel *>("label_deviceModel")->text().isEmpty());
+            QObject::disconnect(dialog, &DialogAbout::emitDownload, nullptr, nullptr);
+            QSignalSpy again(dialog, &DialogAbout::emitDownload);
+            dialog->findChild<QPushButton *>("pushButton_2")->click();
+            QCOMPARE(again.count(), 1);
+            dialog->reject();
+        });
+        widget<QPushButton>(window, "pushButton_About")->click();
+        StandardDialogs::setMessageHook({});
+        StandardDialogs::setOpenFileNameHook({});
+        SteadyClock::setSpeed(1.0);
+        QCOMPARE(told, "The update with " + firmware.fileName() + " failed: usb disconnect.|"
+                       "The device may need the update again: press Update once the device is connected.");
+        QCOMPARE(device.ymodemUnits().count(HidSimulator::Unit::DataBlock), 2);
     }
 
     void deviceModelRequestResumesFrames()
