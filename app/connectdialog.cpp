@@ -25,6 +25,7 @@ ConnectDialog::ConnectDialog(QWidget *parent)
 {
     initCorvaneResources();
     ui->setupUi(this);
+    sentBrightness = ui->horizontalSlider_brightness->value();
 
     QStringList networks, gpus, disks, audio;
     getDeviceNameLists(&networks, &gpus, &disks, &audio);
@@ -57,6 +58,7 @@ void ConnectDialog::setSettings(const QString &language, bool autoRun, int brigh
 
     ui->lineEdit_backlightOffTime->setText(QString::number(backlightOffTime));
     ui->horizontalSlider_brightness->setValue(brightness);
+    sentBrightness = ui->horizontalSlider_brightness->value();
 
     // A hand-edited config.ini may hold any number; an unknown direction
     // would otherwise leave the list without a selection and be stored back.
@@ -96,6 +98,9 @@ void ConnectDialog::on_pushButton_ok_clicked()
                                QString()))
         qCWarning(lcApp, "default device names cannot be saved");
     blOffTime = backlightOffTimeFromText(ui->lineEdit_backlightOffTime->text());
+    // Only a released handle sends at once; the value shown is what "Ok" keeps.
+    if (ui->horizontalSlider_brightness->value() != sentBrightness)
+        on_horizontalSlider_brightness_sliderReleased();
     accept();
 }
 
@@ -106,7 +111,8 @@ void ConnectDialog::on_comboBox_Language_currentIndexChanged(const QString &text
 
 void ConnectDialog::on_horizontalSlider_brightness_sliderReleased()
 {
-    emit emitBrightness(ui->horizontalSlider_brightness->value());
+    sentBrightness = ui->horizontalSlider_brightness->value();
+    emit emitBrightness(sentBrightness);
 }
 
 void ConnectDialog::slotTitleMove(QEvent::Type type, QPoint delta)

@@ -4,10 +4,11 @@
 // The settings dialog: interface language, auto run, brightness,
 // backlight-off time, display direction and the default network, GPU and
 // disk. Brightness goes out at once through emitBrightness() when the slider
-// is released; the default device names are written to the settings when
-// "Ok" is pressed; everything else is read back by the caller after exec()
-// returned Accepted. Frameless, dragged by its "widget_title" strip; created
-// anew for each use.
+// is released, and on "Ok" when it shows another value than the one last
+// sent (moved by a click on its track or by keys); the default device names
+// are written to the settings when "Ok" is pressed; everything else is read
+// back by the caller after exec() returned Accepted. Frameless, dragged by
+// its "widget_title" strip; created anew for each use.
 
 #include <QDialog>
 #include <QEvent>
@@ -64,6 +65,7 @@ private:
     quint8 dirCode;
     Ui::ConnectDialog *ui;
     QPoint dragOrigin;
+    int sentBrightness = 0; // as the slider showed it when last sent or set
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "widgettitlebar.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -46,7 +47,21 @@ void DialogAbout::slotReceiveData(const QByteArray &data)
 void DialogAbout::slotSetStatusBar(const QString &text, int ms)
 {
     ui->label_updateState->setText(text);
-    statusTimer->start(ms);
+    if (ms > 0)
+        statusTimer->start(ms);
+    else
+        statusTimer->stop();
+}
+
+void DialogAbout::slotUpdateInterrupted(const QString &path, const QString &reason)
+{
+    updateInterrupted = true;
+    slotSetStatusBar(tr("Update failed"), 0);
+    StandardDialogs::showMessage(
+        {QMessageBox::Warning, this, tr("Update"),
+         tr("The update with %1 failed: %2.").arg(QDir::toNativeSeparators(path), reason),
+         tr("The device may need the update again: press Update once the device is connected."),
+         QMessageBox::Ok});
 }
 
 void DialogAbout::on_pushButton_2_clicked()
@@ -57,10 +72,11 @@ void DialogAbout::on_pushButton_2_clicked()
         slotSetStatusBar(tr("Choose the update file first"), guardMessageMs);
         return;
     }
-    if (ui->label_deviceModel->text().isEmpty()) {
+    if (ui->label_deviceModel->text().isEmpty() && !updateInterrupted) {
         slotSetStatusBar(tr("Connect the device first"), guardMessageMs);
         return;
     }
+    updateInterrupted = false;
     ui->label_deviceModel->clear();
     ui->label_updateState->clear();
     emit emitDownload(path);

@@ -4,7 +4,9 @@
 // The about dialog: asks the device for its model ("Connect"), shows the
 // answer, lets the user pick a firmware file ("update.bin") and hands its
 // path to the main window's download control ("Update"). Its status line
-// shows the main window's progress messages for as long as each asks.
+// shows the main window's progress messages for as long as each asks. An
+// update cut short is said in a message box, and may be sent again at once:
+// a device left in its loader may not answer the model request.
 // Frameless, dragged by its "widget_title" strip; created anew for each use.
 
 #include <QByteArray>
@@ -38,8 +40,11 @@ public slots:
     // A device reply: the bytes up to the first zero byte, as UTF-8, become
     // the model text.
     void slotReceiveData(const QByteArray &data);
-    // Shows text in the status line for ms milliseconds.
+    // Shows text in the status line for ms milliseconds, 0 or less until the
+    // next text.
     void slotSetStatusBar(const QString &text, int ms);
+    // The transfer of the update file stopped before the device had all of it.
+    void slotUpdateInterrupted(const QString &path, const QString &reason);
 
 private slots:
     void on_pushButton_2_clicked();
@@ -58,6 +63,7 @@ private:
     QTimer *statusTimer;
     QTimer *connectBtnTimer;
     QPoint dragOrigin;
+    bool updateInterrupted = false;
 };
 
 #endif

@@ -15,6 +15,7 @@ struct DownloadControl::WorkerSlot
 {
     QMutex mutex;
     HidDownload *worker = nullptr;
+    bool complete = false;
 };
 
 namespace {
@@ -104,7 +105,13 @@ void DownloadControl::download(const QString &path)
     downloadThread = thread;
 
     const QSharedPointer<WorkerSlot> slot = worker;
+    transferPath = path;
+    transferEndReason.clear();
     connect(thread, &QThread::started, downloader, &HidDownload::slotWorkLoop);
+    connect(downloader, &HidDownload::emitTransferResult, thread, [slot](bool complete) {
+        QMutexLocker lock(&slot->mutex);
+        slot->complete = complete;
+    }, Qt::DirectConnection);
     // The loop has returned once it says so: from then on the worker is not
     // touched from here, and its thread ends so that both are deleted.
     connect(downloader, &HidDownload::emitExit, thread, [slot, thread]() {
@@ -116,12 +123,16 @@ void DownloadControl::download(const QString &path)
     }, Qt::DirectConnection);
     connect(thread, &QThread::finished, downloader, &QObject::deleteLater);
     connect(thread, &QThread::finished, this, &DownloadControl::threadFinished);
-    connect(downloader, &HidDownload::emitSetStatusBar, this, &DownloadControl::statusMessage);
+    connect(downloader, &HidDownload::emitSetStatusBar, this, [this](const QString &text, int ms) {
+        transferEndReason = text;
+        emit statusMessage(text, ms);
+    });
     thread->start(QThread::InheritPriority);
 
     if (!downloader->open()) {
+        // The device left its live link for the loader and is not there.
         stopWorker();
-        emit statusMessage(tr("usb disconnect"), disconnectMessageMs);
+        transferEndReason = tr("usb disconnect");
         return;
     }
     // A file that went away during the waits ends the transfer in the worker.
@@ -152,12 +163,26 @@ void DownloadControl::threadFinished()
         downloadThread->deleteLater();
         downloadThread = nullptr;
     }
+    bool complete = false;
+    if (worker) {
+        QMutexLocker lock(&worker->mutex);
+        complete = worker->complete;
+    }
     worker.reset();
     if (!busy)
         return;
     busy = false;
-    if (!stopped)
-        emit finished();
+    if (stopped)
+        return;
+    if (!complete) {
+        // Stays until the next message: the device may be left in its loader
+        // or with part of the file.
+        emit statusMessage(tr("%1 was not sent completely (%2); the device may need it again")
+                               .arg(QFileInfo(transferPath).fileName(), transferEndReason),
+                           0);
+        emit interrupted(transferPath, transferEndReason);
+    }
+    emit finished();
 }
 
 void DownloadControl::shutdown()

@@ -20,6 +20,8 @@ class QThread;
 // that link and hands the file to a download worker on a thread of its own,
 // which ends with the transfer. Every transfer, whether it ran, failed or
 // could not start, ends with finished(); the caller then reopens the link.
+// A transfer that stops once the device is in its loader leaves the device
+// without a whole file: interrupted() says so before finished().
 class DownloadControl : public QObject
 {
     Q_OBJECT
@@ -53,6 +55,10 @@ signals:
     void statusMessage(const QString &text, int ms);
     // "connect" or "disconnect" after the control opened the HID link itself.
     void connectionTextChanged(const QString &text);
+    // The device was reset for the file at path but did not confirm all of
+    // it, for the reason given (e.g. "usb disconnect"); it may need the file
+    // again. Also said on the status line, until the next message.
+    void interrupted(const QString &path, const QString &reason);
     void finished();
 
 private:
@@ -68,6 +74,8 @@ private:
     bool busy = false;
     bool stopped = false;
     QPointer<QThread> downloadThread;
+    QString transferPath;
+    QString transferEndReason; // the worker's last word, for interrupted()
     // The worker is deleted on its own thread once its loop has ended; the
     // slot is cleared, under its lock, before that can happen.
     QSharedPointer<WorkerSlot> worker;

@@ -32,6 +32,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenu>
 #include <QThread>
@@ -247,6 +248,7 @@ void MainWindow::slotReconnect()
 
 void MainWindow::slotSetStatusBar(const QString &text, int ms)
 {
+    themeMessageShown = false;
     ui->label_msg->setText(text);
     if (ms > 0)
         statusTimer->start(ms);
@@ -302,10 +304,10 @@ void MainWindow::slotDownloadEnd()
 
 void MainWindow::addItem(const QString &path)
 {
-    const QString entry = ThemeList::listedEntryForFile(programDir(), path);
-    if (entry.isEmpty() || ui->comboBox_defaultThemes->findText(entry) >= 0)
+    const ThemeList::Theme theme = ThemeList::listedThemeForFile(programDir(), path);
+    if (theme.filePath.isEmpty() || themeEntryIndex(theme.filePath) > 0)
         return;
-    ui->comboBox_defaultThemes->addItem(QIcon(), entry);
+    addThemeEntry(theme.label, theme.filePath);
 }
 
 void MainWindow::slotExit()
@@ -351,15 +353,28 @@ void MainWindow::on_pushButton_infoOutput_clicked()
 {
     // The values of the last poll, as they were when the button was pressed.
     const QString text = SensorExport::text(allSensorItems);
-    const QString fileName =
+    QString fileName =
         StandardDialogs::getSaveFileName(this, SensorExport::caption(),
                                          SensorExport::proposedFileName(QDateTime::currentDateTime()),
                                          SensorExport::filter());
     if (fileName.isEmpty())
         return;
+    // The one filter offered promises a text file.
+    if (QFileInfo(fileName).suffix().isEmpty()) {
+        fileName += fileName.endsWith(QLatin1Char('.')) ? QStringLiteral("txt") : QStringLiteral(".txt");
+        // The dialog asked about replacing the name as typed, not this one.
+        if (QFileInfo::exists(fileName)
+            && StandardDialogs::showMessage({QMessageBox::Question, this, SensorExport::caption(),
+                                             tr("%1 already exists. Replace it?")
+                                                 .arg(QDir::toNativeSeparators(fileName)),
+                                             QString(), QMessageBox::Yes | QMessageBox::No})
+                   != QMessageBox::Yes)
+            return;
+    }
     QString error;
     if (!SensorExport::write(fileName, text, &error))
-        slotSetStatusBar(error, errorMessageMs);
+        slotSetStatusBar(tr("%1 cannot be written: %2").arg(QDir::toNativeSeparators(fileName), error),
+                         errorMessageMs);
 }
 
 void MainWindow::on_pushButton_setStyle_clicked()
@@ -410,15 +425,15 @@ void MainWindow::on_pushButton_About_clicked()
     connect(&dialog, &DialogAbout::emitGetDeviceModel, this, &MainWindow::slotGetDeviceModel);
     connect(hid, &HidUsb::emitReceiveData, &dialog, &DialogAbout::slotReceiveData);
     connect(this, &MainWindow::emitSetStatusBar, &dialog, &DialogAbout::slotSetStatusBar);
+    // After the transfer has ended, so the box does not hold up its clean-up.
+    connect(downloads, &DownloadControl::interrupted, &dialog, &DialogAbout::slotUpdateInterrupted,
+            Qt::QueuedConnection);
     dialog.exec();
 }
 
 void MainWindow::on_pushButton_download_clicked()
 {
-    const QString name = ui->comboBox_defaultThemes->currentText();
-    const QString themePath = name != ThemeList::otherEntry()
-                                  ? ThemeList::themeFilePath(programDir(), name)
-                                  : configUiPath();
+    const QString themePath = chosenThemePath();
     ui->pushButton_download->setEnabled(false);
 
     // A missing theme would build into an empty image and blank the display.
@@ -431,25 +446,28 @@ void MainWindow::on_pushButton_download_clicked()
     else if (!QFileInfo(themePath).isFile())
         error = tr("theme file does not exist: %1").arg(themePath);
     if (!error.isEmpty() || !buildTheme(themePath, programDir() + QLatin1Char('/'), &error, &missing)) {
-        // Stays until the next message: a refused picture's name and reason
-        // must be there to read.
-        slotSetStatusBar(error, 0);
+        // A refused picture's name and reason must be there to read for as
+        // long as this theme is the chosen one.
+        showThemeMessage(error, themePath);
         slotDownloadEnd();
         return;
     }
+    // Said before the transfer, whose messages would replace it at once.
     if (!missing.isEmpty())
-        slotSetStatusBar(tr("built without the missing pictures: %1").arg(missing.join(QStringLiteral(", "))), 0);
+        StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
+                                      tr("The theme was built without its missing pictures."),
+                                      missing.join(QLatin1Char('\n')), QMessageBox::Ok});
     slotDownload(themeImageFile());
     if (QFileInfo(themePath).isFile() && !setConfigUiPath(themePath))
         slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
 }
 
-void MainWindow::on_comboBox_defaultThemes_currentIndexChanged(const QString &name)
+void MainWindow::on_comboBox_defaultThemes_currentIndexChanged(int index)
 {
-    if (name.isEmpty())  // the list is being cleared
+    if (index < 0)  // the list is being cleared
         return;
-    if (name != ThemeList::otherEntry()) {
-        loadTheme(ThemeList::themeFilePath(programDir(), name));
+    if (index > 0) {
+        loadTheme(ui->comboBox_defaultThemes->itemData(index).toString());
     } else {
         loadTheme(configUiPath());
         selectCurrentTheme();
@@ -505,28 +523,48 @@ void MainWindow::loadThemeList()
     themes->clear();
     // The first entry becomes current and loads the configured theme.
     themes->addItem(QIcon(), ThemeList::otherEntry());
-    const QStringList names = ThemeList::themeNames(programDir());
-    for (const QString &name : names)
-        themes->addItem(QIcon(), name);
+    const QList<ThemeList::Theme> listed = ThemeList::themes(programDir());
+    for (const ThemeList::Theme &theme : listed)
+        addThemeEntry(theme.label, theme.filePath);
     selectCurrentTheme();
+}
+
+void MainWindow::addThemeEntry(const QString &label, const QString &filePath)
+{
+    QComboBox *themes = ui->comboBox_defaultThemes;
+    themes->addItem(QIcon(), label, filePath);
+    themes->setItemData(themes->count() - 1, filePath, Qt::ToolTipRole);
+}
+
+int MainWindow::themeEntryIndex(const QString &filePath) const
+{
+    const QComboBox *themes = ui->comboBox_defaultThemes;
+    for (int index = 1; index < themes->count(); ++index)
+        if (ThemeList::isSameFile(themes->itemData(index).toString(), filePath))
+            return index;
+    return 0;
+}
+
+QString MainWindow::chosenThemePath() const
+{
+    const int index = ui->comboBox_defaultThemes->currentIndex();
+    return index > 0 ? ui->comboBox_defaultThemes->itemData(index).toString() : configUiPath();
 }
 
 void MainWindow::selectCurrentTheme()
 {
-    ui->comboBox_defaultThemes->setCurrentText(
-        ThemeList::entryForPath(programDir(), configUiPath()));
+    ui->comboBox_defaultThemes->setCurrentIndex(themeEntryIndex(configUiPath()));
 }
 
 void MainWindow::showCurrentTheme()
 {
     const QString path = configUiPath();
     QComboBox *themes = ui->comboBox_defaultThemes;
-    const QString entry = ThemeList::entryForPath(programDir(), path);
     // Choosing another entry loads its theme; otherwise it is loaded here.
-    if (themes->currentText() != entry) {
-        themes->setCurrentText(entry);
-        if (themes->currentText() == entry)
-            return;
+    const int index = themeEntryIndex(path);
+    if (themes->currentIndex() != index) {
+        themes->setCurrentIndex(index);
+        return;
     }
     loadTheme(path);
 }
@@ -543,6 +581,7 @@ void MainWindow::loadTheme(const QString &path)
     if (file.isFile() && !setConfigUiPath(file.absoluteFilePath()))
         slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
     showConfiguredThemeName();
+    dropStaleThemeMessage();
     // A theme that cannot be read leaves the preview empty.
     const QPixmap preview = ThemePreview::render(path, ui->label_preview->size());
     if (preview.isNull())
@@ -556,8 +595,27 @@ void MainWindow::showConfiguredThemeName()
     const QString path = configUiPath();
     if (path.isEmpty())
         ui->label_uiName->setText(tr("no theme chosen"));
-    else if (QFileInfo(path).isFile())
+    else
         ui->label_uiName->setText(QFileInfo(path).fileName());
+}
+
+void MainWindow::showThemeMessage(const QString &text, const QString &themePath)
+{
+    slotSetStatusBar(text, 0);
+    themeMessageShown = true;
+    themeMessagePath = themePath;
+}
+
+void MainWindow::dropStaleThemeMessage()
+{
+    if (!themeMessageShown)
+        return;
+    const QString chosen = chosenThemePath();
+    if (chosen == themeMessagePath || ThemeList::isSameFile(chosen, themeMessagePath))
+        return;
+    // Not passed on to open dialogs: their own lines keep their messages.
+    ui->label_msg->clear();
+    themeMessageShown = false;
 }
 
 void MainWindow::setConnectionText(const QString &text)

@@ -88,7 +88,7 @@ private slots:
     void on_pushButton_setConnect_clicked();
     void on_pushButton_About_clicked();
     void on_pushButton_download_clicked();
-    void on_comboBox_defaultThemes_currentIndexChanged(const QString &name);
+    void on_comboBox_defaultThemes_currentIndexChanged(int index);
     void on_pushButton_exit_clicked();
     void on_pushButton_left_clicked();
     void on_pushButton_right_clicked();
@@ -98,12 +98,21 @@ protected:
 
 private:
     void loadThemeList();
+    void addThemeEntry(const QString &label, const QString &filePath);
+    // The chooser's entry for a theme file; 0 ("Other") when none lists it.
+    int themeEntryIndex(const QString &filePath) const;
+    // The theme file the chosen entry stands for.
+    QString chosenThemePath() const;
     void selectCurrentTheme();
     // Selects the configured theme's entry and shows its preview.
     void showCurrentTheme();
     void loadTheme(const QString &path);
     void showConfiguredThemeName();
     void setConnectionText(const QString &text);
+    // A message about the chosen theme: it stays until another theme is
+    // chosen or another message takes its place.
+    void showThemeMessage(const QString &text, const QString &themePath);
+    void dropStaleThemeMessage();
     // Out of the way without ending: hidden when the tray can bring the
     // window back, minimised when nothing could.
     void putAway();
@@ -133,6 +142,8 @@ private:
     QAction *exitAction = nullptr;
     QPoint dragOrigin;
     QPointer<Ide> openEditor;
+    bool themeMessageShown = false; // on the status line now
+    QString themeMessagePath;       // the theme it is about
     bool workersStopped = false;
 };
 

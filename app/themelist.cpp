@@ -22,9 +22,9 @@ QString otherEntry()
     return QStringLiteral("Other");
 }
 
-QStringList themeNames(const QString &programDir)
+QList<Theme> themes(const QString &programDir)
 {
-    QStringList names;
+    QList<Theme> listed;
     const QFileInfoList entries =
         QDir(programDir).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
                                        QDir::Unsorted);
@@ -33,10 +33,18 @@ QStringList themeNames(const QString &programDir)
         if (!entry.isDir() || !entry.fileName().startsWith(folderPrefix))
             continue;
         const QString name = withoutFolderPrefix(entry.fileName());
-        if (QFileInfo::exists(QDir(entry.absoluteFilePath()).filePath(name + QStringLiteral(".ui"))))
-            names.append(name);
+        const QString file = themeFilePath(programDir, name);
+        if (QFileInfo::exists(file))
+            listed.append({label(name), file});
     }
-    return names;
+    return listed;
+}
+
+QString label(const QString &name)
+{
+    if (name.trimmed().isEmpty() || name == otherEntry())
+        return folderPrefix + name;
+    return name;
 }
 
 QString themeFilePath(const QString &programDir, const QString &name)
@@ -45,22 +53,25 @@ QString themeFilePath(const QString &programDir, const QString &name)
            + QStringLiteral(".ui");
 }
 
-QString entryForPath(const QString &programDir, const QString &configuredPath)
-{
-    if (configuredPath.startsWith(programDir + QLatin1Char('/') + folderPrefix))
-        return QFileInfo(configuredPath).completeBaseName();
-    return otherEntry();
-}
-
-QString listedEntryForFile(const QString &programDir, const QString &path)
+Theme listedThemeForFile(const QString &programDir, const QString &path)
 {
     const QFileInfo file(path);
     const QString folder = file.dir().dirName();
     if (!folder.startsWith(folderPrefix))
-        return QString();
+        return {};
     const QString name = withoutFolderPrefix(folder);
-    const QString listed = QFileInfo(themeFilePath(programDir, name)).absoluteFilePath();
-    return QDir::cleanPath(listed) == QDir::cleanPath(file.absoluteFilePath()) ? name : QString();
+    const QString listed = themeFilePath(programDir, name);
+    if (!isSameFile(listed, path))
+        return {};
+    return {label(name), listed};
+}
+
+bool isSameFile(const QString &first, const QString &second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    return QDir::cleanPath(QFileInfo(first).absoluteFilePath())
+           == QDir::cleanPath(QFileInfo(second).absoluteFilePath());
 }
 
 int previousIndex(int current, int count)

@@ -93,6 +93,7 @@ void HidDownload::slotWorkLoop()
         if (!timer.isActive())
             timer.start(RequestTimeoutMs);
     }
+    bool delivered = false;
     while (running) {
         hid_device *device = handle;
         if (!device) {
@@ -131,8 +132,10 @@ void HidDownload::slotWorkLoop()
     {
         QMutexLocker locker(&senderLock);
         timer.stop();
+        delivered = complete;
     }
     closeHandle();
+    emit emitTransferResult(delivered);
     emit emitExit();
     SteadyClock::sleepMs(ExitSettleMs);
 }
@@ -201,6 +204,7 @@ void HidDownload::receive(char byte)
     case ClosingSent:
         if (ack) {
             timer.stop();
+            complete = true;
             running = false;
             state = AwaitingFile;
         }

@@ -24,11 +24,13 @@
 // Progress goes out through emitSetStatusBar; the worker ends the transfer
 // with emitExit() after the closing block is confirmed, after a time-out, a
 // file it cannot send, an unplugged device ("usb disconnect": a read or write
-// failed) or slotForceExit(). It closes its own handle before emitExit(). The
-// loop returns after emitExit(); ending the thread is up to its owner (e.g.
-// emitExit() connected to the thread's quit()). No signal is emitted while
-// the worker holds its lock, so a receiver on a direct connection may call
-// back into it.
+// failed) or slotForceExit(). Just before emitExit() it says through
+// emitTransferResult() whether the device confirmed every file it was given
+// (only a confirmed closing block counts). It closes its own handle before
+// emitExit(). The loop returns after emitExit(); ending the thread is up to
+// its owner (e.g. emitExit() connected to the thread's quit()). No signal is
+// emitted while the worker holds its lock, so a receiver on a direct
+// connection may call back into it.
 //
 // Every wait has a deadline on the SteadyClock, checked in the loop (the loop
 // never returns to an event loop while it runs): 30 s to be given a handle
@@ -61,6 +63,7 @@ public slots:
 
 signals:
     void emitExit();
+    void emitTransferResult(bool complete);
     void emitSetStatusBar(QString text, int ms);
     void emitAddConsoleOutput(QString text, QColor color);
 
@@ -95,6 +98,7 @@ private:
     quint8 blockNumber = 0;
     qint64 startTime = -1; // SteadyClock ms of the loader's first ACK; -1 until then
     std::atomic<bool> running{true};
+    bool complete = false; // the closing block was confirmed
     QVector<Notice> notices;
     // Guards the sender's state and notices: startDownload fills them on the
     // creating thread while the loop already reads.

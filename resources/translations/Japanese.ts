@@ -192,6 +192,18 @@
         <source>Open Update File</source>
         <translation>更新ファイルを開く</translation>
     </message>
+    <message>
+        <source>Update failed</source>
+        <translation>更新に失敗しました</translation>
+    </message>
+    <message>
+        <source>The update with %1 failed: %2.</source>
+        <translation>%1 による更新に失敗しました: %2。</translation>
+    </message>
+    <message>
+        <source>The device may need the update again: press Update once the device is connected.</source>
+        <translation>デバイスの再更新が必要な場合があります。デバイスを接続してから「更新」を押してください。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadControl</name>
@@ -226,6 +238,10 @@
     <message>
         <source>start download</source>
         <translation>ダウンロード開始</translation>
+    </message>
+    <message>
+        <source>%1 was not sent completely (%2); the device may need it again</source>
+        <translation>%1 を最後まで送信できませんでした（%2）。デバイスに再送が必要な場合があります</translation>
     </message>
 </context>
 <context>
@@ -569,8 +585,20 @@
         <translation>テーマが選択されていません</translation>
     </message>
     <message>
-        <source>built without the missing pictures: %1</source>
-        <translation>画像なしでビルドしました: %1</translation>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 を書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>The theme was built without its missing pictures.</source>
+        <translation>テーマはビルドされましたが、次の画像がありません。</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,18 @@
         <source>Open Update File</source>
         <translation>업데이트 파일 열기</translation>
     </message>
+    <message>
+        <source>Update failed</source>
+        <translation>업데이트 실패</translation>
+    </message>
+    <message>
+        <source>The update with %1 failed: %2.</source>
+        <translation>%1(으)로 업데이트하지 못했습니다: %2.</translation>
+    </message>
+    <message>
+        <source>The device may need the update again: press Update once the device is connected.</source>
+        <translation>장치를 다시 업데이트해야 할 수 있습니다. 장치가 연결되면 업데이트를 누르십시오.</translation>
+    </message>
 </context>
 <context>
     <name>DownloadControl</name>
@@ -226,6 +238,10 @@
     <message>
         <source>start download</source>
         <translation>다운로드 시작</translation>
+    </message>
+    <message>
+        <source>%1 was not sent completely (%2); the device may need it again</source>
+        <translation>%1이(가) 완전히 전송되지 않았습니다(%2). 장치에 다시 보내야 할 수 있습니다</translation>
     </message>
 </context>
 <context>
@@ -569,8 +585,20 @@
         <translation>선택한 테마가 없습니다</translation>
     </message>
     <message>
-        <source>built without the missing pictures: %1</source>
-        <translation>그림 없이 빌드됨: %1</translation>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1이(가) 이미 있습니다. 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1을(를) 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>알림</translation>
+    </message>
+    <message>
+        <source>The theme was built without its missing pictures.</source>
+        <translation>테마가 빌드되었지만 다음 그림이 없습니다.</translation>
     </message>
 </context>
 <context>

@@ -192,6 +192,18 @@
         <source>Open Update File</source>
         <translation>打开升级文件</translation>
     </message>
+    <message>
+        <source>Update failed</source>
+        <translation>升级失败</translation>
+    </message>
+    <message>
+        <source>The update with %1 failed: %2.</source>
+        <translation>使用 %1 升级失败：%2。</translation>
+    </message>
+    <message>
+        <source>The device may need the update again: press Update once the device is connected.</source>
+        <translation>设备可能需要重新升级：连接设备后请按“升级”。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadControl</name>
@@ -226,6 +238,10 @@
     <message>
         <source>start download</source>
         <translation>开始下载</translation>
+    </message>
+    <message>
+        <source>%1 was not sent completely (%2); the device may need it again</source>
+        <translation>%1 未完整发送（%2）；设备可能需要重新发送</translation>
     </message>
 </context>
 <context>
@@ -569,8 +585,20 @@
         <translation>未选择主题</translation>
     </message>
     <message>
-        <source>built without the missing pictures: %1</source>
-        <translation>已生成，缺少图片：%1</translation>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要替换它吗？</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The theme was built without its missing pictures.</source>
+        <translation>主题已生成，但缺少以下图片。</translation>
     </message>
 </context>
 <context>

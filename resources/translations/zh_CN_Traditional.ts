@@ -192,6 +192,18 @@
         <source>Open Update File</source>
         <translation>開啟更新檔案</translation>
     </message>
+    <message>
+        <source>Update failed</source>
+        <translation>更新失敗</translation>
+    </message>
+    <message>
+        <source>The update with %1 failed: %2.</source>
+        <translation>使用 %1 更新失敗：%2。</translation>
+    </message>
+    <message>
+        <source>The device may need the update again: press Update once the device is connected.</source>
+        <translation>裝置可能需要重新更新：連接裝置後請按「更新」。</translation>
+    </message>
 </context>
 <context>
     <name>DownloadControl</name>
@@ -226,6 +238,10 @@
     <message>
         <source>start download</source>
         <translation>開始下載</translation>
+    </message>
+    <message>
+        <source>%1 was not sent completely (%2); the device may need it again</source>
+        <translation>%1 未完整傳送（%2）；裝置可能需要重新傳送</translation>
     </message>
 </context>
 <context>
@@ -569,8 +585,20 @@
         <translation>未選擇主題</translation>
     </message>
     <message>
-        <source>built without the missing pictures: %1</source>
-        <translation>已產生，缺少圖片：%1</translation>
+        <source>%1 already exists. Replace it?</source>
+        <translation>%1 已存在。要取代它嗎？</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>The theme was built without its missing pictures.</source>
+        <translation>主題已產生，但缺少以下圖片。</translation>
     </message>
 </context>
 <context>

@@ -89,20 +89,37 @@ private slots:
         QCOMPARE(protocol->isPaused(), deviceAsked);
     }
 
-    void workerWithoutHandleEndsTransfer()
+    // Once the device has left its live link for the loader, a transfer that
+    // stops short says the device may need the file again, and stays said.
+    void interruptedTransfer_data()
     {
+        QTest::addColumn<bool>("unplugMidTransfer"); // else the loader never comes up
+        QTest::newRow("loader never comes up") << false;
+        QTest::newRow("unplugged mid-transfer") << true;
+    }
+
+    void interruptedTransfer()
+    {
+        QFETCH(bool, unplugMidTransfer);
         HidSimulator &device = HidSimulator::instance();
+        device.setYmodemFailureAfter(HidSimulator::Unit::DataBlock, 2, HidSimulator::Failure::Reads);
         QVERIFY(hid->open());
         duringWait = [&] {
-            if (waits == 3)  // the live link is closed: the loader will not answer
-                device.setOpenFails(true);
+            if (waits == 3)  // the live link is closed for the loader
+                unplugMidTransfer ? device.enableYmodem(true) : device.setOpenFails(true);
         };
         QSignalSpy status(control, &DownloadControl::statusMessage);
+        QSignalSpy interrupted(control, &DownloadControl::interrupted);
         QSignalSpy finished(control, &DownloadControl::finished);
 
-        control->download(makeFile("img.dat", 100));
+        const QString path = makeFile("update.bin", 5000);
+        control->download(path);
         QVERIFY(finished.wait(30000));
-        QCOMPARE(texts(status).constLast(), QString("usb disconnect"));
+        QCOMPARE(interrupted.count(), 1);
+        QCOMPARE(interrupted.at(0), (QList<QVariant>{path, "usb disconnect"}));
+        QCOMPARE(status.constLast(), (QList<QVariant>{
+            "update.bin was not sent completely (usb disconnect); the device may need it again", 0}));
+        QCOMPARE(device.ymodemUnits().count(HidSimulator::Unit::DataBlock), unplugMidTransfer ? 2 : 0);
         QVERIFY(!control->isBusy());
     }
 
@@ -112,6 +129,7 @@ private slots:
         HidSimulator &device = HidSimulator::instance();
         QSignalSpy status(control, &DownloadControl::statusMessage);
         QSignalSpy finished(control, &DownloadControl::finished);
+        QSignalSpy interrupted(control, &DownloadControl::interrupted);
         const QString path = makeFile("img.dat", 3000);
         int closesBeforeLoader = -1;
         duringWait = [&] {
@@ -127,6 +145,7 @@ private slots:
         QVERIFY(texts(status).contains("a download is already running"));
         QTest::qWait(100);
         QCOMPARE(finished.count(), 1);
+        QCOMPARE(interrupted.count(), 0);
         QVERIFY(!control->isBusy());
         // "reset" went out over the live link before it was closed for the loader.
         QCOMPARE(device.writtenReports().value(0), QByteArray("\x00\x01reset", 7) + QByteArray(58, '\0'));

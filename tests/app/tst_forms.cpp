@@ -320,6 +320,10 @@ private slots:
         fire(countdown);
         QVERIFY(state->text().isEmpty());
         QVERIFY(!countdown->isActive()); // one message, one countdown
+
+        dialog.slotSetStatusBar(QStringLiteral("until the next"), 0);
+        QTest::qWait(10);
+        QCOMPARE(state->text(), QStringLiteral("until the next"));
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "mainwindow.h"
 
+#include "connectdialog.h"
+#include "dialogabout.h"
 #include "downloadcontrol.h"
 #include "elidedlabel.h"
 #include "hidsimulator.h"
@@ -9,16 +11,29 @@
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "uart.h"
+#include "whenmodal.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSlider>
 #include <QThread>
+#include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
 
 namespace {
 // Deadlines only: the window's own timers run late on a busy machine.
 constexpr int deadlineMs = 20000;
+
+// The brightness of the last date-and-time frame the device took; -1: none.
+int sentBrightness(const HidSimulator &device)
+{
+    const QList<QByteArray> reports = device.writtenReports();
+    for (auto report = reports.crbegin(); report != reports.crend(); ++report)
+        if (report->at(1) == 0x03)
+            return quint8(report->at(11));
+    return -1;
+}
 }
 
 class tst_MainWindow : public QObject
@@ -102,60 +117,110 @@ private slots:
                                   QString("connect"), deadlineMs);
     }
 
+    // A message too long for its line keeps what it is about: the file's
+    // name, the sizes. The whole text is the tool tip, in readable colours.
+    void statusLine_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("width"); // 0: the main window's line as it is
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("path") << "The theme file /home/someone/Documents/Corvane themes/theme_a long theme name/"
+                                 "a long theme name.ui cannot be opened: it does not exist."
+                              << 0 << QStringList{"The t", "/a long theme name.ui"};
+        QTest::newRow("sizes") << "file too large for the device: 4190209 bytes, at most 4190208" << 0
+                               << QStringList{"4190209", "4190208"};
+        QTest::newRow("export") << "/home/someone/Documents/exports/sensors of today.txt cannot be written: "
+                                   "Not everything could be written: the disk may be full"
+                                << 0 << QStringList{"sensors of today.txt"};
+        QTest::newRow("chinese") << "无法打开主题文件 /home/someone/文档/主题/theme_时钟/时钟.ui：文件不存在。" << 0
+                                 << QStringList{"时钟.ui：文件"};
+        QTest::newRow("narrow line") << "update.bin was not sent completely (usb disconnect); the device may "
+                                         "need it again"
+                                      << 201 << QStringList{"update.bin"};
+    }
+
     void statusLine()
     {
+        QFETCH(QString, message);
+        QFETCH(int, width);
+        QFETCH(QStringList, kept);
         MainWindow window;
         window.show();
         auto *line = widget<ElidedLabel>(window, "label_msg");
-
-        // A long path keeps its beginning and its file name; the whole text is
-        // the tool tip.
-        const QString message = "theme file does not exist: /home/someone/Documents/Corvane "
-                                "themes/theme_a long theme name/a long theme name.ui";
+        if (width)
+            line->resize(width, line->height());
         window.slotSetStatusBar(message, 50);
         const QString shown = line->shownText();
         QVERIFY(line->fontMetrics().horizontalAdvance(shown) <= line->contentsRect().width());
-        QVERIFY(shown.startsWith("theme file") && shown.endsWith("name.ui") && shown != message);
+        QVERIFY(shown != message);
+        for (const QString &part : kept)
+            QVERIFY2(shown.contains(part), qPrintable(shown));
+
         const QPoint inside = line->rect().center();
         QHelpEvent help(QEvent::ToolTip, inside, line->mapToGlobal(inside));
         QApplication::sendEvent(line, &help);
         QCOMPARE(QToolTip::text(), message);
-
+        const QList<QWidget *> widgets = QApplication::allWidgets();
+        const auto tip = std::find_if(widgets.begin(), widgets.end(), [](const QWidget *candidate) {
+            return candidate->objectName() == "qtooltip_label" && candidate->isVisible();
+        });
+        QVERIFY(tip != widgets.end());
+        const QPalette colours = (*tip)->palette();
+        QVERIFY(qAbs(colours.color((*tip)->foregroundRole()).lightness()
+                     - colours.color((*tip)->backgroundRole()).lightness()) > 128);
+        QToolTip::hideText();
         QTRY_VERIFY_WITH_TIMEOUT(line->text().isEmpty(), deadlineMs);
     }
 
-    // The export's file name comes from the save dialog and the text goes there;
-    // a file that cannot be written is reported on the status line.
+    // The export's file name comes from the save dialog, with the suffix of
+    // its one filter, and the text goes there; a file that cannot be written
+    // is reported on the status line with its name.
     void sensorExport_data()
     {
-        QTest::addColumn<QString>("chosen"); // in the work folder; empty: cancelled
-        QTest::addColumn<bool>("written");
-        QTest::newRow("saved") << "info.txt" << true;
-        QTest::newRow("cancelled") << "" << false;
-        QTest::newRow("unwritable") << "missing/info.txt" << false;
+        QTest::addColumn<QString>("chosen");  // in the work folder; empty: cancelled
+        QTest::addColumn<QString>("replace"); // the answer when info.txt exists; empty: it does not
+        QTest::addColumn<bool>("written");    // into info.txt, or the chosen file
+        QTest::newRow("saved") << "info.txt" << "" << true;
+        QTest::newRow("suffix added") << "info" << "" << true;
+        QTest::newRow("suffix added, existing file replaced") << "info" << "yes" << true;
+        QTest::newRow("suffix added, existing file kept") << "info" << "no" << false;
+        QTest::newRow("cancelled") << "" << "" << false;
+        QTest::newRow("unwritable") << "missing/info" << "" << false;
     }
 
     void sensorExport()
     {
         QFETCH(QString, chosen);
+        QFETCH(QString, replace);
         QFETCH(bool, written);
+        QFile file(chosen.startsWith("missing/") ? chosen + ".txt" : "info.txt");
+        QVERIFY(replace.isEmpty() || (file.open(QIODevice::WriteOnly) && file.write("old") == 3));
+        file.close();
         MainWindow window;
         QString asked;
-        const StandardDialogs::FileNameHook previous = StandardDialogs::setSaveFileNameHook(
+        StandardDialogs::setSaveFileNameHook(
             [&](QWidget *, const QString &, const QString &proposed, const QString &filter) {
                 asked = proposed + '|' + filter;
                 return chosen;
             });
+        QString question;
+        StandardDialogs::setMessageHook([&](const StandardDialogs::Message &message) {
+            question = message.text;
+            return replace == "yes" ? QMessageBox::Yes : QMessageBox::No;
+        });
         auto *line = widget<ElidedLabel>(window, "label_msg");
         const QString before = line->text();
         widget<QPushButton>(window, "pushButton_infoOutput")->click();
-        StandardDialogs::setSaveFileNameHook(previous);
+        StandardDialogs::setSaveFileNameHook({});
+        StandardDialogs::setMessageHook({});
 
         QVERIFY2(asked.startsWith("./viVuzaDave ") && asked.endsWith("|info(*.txt)"), qPrintable(asked));
-        QFile file(chosen);
-        QCOMPARE(file.open(QIODevice::ReadOnly) && file.readAll().startsWith("type: 008\nid:   000  System\n"),
-                 written);
+        QCOMPARE(question.isEmpty(), replace.isEmpty());
+        QVERIFY(file.open(QIODevice::ReadOnly) || !written);
+        QCOMPARE(file.readAll().startsWith("type: 008\nid:   000  System\n"), written);
         QCOMPARE(line->text() != before, chosen.startsWith("missing/"));
+        QCOMPARE(line->text().contains("info.txt cannot be written"), chosen.startsWith("missing/"));
+        QFile::remove("info.txt");
     }
 
     void refusedDownload_data()
@@ -187,6 +252,78 @@ private slots:
         QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
         // A configured theme that is not there is neither loaded nor rewritten.
         QCOMPARE(configUiPath(), configuredTheme);
+    }
+
+    // A brightness set by a click on the slider's track is the one "Ok"
+    // keeps: stored, sent, and shown again.
+    void brightnessSetOnTheTrack()
+    {
+        qputenv("XDG_CONFIG_HOME", workDir.path().toUtf8());  // "Ok" also sets auto run
+        HidSimulator &device = HidSimulator::instance();
+        device.setOpenFails(false);
+        QVERIFY(setConfigBrightness(37));
+        MainWindow window;
+        int shown = 0;
+        const auto clickTrackThenOk = [&shown](ConnectDialog *dialog) {
+            auto *slider = dialog->findChild<QSlider *>("horizontalSlider_brightness");
+            QCOMPARE(slider->value(), shown ? shown : 37);
+            QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, slider->height() / 2));
+            shown = slider->value();
+            dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        };
+        whenModal<ConnectDialog>(clickTrackThenOk);
+        widget<QPushButton>(window, "pushButton_setConnect")->click();
+        QVERIFY(shown > 37);
+        QCOMPARE(configBrightness(), shown);
+        QTRY_COMPARE_WITH_TIMEOUT(sentBrightness(device), shown, deadlineMs);
+        whenModal<ConnectDialog>(clickTrackThenOk);  // shows the value kept
+        widget<QPushButton>(window, "pushButton_setConnect")->click();
+    }
+
+    // A firmware update cut short by an unplugged device says so where it was
+    // started, and may be sent again without a model the loader cannot give.
+    void interruptedUpdate()
+    {
+        SteadyClock::setSpeed(20.0);
+        HidSimulator &device = HidSimulator::instance();
+        device.setOpenFails(false);
+        device.setWriteObserver([&device](const QByteArray &report) {
+            if (report.startsWith(QByteArray("\x00\x01reset", 7)))
+                device.enableYmodem(true);  // the loader takes over
+        });
+        device.setYmodemFailureAfter(HidSimulator::Unit::DataBlock, 2, HidSimulator::Failure::Reads);
+        QFile firmware(workDir.filePath("update.bin"));
+        QVERIFY(firmware.open(QIODevice::WriteOnly) && firmware.write(QByteArray(5000, 'f')) == 5000);
+        firmware.close();
+        MainWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
+        QString told;
+        StandardDialogs::setMessageHook([&told](const StandardDialogs::Message &message) {
+            told = message.text + '|' + message.informativeText;
+            return QMessageBox::Ok;
+        });
+        StandardDialogs::setOpenFileNameHook([&firmware](QWidget *, const QString &, const QString &,
+                                                         const QString &) { return firmware.fileName(); });
+        whenModal<DialogAbout>([&told](DialogAbout *dialog) {
+            dialog->findChild<QToolButton *>("toolButton_updatePath")->click();
+            dialog->slotReceiveData("CV-480");
+            dialog->findChild<QPushButton *>("pushButton_2")->click();
+            QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), deadlineMs);
+            QCOMPARE(dialog->findChild<QLabel *>("label_updateState")->text(), QString("Update failed"));
+            QVERIFY(dialog->findChild<QLabel *>("label_deviceModel")->text().isEmpty());
+            QObject::disconnect(dialog, &DialogAbout::emitDownload, nullptr, nullptr);
+            QSignalSpy again(dialog, &DialogAbout::emitDownload);
+            dialog->findChild<QPushButton *>("pushButton_2")->click();
+            QCOMPARE(again.count(), 1);
+            dialog->reject();
+        });
+        widget<QPushButton>(window, "pushButton_About")->click();
+        StandardDialogs::setMessageHook({});
+        StandardDialogs::setOpenFileNameHook({});
+        SteadyClock::setSpeed(1.0);
+        QCOMPARE(told, "The update with " + firmware.fileName() + " failed: usb disconnect.|"
+                       "The device may need the update again: press Update once the device is connected.");
+        QCOMPARE(device.ymodemUnits().count(HidSimulator::Unit::DataBlock), 2);
     }
 
     void deviceModelRequestResumesFrames()

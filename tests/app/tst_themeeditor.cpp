@@ -65,6 +65,8 @@ private slots:
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QDir(programFolder() + "/theme_other").removeRecursively();
         QDir(programFolder() + "/theme_fresh").removeRecursively();
+        QDir(programFolder() + "/theme_Other").removeRecursively();
+        QDir(programFolder() + "/theme_").removeRecursively();
         QFile::remove(themeImageFile());
     }
 
@@ -102,8 +104,6 @@ private slots:
         QVERIFY(writeTheme(other, {canvasXml(240, 240, 0, "ff102030")}));
         MainWindow window;
         window.findChild<QComboBox *>("comboBox_defaultThemes")->setCurrentText("other");
-        QCOMPARE(configUiPath(), other);
-        QCOMPARE(window.findChild<QLabel *>("label_uiName")->text(), QString("other.ui"));
         QCOMPARE(window.findChild<QLabel *>("label_preview")->pixmap(Qt::ReturnByValue).size(), QSize(480, 480));
 
         QString opened;
@@ -124,8 +124,7 @@ private slots:
     }
 
     // While the editor is open, a theme made with New is listed at once and a
-    // theme it downloads becomes the chosen one; from "Other" the arrows lead
-    // to the one theme listed.
+    // theme it downloads becomes the chosen one.
     void editorThemesShowInTheList()
     {
         HidSimulator::instance().reset();
@@ -154,14 +153,46 @@ private slots:
         StandardDialogs::setSaveFileNameHook({});
         QVERIFY(ran);
         QCOMPARE(configUiPath(), programFolder() + "/theme_fresh/fresh.ui");
+    }
 
-        QVERIFY(QDir(programFolder() + "/theme_fresh").removeRecursively());
-        QVERIFY(setConfigUiPath(workDir.filePath("elsewhere.ui")));
-        MainWindow single;
-        themes = single.findChild<QComboBox *>("comboBox_defaultThemes");
-        QCOMPARE(themes->currentText(), QString("Other"));
-        single.findChild<QPushButton *>("pushButton_right")->click();
-        QCOMPARE(themes->currentText(), QString("demo"));
+    // Folders whose names would read blank or as "Other": each entry is a
+    // theme of its own, which the arrows reach from "Other", and leave. A
+    // download refused for want of a theme is not said any more once one is
+    // chosen.
+    void themesToldApartByPosition()
+    {
+        const QStringList themeFiles{theme, writeThemeFolder(programFolder(), "Other"),
+                                     writeThemeFolder(programFolder(), "")};
+        QVERIFY(setConfigUiPath(QString()));
+        HidSimulator::instance().reset();
+        HidSimulator::instance().setOpenFails(true);
+        MainWindow window;
+        auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
+        QStringList labels;
+        for (int index = 0; index < themes->count(); ++index)
+            labels << themes->itemText(index);
+        QCOMPARE(labels.first(), QString("Other"));
+        labels.sort();
+        QCOMPARE(labels, (QStringList{"Other", "demo", "theme_", "theme_Other"}));
+        window.findChild<QPushButton *>("pushButton_download")->click();
+        auto *line = window.findChild<QLabel *>("label_msg");
+        QCOMPARE(line->text(), QString("no theme chosen"));
+
+        QStringList shown;
+        for (int step = 0; step < 3; ++step) {
+            window.findChild<QPushButton *>("pushButton_right")->click();
+            QCOMPARE(themes->currentIndex(), step + 1);
+            shown << configUiPath();
+            QCOMPARE(window.findChild<QLabel *>("label_uiName")->text(), QFileInfo(configUiPath()).fileName());
+        }
+        QVERIFY(line->text().isEmpty());
+        window.findChild<QPushButton *>("pushButton_left")->click();
+        QCOMPARE(themes->currentIndex(), 2);
+        QCOMPARE(configUiPath(), shown.at(1));
+        shown.sort();
+        QStringList expected = themeFiles;
+        expected.sort();
+        QCOMPARE(shown, expected);
     }
 
     // No theme chosen: starting and opening the editor open no file.

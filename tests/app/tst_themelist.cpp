@@ -7,47 +7,37 @@ class tst_ThemeList : public QObject
     Q_OBJECT
 
 private slots:
+    // Each listed theme is its own file; a name that would show blank or as
+    // the "Other" entry shows its folder's name instead.
     void listsFoldersWithTheirThemeFile()
     {
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         QDir root(dir.path());
-        for (const char *folder : {"theme_alpha", "theme_beta", "theme_empty", "Theme_upper", "other",
-                                   "theme_v1.2", "theme_theme_x"})
+        for (const char *folder : {"theme_alpha", "theme_empty", "Theme_upper", "other", "theme_v1.2",
+                                   "theme_theme_x", "theme_Other", "theme_"})
             QVERIFY(root.mkdir(folder));
-        for (const char *file : {"theme_alpha/alpha.ui", "theme_beta/beta.ui", "theme_v1.2/v1.2.ui",
-                                 "theme_theme_x/theme_x.ui", "Theme_upper/upper.ui", "other/other.ui",
+        for (const char *file : {"theme_alpha/alpha.ui", "theme_v1.2/v1.2.ui", "theme_theme_x/theme_x.ui",
+                                 "Theme_upper/upper.ui", "other/other.ui", "theme_Other/Other.ui", "theme_/.ui",
                                  "theme_file.ui" /* a file, not a folder */})
             QVERIFY(QFile(root.filePath(file)).open(QIODevice::WriteOnly));
-        QStringList names = ThemeList::themeNames(dir.path());
-        names.sort();
-        QCOMPARE(names, (QStringList{"alpha", "beta", "theme_x", "v1.2"}));
-        QCOMPARE(ThemeList::themeFilePath(dir.path(), "beta"), dir.path() + "/theme_beta/beta.ui");
-        QVERIFY(ThemeList::themeNames(dir.path() + "/missing").isEmpty());
-        QCOMPARE(ThemeList::listedEntryForFile(dir.path(), root.filePath("theme_theme_x/theme_x.ui")),
-                 QString("theme_x"));
+        QStringList listed;
+        const QList<ThemeList::Theme> themes = ThemeList::themes(dir.path());
+        for (const ThemeList::Theme &theme : themes) {
+            QCOMPARE(ThemeList::listedThemeForFile(dir.path(), theme.filePath).label, theme.label);
+            listed << theme.label + '=' + QDir(dir.path()).relativeFilePath(theme.filePath);
+        }
+        listed.sort();
+        QCOMPARE(listed, (QStringList{"alpha=theme_alpha/alpha.ui", "theme_=theme_/.ui",
+                                      "theme_Other=theme_Other/Other.ui", "theme_x=theme_theme_x/theme_x.ui",
+                                      "v1.2=theme_v1.2/v1.2.ui"}));
+        QVERIFY(ThemeList::themes(dir.path() + "/missing").isEmpty());
+        QVERIFY(ThemeList::isSameFile(dir.path() + "/theme_alpha/../theme_alpha/alpha.ui",
+                                      dir.path() + "//theme_alpha/alpha.ui"));
         // Files the chooser could not load by their name.
         for (const QString &file : {root.filePath("theme_my/my.clock.ui"), root.filePath("theme_file.ui"),
                                     QString("/elsewhere/theme_red/red.ui")})
-            QVERIFY(ThemeList::listedEntryForFile(dir.path(), file).isEmpty());
-    }
-
-    void entryForPath_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("entry");
-        QTest::newRow("inside a theme folder") << "/opt/corvane/theme_blue/blue.ui" << "blue";
-        QTest::newRow("prefix is case-sensitive") << "/opt/corvane/Theme_blue/blue.ui" << "Other";
-        QTest::newRow("no configured theme") << "" << "Other";
-        QTest::newRow("name with a dot") << "/opt/corvane/theme_v1.2/v1.2.ui" << "v1.2";
-        QTest::newRow("sibling folder with same prefix") << "/opt/corvane2/theme_x/x.ui" << "Other";
-    }
-
-    void entryForPath()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, entry);
-        QCOMPARE(ThemeList::entryForPath("/opt/corvane", path), entry);
+            QVERIFY(ThemeList::listedThemeForFile(dir.path(), file).filePath.isEmpty());
     }
 
     void arrows_data()
