@@ -4,11 +4,14 @@
 
 #include "mainwindow.h"
 
+#include "canvas.h"
 #include "designer.h"
+#include "elementfixture.h"
 #include "hidsimulator.h"
 #include "ide.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
+#include "themebackup.h"
 #include "themebuild.h"
 #include "themefixture.h"
 #include "unixsignalwatcher.h"
@@ -44,7 +47,13 @@ class tst_ThemeEditor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(loadTestFont()); }
+    void initTestCase()
+    {
+        QVERIFY(loadTestFont());
+        // The program's own backup folder in the user's data folder.
+        QVERIFY(userData.isValid());
+        qputenv("XDG_DATA_HOME", userData.path().toUtf8());
+    }
 
     void init()
     {
@@ -54,7 +63,7 @@ private slots:
         QFile::remove("config.ini");
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QFile::remove(themeImageFile());
-        theme = writeThemeFolder(programFolder(), "demo");
+        theme = writeThemeFolder(programFolder(), "demo", {textXml(0, 10, 10, "A")});
         QVERIFY(!theme.isEmpty());
         QVERIFY(setConfigUiPath(theme));
     }
@@ -62,6 +71,7 @@ private slots:
     void cleanup()
     {
         QDir::setCurrent(previousDir);
+        QDir(userData.filePath("corvane")).removeRecursively();
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QDir(programFolder() + "/theme_other").removeRecursively();
         QDir(programFolder() + "/theme_fresh").removeRecursively();
@@ -182,6 +192,46 @@ private slots:
             QVERIFY2(!warning.contains("file name", Qt::CaseInsensitive), qPrintable(warning));
     }
 
+    // The session manager's request to save, at log-out, backs up the
+    // editor's work, typed value included, also where the theme's folder has
+    // gone; the next start names the backup once.
+    void logOutBacksUpTheEditor()
+    {
+        const QString folder = QFileInfo(theme).path();
+        QString backup;
+        {
+            MainWindow window;
+            QTimer::singleShot(0, &window, [&] {
+                auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
+                QVERIFY(editor);
+                typeText(editor, "typed");
+                QVERIFY(QDir(folder).removeRecursively());
+                window.backUpOpenEditor();
+                StandardDialogs::setMessageHook([](const StandardDialogs::Message &) { return QMessageBox::No; });
+                editor->reject();
+            });
+            window.findChild<QPushButton *>("pushButton_setStyle")->click();
+            StandardDialogs::setMessageHook({});
+            QVERIFY(!QFileInfo::exists(folder));
+            const QDir backups(userData.filePath("corvane/backup"));
+            const QStringList files = backups.entryList({"demo_*.ui"}, QDir::Files);
+            QCOMPARE(files.size(), 1);
+            backup = backups.filePath(files.first());
+            QVERIFY(readTheme(backup).contains("<text>typed</text>"));
+        }
+        QStringList told;
+        StandardDialogs::setMessageHook([&told](const StandardDialogs::Message &message) {
+            told << message.informativeText;
+            return QMessageBox::Ok;
+        });
+        for (int start = 0; start < 2; ++start) {
+            MainWindow window;
+            QCoreApplication::processEvents();
+        }
+        StandardDialogs::setMessageHook({});
+        QCOMPARE(told, QStringList{theme + ":\n    " + backup});
+    }
+
     // Ended from outside (SIGTERM) with unsaved changes in the editor: their
     // backup is written before the program ends, and opening the theme again
     // says where it is. Last here: the end of the program ends every event
@@ -199,7 +249,7 @@ private slots:
         QTimer::singleShot(0, &window, [] {
             auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
             QVERIFY(editor);
-            editor->designer()->resizeCanvas(QSize(240, 240));
+            typeText(editor, "typed");
             ::raise(SIGTERM);
         });
         window.findChild<QPushButton *>("pushButton_setStyle")->click();
@@ -207,7 +257,7 @@ private slots:
         const QString backups = programFolder() + "/theme_demo/backup/";
         const QStringList files = QDir(backups).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
-        QVERIFY(readTheme(backups + files.first()).contains("<width>240</width>"));
+        QVERIFY(readTheme(backups + files.first()).contains("<text>typed</text>"));
         QCOMPARE(readTheme(theme), saved);
 
         QString told;
@@ -218,13 +268,25 @@ private slots:
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
         StandardDialogs::setMessageHook({});
-        QCOMPARE(told, "A backup newer than the theme file exists.|" + backups + files.first());
+        QCOMPARE(told, "A backup newer than the theme file exists.|" + backups + files.first()
+                           + "\nLoad it onto the canvas as unsaved changes?");
     }
 
 private:
     QString programFolder() const { return QCoreApplication::applicationDirPath(); }
 
+    // Types into the editor's pane, for the text element of the theme.
+    static void typeText(Ide *editor, const QString &text)
+    {
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        Canvas *canvas = editor->designer()->designCanvas();
+        canvas->announceSelectedWidget(canvas->findChild<QWidget *>("StaticText 0"));
+        QVERIFY(elementfixture::typeInto(*editor->designer()->propertyPane(), "Show Text", text));
+    }
+
     QTemporaryDir workDir;
+    QTemporaryDir userData;
     QString previousDir;
     QString theme;
 };

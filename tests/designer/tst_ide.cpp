@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -343,6 +344,78 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!ide.designer()->isModified());
         QVERIFY(readTheme(configUiPath()).contains("<width>240</width>"));
+    }
+
+    void typedValueCountsFirst_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QRect>("geometry"); // of the text element written
+        const QRect typedInOther(10, 10, 80, 30);
+        QTest::newRow("X, Ctrl+S: moved, same size") << "X" << "70" << "ctrl+s" << QRect(70, 10, 80, 30);
+        QTest::newRow("Y, Ctrl+S: moved, same size") << "Y" << "90" << "ctrl+s" << QRect(10, 90, 80, 30);
+        QTest::newRow("Height, Ctrl+S: taller, same place") << "Height" << "50" << "ctrl+s" << QRect(10, 10, 80, 50);
+        QTest::newRow("Show Text, Ctrl+S") << "Show Text" << "Hello" << "ctrl+s" << typedInOther;
+        QTest::newRow("Show Text, Download") << "Show Text" << "Hello" << "download" << typedInOther;
+        QTest::newRow("X, Open") << "X" << "70" << "open" << QRect(70, 10, 80, 30);
+        QTest::newRow("Show Text, New") << "Show Text" << "Hello" << "new" << typedInOther;
+        QTest::newRow("X, Save as") << "X" << "70" << "save as" << QRect(70, 10, 80, 30);
+        QTest::newRow("Show Text, timed backup") << "Show Text" << "Hello" << "backup" << typedInOther;
+    }
+
+    // A value still being typed in the pane, with the focus in its editor,
+    // is part of what each command saves, asks about or backs up.
+    void typedValueCountsFirst()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, command);
+        QFETCH(QRect, geometry);
+        const QString theme = demo("t", {textXml(0, 10, 10, "A")});
+        const QString other = demo("other");
+        setConfigUiPath(theme);
+        ScriptedDialogs dialogs;
+        dialogs.buttonAnswers << QMessageBox::Yes; // save the changes
+        dialogs.fileAnswers << (command == "open" ? other : dir.filePath(command == "new" ? "fresh.ui" : "copy"));
+        Ide ide;
+        ide.show();
+        QApplication::setActiveWindow(&ide);
+        QVERIFY(QTest::qWaitForWindowActive(&ide));
+        Canvas *canvas = ide.designer()->designCanvas();
+        canvas->announceSelectedWidget(canvas->findChild<QWidget *>("StaticText 0"));
+        QWidget *editor = elementfixture::typeInto(*ide.designer()->propertyPane(), row, typed);
+        QVERIFY(editor);
+        QVERIFY(!ide.designer()->isModified());
+
+        QString written = theme;
+        if (command == "ctrl+s")
+            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        else if (command == "backup")
+            QMetaObject::invokeMethod(ide.designer()->backupClock(), "timeout");
+        else // as a click would, without taking the focus from the editor
+            child(ide, command == "download" ? "pushButton_download"
+                       : command == "open"   ? "pushButton_load"
+                       : command == "new"    ? "pushButton_new"
+                                             : "pushButton_selectTheme")->click();
+        if (command == "save as")
+            written = dir.filePath("theme_copy/copy.ui");
+        if (command == "backup") {
+            const QStringList backups = QDir(dir.filePath("theme_t/backup")).entryList(QDir::Files);
+            QCOMPARE(backups.size(), 1);
+            written = dir.filePath("theme_t/backup/" + backups.first());
+            // Typing goes on where the backup came.
+            QCOMPARE(QApplication::focusWidget(), editor);
+        }
+        QDomDocument document;
+        QVERIFY(document.setContent(readTheme(written)));
+        const QDomElement record = document.documentElement().firstChildElement("widget");
+        const QDomElement box = record.firstChildElement("geometry");
+        QCOMPARE(QRect(box.firstChildElement("x").text().toInt(), box.firstChildElement("y").text().toInt(),
+                       box.firstChildElement("width").text().toInt(), box.firstChildElement("height").text().toInt()),
+                 geometry);
+        QCOMPARE(record.firstChildElement("font").firstChildElement("text").text(),
+                 row == "Show Text" ? typed : QString("A"));
     }
 
     // The image area holds 4190208 bytes; one byte more is refused.
