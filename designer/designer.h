@@ -5,8 +5,8 @@
 #include <QWidget>
 
 class Canvas;
-class QDomDocument;
 class PropertyBrowser;
+class QDomDocument;
 class QTabWidget;
 class QTimer;
 class QTreeWidgetItem;

@@ -173,8 +173,7 @@ QString ThemeBackup::newerThanTheme(const QString &themeFile)
 
 QList<ThemeBackup::Moved> ThemeBackup::takeUnannounced()
 {
-    QList<Moved> moved;
-    QList<QDateTime> times;
+    QList<QPair<QDateTime, Moved>> found;
     const QStringList folders = ownFolders();
     for (const QString &folder : folders) {
         const SettingsFile record(QDir(folder).filePath(QLatin1String(recordName)));
@@ -186,10 +185,13 @@ QList<ThemeBackup::Moved> ThemeBackup::takeUnannounced()
                 continue;
             if (!record.write(QLatin1String(announcedGroup), {{it.key(), true}}))
                 qCWarning(lcDesigner) << "backup" << file.filePath() << "may be announced again";
-            const auto at = std::upper_bound(times.begin(), times.end(), file.lastModified());
-            moved.insert(int(at - times.begin()), {it.value().toString(), file.absoluteFilePath()});
-            times.insert(at, file.lastModified());
+            found.append({file.lastModified(), {it.value().toString(), file.absoluteFilePath()}});
         }
     }
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    QList<Moved> moved;
+    for (const auto &entry : qAsConst(found))
+        moved << entry.second;
     return moved;
 }

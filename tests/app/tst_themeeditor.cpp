@@ -11,13 +11,13 @@
 #include "ide.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
-#include "themebackup.h"
 #include "themebuild.h"
 #include "themefixture.h"
 #include "unixsignalwatcher.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -192,84 +192,56 @@ private slots:
             QVERIFY2(!warning.contains("file name", Qt::CaseInsensitive), qPrintable(warning));
     }
 
-    // The session manager's request to save, at log-out, backs up the
-    // editor's work, typed value included, also where the theme's folder has
-    // gone; the next start names the backup once.
+    // At log-out the session manager's request to save backs up the editor's
+    // work, the value being typed included; the theme itself stays as saved.
     void logOutBacksUpTheEditor()
     {
-        const QString folder = QFileInfo(theme).path();
-        QString backup;
-        {
-            MainWindow window;
-            QTimer::singleShot(0, &window, [&] {
-                auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
-                QVERIFY(editor);
-                typeText(editor, "typed");
-                QVERIFY(QDir(folder).removeRecursively());
-                window.backUpOpenEditor();
-                StandardDialogs::setMessageHook([](const StandardDialogs::Message &) { return QMessageBox::No; });
-                editor->reject();
-            });
-            window.findChild<QPushButton *>("pushButton_setStyle")->click();
-            StandardDialogs::setMessageHook({});
-            QVERIFY(!QFileInfo::exists(folder));
-            const QDir backups(userData.filePath("corvane/backup"));
-            const QStringList files = backups.entryList({"demo_*.ui"}, QDir::Files);
-            QCOMPARE(files.size(), 1);
-            backup = backups.filePath(files.first());
-            QVERIFY(readTheme(backup).contains("<text>typed</text>"));
-        }
+        MainWindow window;
+        QTimer::singleShot(0, &window, [&window] {
+            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            typeText(editor, "typed");
+            window.backUpOpenEditor();
+            StandardDialogs::setMessageHook([](const StandardDialogs::Message &) { return QMessageBox::No; });
+            editor->reject();
+        });
+        window.findChild<QPushButton *>("pushButton_setStyle")->click();
+        StandardDialogs::setMessageHook({});
+        QCOMPARE(backupTexts(QFileInfo(theme).path() + "/backup"), QStringList{"typed"});
+        QVERIFY(!readTheme(theme).contains("typed"));
+    }
+
+    // Ended from outside (SIGTERM) after the theme's folder has gone, the
+    // editor's work, typed value included, goes to the program's own backup
+    // folder, and the next start names it, once. Last here: the end of the
+    // program ends every event loop of the test as well.
+    void signalLeavesABackup()
+    {
+        MainWindow window;
+        UnixSignalWatcher watcher;
+        connect(&watcher, &UnixSignalWatcher::received, &window, &MainWindow::slotExit);
+        QTimer::singleShot(0, &window, [this] {
+            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            typeText(editor, "typed");
+            QVERIFY(QDir(QFileInfo(theme).path()).removeRecursively());
+            ::raise(SIGTERM);
+        });
+        window.findChild<QPushButton *>("pushButton_setStyle")->click();
+        const QDir own(userData.filePath("corvane/backup"));
+        QCOMPARE(backupTexts(own.path()), QStringList{"typed"});
+
         QStringList told;
         StandardDialogs::setMessageHook([&told](const StandardDialogs::Message &message) {
             told << message.informativeText;
             return QMessageBox::Ok;
         });
         for (int start = 0; start < 2; ++start) {
-            MainWindow window;
+            MainWindow next;
             QCoreApplication::processEvents();
         }
         StandardDialogs::setMessageHook({});
-        QCOMPARE(told, QStringList{theme + ":\n    " + backup});
-    }
-
-    // Ended from outside (SIGTERM) with unsaved changes in the editor: their
-    // backup is written before the program ends, and opening the theme again
-    // says where it is. Last here: the end of the program ends every event
-    // loop of the test as well.
-    void signalLeavesABackup()
-    {
-        QFile file(theme);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-        file.close();
-        const QByteArray saved = readTheme(theme);
-        MainWindow window;
-        UnixSignalWatcher watcher;
-        connect(&watcher, &UnixSignalWatcher::received, &window, &MainWindow::slotExit);
-        QTimer::singleShot(0, &window, [] {
-            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
-            QVERIFY(editor);
-            typeText(editor, "typed");
-            ::raise(SIGTERM);
-        });
-        window.findChild<QPushButton *>("pushButton_setStyle")->click();
-
-        const QString backups = programFolder() + "/theme_demo/backup/";
-        const QStringList files = QDir(backups).entryList(QDir::Files);
-        QCOMPARE(files.size(), 1);
-        QVERIFY(readTheme(backups + files.first()).contains("<text>typed</text>"));
-        QCOMPARE(readTheme(theme), saved);
-
-        QString told;
-        StandardDialogs::setMessageHook([&told](const StandardDialogs::Message &message) {
-            told = message.text + '|' + message.informativeText;
-            return QMessageBox::Ok;
-        });
-        Designer designer;
-        QVERIFY(designer.slotOpenFile(theme));
-        StandardDialogs::setMessageHook({});
-        QCOMPARE(told, "A backup newer than the theme file exists.|" + backups + files.first()
-                           + "\nLoad it onto the canvas as unsaved changes?");
+        QCOMPARE(told, QStringList{theme + ":\n    " + own.filePath(own.entryList({"demo_*"}).value(0))});
     }
 
 private:
@@ -283,6 +255,19 @@ private:
         Canvas *canvas = editor->designer()->designCanvas();
         canvas->announceSelectedWidget(canvas->findChild<QWidget *>("StaticText 0"));
         QVERIFY(elementfixture::typeInto(*editor->designer()->propertyPane(), "Show Text", text));
+    }
+
+    // The text typed into each backup of the theme in folder.
+    static QStringList backupTexts(const QString &folder)
+    {
+        QStringList texts;
+        const QFileInfoList files = QDir(folder).entryInfoList({"demo_*.ui"}, QDir::Files);
+        for (const QFileInfo &file : files) {
+            QDomDocument document;
+            document.setContent(readTheme(file.filePath()));
+            texts << document.elementsByTagName("text").at(0).toElement().text();
+        }
+        return texts;
     }
 
     QTemporaryDir workDir;

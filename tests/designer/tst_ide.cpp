@@ -324,8 +324,7 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::newRow("a button of the editor") << "checkBox_freeDrag";
-        QTest::newRow("the size list") << "comboBox_lcdInfo";
-        QTest::newRow("the property pane") << "pane";
+        QTest::newRow("the size list") << "comboBox_lcdInfo"; // in the pane: typedValueCountsFirst
     }
 
     void saveShortcutWhereverTheFocusIs()
@@ -337,9 +336,7 @@ private slots:
         QApplication::setActiveWindow(&ide);
         QVERIFY(QTest::qWaitForWindowActive(&ide));
         ide.designer()->resizeCanvas(QSize(240, 240));
-        QWidget *target = focus == "pane" ? static_cast<QWidget *>(ide.designer()->propertyPane())
-                                          : ide.findChild<QWidget *>(focus);
-        target->setFocus();
+        ide.findChild<QWidget *>(focus)->setFocus();
         QVERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!ide.designer()->isModified());
@@ -351,17 +348,16 @@ private slots:
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("command");
-        QTest::addColumn<QRect>("geometry"); // of the text element written
-        const QRect typedInOther(10, 10, 80, 30);
-        QTest::newRow("X, Ctrl+S: moved, same size") << "X" << "70" << "ctrl+s" << QRect(70, 10, 80, 30);
-        QTest::newRow("Y, Ctrl+S: moved, same size") << "Y" << "90" << "ctrl+s" << QRect(10, 90, 80, 30);
-        QTest::newRow("Height, Ctrl+S: taller, same place") << "Height" << "50" << "ctrl+s" << QRect(10, 10, 80, 50);
-        QTest::newRow("Show Text, Ctrl+S") << "Show Text" << "Hello" << "ctrl+s" << typedInOther;
-        QTest::newRow("Show Text, Download") << "Show Text" << "Hello" << "download" << typedInOther;
-        QTest::newRow("X, Open") << "X" << "70" << "open" << QRect(70, 10, 80, 30);
-        QTest::newRow("Show Text, New") << "Show Text" << "Hello" << "new" << typedInOther;
-        QTest::newRow("X, Save as") << "X" << "70" << "save as" << QRect(70, 10, 80, 30);
-        QTest::newRow("Show Text, timed backup") << "Show Text" << "Hello" << "backup" << typedInOther;
+        QTest::addColumn<QString>("geometry"); // x y width height of the text element written
+        QTest::newRow("X, Ctrl+S: moved, same size") << "X" << "70" << "ctrl+s" << "70 10 80 30";
+        QTest::newRow("Y, Ctrl+S: moved, same size") << "Y" << "90" << "ctrl+s" << "10 90 80 30";
+        QTest::newRow("Height, Ctrl+S: taller, same place") << "Height" << "50" << "ctrl+s" << "10 10 80 50";
+        QTest::newRow("Show Text, Ctrl+S") << "Show Text" << "Hello" << "ctrl+s" << "10 10 80 30";
+        QTest::newRow("Show Text, Download") << "Show Text" << "Hello" << "pushButton_download" << "10 10 80 30";
+        QTest::newRow("X, Open") << "X" << "70" << "pushButton_load" << "70 10 80 30";
+        QTest::newRow("Show Text, New") << "Show Text" << "Hello" << "pushButton_new" << "10 10 80 30";
+        QTest::newRow("X, Save as") << "X" << "70" << "pushButton_selectTheme" << "70 10 80 30";
+        QTest::newRow("Show Text, timed backup") << "Show Text" << "Hello" << "backup" << "10 10 80 30";
     }
 
     // A value still being typed in the pane, with the focus in its editor,
@@ -371,13 +367,12 @@ private slots:
         QFETCH(QString, row);
         QFETCH(QString, typed);
         QFETCH(QString, command);
-        QFETCH(QRect, geometry);
+        QFETCH(QString, geometry);
         const QString theme = demo("t", {textXml(0, 10, 10, "A")});
-        const QString other = demo("other");
         setConfigUiPath(theme);
         ScriptedDialogs dialogs;
         dialogs.buttonAnswers << QMessageBox::Yes; // save the changes
-        dialogs.fileAnswers << (command == "open" ? other : dir.filePath(command == "new" ? "fresh.ui" : "copy"));
+        dialogs.fileAnswers << (command == "pushButton_load" ? demo("other") : dir.filePath("copy"));
         Ide ide;
         ide.show();
         QApplication::setActiveWindow(&ide);
@@ -385,35 +380,27 @@ private slots:
         Canvas *canvas = ide.designer()->designCanvas();
         canvas->announceSelectedWidget(canvas->findChild<QWidget *>("StaticText 0"));
         QWidget *editor = elementfixture::typeInto(*ide.designer()->propertyPane(), row, typed);
-        QVERIFY(editor);
-        QVERIFY(!ide.designer()->isModified());
+        QVERIFY(editor && !ide.designer()->isModified());
 
-        QString written = theme;
-        if (command == "ctrl+s")
+        QString written = command == "pushButton_selectTheme" ? dir.filePath("theme_copy/copy.ui") : theme;
+        if (command == "ctrl+s") {
             QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
-        else if (command == "backup")
+        } else if (command == "backup") {
             QMetaObject::invokeMethod(ide.designer()->backupClock(), "timeout");
-        else // as a click would, without taking the focus from the editor
-            child(ide, command == "download" ? "pushButton_download"
-                       : command == "open"   ? "pushButton_load"
-                       : command == "new"    ? "pushButton_new"
-                                             : "pushButton_selectTheme")->click();
-        if (command == "save as")
-            written = dir.filePath("theme_copy/copy.ui");
-        if (command == "backup") {
-            const QStringList backups = QDir(dir.filePath("theme_t/backup")).entryList(QDir::Files);
-            QCOMPARE(backups.size(), 1);
-            written = dir.filePath("theme_t/backup/" + backups.first());
-            // Typing goes on where the backup came.
-            QCOMPARE(QApplication::focusWidget(), editor);
+            const QDir backups(dir.filePath("theme_t/backup"));
+            QCOMPARE(backups.entryList(QDir::Files).size(), 1);
+            written = backups.filePath(backups.entryList(QDir::Files).first());
+            QCOMPARE(QApplication::focusWidget(), editor); // typing goes on
+        } else {
+            child(ide, command.toLatin1())->click(); // leaves the focus where it is
         }
         QDomDocument document;
         QVERIFY(document.setContent(readTheme(written)));
         const QDomElement record = document.documentElement().firstChildElement("widget");
-        const QDomElement box = record.firstChildElement("geometry");
-        QCOMPARE(QRect(box.firstChildElement("x").text().toInt(), box.firstChildElement("y").text().toInt(),
-                       box.firstChildElement("width").text().toInt(), box.firstChildElement("height").text().toInt()),
-                 geometry);
+        QStringList box;
+        for (const char *field : {"x", "y", "width", "height"})
+            box << record.firstChildElement("geometry").firstChildElement(field).text();
+        QCOMPARE(box.join(' '), geometry);
         QCOMPARE(record.firstChildElement("font").firstChildElement("text").text(),
                  row == "Show Text" ? typed : QString("A"));
     }
