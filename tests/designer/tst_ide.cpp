@@ -387,9 +387,9 @@ private slots:
             QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
         } else if (command == "backup") {
             QMetaObject::invokeMethod(ide.designer()->backupClock(), "timeout");
-            const QDir backups(dir.filePath("theme_t/backup"));
-            QCOMPARE(backups.entryList(QDir::Files).size(), 1);
-            written = backups.filePath(backups.entryList(QDir::Files).first());
+            const QStringList backups = QDir(dir.filePath("theme_t/backup")).entryList(QDir::Files);
+            QCOMPARE(backups.size(), 1);
+            written = dir.filePath("theme_t/backup/" + backups.first());
             QCOMPARE(QApplication::focusWidget(), editor); // typing goes on
         } else {
             child(ide, command.toLatin1())->click(); // leaves the focus where it is
