@@ -20,6 +20,7 @@
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "systemvolume.h"
+#include "themebackup.h"
 #include "themebuild.h"
 #include "themelist.h"
 #include "themepreview.h"
@@ -29,6 +30,7 @@
 #include "windowfront.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -162,6 +164,9 @@ MainWindow::MainWindow(QWidget *parent)
 
     // A session end or a signal ends the event loop without the tray's exit.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::stopWorkers);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::backUpOpenEditor);
+    // Once the window is up, the first thing the user sees.
+    QTimer::singleShot(0, this, &MainWindow::announceMovedBackups);
 }
 
 MainWindow::~MainWindow()
@@ -314,10 +319,30 @@ void MainWindow::slotExit()
 {
     // The editor runs modally inside this window's call stack; once the loop
     // ends it is gone, and its changes with it.
-    if (openEditor)
-        openEditor->designer()->slotBackupSave();
+    backUpOpenEditor();
     stopWorkers();
     QCoreApplication::exit(0);
+}
+
+void MainWindow::backUpOpenEditor()
+{
+    if (openEditor)
+        openEditor->designer()->backUpBeforeExit();
+}
+
+void MainWindow::announceMovedBackups()
+{
+    const QList<ThemeBackup::Moved> moved = ThemeBackup::takeUnannounced();
+    if (moved.isEmpty())
+        return;
+    QStringList lines;
+    for (const ThemeBackup::Moved &backup : moved)
+        lines << backup.themeFile + QStringLiteral(":\n    ") + backup.backupFile;
+    StandardDialogs::showMessage(
+        {QMessageBox::Information, this, tr("notice"),
+         tr("When the program last ended, unsaved theme changes could not be backed up beside "
+            "their theme. They were kept here; opening the theme in the theme editor offers them."),
+         lines.join(QLatin1Char('\n')), QMessageBox::Ok});
 }
 
 void MainWindow::stopWorkers()
@@ -389,6 +414,9 @@ void MainWindow::on_pushButton_setStyle_clicked()
     connect(this, &MainWindow::emitSetStatusBar, &editor, &Ide::slotSetStatusBar);
     connect(this, &MainWindow::emitDownloadEnd, &editor, &Ide::slotDownloadEnd);
     editor.exec();
+    // Changes still unsaved here were not answered for: the program is being
+    // ended from outside (the session manager's quit), not the editor closed.
+    editor.designer()->backUpBeforeExit();
 
     showCurrentTheme();
 }

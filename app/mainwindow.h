@@ -79,6 +79,10 @@ public slots:
     // Ends the program: an open theme editor's unsaved changes go into its
     // backup first, then the workers stop and the event loop ends.
     void slotExit();
+    // The session is ending (the session manager's request to save, before
+    // it closes the windows): an open theme editor's unsaved changes, the
+    // value being typed included, go into its backup.
+    void backUpOpenEditor();
     void slotSetBrightness(int value);
     void slotTitleMove(QEvent::Type type, QPoint delta);
 
@@ -116,6 +120,9 @@ private:
     // Out of the way without ending: hidden when the tray can bring the
     // window back, minimised when nothing could.
     void putAway();
+    // Names the backups that the last end of the program had to put in the
+    // program's own backup folder.
+    void announceMovedBackups();
     // Stops the loop, the sensor library, the protocol worker and any
     // download, in that order, waiting for their threads. Runs once.
     void stopWorkers();

@@ -11,7 +11,8 @@ class InstanceGuard;
 // of the local socket through which a second start finds the first: the
 // second start hands over its last command-line argument (an empty text when
 // there is none) and isRunning() tells it to stop; the first brings its main
-// window to the front.
+// window to the front, and a modal window open over it (the theme editor) in
+// front of that.
 class SingleApp : public QApplication
 {
     Q_OBJECT
@@ -26,10 +27,13 @@ public:
 
     bool isRunning() const;
 
-    // The window a later start brings to the front.
+    // The window a later start brings to the front, with the modal windows
+    // open over it.
     void setMainWindow(QWidget *window) { mainWindow = window; }
 
 private:
+    void bringWindowsToFront();
+
     InstanceGuard *guard;
     QPointer<QWidget> mainWindow;
 };

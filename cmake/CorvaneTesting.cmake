@@ -12,6 +12,8 @@ set(CORVANE_TEST_ENV
     LC_ALL=C.UTF-8
     QT_QPA_PLATFORM=offscreen
     QT_FONT_DPI=96
+    # The user's data folder (the program's own theme backups) is the build's.
+    "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/userdata"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:fast_unwind_on_malloc=0"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

@@ -8,6 +8,7 @@
 #include "elementsupport.h"
 #include "grid.h"
 #include "propertybrowser.h"
+#include "themebackup.h"
 #include "themebuild.h"
 #include "themecipher.h"
 #include "themefile.h"
@@ -16,7 +17,7 @@
 #include "widgetbox.h"
 
 #include <QDataStream>
-#include <QDir>
+#include <QDateTime>
 #include <QDomDocument>
 #include <QDrag>
 #include <QFileInfo>
@@ -143,6 +144,13 @@ void Designer::checkShownText()
                               statusMessageMs);
 }
 
+// Typing goes on in the editor afterwards: a timed backup may come while
+// the user is in the middle of a value.
+void Designer::finishEdit()
+{
+    propertyBrowser->finishEditing(QtTreePropertyBrowser::OpenEditor::StaysOpen);
+}
+
 void Designer::slotNeedSave()
 {
     if (!modified) {
@@ -191,6 +199,7 @@ QByteArray Designer::themeDocument() const
 
 bool Designer::saveFile(const QString &path, bool backup)
 {
+    finishEdit();
     if (!modified)
         return true;
     if (!QFileInfo(path).isFile()) {
@@ -216,6 +225,7 @@ bool Designer::saveFile(const QString &path, bool backup)
 
 bool Designer::saveAs(const QString &path)
 {
+    finishEdit();
     QByteArray document = themeDocument();
     QString error;
     if (!writeCipherFile(path, document, &error)) {
@@ -234,38 +244,33 @@ bool Designer::writeBackup(const QString &path, QByteArray &document)
 {
     if (!backupPending)
         return true;
-    const QString name = backupFileName(path, QDateTime::currentDateTime());
     QString error;
-    if (!QDir().mkpath(QFileInfo(name).path())
-        || !writeCipherFile(name, document, &error)) {
+    if (ThemeBackup::writeBeside(path, document, QDateTime::currentDateTime(), &error).isEmpty()) {
         // Tried again at the next period; the theme itself is untouched.
-        emit emitSetStatusBar(tr("The backup cannot be written: %1").arg(error.isEmpty() ? name : error),
-                              statusMessageMs);
+        emit emitSetStatusBar(tr("The backup cannot be written: %1").arg(error), statusMessageMs);
         return false;
     }
     backupPending = false;
     return true;
 }
 
-QString Designer::backupFileName(const QString &themeFile, const QDateTime &when)
+bool Designer::backUpBeforeExit()
 {
-    const QFileInfo file(themeFile);
-    return file.path() + QStringLiteral("/backup/") + file.baseName()
-        + when.toString(QStringLiteral("_yyyy.MM.dd_hh.mm.ss")) + QStringLiteral(".ui");
-}
-
-QString Designer::newerBackupOf(const QString &themeFile)
-{
-    const QFileInfo theme(themeFile);
-    // Only names of backupFileName's form: "clock_*.ui" would also take in
-    // the backups of a theme "clock_big" beside it.
-    const QFileInfoList backups =
-        QDir(theme.path() + QStringLiteral("/backup"))
-            .entryInfoList({theme.baseName() + QStringLiteral("_????.??.??_??.??.??.ui")},
-                           QDir::Files, QDir::Time);
-    if (backups.isEmpty() || backups.first().lastModified() <= theme.lastModified())
-        return QString();
-    return backups.first().absoluteFilePath();
+    finishEdit();
+    if (!modified || !backupPending)
+        return true;
+    // The theme file itself need not be there any more: its folder may have
+    // been renamed or removed while it was open.
+    QString error;
+    const QString written =
+        ThemeBackup::writeAnywhere(filePath, themeDocument(), QDateTime::currentDateTime(), &error);
+    if (written.isEmpty()) {
+        qCWarning(lcDesigner) << "the unsaved changes of" << filePath << "cannot be backed up:" << error;
+        return false;
+    }
+    qCDebug(lcDesigner) << "unsaved changes of" << filePath << "backed up to" << written;
+    backupPending = false;
+    return true;
 }
 
 void Designer::warn(const QString &text, const QString &detail)
@@ -276,6 +281,7 @@ void Designer::warn(const QString &text, const QString &detail)
 
 Designer::SaveAnswer Designer::askSave(OnNo onNo)
 {
+    finishEdit();
     if (!modified)
         return SaveAnswer::Unchanged;
     const QMessageBox::StandardButton answer = StandardDialogs::showMessage(
@@ -325,23 +331,49 @@ bool Designer::slotOpenFile(const QString &path)
     currentThemeFolder = QFileInfo(path).absolutePath() + QLatin1Char('/');
     ThemeLoader::load(canvas, document, false);
     resetModified(fileName);
+    tellOpeningChanges(document);
+
+    propertyBrowser->slotShowProperty(nullptr);
+    update();
+    show();
+
+    const QString backup = ThemeBackup::newerThanTheme(path);
+    if (!backup.isEmpty())
+        offerBackup(backup);
+    return true;
+}
+
+void Designer::tellOpeningChanges(const QDomDocument &document)
+{
     const QStringList changes = ThemeFile::openingChanges(document);
     if (!changes.isEmpty()) {
         StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
                                       tr("The theme was opened with these changes:"),
                                       changes.join(QLatin1Char('\n')), QMessageBox::Ok});
     }
+}
 
+void Designer::offerBackup(const QString &backup)
+{
+    const QMessageBox::StandardButton answer = StandardDialogs::showMessage(
+        {QMessageBox::Question, this, tr("notice"), tr("A backup newer than the theme file exists."),
+         backup + QLatin1Char('\n') + tr("Load it onto the canvas as unsaved changes?"),
+         QMessageBox::Yes | QMessageBox::No});
+    if (answer != QMessageBox::Yes)
+        return;
+    QDomDocument document;
+    QString error;
+    if (!ThemeLoader::read(backup, document, &error)) {
+        warn(tr("The backup cannot be opened."), error);
+        return;
+    }
+    // The theme's folder stays the current one, so the backup's pictures
+    // ("./images/...") are the theme's own, not looked for beside the backup.
+    canvas->clearWidgets();
+    ThemeLoader::load(canvas, document, false);
+    tellOpeningChanges(document);
     propertyBrowser->slotShowProperty(nullptr);
-    update();
-    show();
-
-    const QString backup = newerBackupOf(path);
-    if (!backup.isEmpty())
-        StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
-                                      tr("A backup newer than the theme file exists."), backup,
-                                      QMessageBox::Ok});
-    return true;
+    slotNeedSave();
 }
 
 QByteArray Designer::kindDragPayload(const QString &kindName)

@@ -1,12 +1,12 @@
 #ifndef CORVANE_DESIGNER_H
 #define CORVANE_DESIGNER_H
 
-#include <QDateTime>
 #include <QString>
 #include <QWidget>
 
 class Canvas;
 class PropertyBrowser;
+class QDomDocument;
 class QTabWidget;
 class QTimer;
 class QTreeWidgetItem;
@@ -43,6 +43,10 @@ public:
     WidgetBox *widgetPalette() const { return widgetBox; }
     QTimer *backupClock() const { return backupTimer; }
 
+    // Every operation below that saves, backs up or asks about the changes
+    // first finishes the edit under way in the property pane: a value still
+    // being typed there counts as a change.
+
     // Writes the theme to the existing file at path when it has unsaved
     // changes, then clears the mark and restarts the backup period. With
     // backup set it writes a copy under the file's "backup/" folder instead,
@@ -50,6 +54,10 @@ public:
     // file was not written (the theme stays modified and a message says
     // why); true when it was, or when there was nothing to write.
     bool saveFile(const QString &path, bool backup);
+    // As the program ends: the unsaved changes go into a backup beside the
+    // theme, or where that fails into the program's own backup folder, which
+    // the next start names. False when no backup could be written anywhere.
+    bool backUpBeforeExit();
     enum class SaveAnswer {
         Unchanged, // nothing to save, nothing asked
         Saved,     // Yes, and the theme was written
@@ -78,12 +86,6 @@ public:
     // The chosen display size; a different size marks the theme modified.
     void resizeCanvas(const QSize &size);
 
-    // Where the timed backup of themeFile taken at when goes.
-    static QString backupFileName(const QString &themeFile, const QDateTime &when);
-    // The newest backup of themeFile when it is newer than the file itself
-    // (changes left unsaved, e.g. by a program ended from outside); empty
-    // otherwise.
-    static QString newerBackupOf(const QString &themeFile);
     // The widget-box drag payload of a kind: a QDataStream holding its name.
     static QByteArray kindDragPayload(const QString &kindName);
 
@@ -98,7 +100,9 @@ public slots:
     // the open theme's changes, and shows the designer. The open theme's
     // folder becomes the current theme folder. False when path is no
     // readable theme file, or the save question was cancelled or its save
-    // failed; the open theme then stays.
+    // failed; the open theme then stays. When a backup newer than the file
+    // exists (changes left unsaved by a program ended from outside), the
+    // newest is offered for loading onto the canvas as unsaved changes.
     bool slotOpenFile(const QString &path);
     void slotSaveFile();
     void slotWidgetBoxDrag(QTreeWidgetItem *item, int column);
@@ -111,6 +115,9 @@ protected:
 private:
     // Warns when the static text shown in the pane is too large to build.
     void checkShownText();
+    void finishEdit();
+    void offerBackup(const QString &backup);
+    void tellOpeningChanges(const QDomDocument &document);
     void markSaved();
     void resetModified(const QString &shownName);
     QByteArray themeDocument() const;

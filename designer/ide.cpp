@@ -154,9 +154,9 @@ void Ide::reject()
     if (!ui->pushButton_download->isEnabled())
         return;
     // At log-out no question may hold the session up: the changes go into
-    // the backup, which the next opening of the theme points to.
+    // the backup, which the next opening of the theme offers.
     if (qGuiApp->isSavingSession()) {
-        designerWidget->slotBackupSave();
+        designerWidget->backUpBeforeExit();
         QDialog::reject();
         return;
     }

@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOption>
@@ -363,12 +365,31 @@ void QtTreePropertyBrowser::setExpanded(QtBrowserItem *item, bool expanded)
         row->setExpanded(expanded);
 }
 
-void QtTreePropertyBrowser::finishEditing()
+// A commit may rebuild the page (its writer re-selects the widget), which
+// asks to finish editing again: the editor has committed by then.
+void QtTreePropertyBrowser::finishEditing(OpenEditor after)
 {
     QWidget *view = d_ptr->m_treeWidget;
-    QWidget *focus = QApplication::focusWidget();
-    if (view && focus && focus != view && view->isAncestorOf(focus))
+    if (!view || d_ptr->m_finishingEdit)
+        return;
+    const QPointer<QWidget> editor = view->window()->focusWidget();
+    if (!editor || editor == view || !view->isAncestorOf(editor))
+        return;
+    const QScopedValueRollback<bool> finishing(d_ptr->m_finishingEdit, true);
+    if (after == OpenEditor::Closes && editor->hasFocus()) {
         view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // Moving the focus sends nothing while the window is inactive, and would
+    // take the editor away from a user still typing: the editor is told that
+    // it lost the focus, which commits as leaving the cell does, and is given
+    // it back. In an inactive window the delegate closes it on the way.
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::OtherFocusReason);
+    QCoreApplication::sendEvent(editor, &focusOut);
+    if (editor && editor->hasFocus()) {
+        QFocusEvent focusIn(QEvent::FocusIn, Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(editor, &focusIn);
+    }
 }
 
 void QtTreePropertyBrowser::itemInserted(QtBrowserItem *item, QtBrowserItem *afterItem)

@@ -63,9 +63,15 @@ public:
     // An item this browser does not show is ignored.
     void setExpanded(QtBrowserItem *item, bool expanded);
 
-    // Ends an edit under way as leaving the cell does: the focused editor
-    // commits what was typed into it and closes.
-    void finishEditing();
+    // What becomes of the open editor once it has committed.
+    enum class OpenEditor { Closes, StaysOpen };
+    // Ends an edit under way as leaving the cell does: the editor holding the
+    // window's keyboard focus commits what was typed into it, also while the
+    // window is not the active one (a program ended from outside). With
+    // Closes the focus moves to the tree and the editor closes; with
+    // StaysOpen an editor in the active window keeps the focus, and typing
+    // goes on where it was.
+    void finishEditing(OpenEditor after = OpenEditor::Closes);
 
 Q_SIGNALS:
     void collapsed(QtBrowserItem *item);

@@ -60,6 +60,7 @@ public:
     QtPropertyEditorDelegate *m_delegate = nullptr;
     bool m_markPropertiesWithoutValue = false;
     bool m_browserChangedBlocked = false;
+    bool m_finishingEdit = false;
     QIcon m_expandIcon;
 };
 

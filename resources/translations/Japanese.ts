@@ -157,6 +157,14 @@
         <source>The text is too large for the display; the theme cannot be built with it.</source>
         <translation>テキストがディスプレイに対して大きすぎるため、テーマをビルドできません。</translation>
     </message>
+    <message>
+        <source>Load it onto the canvas as unsaved changes?</source>
+        <translation>未保存の変更としてキャンバスに読み込みますか？</translation>
+    </message>
+    <message>
+        <source>The backup cannot be opened.</source>
+        <translation>バックアップを開けません。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -599,6 +607,10 @@
     <message>
         <source>The theme was built without its missing pictures.</source>
         <translation>テーマはビルドされましたが、次の画像がありません。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, unsaved theme changes could not be backed up beside their theme. They were kept here; opening the theme in the theme editor offers them.</source>
+        <translation>前回プログラムが終了したとき、未保存のテーマの変更をテーマの横にバックアップできませんでした。変更はここに保存されています。テーマエディターでテーマを開くと読み込めます。</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1162,17 @@
     <message>
         <source>The picture cannot be used.</source>
         <translation>この画像は使用できません。</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeBackup</name>
+    <message>
+        <source>The theme&apos;s folder %1 no longer exists.</source>
+        <translation>テーマフォルダー %1 はもう存在しません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>フォルダー %1 を作成できません。</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,14 @@
         <source>The text is too large for the display; the theme cannot be built with it.</source>
         <translation>텍스트가 디스플레이에 비해 너무 커서 테마를 빌드할 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Load it onto the canvas as unsaved changes?</source>
+        <translation>저장되지 않은 변경 사항으로 캔버스에 불러올까요?</translation>
+    </message>
+    <message>
+        <source>The backup cannot be opened.</source>
+        <translation>백업을 열 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -599,6 +607,10 @@
     <message>
         <source>The theme was built without its missing pictures.</source>
         <translation>테마가 빌드되었지만 다음 그림이 없습니다.</translation>
+    </message>
+    <message>
+        <source>When the program last ended, unsaved theme changes could not be backed up beside their theme. They were kept here; opening the theme in the theme editor offers them.</source>
+        <translation>프로그램이 마지막으로 종료될 때 저장되지 않은 테마 변경 사항을 테마 옆에 백업할 수 없었습니다. 변경 사항은 여기에 보관되었으며, 테마 편집기에서 테마를 열면 불러올 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1162,17 @@
     <message>
         <source>The picture cannot be used.</source>
         <translation>이 그림을 사용할 수 없습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeBackup</name>
+    <message>
+        <source>The theme&apos;s folder %1 no longer exists.</source>
+        <translation>테마 폴더 %1이(가) 더 이상 존재하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>폴더 %1을(를) 만들 수 없습니다.</translation>
     </message>
 </context>
 <context>

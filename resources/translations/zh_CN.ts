@@ -157,6 +157,14 @@
         <source>The text is too large for the display; the theme cannot be built with it.</source>
         <translation>文字对显示屏来说太大，无法用它生成主题。</translation>
     </message>
+    <message>
+        <source>Load it onto the canvas as unsaved changes?</source>
+        <translation>要将其作为未保存的更改载入画布吗？</translation>
+    </message>
+    <message>
+        <source>The backup cannot be opened.</source>
+        <translation>无法打开备份。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -599,6 +607,10 @@
     <message>
         <source>The theme was built without its missing pictures.</source>
         <translation>主题已生成，但缺少以下图片。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, unsaved theme changes could not be backed up beside their theme. They were kept here; opening the theme in the theme editor offers them.</source>
+        <translation>程序上次结束时，未保存的主题更改无法备份到主题旁边。它们保存在此处；在主题编辑器中打开该主题时会提供这些更改。</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1162,17 @@
     <message>
         <source>The picture cannot be used.</source>
         <translation>无法使用该图片。</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeBackup</name>
+    <message>
+        <source>The theme&apos;s folder %1 no longer exists.</source>
+        <translation>主题文件夹 %1 已不存在。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>无法创建文件夹 %1。</translation>
     </message>
 </context>
 <context>

@@ -157,6 +157,14 @@
         <source>The text is too large for the display; the theme cannot be built with it.</source>
         <translation>文字對顯示器來說太大，無法用它建置主題。</translation>
     </message>
+    <message>
+        <source>Load it onto the canvas as unsaved changes?</source>
+        <translation>要將其作為未儲存的變更載入畫布嗎？</translation>
+    </message>
+    <message>
+        <source>The backup cannot be opened.</source>
+        <translation>無法開啟備份。</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -599,6 +607,10 @@
     <message>
         <source>The theme was built without its missing pictures.</source>
         <translation>主題已產生，但缺少以下圖片。</translation>
+    </message>
+    <message>
+        <source>When the program last ended, unsaved theme changes could not be backed up beside their theme. They were kept here; opening the theme in the theme editor offers them.</source>
+        <translation>程式上次結束時，未儲存的主題變更無法備份到主題旁邊。它們保存在此處；在主題編輯器中開啟該主題時會提供這些變更。</translation>
     </message>
 </context>
 <context>
@@ -1150,6 +1162,17 @@
     <message>
         <source>The picture cannot be used.</source>
         <translation>無法使用該圖片。</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeBackup</name>
+    <message>
+        <source>The theme&apos;s folder %1 no longer exists.</source>
+        <translation>主題資料夾 %1 已不存在。</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation>無法建立資料夾 %1。</translation>
     </message>
 </context>
 <context>

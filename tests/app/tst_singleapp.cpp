@@ -1,6 +1,7 @@
 #include "instanceguard.h"
 #include "singleapp.h"
 
+#include <QDialog>
 #include <QtTest>
 
 // This process is the first start: its application object is the program's.
@@ -43,22 +44,34 @@ private slots:
     void secondStartBringsWindowToFront_data()
     {
         QTest::addColumn<bool>("minimised");
-        QTest::newRow("hidden to the tray") << false;
-        QTest::newRow("minimised, no tray") << true;
+        QTest::addColumn<bool>("editorOpen"); // a modal window over the main one
+        QTest::newRow("hidden to the tray") << false << false;
+        QTest::newRow("minimised, no tray") << true << false;
+        QTest::newRow("theme editor open: the editor in front") << false << true;
     }
 
     void secondStartBringsWindowToFront()
     {
         QFETCH(bool, minimised);
+        QFETCH(bool, editorOpen);
         QVERIFY(!app->isRunning());
         QWidget window;
         app->setMainWindow(&window);
         if (minimised)
             window.showMinimized();
+        QDialog editor;
+        if (editorOpen) {
+            window.show();
+            editor.setModal(true);
+            editor.show();
+            window.activateWindow(); // the window manager put the main window on top
+            QTRY_COMPARE(QApplication::activeWindow(), &window);
+        }
 
         InstanceGuard second(app->applicationName());
         QVERIFY(second.probe(QString()));
         QTRY_VERIFY(window.isVisible() && !window.isMinimized());
+        QTRY_COMPARE(QApplication::activeWindow(), editorOpen ? static_cast<QWidget *>(&editor) : &window);
         app->setMainWindow(nullptr);
     }
 

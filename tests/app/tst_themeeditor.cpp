@@ -4,7 +4,9 @@
 
 #include "mainwindow.h"
 
+#include "canvas.h"
 #include "designer.h"
+#include "elementfixture.h"
 #include "hidsimulator.h"
 #include "ide.h"
 #include "settingsstore.h"
@@ -15,6 +17,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -44,7 +47,13 @@ class tst_ThemeEditor : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(loadTestFont()); }
+    void initTestCase()
+    {
+        QVERIFY(loadTestFont());
+        // The program's own backup folder in the user's data folder.
+        QVERIFY(userData.isValid());
+        qputenv("XDG_DATA_HOME", userData.path().toUtf8());
+    }
 
     void init()
     {
@@ -54,7 +63,7 @@ private slots:
         QFile::remove("config.ini");
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QFile::remove(themeImageFile());
-        theme = writeThemeFolder(programFolder(), "demo");
+        theme = writeThemeFolder(programFolder(), "demo", {textXml(0, 10, 10, "A")});
         QVERIFY(!theme.isEmpty());
         QVERIFY(setConfigUiPath(theme));
     }
@@ -62,6 +71,7 @@ private slots:
     void cleanup()
     {
         QDir::setCurrent(previousDir);
+        QDir(userData.filePath("corvane")).removeRecursively();
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QDir(programFolder() + "/theme_other").removeRecursively();
         QDir(programFolder() + "/theme_fresh").removeRecursively();
@@ -213,49 +223,86 @@ private slots:
             QVERIFY2(!warning.contains("file name", Qt::CaseInsensitive), qPrintable(warning));
     }
 
-    // Ended from outside (SIGTERM) with unsaved changes in the editor: their
-    // backup is written before the program ends, and opening the theme again
-    // says where it is. Last here: the end of the program ends every event
-    // loop of the test as well.
+    // At log-out the session manager's request to save backs up the editor's
+    // work, the value being typed included; the theme itself stays as saved.
+    void logOutBacksUpTheEditor()
+    {
+        MainWindow window;
+        QTimer::singleShot(0, &window, [&window] {
+            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            typeText(editor, "typed");
+            window.backUpOpenEditor();
+            StandardDialogs::setMessageHook([](const StandardDialogs::Message &) { return QMessageBox::No; });
+            editor->reject();
+        });
+        window.findChild<QPushButton *>("pushButton_setStyle")->click();
+        StandardDialogs::setMessageHook({});
+        QCOMPARE(backupTexts(QFileInfo(theme).path() + "/backup"), QStringList{"typed"});
+        QVERIFY(!readTheme(theme).contains("typed"));
+    }
+
+    // Ended from outside (SIGTERM) after the theme's folder has gone, the
+    // editor's work, typed value included, goes to the program's own backup
+    // folder, and the next start names it, once. Last here: the end of the
+    // program ends every event loop of the test as well.
     void signalLeavesABackup()
     {
-        QFile file(theme);
-        QVERIFY(file.open(QIODevice::ReadWrite));
-        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
-        file.close();
-        const QByteArray saved = readTheme(theme);
         MainWindow window;
         UnixSignalWatcher watcher;
         connect(&watcher, &UnixSignalWatcher::received, &window, &MainWindow::slotExit);
-        QTimer::singleShot(0, &window, [] {
+        QTimer::singleShot(0, &window, [this] {
             auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
             QVERIFY(editor);
-            editor->designer()->resizeCanvas(QSize(240, 240));
+            typeText(editor, "typed");
+            QVERIFY(QDir(QFileInfo(theme).path()).removeRecursively());
             ::raise(SIGTERM);
         });
         window.findChild<QPushButton *>("pushButton_setStyle")->click();
+        const QDir own(userData.filePath("corvane/backup"));
+        QCOMPARE(backupTexts(own.path()), QStringList{"typed"});
 
-        const QString backups = programFolder() + "/theme_demo/backup/";
-        const QStringList files = QDir(backups).entryList(QDir::Files);
-        QCOMPARE(files.size(), 1);
-        QVERIFY(readTheme(backups + files.first()).contains("<width>240</width>"));
-        QCOMPARE(readTheme(theme), saved);
-
-        QString told;
+        QStringList told;
         StandardDialogs::setMessageHook([&told](const StandardDialogs::Message &message) {
-            told = message.text + '|' + message.informativeText;
+            told << message.informativeText;
             return QMessageBox::Ok;
         });
-        Designer designer;
-        QVERIFY(designer.slotOpenFile(theme));
+        for (int start = 0; start < 2; ++start) {
+            MainWindow next;
+            QCoreApplication::processEvents();
+        }
         StandardDialogs::setMessageHook({});
-        QCOMPARE(told, "A backup newer than the theme file exists.|" + backups + files.first());
+        QCOMPARE(told, QStringList{theme + ":\n    " + own.filePath(own.entryList({"demo_*"}).value(0))});
     }
 
 private:
     QString programFolder() const { return QCoreApplication::applicationDirPath(); }
 
+    // Types into the editor's pane, for the text element of the theme.
+    static void typeText(Ide *editor, const QString &text)
+    {
+        editor->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(editor));
+        Canvas *canvas = editor->designer()->designCanvas();
+        canvas->announceSelectedWidget(canvas->findChild<QWidget *>("StaticText 0"));
+        QVERIFY(elementfixture::typeInto(*editor->designer()->propertyPane(), "Show Text", text));
+    }
+
+    // The text typed into each backup of the theme in folder.
+    static QStringList backupTexts(const QString &folder)
+    {
+        QStringList texts;
+        const QFileInfoList files = QDir(folder).entryInfoList({"demo_*.ui"}, QDir::Files);
+        for (const QFileInfo &file : files) {
+            QDomDocument document;
+            document.setContent(readTheme(file.filePath()));
+            texts << document.elementsByTagName("text").at(0).toElement().text();
+        }
+        return texts;
+    }
+
     QTemporaryDir workDir;
+    QTemporaryDir userData;
     QString previousDir;
     QString theme;
 };

@@ -9,29 +9,39 @@
 #include "qtvariantproperty.h"
 #include "scalepicturedialog.h"
 #include "scripteddialogs.h"
+#include "themebackup.h"
 #include "themepreview.h"
 #include "themefixture.h"
+#include "voimage.h"
 #include "widgetbox.h"
 
 #include <QApplication>
 #include <QDomDocument>
 #include <QDrag>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
+
 using namespace fixture;
 using elementfixture::readFile;
+using elementfixture::writeFile;
 
 class tst_Designer : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(loadTestFont()); }
+    void initTestCase()
+    {
+        QVERIFY(loadTestFont());
+        // The program's own backup folder in the user's data folder.
+        QVERIFY(userData.isValid());
+        qputenv("XDG_DATA_HOME", userData.path().toUtf8());
+    }
 
     void init()
     {
@@ -101,21 +111,148 @@ private slots:
         }
         // A save starts the backup period afresh.
         QCOMPARE(clock->remainingTime() > 2000, steps.contains("save"));
-        QCOMPARE(clock->interval(), steps.contains("save") ? Designer::backupIntervalMs : 1000);
         const QStringList files = backupFiles();
         QCOMPARE(files.size(), backups);
         if (backups == 0)
             return;
         // The backup holds the theme as it stands; the theme file is untouched
         // and stays marked.
-        static const QRegularExpression backupName(
-            "^t_\\d{4}\\.\\d\\d\\.\\d\\d_\\d\\d\\.\\d\\d\\.\\d\\d\\.ui$");
-        QVERIFY(backupName.match(files.first()).hasMatch());
         QDomDocument backup;
         QVERIFY(backup.setContent(readTheme(dir.filePath("theme_t/backup/" + files.first()))));
         QCOMPARE(backup.documentElement().elementsByTagName("widget").count(), 2);
         QCOMPARE(readTheme(theme), original);
         QVERIFY(designer.isModified());
+    }
+
+    void backupNames_data()
+    {
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("kept"); // of the base in the backup's name
+        QTest::newRow("plain") << "t" << "t";
+        QTest::newRow("wildcard characters, read literally") << "clock[1]*?" << "clock[1]*?";
+        const QString bytes232(232, 'a');
+        QTest::newRow("232 bytes: fits") << bytes232 << bytes232;
+        QTest::newRow("233 bytes: one less") << bytes232 + "b" << bytes232;
+        const QString cjk = QString(78, QChar(0x949F)); // three bytes each
+        QTest::newRow("78 CJK characters: 77") << cjk << cjk.left(77);
+        const QString emoji = QString::fromUtf8("\xF0\x9F\x95\x92"); // four bytes, two UTF-16 units
+        QTest::newRow("not inside a character") << QString(230, 'a') + emoji << QString(230, 'a');
+        const QString accented = QString(231, 'a') + "e" + QChar(0x0301);
+        QTest::newRow("not between a letter and its accent") << accented << QString(231, 'a');
+    }
+
+    // A backup's name keeps within 255 bytes, and the newer backup of a theme
+    // is found by its name taken literally.
+    void backupNames()
+    {
+        QFETCH(QString, base);
+        QFETCH(QString, kept);
+        const QDateTime when(QDate(2026, 2, 3), QTime(9, 5, 7));
+        const QString name = ThemeBackup::fileName(dir.filePath("theme_x/" + base + ".ui"), when);
+        QCOMPARE(name, kept + "_2026.02.03_09.05.07.ui");
+        QVERIFY(name.toUtf8().size() <= 255);
+
+        const QString theme = writeThemeFolder(dir.path(), base);
+        QVERIFY(age(theme, 60));
+        const QString written = ThemeBackup::writeBeside(theme, "<ui/>", when);
+        QCOMPARE(QFileInfo(written).fileName(), name);
+        QCOMPARE(ThemeBackup::newerThanTheme(theme), written);
+        QVERIFY(QDir(QFileInfo(theme).path()).removeRecursively());
+    }
+
+    void newestBackupOffered_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("loaded") << QMessageBox::Yes;
+        QTest::newRow("declined") << QMessageBox::No;
+    }
+
+    // Of several backups the newest is named; taken, it is on the canvas as
+    // the theme's unsaved changes, its pictures the theme's own.
+    void newestBackupOffered()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(40, 30), Qt::red));
+        const QString backups = dir.filePath("theme_t/backup/");
+        QVERIFY(QDir().mkpath(backups));
+        const QStringList names{"t_2026.01.01_10.00.00.ui", "t_2026.01.01_09.00.00.ui", "t_big_2026.01.01_11.00.00.ui"};
+        for (int i = 0; i < names.size(); ++i) {
+            QVERIFY(writeTheme(backups + names.at(i), {canvasXml(200 + 10 * i, 240, 0, "ff102030"),
+                                                      imageXml(0, 10, 10, 40, 30, "./images/logo.png")}));
+            QVERIFY(age(backups + names.at(i), 2 - i)); // the last the newest
+        }
+        QVERIFY(age(theme, 60));
+
+        ScriptedDialogs dialogs;
+        dialogs.buttonAnswers << answer;
+        Designer designer;
+        QSignalSpy shown(&designer, &Designer::emitShowFileName);
+        QVERIFY(designer.slotOpenFile(theme));
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().informativeText.section('\n', 0, 0), backups + names.at(1));
+        const bool loaded = answer == QMessageBox::Yes;
+        QCOMPARE(designer.designCanvas()->width(), loaded ? 210 : 320);
+        QCOMPARE(designer.currentFilePath(), theme);
+        QCOMPARE(shown.last().at(0).toString(), QString(loaded ? "t.ui*" : "t.ui"));
+        const QList<QWidget *> elements = elementsOf(designer.designCanvas());
+        QCOMPARE(elements.size(), loaded ? 1 : 2);
+        if (loaded)
+            QCOMPARE(qobject_cast<voImage *>(elements.first())->image().size(), QSize(40, 30));
+    }
+
+    void exitBackupNeverSkipped_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("where"); // theme, data (the user's data folder), program
+        QTest::newRow("beside the theme") << "" << "theme";
+        QTest::newRow("folder removed while open") << "removed" << "data";
+        QTest::newRow("backup folder unusable") << "blocked" << "data";
+        QTest::newRow("user's data folder unusable too") << "removed, data blocked" << "program";
+        QTest::newRow("disk full everywhere") << "full" << "";
+    }
+
+    // The backup written as the program ends goes beside the theme, or to the
+    // program's own folder, which the next start names once and opening the
+    // theme offers; a theme folder gone is not made again.
+    void exitBackupNeverSkipped()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, where);
+        QDir data(userData.path());
+        QVERIFY(data.removeRecursively() && data.mkpath("."));
+        const QString programBackups = QCoreApplication::applicationDirPath() + "/backup";
+        QDir(programBackups).removeRecursively();
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        designer.slotNeedSave();
+        if (fault.contains("removed"))
+            QVERIFY(QDir(dir.filePath("theme_t")).removeRecursively());
+        if (fault == "blocked")
+            QVERIFY(writeFile(dir.filePath("theme_t/backup"), "a file"));
+        if (fault.contains("data blocked"))
+            QVERIFY(writeFile(data.filePath("corvane"), "a file"));
+        bool written = false;
+        {
+            std::unique_ptr<FileSizeLimit> disk(fault == "full" ? new FileSizeLimit(64) : nullptr);
+            written = designer.backUpBeforeExit();
+        }
+        QCOMPARE(written, !where.isEmpty());
+        QCOMPARE(QFileInfo::exists(dir.filePath("theme_t")), !fault.contains("removed"));
+        const QString folder = where == "theme" ? dir.filePath("theme_t/backup")
+                             : where == "data"  ? data.filePath("corvane/backup")
+                                                : programBackups;
+        const QStringList files = QDir(folder).entryList({"t_*.ui"}, QDir::Files);
+        QCOMPARE(files.size(), where.isEmpty() ? 0 : 1);
+        const QList<ThemeBackup::Moved> told = ThemeBackup::takeUnannounced();
+        QCOMPARE(told.size(), where == "data" || where == "program" ? 1 : 0);
+        if (!told.isEmpty()) {
+            QCOMPARE(told.first().themeFile, theme);
+            QCOMPARE(told.first().backupFile, QDir(folder).filePath(files.first()));
+            QVERIFY(ThemeBackup::takeUnannounced().isEmpty()); // once
+            if (fault == "blocked") // the theme still there offers it
+                QCOMPARE(ThemeBackup::newerThanTheme(theme), told.first().backupFile);
+        }
+        QDir(programBackups).removeRecursively();
     }
 
     void failureKeepsTheOpenTheme_data()
@@ -124,6 +261,7 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("save: theme file gone") << "removed" << "The theme cannot be saved.";
         QTest::newRow("save: target cannot be written") << "unwritable" << "The theme cannot be saved.";
+        QTest::newRow("save: disk full") << "full" << "The theme cannot be saved.";
         QTest::newRow("open: nested too deep") << "deep" << "The theme cannot be opened.";
         QTest::newRow("open: no such file") << "missing" << "";
     }
@@ -145,6 +283,13 @@ private slots:
             QVERIFY(!QFileInfo::exists(theme));
         } else if (fault == "unwritable") {
             QVERIFY(!designer.saveFile("/proc/self/status", false)); // no one may replace it
+        } else if (fault == "full") {
+            const QByteArray before = readFile(theme);
+            {
+                FileSizeLimit disk(64);
+                QTest::keyClick(&designer, Qt::Key_S, Qt::ControlModifier);
+            }
+            QCOMPARE(readFile(theme), before);
         } else {
             const QString broken = dir.filePath("theme_t/broken.ui");
             QByteArray content = "<ui>" + QByteArray("<a>").repeated(100) + QByteArray("</a>").repeated(100)
@@ -480,6 +625,14 @@ private slots:
     }
 
 private:
+    // Makes the file seconds older than now.
+    static bool age(const QString &path, int seconds)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadWrite)
+            && file.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime);
+    }
+
     QStringList backupFiles() const { return QDir(dir.filePath("theme_t/backup")).entryList(QDir::Files); }
     QList<QWidget *> elementsOf(Canvas *canvas) const
     {
@@ -492,6 +645,7 @@ private:
     }
 
     QTemporaryDir dir;
+    QTemporaryDir userData;
     QString theme;
 };
 

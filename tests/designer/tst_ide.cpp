@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -344,8 +345,7 @@ private slots:
     {
         QTest::addColumn<QString>("focus");
         QTest::newRow("a button of the editor") << "checkBox_freeDrag";
-        QTest::newRow("the size list") << "comboBox_lcdInfo";
-        QTest::newRow("the property pane") << "pane";
+        QTest::newRow("the size list") << "comboBox_lcdInfo"; // in the pane: typedValueCountsFirst
     }
 
     void saveShortcutWhereverTheFocusIs()
@@ -357,13 +357,73 @@ private slots:
         QApplication::setActiveWindow(&ide);
         QVERIFY(QTest::qWaitForWindowActive(&ide));
         ide.designer()->resizeCanvas(QSize(240, 240));
-        QWidget *target = focus == "pane" ? static_cast<QWidget *>(ide.designer()->propertyPane())
-                                          : ide.findChild<QWidget *>(focus);
-        target->setFocus();
+        ide.findChild<QWidget *>(focus)->setFocus();
         QVERIFY(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!ide.designer()->isModified());
         QVERIFY(readTheme(configUiPath()).contains("<width>240</width>"));
+    }
+
+    void typedValueCountsFirst_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("geometry"); // x y width height of the text element written
+        QTest::newRow("X, Ctrl+S: moved, same size") << "X" << "70" << "ctrl+s" << "70 10 80 30";
+        QTest::newRow("Y, Ctrl+S: moved, same size") << "Y" << "90" << "ctrl+s" << "10 90 80 30";
+        QTest::newRow("Height, Ctrl+S: taller, same place") << "Height" << "50" << "ctrl+s" << "10 10 80 50";
+        QTest::newRow("Show Text, Ctrl+S") << "Show Text" << "Hello" << "ctrl+s" << "10 10 80 30";
+        QTest::newRow("Show Text, Download") << "Show Text" << "Hello" << "pushButton_download" << "10 10 80 30";
+        QTest::newRow("X, Open") << "X" << "70" << "pushButton_load" << "70 10 80 30";
+        QTest::newRow("Show Text, New") << "Show Text" << "Hello" << "pushButton_new" << "10 10 80 30";
+        QTest::newRow("X, Save as") << "X" << "70" << "pushButton_selectTheme" << "70 10 80 30";
+        QTest::newRow("Show Text, timed backup") << "Show Text" << "Hello" << "backup" << "10 10 80 30";
+    }
+
+    // A value still being typed in the pane, with the focus in its editor,
+    // is part of what each command saves, asks about or backs up.
+    void typedValueCountsFirst()
+    {
+        QFETCH(QString, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, command);
+        QFETCH(QString, geometry);
+        const QString theme = demo("t", {textXml(0, 10, 10, "A")});
+        setConfigUiPath(theme);
+        ScriptedDialogs dialogs;
+        dialogs.buttonAnswers << QMessageBox::Yes; // save the changes
+        dialogs.fileAnswers << (command == "pushButton_load" ? demo("other") : dir.filePath("copy"));
+        Ide ide;
+        ide.show();
+        QApplication::setActiveWindow(&ide);
+        QVERIFY(QTest::qWaitForWindowActive(&ide));
+        Canvas *canvas = ide.designer()->designCanvas();
+        canvas->announceSelectedWidget(canvas->findChild<QWidget *>("StaticText 0"));
+        QWidget *editor = elementfixture::typeInto(*ide.designer()->propertyPane(), row, typed);
+        QVERIFY(editor && !ide.designer()->isModified());
+
+        QString written = command == "pushButton_selectTheme" ? dir.filePath("theme_copy/copy.ui") : theme;
+        if (command == "ctrl+s") {
+            QTest::keyClick(editor, Qt::Key_S, Qt::ControlModifier);
+        } else if (command == "backup") {
+            QMetaObject::invokeMethod(ide.designer()->backupClock(), "timeout");
+            const QStringList backups = QDir(dir.filePath("theme_t/backup")).entryList(QDir::Files);
+            QCOMPARE(backups.size(), 1);
+            written = dir.filePath("theme_t/backup/" + backups.first());
+            QCOMPARE(QApplication::focusWidget(), editor); // typing goes on
+        } else {
+            child(ide, command.toLatin1())->click(); // leaves the focus where it is
+        }
+        QDomDocument document;
+        QVERIFY(document.setContent(readTheme(written)));
+        const QDomElement record = document.documentElement().firstChildElement("widget");
+        QStringList box;
+        for (const char *field : {"x", "y", "width", "height"})
+            box << record.firstChildElement("geometry").firstChildElement(field).text();
+        QCOMPARE(box.join(' '), geometry);
+        QCOMPARE(record.firstChildElement("font").firstChildElement("text").text(),
+                 row == "Show Text" ? typed : QString("A"));
     }
 
     // The image area holds 4190208 bytes; one byte more is refused.

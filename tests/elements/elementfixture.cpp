@@ -14,6 +14,8 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPalette>
+#include <QTest>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <cmath>
@@ -203,6 +205,22 @@ QtVariantProperty *rowOf(const PropertyBrowser &browser, const QString &label)
         }
     }
     return nullptr;
+}
+
+QWidget *typeInto(PropertyBrowser &browser, const QString &label, const QString &text)
+{
+    auto *view = browser.findChild<QTreeWidget *>();
+    QTreeWidgetItem *row = view->findItems(label, Qt::MatchExactly | Qt::MatchRecursive).value(0);
+    if (!row)
+        return nullptr;
+    view->editItem(row, 1);
+    QWidget *editor = view->itemWidget(row, 1);
+    if (!editor)
+        return nullptr;
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    return editor;
 }
 
 } // namespace elementfixture

@@ -71,6 +71,10 @@ QString pageOf(const PropertyBrowser &browser);
 // The row of that label, at the top or in a group; "Group/Row" names a
 // group's row where the group has the row's label too.
 QtVariantProperty *rowOf(const PropertyBrowser &browser, const QString &label);
+// Opens the editor of the row with that label, gives it the focus, selects
+// all it shows and types text, committing nothing; null when the row has no
+// editor.
+QWidget *typeInto(PropertyBrowser &browser, const QString &label, const QString &text);
 
 } // namespace elementfixture
 

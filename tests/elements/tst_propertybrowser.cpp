@@ -333,23 +333,7 @@ private:
                 QApplication::setActiveWindow(&window);
         }
 
-        // Opens the editor of the row with that label, selects all it shows
-        // and types text; null when there is no such editor.
-        QWidget *type(const QString &label, const QString &text)
-        {
-            auto *view = browser->findChild<QTreeWidget *>();
-            QTreeWidgetItem *row = view->findItems(label, Qt::MatchExactly | Qt::MatchRecursive).value(0);
-            if (!row)
-                return nullptr;
-            view->editItem(row, 1);
-            QWidget *editor = view->itemWidget(row, 1);
-            if (!editor)
-                return nullptr;
-            editor->setFocus();
-            QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(editor, text);
-            return editor;
-        }
+        QWidget *type(const QString &label, const QString &text) { return typeInto(*browser, label, text); }
 
         QDialog window;
         QPushButton *button = new QPushButton("OK", &window);
