@@ -1,6 +1,7 @@
 // The Linux sensor library against fake /proc and /sys trees: directly, with
 // a clock the test sets, and as config.dat through the real binding.
 
+#include "filetraps.h"
 #include "gpuinfo.h"
 #include "library/linuxsensors.h"
 #include "sensorcatalogue.h"
@@ -444,11 +445,47 @@ private slots:
                                          QByteArray(125, 'a') + "\xc3\x9c"}));
     }
 
+    // Files where the library should be that would block the program (a
+    // fifo) or crash it (a library cut short, whose pages the loader maps
+    // past its end) are refused before the loader sees them.
+    void unusableLibraryFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "No such file";
+        QTest::newRow("fifo") << "fifo" << "not a regular file";
+        QTest::newRow("link to a fifo") << "link" << "not a regular file";
+        QTest::newRow("folder") << "folder" << "not a regular file";
+        QTest::newRow("cut at 3000 bytes") << "3000" << "cut short";
+        QTest::newRow("cut at half") << "half" << "cut short";
+    }
+
+    void unusableLibraryFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = m_root->filePath("config.dat");
+        if (kind == "fifo") {
+            QVERIFY(makeFifo(path));
+        } else if (kind == "link") {
+            QVERIFY(makeFifo(path + ".fifo") && QFile::link(path + ".fifo", path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind != "missing") {
+            QFile library(SensorLibraryLoader::defaultPath());
+            QVERIFY(library.open(QIODevice::ReadOnly));
+            const QByteArray whole = library.readAll();
+            writeFile("config.dat", whole.left(kind == "half" ? whole.size() / 2 : kind.toInt()));
+        }
+        const Watchdog watchdog;
+        QString error;
+        QVERIFY(!SensorLibraryLoader::load(path, &error).isComplete());
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
     void entryPointsAreBounded()
     {
         QString error;
-        QVERIFY(!SensorLibraryLoader::load(m_root->filePath("config.dat"), &error).isComplete());
-        QVERIFY(!error.isEmpty());
         // A real library that lacks the entry points counts as missing.
         QVERIFY(!SensorLibraryLoader::load(QStringLiteral("libasound.so.2"), &error).isComplete());
         QVERIFY2(error.contains(QLatin1String("libInitialize")), qPrintable(error));
