@@ -443,6 +443,11 @@ private slots:
         }
         QCOMPARE(stored, (QByteArrayList{QByteArray(125, 'a') + "\xc3\x9c", QByteArray(124, 'a') + " #2",
                                          QByteArray(125, 'a') + "\xc3\x9c"}));
+        // A unit named like a copy of another takes that place from it.
+        QByteArrayList units;
+        for (const char *name : {"x #2", "x", "x", "x", "x #2"})
+            units << snapshot.hardwareName(snapshot.addHardware(name));
+        QCOMPARE(units, (QByteArrayList{"x #2", "x", "x #3", "x #4", "x #2 #2"}));
     }
 
     // Files where the library should be that would block the program (a
