@@ -2,8 +2,8 @@
 
 #include "kerneltext.h"
 
-SleepState::SleepState(const std::string &deviceFolder)
-    : m_status(deviceFolder + "power/runtime_status")
+SleepState::SleepState(const std::string &deviceFolder, OpenFileBudget &budget)
+    : m_status(deviceFolder + "power/runtime_status", budget)
 {
 }
 

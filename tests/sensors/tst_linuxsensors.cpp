@@ -62,6 +62,19 @@ double valueOf(const LinuxSensors &sensors, const char *unit, const char *name)
     return r && r->valid ? r->value : std::nan("");
 }
 
+// While it lives, this process may hold at most files descriptors.
+struct DescriptorLimit
+{
+    explicit DescriptorLimit(rlim_t files)
+    {
+        getrlimit(RLIMIT_NOFILE, &previous);
+        const rlimit lowered{files, previous.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &previous); }
+    rlimit previous{};
+};
+
 } // namespace
 
 class tst_LinuxSensors : public QObject
@@ -486,6 +499,37 @@ private slots:
         QString error;
         QVERIFY(!SensorLibraryLoader::load(path, &error).isComplete());
         QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    // Thousands of chips of one name with few descriptors to spare: each is
+    // listed under a name of its own and read, and the program keeps
+    // descriptors for its own files.
+    void manySameNamedChips()
+    {
+        constexpr int chips = 3000;
+        writeCpus(1, 1);
+        for (int i = 0; i < chips; ++i)
+            writeFiles(QStringLiteral("sys/class/hwmon/hwmon%1/").arg(i),
+                       {"name=nct6798", QStringLiteral("temp1_input=%1").arg(1000 * i)});
+        const DescriptorLimit limit(256);
+        LinuxSensors sensors(m_root->path().toStdString());
+        QVERIFY(sensors.discover());
+        sensors.update(0);
+
+        const SensorSnapshot &snapshot = sensors.snapshot();
+        QSet<QByteArray> names;
+        for (int hardware = 0; hardware < snapshot.hardwareCount(); ++hardware)
+            names.insert(snapshot.hardwareName(hardware));
+        QCOMPARE(names.size(), snapshot.hardwareCount());
+        QVERIFY(names.contains("nct6798") && names.contains("nct6798 #3000"));
+        QCOMPARE(valueOf(sensors, "nct6798", "Temperature 1"), 0.0);
+        QCOMPARE(valueOf(sensors, "nct6798 #3000", "Temperature 1"), double(chips - 1));
+
+        std::vector<std::unique_ptr<QFile>> ownFiles(100);
+        for (auto &file : ownFiles) {
+            file.reset(new QFile(m_root->filePath("proc/stat")));
+            QVERIFY(file->open(QIODevice::ReadOnly));
+        }
     }
 
     void entryPointsAreBounded()
