@@ -15,7 +15,8 @@ class OpenFileBudget;
 class SleepState
 {
 public:
-    // deviceFolder ends in "/"; budget must outlive this.
+    // deviceFolder ends in "/"; budget must outlive this. The state is read
+    // once here, and again by each refresh().
     SleepState(const std::string &deviceFolder, OpenFileBudget &budget);
 
     void refresh(std::string &buffer);

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -246,6 +247,30 @@ private slots:
         // The stand-in's second card is known to the library only: its own unit.
         if (files.last().endsWith("=nvml"))
             QVERIFY(exported.contains("  Stand-in Tesla\nid:   010  GPU Temperature\nvalue:     50"));
+    }
+
+    // A sleeping NVIDIA card is asked nothing, neither while its readings
+    // are listed nor while it sleeps; awake, it is read.
+    void sleepingNvidiaCardIsLeftAlone()
+    {
+        writeCpus(1, 1);
+        const QString gpu = "sys/devices/pci0/0000:01:00.0/";
+        link("sys/class/drm/card0/device", gpu);
+        writeFiles(gpu, {"vendor=0x10de", "device=0x2684", "power/runtime_status=suspended"});
+        QVERIFY(QDir().mkpath(m_root->filePath("usr/lib"))
+                && QFile::link(CORVANE_FAKE_NVML, m_root->filePath("usr/lib/libnvidia-ml.so.1")));
+        QLibrary standIn(CORVANE_FAKE_NVML);
+        const auto questions = reinterpret_cast<unsigned (*)(const char *)>(standIn.resolve("standinQuestions"));
+        QVERIFY(questions);
+        const unsigned before = questions("0000:01:00.0");
+        LinuxSensors sensors(m_root->path().toStdString());
+        QVERIFY(sensors.discover());
+        sensors.update(0);
+        QCOMPARE(questions("0000:01:00.0"), before);
+        QVERIFY(readingOf(sensors, "NVIDIA GPU 2684", "GPU Temperature")); // listed, waiting for a value
+        writeFiles(gpu, {"power/runtime_status=active"});
+        sensors.update(1);
+        QCOMPARE(valueOf(sensors, "NVIDIA GPU 2684", "GPU Temperature"), 61.0);
     }
 
     // A discrete GPU asleep since start-up offers no value and no quick
