@@ -71,6 +71,8 @@ private slots:
         QTest::newRow("no background element") << themeDocument({textXml(0, 0, 0, "A")}) << true << 0 << "no background";
         QTest::newRow("nested 100000 levels") << deep << true << 0 << "nested deeper than 64";
         QTest::newRow("more records than the header holds") << themeDocument(crowded) << true << 0 << "64 device records";
+        QTest::newRow("50000 elements") << themeDocument({canvas, textXml(0, 0, 0, "A").repeated(50000)}) << true << 0
+                                        << "more than 1000 elements";
         QTest::newRow("picture too large") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/wide.png")}) << true << 0
                                            << "65535";
         QTest::newRow("text too large") << themeDocument({canvas, textXml(0, 0, 0, QString(40, 'W'), testFamily, 1000)})
