@@ -1,4 +1,5 @@
 #include "devicerecord.h"
+#include "filetraps.h"
 #include "themepaths.h"
 #include "fontmaker.h"
 #include "imagedata.h"
@@ -291,6 +292,36 @@ private slots:
         QCOMPARE(byteAt(record(image.bytes, themeImageMaxRecords), 0), 0x84);
         // The result names each missing picture once.
         QCOMPARE(image.missingPictures, QStringList{"./none.bmp"});
+    }
+
+    // Theme settings that are not a file: the build does not wait on them,
+    // and says that the startup picture they would name is left out.
+    void unreadableSettingsAreNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to a fifo") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void unreadableSettingsAreNamed()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
+        const QString settings = path("config.ini");
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(settings));
+        else if (kind == "link")
+            QVERIFY(makeFifo(path("fifo")) && QFile::link(path("fifo"), settings));
+        else
+            QVERIFY(makeFifo(settings));
+        const Watchdog watchdog;
+        QString error;
+        QStringList without;
+        QVERIFY2(writeThemeImage(m_themeFile, m_temp->filePath("img.dat"), 0, &error, &without), qPrintable(error));
+        QCOMPARE(without.size(), 1);
+        QVERIFY2(without.first().startsWith("the startup picture (" + settings + " cannot be read: "),
+                 qPrintable(without.first()));
     }
 
     void unwritableOutputIsReported()
