@@ -43,8 +43,8 @@ QString cutShort(int fd, quint64 fileSize)
     const QString cut = QStringLiteral("the file is cut short");
     if (header.e_phentsize != sizeof(ElfW(Phdr)))
         return QStringLiteral("its program headers are damaged");
-    const quint64 tableEnd = quint64(header.e_phoff) + quint64(header.e_phnum) * sizeof(ElfW(Phdr));
-    if (tableEnd > fileSize)
+    const quint64 tableSize = quint64(header.e_phnum) * sizeof(ElfW(Phdr));
+    if (header.e_phoff > fileSize || tableSize > fileSize - header.e_phoff)
         return cut;
     for (int i = 0; i < header.e_phnum; ++i) {
         ElfW(Phdr) segment;

@@ -32,7 +32,6 @@ public:
         return true;
     }
     void giveBack() { ++m_left; }
-    std::size_t left() const { return m_left; }
 
 private:
     std::size_t m_left;

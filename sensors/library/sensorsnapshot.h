@@ -61,9 +61,8 @@ private:
     // of name, "name #2", "name #3" ... into a field, cutting name (never its
     // suffix) so that the whole fits, and takes it. Names are only ever
     // taken, never given back, so a copy number once found taken stays
-    // taken: each name goes on from where its last search ended, and a
-    // thousand units of one name cost a thousand look-ups, not half a
-    // million.
+    // taken: each name goes on from where its last search ended, and units
+    // of one name cost about one look-up each, however many there are.
     class UniqueNames
     {
     public:
