@@ -140,7 +140,8 @@ MainWindow::MainWindow(QWidget *parent)
     slotRefreshSensorList();
     // Listing the themes selects "Other", which loads the configured theme.
     loadThemeList();
-    sensors->initSystemInfoSensors();
+    if (!sensors->initSystemInfoSensors())
+        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
 
     backlightOffTime = boundedBacklightOffTime(configBlTurnOffTime());
     brightness = quint8(qBound(0, configBrightness(), 255));

@@ -375,7 +375,7 @@ QList<SensorItem> SensorHub::filterSensorItems(int type, const QString &part1,
     return found;
 }
 
-void SensorHub::initSystemInfoSensors()
+bool SensorHub::initSystemInfoSensors()
 {
     QString stored[4];
     defaultDeviceNames(stored[0], stored[1], stored[2], stored[3]);
@@ -397,7 +397,7 @@ void SensorHub::initSystemInfoSensors()
         if (*selected[i] != stored[i])
             changed = true;
     }
-    if (changed)
-        setDefaultDeviceNames(selectedNetworkName, selectedGpuName, selectedDiskName,
-                              selectedAudioName);
+    return !changed
+        || setDefaultDeviceNames(selectedNetworkName, selectedGpuName, selectedDiskName,
+                                 selectedAudioName);
 }

@@ -15,8 +15,10 @@ public:
     // directory, so the path is always absolute).
     static QString defaultPath();
 
-    // An incomplete table when the file is missing or lacks an entry point;
-    // errorString then says why.
+    // An incomplete table when the file is missing, is not a regular file
+    // (a fifo would block the loader for good), is cut short (the loader
+    // would map pages past its end and crash the program on touching them)
+    // or lacks an entry point; errorString then says why.
     static SensorLibraryApi load(const QString &path, QString *errorString = nullptr);
 };
 

@@ -241,6 +241,14 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
     const QList<DeviceRecord> records = readRecords(themeFilePath, themeFolder, &image.error);
     if (!image.isValid())
         return image;
+    // The startup picture is named in the folder's settings: settings that
+    // are there but cannot be read (a fifo, a folder, no permission) would
+    // otherwise leave it out without a word.
+    const QString settings = themeFolder + QStringLiteral("config.ini");
+    QString unreadable;
+    if (QFileInfo::exists(settings) && !WholeFile::canRead(settings, &unreadable))
+        image.missingPictures << QCoreApplication::translate("ThemeBuild", "the startup picture (%1 cannot be read: %2)")
+                                     .arg(QDir::toNativeSeparators(settings), unreadable);
     if (records.size() > themeImageMaxRecords) {
         image.error = QCoreApplication::translate("ThemeBuild", "The theme has %1 device records; at most %2 fit the image header.")
                           .arg(records.size())

@@ -20,7 +20,9 @@
 // that is missing, cannot be read or deciphered to a theme document with its
 // background, a display direction outside 0..3, more records than the header
 // holds, or a picture, text or glyph font too large to store. A missing
-// picture file only leaves address 0 in the records that name it.
+// picture file only leaves address 0 in the records that name it, and
+// settings that cannot be read only leave the startup picture out; both are
+// named in the result.
 
 constexpr int themeImageHeaderSize = 4096;
 constexpr int themeImageMaxRecords = 63; // besides record 0
@@ -32,8 +34,9 @@ struct ThemeImage
 {
     QByteArray bytes;   // the whole file; empty when it could not be built
     QString error;      // why it could not be built (empty when it could)
-    // Pictures the theme names that are not there (as stored); the image is
-    // built without them.
+    // What the image is built without: the pictures the theme names that
+    // are not there (as stored), and a line for the startup picture when the
+    // theme folder's config.ini, which names it, is there but cannot be read.
     QStringList missingPictures;
 
     bool isValid() const { return error.isEmpty(); }

@@ -32,6 +32,7 @@ DocumentFault build(const QByteArray &xml, QDomDocument &document, QString &mess
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false);
     QVector<OpenElement> open{{QDomNode(), {}, false}};
+    int elements = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement: {
@@ -39,6 +40,12 @@ DocumentFault build(const QByteArray &xml, QDomDocument &document, QString &mess
                 message = QCoreApplication::translate("ThemeDocument", "elements nested deeper than %1 levels")
                               .arg(maxThemeDocumentDepth);
                 return DocumentFault::TooDeep;
+            }
+            if (open.size() == 2 && reader.name() == QLatin1String("widget")
+                && ++elements > maxThemeDocumentElements) {
+                message = QCoreApplication::translate("ThemeDocument", "more than %1 elements")
+                              .arg(maxThemeDocumentElements);
+                return DocumentFault::TooManyElements;
             }
             OpenElement &parent = open.last();
             flushText(document, parent, false);

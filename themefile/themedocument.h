@@ -13,18 +13,26 @@
 // built (QDom's own parser, and its teardown, recurse once per level). A
 // theme nests a handful of levels; the limit leaves ample room.
 //
+// A theme holds a few dozen elements (the device takes 63); one of tens of
+// thousands (hand-made or damaged) would be built element by element into a
+// window that cannot paint so many, and crash the program each time it shows
+// the theme. A document with more "widget" records than maxThemeDocumentElements
+// is refused at the first one past the bound, before the rest is built.
+//
 // Unlike QDom's own parser this keeps a text made only of white space (a
 // static text of blanks, a date-time format of one space) as the text of its
 // element; white space between elements is layout and is left out.
 
 constexpr int maxThemeDocumentDepth = 64;
+constexpr int maxThemeDocumentElements = 1000;
 
-enum class DocumentFault { None, NotWellFormed, TooDeep };
+enum class DocumentFault { None, NotWellFormed, TooDeep, TooManyElements };
 
 // Parses the (deciphered) theme document xml into document. False, with
 // document left empty, *error (when given) saying why and *fault (when given)
-// telling which, for content that is not well-formed XML or nests elements
-// deeper than maxThemeDocumentDepth. Comments, processing instructions and
+// telling which, for content that is not well-formed XML, nests elements
+// deeper than maxThemeDocumentDepth or holds more element records than
+// maxThemeDocumentElements. Comments, processing instructions and
 // the document type are left out.
 bool parseThemeDocument(const QByteArray &xml, QDomDocument &document, QString *error = nullptr,
                         DocumentFault *fault = nullptr);

@@ -60,8 +60,10 @@ bool ThemeFile::parse(const QByteArray &xml, QDomDocument &document, ReadError *
     QString reason;
     DocumentFault fault = DocumentFault::None;
     if (!parseThemeDocument(xml, document, &reason, &fault)) {
-        return fail(error, fault == DocumentFault::TooDeep ? Fault::TooDeep : Fault::NotWellFormed,
-                    fileName, reason);
+        const Fault found = fault == DocumentFault::TooDeep          ? Fault::TooDeep
+                            : fault == DocumentFault::TooManyElements ? Fault::TooManyElements
+                                                                      : Fault::NotWellFormed;
+        return fail(error, found, fileName, reason);
     }
     const QDomElement canvas = canvasRecord(document);
     if (canvas.isNull()) {

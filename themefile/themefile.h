@@ -27,6 +27,7 @@ public:
         NotATheme,      // deciphers to no XML at all
         NotWellFormed,
         TooDeep,
+        TooManyElements, // beyond maxThemeDocumentElements
         NoCanvas,
         CanvasTooLarge, // beyond ThemeRecord::maxCanvasSide
     };

@@ -1217,6 +1217,10 @@
         <source>The font size %1 of &quot;%2&quot; is larger than %3 points.</source>
         <translation>&quot;%2&quot; のフォントサイズ %1 は %3 ポイントを超えています。</translation>
     </message>
+    <message>
+        <source>the startup picture (%1 cannot be read: %2)</source>
+        <translation>起動画面（%1 を読み込めません: %2）</translation>
+    </message>
 </context>
 <context>
     <name>ThemeCipher</name>
@@ -1242,6 +1246,10 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>整形式の XML ではありません（%1 行目: %2）</translation>
+    </message>
+    <message>
+        <source>more than %1 elements</source>
+        <translation>要素が %1 個を超えています</translation>
     </message>
 </context>
 <context>

@@ -1217,6 +1217,10 @@
         <source>The font size %1 of &quot;%2&quot; is larger than %3 points.</source>
         <translation>&quot;%2&quot;의 글꼴 크기 %1이(가) %3포인트보다 큽니다.</translation>
     </message>
+    <message>
+        <source>the startup picture (%1 cannot be read: %2)</source>
+        <translation>시작 화면 그림(%1을(를) 읽을 수 없음: %2)</translation>
+    </message>
 </context>
 <context>
     <name>ThemeCipher</name>
@@ -1242,6 +1246,10 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>올바른 형식의 XML이 아닙니다(%1행: %2)</translation>
+    </message>
+    <message>
+        <source>more than %1 elements</source>
+        <translation>요소가 %1개를 넘습니다</translation>
     </message>
 </context>
 <context>

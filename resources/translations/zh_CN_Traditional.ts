@@ -1217,6 +1217,10 @@
         <source>The font size %1 of &quot;%2&quot; is larger than %3 points.</source>
         <translation>&quot;%2&quot; 的字型大小 %1 超過 %3 點。</translation>
     </message>
+    <message>
+        <source>the startup picture (%1 cannot be read: %2)</source>
+        <translation>開機畫面（無法讀取 %1：%2）</translation>
+    </message>
 </context>
 <context>
     <name>ThemeCipher</name>
@@ -1242,6 +1246,10 @@
     <message>
         <source>not well-formed XML (line %1: %2)</source>
         <translation>XML 格式不正確（第 %1 行：%2）</translation>
+    </message>
+    <message>
+        <source>more than %1 elements</source>
+        <translation>超過 %1 個元素</translation>
     </message>
 </context>
 <context>

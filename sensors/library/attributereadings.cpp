@@ -14,7 +14,7 @@ void AttributeReadings::add(const std::string &path, double scale, SensorSnapsho
 void AttributeReadings::add(const std::string &path, double scale, SensorSnapshot::Slot slot,
                             Options options)
 {
-    m_entries.push_back(Entry{KernelFile(path), scale, slot, std::move(options),
+    m_entries.push_back(Entry{KernelFile(path, m_budget), scale, slot, std::move(options),
                               -std::numeric_limits<double>::infinity()});
 }
 

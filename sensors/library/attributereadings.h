@@ -15,11 +15,19 @@
 #include <string>
 #include <vector>
 
+class OpenFileBudget;
 class SleepState;
 
 class AttributeReadings
 {
 public:
+    // The attribute files stay open while budget lasts; it must outlive
+    // this.
+    explicit AttributeReadings(OpenFileBudget &budget)
+        : m_budget(budget)
+    {
+    }
+
     struct Options
     {
         double secondScale = 0;
@@ -41,6 +49,7 @@ private:
         Options options;
         double due;
     };
+    OpenFileBudget &m_budget;
     std::vector<Entry> m_entries;
     std::string m_buffer;
 };

@@ -85,11 +85,11 @@ std::string CpuSource::parseModelName(std::string_view text)
     return std::string();
 }
 
-CpuSource::CpuSource(const std::string &root, SensorSnapshot &snapshot)
+CpuSource::CpuSource(const std::string &root, SensorSnapshot &snapshot, OpenFileBudget &budget)
     : m_stat(root + "proc/stat")
     , m_clocksDue(-std::numeric_limits<double>::infinity())
 {
-    if (!m_stat.isOpen())
+    if (!m_stat.isReadable())
         return;
     std::string cpuinfo;
     KernelFile(root + "proc/cpuinfo").readTable(cpuinfo);
@@ -111,7 +111,7 @@ CpuSource::CpuSource(const std::string &root, SensorSnapshot &snapshot)
             package = 0;
         packageOfCore.push_back(package);
         m_packageIds.push_back(package);
-        m_cores.push_back(Core{line.cpu, {}, {}, KernelFile(folder + "cpufreq/scaling_cur_freq"), {}});
+        m_cores.push_back(Core{line.cpu, {}, {}, KernelFile(folder + "cpufreq/scaling_cur_freq", budget), {}});
         m_coreByCpu.insert(std::upper_bound(m_coreByCpu.begin(), m_coreByCpu.end(),
                                             std::make_pair(line.cpu, m_cores.size() - 1)),
                            std::make_pair(line.cpu, m_cores.size() - 1));
@@ -129,7 +129,7 @@ CpuSource::CpuSource(const std::string &root, SensorSnapshot &snapshot)
 
     // Clocks from cpufreq when every core has it, else from /proc/cpuinfo.
     m_cpufreq = !m_cores.empty() && std::all_of(m_cores.begin(), m_cores.end(), [](const Core &core) {
-        return core.cpufreq.isOpen();
+        return core.cpufreq.isReadable();
     });
     parseCpuinfoClocks(cpuinfo, &m_clocks);
     if (!m_cpufreq) {

@@ -49,10 +49,12 @@ public:
     // The processor's model from /proc/cpuinfo; empty when none is named.
     static std::string parseModelName(std::string_view text);
 
-    CpuSource(const std::string &root, SensorSnapshot &snapshot);
+    // The clock files of the cores stay open while budget lasts; it must
+    // outlive this.
+    CpuSource(const std::string &root, SensorSnapshot &snapshot, OpenFileBudget &budget);
 
     // False when /proc/stat cannot be read: then nothing was added.
-    bool isAvailable() const { return m_stat.isOpen(); }
+    bool isAvailable() const { return m_stat.isReadable(); }
 
     // The unit of the package at position (0 for the first), adding units
     // for packages that only a temperature chip revealed.

@@ -4,11 +4,12 @@
 #include "kernelfile.h"
 #include "sleepstate.h"
 
-GpuSource::GpuSource(const std::string &root, SensorSnapshot &snapshot)
+GpuSource::GpuSource(const std::string &root, SensorSnapshot &snapshot, OpenFileBudget &budget)
+    : m_readings(budget)
 {
     for (const DrmCard &card : DrmCards::scan(root)) {
         const int gpu = snapshot.addHardware(card.displayName);
-        auto sleep = std::make_shared<SleepState>(card.deviceFolder);
+        auto sleep = std::make_shared<SleepState>(card.deviceFolder, budget);
         const std::size_t slash = card.devicePath.find_last_of('/');
         m_cards.push_back(Card{card.devicePath,
                                slash == std::string::npos ? card.devicePath

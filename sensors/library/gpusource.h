@@ -28,7 +28,8 @@ public:
         std::shared_ptr<SleepState> sleep;
     };
 
-    GpuSource(const std::string &root, SensorSnapshot &snapshot);
+    // budget must outlive this.
+    GpuSource(const std::string &root, SensorSnapshot &snapshot, OpenFileBudget &budget);
 
     const std::vector<Card> &cards() const { return m_cards; }
 

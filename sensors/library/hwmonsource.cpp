@@ -90,7 +90,8 @@ public:
 };
 
 HwmonSource::HwmonSource(const std::string &root, SensorSnapshot &snapshot, CpuSource &cpu,
-                         const std::vector<GpuSource::Card> &cards)
+                         const std::vector<GpuSource::Card> &cards, OpenFileBudget &budget)
+    : m_readings(budget)
 {
     static const char *const cpuChips[] = {"coretemp", "k10temp", "zenpower", "k8temp",
                                            "cpu_thermal", "cpu-thermal", "via_cputemp"};

@@ -25,8 +25,9 @@ class HwmonSource
 public:
     static constexpr double driveInterval = 60.0;
 
+    // budget must outlive this.
     HwmonSource(const std::string &root, SensorSnapshot &snapshot, CpuSource &cpu,
-                const std::vector<GpuSource::Card> &cards);
+                const std::vector<GpuSource::Card> &cards, OpenFileBudget &budget);
     void update(SensorSnapshot &snapshot, double now);
 
 private:

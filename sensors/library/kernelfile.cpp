@@ -1,6 +1,7 @@
 #include "kernelfile.h"
 
 #include "kerneltext.h"
+#include "openfilebudget.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -21,19 +22,49 @@ constexpr std::size_t tableLimit = std::size_t(16) << 20;
 
 } // namespace
 
-KernelFile::KernelFile(const std::string &path)
-    : m_fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+namespace {
+
+// Never waits for a writer: a fifo in a fake or damaged tree reads as
+// nothing instead of stopping the program.
+int openForReading(const std::string &path)
 {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+} // namespace
+
+KernelFile::KernelFile(const std::string &path)
+    : m_fd(openForReading(path))
+{
+}
+
+KernelFile::KernelFile(const std::string &path, OpenFileBudget &budget)
+    : m_fd(openForReading(path))
+{
+    if (m_fd < 0)
+        return;
+    if (budget.take()) {
+        m_budget = &budget;
+        return;
+    }
+    ::close(m_fd);
+    m_fd = -1;
+    m_reopenPath = path;
 }
 
 KernelFile::KernelFile(KernelFile &&other) noexcept
     : m_fd(std::exchange(other.m_fd, -1))
+    , m_budget(std::exchange(other.m_budget, nullptr))
+    , m_reopenPath(std::move(other.m_reopenPath))
 {
+    other.m_reopenPath.clear();
 }
 
 KernelFile &KernelFile::operator=(KernelFile &&other) noexcept
 {
     std::swap(m_fd, other.m_fd);
+    std::swap(m_budget, other.m_budget);
+    std::swap(m_reopenPath, other.m_reopenPath);
     return *this;
 }
 
@@ -41,6 +72,8 @@ KernelFile::~KernelFile()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+    if (m_budget)
+        m_budget->giveBack();
 }
 
 bool KernelFile::readTable(std::string &buffer) const
@@ -57,14 +90,23 @@ bool KernelFile::readAttribute(std::string &buffer) const
 bool KernelFile::read(std::string &buffer, std::size_t limit, bool once) const
 {
     buffer.clear();
-    if (m_fd < 0)
+    const int fd = m_fd >= 0 || m_reopenPath.empty() ? m_fd : openForReading(m_reopenPath);
+    if (fd < 0)
         return false;
+    const bool complete = readFrom(fd, buffer, limit, once);
+    if (fd != m_fd)
+        ::close(fd);
+    return complete;
+}
+
+bool KernelFile::readFrom(int fd, std::string &buffer, std::size_t limit, bool once)
+{
     // One byte beyond the limit tells a text that fits from one that does not.
     buffer.resize(once ? limit + 1
                        : std::min(std::max(buffer.capacity(), std::size_t(4096)), limit + 1));
     std::size_t used = 0;
     for (;;) {
-        const ssize_t got = ::pread(m_fd, &buffer[used], buffer.size() - used, off_t(used));
+        const ssize_t got = ::pread(fd, &buffer[used], buffer.size() - used, off_t(used));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {

@@ -10,6 +10,7 @@
 
 LinuxSensors::LinuxSensors(std::string root)
     : m_root(std::move(root))
+    , m_openFiles(OpenFileBudget::forThisProcess())
 {
     if (m_root.empty() || m_root.back() != '/')
         m_root += '/';
@@ -19,18 +20,18 @@ LinuxSensors::~LinuxSensors() = default;
 
 bool LinuxSensors::discover()
 {
-    m_cpu.reset(new CpuSource(m_root, m_snapshot));
+    m_cpu.reset(new CpuSource(m_root, m_snapshot, m_openFiles));
     if (!m_cpu->isAvailable()) {
         m_cpu.reset();
         return false;
     }
     // The order of the units the program lists.
     m_memory.reset(new MemorySource(m_root, m_snapshot));
-    m_gpu.reset(new GpuSource(m_root, m_snapshot));
-    m_hwmon.reset(new HwmonSource(m_root, m_snapshot, *m_cpu, m_gpu->cards()));
+    m_gpu.reset(new GpuSource(m_root, m_snapshot, m_openFiles));
+    m_hwmon.reset(new HwmonSource(m_root, m_snapshot, *m_cpu, m_gpu->cards(), m_openFiles));
     m_nvml.reset(new NvmlSource(m_root, m_snapshot, m_gpu->cards()));
     m_gpu->markCardsWithoutReadings(m_snapshot);
-    m_power.reset(new PowerSource(m_root, m_snapshot, *m_cpu));
+    m_power.reset(new PowerSource(m_root, m_snapshot, *m_cpu, m_openFiles));
     m_network.reset(new NetworkSource(m_root, m_snapshot));
     return true;
 }

@@ -7,6 +7,7 @@
 // a copy. Rates (CPU usage, network, power) are deltas between two updates;
 // the first update gives 0.
 
+#include "openfilebudget.h"
 #include "sensorsnapshot.h"
 
 #include <memory>
@@ -40,6 +41,7 @@ public:
 private:
     std::string m_root;
     SensorSnapshot m_snapshot;
+    OpenFileBudget m_openFiles; // before the sources, which give files back to it
     std::unique_ptr<CpuSource> m_cpu;
     std::unique_ptr<MemorySource> m_memory;
     std::unique_ptr<GpuSource> m_gpu;

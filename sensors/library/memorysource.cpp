@@ -41,7 +41,7 @@ bool MemorySource::parseMeminfo(std::string_view text, Figures *figures)
 MemorySource::MemorySource(const std::string &root, SensorSnapshot &snapshot)
     : m_meminfo(root + "proc/meminfo")
 {
-    if (!m_meminfo.isOpen())
+    if (!m_meminfo.isReadable())
         return;
     const int system = snapshot.addHardware(SensorNames::system);
     m_used = snapshot.addReading(system, SensorType::Other, HardwareClass::System,

@@ -3,7 +3,8 @@
 #include "cpusource.h"
 #include "kerneltext.h"
 
-PowerSource::PowerSource(const std::string &root, SensorSnapshot &snapshot, CpuSource &cpu)
+PowerSource::PowerSource(const std::string &root, SensorSnapshot &snapshot, CpuSource &cpu,
+                         OpenFileBudget &budget)
 {
     const std::string powercap = root + "sys/class/powercap/";
     // Top-level zones only ("intel-rapl:1", not its parts "intel-rapl:1:0"),
@@ -17,7 +18,7 @@ PowerSource::PowerSource(const std::string &root, SensorSnapshot &snapshot, CpuS
             continue;
         // Listed even when the counter cannot be read: kernels since 5.10
         // let only root read it, and the reading then stays unavailable.
-        KernelFile energy(folder + "energy_uj");
+        KernelFile energy(folder + "energy_uj", budget);
         std::uint64_t range = 0;
         KernelText::toCounter(KernelFile::readText(folder + "max_energy_range_uj"), &range);
         const int position = cpu.packagePosition(package);

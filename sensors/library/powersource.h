@@ -18,7 +18,9 @@ class CpuSource;
 class PowerSource
 {
 public:
-    PowerSource(const std::string &root, SensorSnapshot &snapshot, CpuSource &cpu);
+    // budget must outlive this.
+    PowerSource(const std::string &root, SensorSnapshot &snapshot, CpuSource &cpu,
+                OpenFileBudget &budget);
     void update(SensorSnapshot &snapshot, double now);
 
 private:

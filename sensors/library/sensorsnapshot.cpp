@@ -4,15 +4,11 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
-
-// Stores the first free one of name, "name #2", "name #3" ... into field,
-// cutting name (never its suffix) so that the whole fits; taken tells
-// whether a stored text is in use.
-template<std::size_t N, typename Taken>
-void storeUnique(char (&field)[N], const std::string &name, Taken taken)
+template<std::size_t N>
+void SensorSnapshot::UniqueNames::store(char (&field)[N], const std::string &name)
 {
-    for (int copy = 1;; ++copy) {
+    int &copy = m_nextCopy.try_emplace(name, 1).first->second;
+    for (;; ++copy) {
         const std::string suffix = copy == 1 ? std::string() : " #" + std::to_string(copy);
         std::size_t size = std::min(name.size(), N - 1 - suffix.size());
         while (size > 0 && size < name.size()
@@ -21,21 +17,17 @@ void storeUnique(char (&field)[N], const std::string &name, Taken taken)
         SensorReadingText::assign(field, name.c_str(), size);
         const std::size_t length = SensorReadingText::length(field);
         std::memcpy(field + length, suffix.c_str(), suffix.size() + 1);
-        if (!taken(field))
+        if (m_taken.emplace(field).second) {
+            ++copy;
             return;
+        }
     }
 }
-
-} // namespace
 
 int SensorSnapshot::addHardware(const std::string &name)
 {
     m_hardware.emplace_back();
-    Hardware &added = m_hardware.back();
-    storeUnique(added.name, name, [this](const char *text) {
-        return std::any_of(m_hardware.begin(), m_hardware.end() - 1,
-                           [text](const Hardware &h) { return std::strcmp(h.name, text) == 0; });
-    });
+    m_hardwareNames.store(m_hardware.back().name, name);
     return int(m_hardware.size()) - 1;
 }
 
@@ -53,12 +45,9 @@ SensorSnapshot::Slot SensorSnapshot::addReading(int hardware, SensorType sensorT
     record.type = std::uint32_t(type);
     SensorReadingText::assign(record.unit, unit.c_str());
     SensorReadingText::assign(record.sensorName, m_hardware[std::size_t(hardware)].name);
-    auto &list = m_hardware[std::size_t(hardware)].readings[type];
-    storeUnique(record.readingName, readingName, [&list](const char *text) {
-        return std::any_of(list.begin(), list.end(), [text](const SensorReading &r) {
-            return std::strcmp(r.readingName, text) == 0;
-        });
-    });
+    Hardware &owner = m_hardware[std::size_t(hardware)];
+    owner.readingNames[type].store(record.readingName, readingName);
+    auto &list = owner.readings[type];
     list.push_back(record);
     return Slot{hardware, type, int(list.size()) - 1};
 }

@@ -13,6 +13,8 @@
 #include "sensorreading.h"
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class SensorSnapshot
@@ -55,14 +57,33 @@ public:
 private:
     static constexpr int typeCount = codeOf(SensorType::Other) + 1;
 
+    // The names stored in one kind of field: store() puts the first free one
+    // of name, "name #2", "name #3" ... into a field, cutting name (never its
+    // suffix) so that the whole fits, and takes it. Names are only ever
+    // taken, never given back, so a copy number once found taken stays
+    // taken: each name goes on from where its last search ended, and units
+    // of one name cost about one look-up each, however many there are.
+    class UniqueNames
+    {
+    public:
+        template<std::size_t N>
+        void store(char (&field)[N], const std::string &name);
+
+    private:
+        std::unordered_set<std::string> m_taken;
+        std::unordered_map<std::string, int> m_nextCopy;
+    };
+
     struct Hardware
     {
         char name[sizeof(SensorReading::sensorName)];
         std::vector<SensorReading> readings[typeCount];
+        UniqueNames readingNames[typeCount];
     };
     SensorReading *at(const Slot &slot);
 
     std::vector<Hardware> m_hardware;
+    UniqueNames m_hardwareNames;
 };
 
 #endif

@@ -10,11 +10,14 @@
 
 #include <string>
 
+class OpenFileBudget;
+
 class SleepState
 {
 public:
-    // deviceFolder ends in "/".
-    explicit SleepState(const std::string &deviceFolder);
+    // deviceFolder ends in "/"; budget must outlive this. The state is read
+    // once here, and again by each refresh().
+    SleepState(const std::string &deviceFolder, OpenFileBudget &budget);
 
     void refresh(std::string &buffer);
     bool isSuspended() const { return m_suspended; }

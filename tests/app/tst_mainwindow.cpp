@@ -4,12 +4,14 @@
 #include "dialogabout.h"
 #include "downloadcontrol.h"
 #include "elidedlabel.h"
+#include "filetraps.h"
 #include "hidsimulator.h"
 #include "steadyclock.h"
 #include "mainloop.h"
 #include "pseudoterminal.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
+#include "themecipher.h"
 #include "uart.h"
 #include "whenmodal.h"
 
@@ -81,6 +83,41 @@ private slots:
         };
         QTRY_COMPARE_WITH_TIMEOUT(dateFrameAt(), 30, deadlineMs);
         QCOMPARE(configBlTurnOffTime(), 99);  // the file itself is left as written
+    }
+
+    // Files that are not what they seem do not keep the window from coming
+    // up: settings that are (or link to) a fifo read as empty and are not
+    // written, with a word; a theme of far more elements than any display
+    // holds is not drawn.
+    void startsWhateverItsFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("config.ini a fifo") << "fifo";
+        QTest::newRow("config.ini a link to a fifo") << "link";
+        QTest::newRow("theme of 50000 elements") << "theme";
+    }
+
+    void startsWhateverItsFiles()
+    {
+        QFETCH(QString, kind);
+        const Watchdog watchdog(60);
+        const QString fifo = kind == "fifo" ? "config.ini" : "fifo";
+        if (kind != "theme")
+            QVERIFY((isFifo(fifo) || makeFifo(fifo)) && (kind == "fifo" || QFile::link(fifo, "config.ini")));
+        QByteArray theme = "<ui><widgetParent type=\"1\"><geometry><width>320</width><height>240</height>"
+                           "</geometry></widgetParent>"
+            + QByteArray("<widget type=\"2\" objectName=\"T\"><text>T</text></widget>").repeated(50000) + "</ui>";
+        if (kind == "theme")
+            QVERIFY(writeCipherFile(workDir.filePath("big.ui"), theme) && setConfigUiPath(workDir.filePath("big.ui")));
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
+        if (kind == "theme")
+            return;
+        window.slotSetBrightness(100);
+        QCOMPARE(widget<QLabel>(window, "label_msg")->text(), QString("settings cannot be saved"));
+        QVERIFY(isFifo(fifo) && QFileInfo("config.ini").isSymLink() == (kind == "link"));
     }
 
     void closeRule_data()

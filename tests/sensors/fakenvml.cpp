@@ -1,7 +1,8 @@
 // A stand-in for NVIDIA's management library with two cards of fixed
 // readings: the first at PCI address 0000:01:00.0, the second reachable
 // only through the library and without a fan. Built for the tests only; the
-// entry points take what the sensor library passes them.
+// entry points take what the sensor library passes them. Each card counts
+// the questions asked about it, which wake a real card.
 
 #include <cstring>
 
@@ -33,12 +34,15 @@ constexpr int notSupported = 3;
 constexpr int notFound = 6;
 
 bool initialized = false;
+unsigned questions[cardCount] = {};
 
 const Card *cardOf(const void *device)
 {
-    for (const Card &card : cards) {
-        if (device == &card)
-            return initialized ? &card : nullptr;
+    for (unsigned i = 0; i < cardCount; ++i) {
+        if (device == &cards[i]) {
+            ++questions[i];
+            return initialized ? &cards[i] : nullptr;
+        }
     }
     return nullptr;
 }
@@ -46,6 +50,15 @@ const Card *cardOf(const void *device)
 } // namespace
 
 #define STANDIN_EXPORT extern "C" __attribute__((visibility("default")))
+
+STANDIN_EXPORT unsigned standinQuestions(const char *busId)
+{
+    for (unsigned i = 0; i < cardCount; ++i) {
+        if (std::strcmp(cards[i].busId, busId) == 0)
+            return questions[i];
+    }
+    return 0;
+}
 
 STANDIN_EXPORT int nvmlInit_v2()
 {

@@ -1,6 +1,7 @@
 // The Linux sensor library against fake /proc and /sys trees: directly, with
 // a clock the test sets, and as config.dat through the real binding.
 
+#include "filetraps.h"
 #include "gpuinfo.h"
 #include "library/linuxsensors.h"
 #include "sensorcatalogue.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLibrary>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -60,6 +62,19 @@ double valueOf(const LinuxSensors &sensors, const char *unit, const char *name)
     const SensorReading *r = readingOf(sensors, unit, name);
     return r && r->valid ? r->value : std::nan("");
 }
+
+// While it lives, this process may hold at most files descriptors.
+struct DescriptorLimit
+{
+    explicit DescriptorLimit(rlim_t files)
+    {
+        getrlimit(RLIMIT_NOFILE, &previous);
+        const rlimit lowered{files, previous.rlim_max};
+        setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &previous); }
+    rlimit previous{};
+};
 
 } // namespace
 
@@ -232,6 +247,30 @@ private slots:
         // The stand-in's second card is known to the library only: its own unit.
         if (files.last().endsWith("=nvml"))
             QVERIFY(exported.contains("  Stand-in Tesla\nid:   010  GPU Temperature\nvalue:     50"));
+    }
+
+    // A sleeping NVIDIA card is asked nothing, neither while its readings
+    // are listed nor while it sleeps; awake, it is read.
+    void sleepingNvidiaCardIsLeftAlone()
+    {
+        writeCpus(1, 1);
+        const QString gpu = "sys/devices/pci0/0000:01:00.0/";
+        link("sys/class/drm/card0/device", gpu);
+        writeFiles(gpu, {"vendor=0x10de", "device=0x2684", "power/runtime_status=suspended"});
+        QVERIFY(QDir().mkpath(m_root->filePath("usr/lib"))
+                && QFile::link(CORVANE_FAKE_NVML, m_root->filePath("usr/lib/libnvidia-ml.so.1")));
+        QLibrary standIn(CORVANE_FAKE_NVML);
+        const auto questions = reinterpret_cast<unsigned (*)(const char *)>(standIn.resolve("standinQuestions"));
+        QVERIFY(questions);
+        const unsigned before = questions("0000:01:00.0");
+        LinuxSensors sensors(m_root->path().toStdString());
+        QVERIFY(sensors.discover());
+        sensors.update(0);
+        QCOMPARE(questions("0000:01:00.0"), before);
+        QVERIFY(readingOf(sensors, "NVIDIA GPU 2684", "GPU Temperature")); // listed, waiting for a value
+        writeFiles(gpu, {"power/runtime_status=active"});
+        sensors.update(1);
+        QCOMPARE(valueOf(sensors, "NVIDIA GPU 2684", "GPU Temperature"), 61.0);
     }
 
     // A discrete GPU asleep since start-up offers no value and no quick
@@ -442,13 +481,85 @@ private slots:
         }
         QCOMPARE(stored, (QByteArrayList{QByteArray(125, 'a') + "\xc3\x9c", QByteArray(124, 'a') + " #2",
                                          QByteArray(125, 'a') + "\xc3\x9c"}));
+        // A unit named like a copy of another takes that place from it.
+        QByteArrayList units;
+        for (const char *name : {"x #2", "x", "x", "x", "x #2"})
+            units << snapshot.hardwareName(snapshot.addHardware(name));
+        QCOMPARE(units, (QByteArrayList{"x #2", "x", "x #3", "x #4", "x #2 #2"}));
+    }
+
+    // Files where the library should be that would block the program (a
+    // fifo) or crash it (a library cut short, whose pages the loader maps
+    // past its end) are refused before the loader sees them.
+    void unusableLibraryFilesAreRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing") << "missing" << "No such file";
+        QTest::newRow("fifo") << "fifo" << "not a regular file";
+        QTest::newRow("link to a fifo") << "link" << "not a regular file";
+        QTest::newRow("folder") << "folder" << "not a regular file";
+        QTest::newRow("cut at 3000 bytes") << "3000" << "cut short";
+        QTest::newRow("cut at half") << "half" << "cut short";
+    }
+
+    void unusableLibraryFilesAreRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = m_root->filePath("config.dat");
+        if (kind == "fifo") {
+            QVERIFY(makeFifo(path));
+        } else if (kind == "link") {
+            QVERIFY(makeFifo(path + ".fifo") && QFile::link(path + ".fifo", path));
+        } else if (kind == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind != "missing") {
+            QFile library(SensorLibraryLoader::defaultPath());
+            QVERIFY(library.open(QIODevice::ReadOnly));
+            const QByteArray whole = library.readAll();
+            writeFile("config.dat", whole.left(kind == "half" ? whole.size() / 2 : kind.toInt()));
+        }
+        const Watchdog watchdog;
+        QString error;
+        QVERIFY(!SensorLibraryLoader::load(path, &error).isComplete());
+        QVERIFY2(error.contains(reason), qPrintable(error));
+    }
+
+    // Thousands of chips of one name with few descriptors to spare: each is
+    // listed under a name of its own and read, and the program keeps
+    // descriptors for its own files.
+    void manySameNamedChips()
+    {
+        constexpr int chips = 3000;
+        writeCpus(1, 1);
+        for (int i = 0; i < chips; ++i)
+            writeFiles(QStringLiteral("sys/class/hwmon/hwmon%1/").arg(i),
+                       {"name=nct6798", QStringLiteral("temp1_input=%1").arg(1000 * i)});
+        const DescriptorLimit limit(256);
+        LinuxSensors sensors(m_root->path().toStdString());
+        QVERIFY(sensors.discover());
+        sensors.update(0);
+
+        const SensorSnapshot &snapshot = sensors.snapshot();
+        QSet<QByteArray> names;
+        for (int hardware = 0; hardware < snapshot.hardwareCount(); ++hardware)
+            names.insert(snapshot.hardwareName(hardware));
+        QCOMPARE(names.size(), snapshot.hardwareCount());
+        QVERIFY(names.contains("nct6798") && names.contains("nct6798 #3000"));
+        QCOMPARE(valueOf(sensors, "nct6798", "Temperature 1"), 0.0);
+        QCOMPARE(valueOf(sensors, "nct6798 #3000", "Temperature 1"), double(chips - 1));
+
+        std::vector<std::unique_ptr<QFile>> ownFiles(100);
+        for (auto &file : ownFiles) {
+            file.reset(new QFile(m_root->filePath("proc/stat")));
+            QVERIFY(file->open(QIODevice::ReadOnly));
+        }
     }
 
     void entryPointsAreBounded()
     {
         QString error;
-        QVERIFY(!SensorLibraryLoader::load(m_root->filePath("config.dat"), &error).isComplete());
-        QVERIFY(!error.isEmpty());
         // A real library that lacks the entry points counts as missing.
         QVERIFY(!SensorLibraryLoader::load(QStringLiteral("libasound.so.2"), &error).isComplete());
         QVERIFY2(error.contains(QLatin1String("libInitialize")), qPrintable(error));

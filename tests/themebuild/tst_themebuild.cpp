@@ -1,4 +1,5 @@
 #include "devicerecord.h"
+#include "filetraps.h"
 #include "themepaths.h"
 #include "fontmaker.h"
 #include "imagedata.h"
@@ -71,6 +72,8 @@ private slots:
         QTest::newRow("no background element") << themeDocument({textXml(0, 0, 0, "A")}) << true << 0 << "no background";
         QTest::newRow("nested 100000 levels") << deep << true << 0 << "nested deeper than 64";
         QTest::newRow("more records than the header holds") << themeDocument(crowded) << true << 0 << "64 device records";
+        QTest::newRow("50000 elements") << themeDocument({canvas, textXml(0, 0, 0, "A").repeated(50000)}) << true << 0
+                                        << "more than 1000 elements";
         QTest::newRow("picture too large") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/wide.png")}) << true << 0
                                            << "65535";
         QTest::newRow("text too large") << themeDocument({canvas, textXml(0, 0, 0, QString(40, 'W'), testFamily, 1000)})
@@ -289,6 +292,36 @@ private slots:
         QCOMPARE(byteAt(record(image.bytes, themeImageMaxRecords), 0), 0x84);
         // The result names each missing picture once.
         QCOMPARE(image.missingPictures, QStringList{"./none.bmp"});
+    }
+
+    // Theme settings that are not a file: the build does not wait on them,
+    // and says that the startup picture they would name is left out.
+    void unreadableSettingsAreNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("link to a fifo") << "link";
+        QTest::newRow("folder") << "folder";
+    }
+
+    void unreadableSettingsAreNamed()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
+        const QString settings = path("config.ini");
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(settings));
+        else if (kind == "link")
+            QVERIFY(makeFifo(path("fifo")) && QFile::link(path("fifo"), settings));
+        else
+            QVERIFY(makeFifo(settings));
+        const Watchdog watchdog;
+        QString error;
+        QStringList without;
+        QVERIFY2(writeThemeImage(m_themeFile, m_temp->filePath("img.dat"), 0, &error, &without), qPrintable(error));
+        QCOMPARE(without.size(), 1);
+        QVERIFY2(without.first().startsWith("the startup picture (" + settings + " cannot be read: "),
+                 qPrintable(without.first()));
     }
 
     void unwritableOutputIsReported()

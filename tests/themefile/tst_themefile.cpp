@@ -95,6 +95,10 @@ private slots:
         QTest::newRow("not well-formed") << "<ui>" + canvas() << true << int(F::NotWellFormed) << "not well-formed";
         QTest::newRow("nested 100000 levels") << QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000)
                                               << true << int(F::TooDeep) << "deeper than 64";
+        QTest::newRow("50000 elements") << "<ui>" + canvas() + textRecord("2", "T", 12).repeated(50000) + "</ui>"
+                                        << true << int(F::TooManyElements) << "more than 1000 elements";
+        QTest::newRow("1000 elements") << "<ui>" + canvas() + textRecord("2", "T", 12).repeated(1000) + "</ui>"
+                                       << true << int(F::None) << "";
         QTest::newRow("no canvas") << QByteArray("<ui><widgetParent type=\"2\"/></ui>") << true << int(F::NoCanvas)
                                    << "no background";
         QTest::newRow("canvas 170000 wide") << "<ui>" + canvas().replace("320", "170000") + "</ui>" << true
