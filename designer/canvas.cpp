@@ -286,6 +286,16 @@ void Canvas::deleteCurrentWidget()
     emit emitNeedSave();
 }
 
+int Canvas::elementCount() const
+{
+    int count = 0;
+    for (QObject *child : children()) {
+        if (qobject_cast<DisplayElement *>(child))
+            ++count;
+    }
+    return count;
+}
+
 void Canvas::clearWidgets()
 {
     m_selection->clear();

@@ -46,6 +46,8 @@ public:
     ~Canvas() override;
 
     bool isPreview() const { return m_previewMode; }
+    // The display elements on the canvas.
+    int elementCount() const;
 
     int backgroundType() const { return m_backgroundType; }
     // Stores the type and re-selects the canvas, so its page shows the rows

@@ -166,7 +166,7 @@ QPoint Grid::gridPoint(QPoint p, QWidget *area)
 
 QWidget *Grid::createWidgetAt(const QString &kindName, QPoint globalPos)
 {
-    if (!m_canvas)
+    if (!m_canvas || !hasRoomFor(1))
         return nullptr;
     m_canvas->notifyNeedSave();
     m_canvas->setFocus(Qt::OtherFocusReason);
@@ -557,6 +557,12 @@ bool Grid::pasteClipboard()
     clearSelection();
     if (shared.copiedRecords.isEmpty())
         return false;
+    int records = 0;
+    for (QDomElement record = root.firstChildElement(QStringLiteral("widget")); !record.isNull();
+         record = record.nextSiblingElement(QStringLiteral("widget")))
+        ++records;
+    if (!hasRoomFor(records))
+        return true;
 
     QPoint least(std::numeric_limits<int>::max(), std::numeric_limits<int>::max());
     for (const SelectionRecord &record : qAsConst(shared.copiedRecords))
@@ -597,6 +603,17 @@ bool Grid::pasteClipboard()
                               "the pasted elements are without them."),
                            lost.join(QLatin1Char('\n')));
     return true;
+}
+
+bool Grid::hasRoomFor(int count) const
+{
+    // A theme saved with more elements would not open again.
+    if (m_canvas->elementCount() + count <= maxThemeDocumentElements)
+        return true;
+    m_canvas->warnUser(tr("A theme holds at most %1 elements: nothing was added.")
+                           .arg(maxThemeDocumentElements),
+                       QString());
+    return false;
 }
 
 template <class Target>

@@ -61,7 +61,8 @@ public:
     // 4 px of the far edge gives that edge minus 20.
     static QPoint gridPoint(QPoint p, QWidget *area);
     // A new element of the kind at the grid point under globalPos, selected
-    // alone; null for a kind that is not known.
+    // alone; null for a kind that is not known, or when the canvas holds as
+    // many elements as a theme file may (the user is told).
     QWidget *createWidgetAt(const QString &kindName, QPoint globalPos);
     // Appends each widget's "widget" record under parent, in list order.
     static void saveWidgetsXml(const QList<QWidget *> &widgets, QDomDocument &doc,
@@ -126,6 +127,9 @@ private:
     // else (a handle, another window, nothing).
     QWidget *widgetUnderCursor() const;
     bool isOwnElement(const QWidget *widget) const;
+    // True when count more elements keep the theme within what a theme file
+    // may hold; otherwise the user is told and false returned.
+    bool hasRoomFor(int count) const;
     void clearSelection();
     void sendKey(int key, Qt::KeyboardModifiers modifiers);
 

@@ -328,6 +328,10 @@
         <source>Pictures of the copied elements could not be taken into this theme: the pasted elements are without them.</source>
         <translation>コピーした要素の画像をこのテーマに取り込めませんでした: 貼り付けた要素には画像がありません。</translation>
     </message>
+    <message>
+        <source>A theme holds at most %1 elements: nothing was added.</source>
+        <translation>テーマに入れられる要素は最大 %1 個です: 何も追加しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>HidDownload</name>

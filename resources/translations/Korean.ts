@@ -328,6 +328,10 @@
         <source>Pictures of the copied elements could not be taken into this theme: the pasted elements are without them.</source>
         <translation>복사한 요소의 그림을 이 테마로 가져올 수 없습니다: 붙여 넣은 요소에는 그림이 없습니다.</translation>
     </message>
+    <message>
+        <source>A theme holds at most %1 elements: nothing was added.</source>
+        <translation>테마에는 요소를 최대 %1개까지 넣을 수 있습니다: 아무것도 추가하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>HidDownload</name>

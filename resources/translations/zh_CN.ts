@@ -328,6 +328,10 @@
         <source>Pictures of the copied elements could not be taken into this theme: the pasted elements are without them.</source>
         <translation>无法将所复制元素的图片带入此主题：粘贴的元素没有这些图片。</translation>
     </message>
+    <message>
+        <source>A theme holds at most %1 elements: nothing was added.</source>
+        <translation>一个主题最多包含 %1 个元素：未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>HidDownload</name>

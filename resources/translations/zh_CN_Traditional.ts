@@ -328,6 +328,10 @@
         <source>Pictures of the copied elements could not be taken into this theme: the pasted elements are without them.</source>
         <translation>無法將所複製元素的圖片帶入此主題：貼上的元素沒有這些圖片。</translation>
     </message>
+    <message>
+        <source>A theme holds at most %1 elements: nothing was added.</source>
+        <translation>一個主題最多包含 %1 個元素：未加入任何內容。</translation>
+    </message>
 </context>
 <context>
     <name>HidDownload</name>

@@ -9,6 +9,7 @@
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 #include "scripteddialogs.h"
+#include "themedocument.h"
 #include "selection.h"
 #include "themexmlwriter.h"
 #include "widgethandle.h"
@@ -613,6 +614,20 @@ private slots:
         const int elements = elementsOn(canvas);
         QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(elementsOn(canvas), elements);
+
+        // A theme with more elements than a theme file may hold would not
+        // open again: a full canvas takes no drop and no paste, and says so.
+        select({b, c});
+        QTest::keyClick(canvas, Qt::Key_C, Qt::ControlModifier);
+        while (elementsOn(canvas) < maxThemeDocumentElements - 1)
+            QVERIFY(dropOn(*canvas, "StaticText"));
+        ScriptedDialogs dialogs;
+        QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(dropOn(*canvas, "StaticText"));
+        QVERIFY(!dropOn(*canvas, "StaticText"));
+        QCOMPARE(elementsOn(canvas), maxThemeDocumentElements);
+        QCOMPARE(dialogs.messages.size(), 2);
+        QVERIFY(dialogs.messages.at(1).text.contains(QString::number(maxThemeDocumentElements)));
     }
 
     // A right click selects the element under the cursor; Paste from the menu
