@@ -11,6 +11,7 @@
 
 #include "hidsimulator.h"
 #include "mainwindow.h"
+#include "processstatus.h"
 #include "singleapp.h"
 #include "themefixture.h"
 
@@ -51,24 +52,6 @@ struct CpuTime
         return {user - earlier.user, system - earlier.system};
     }
 };
-
-// A /proc/self/status field in KiB, e.g. "VmRSS".
-long statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(prefix)) {
-            bool ok = false;
-            const long kib = line.mid(prefix.size()).trimmed().split(' ').first().toLong(&ok);
-            return ok ? kib : -1;
-        }
-    }
-    return -1;
-}
 
 // A theme as a user would make one: a background, a title, the time, and
 // numbers and bars bound to sensors by key and by name.

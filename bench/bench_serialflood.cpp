@@ -11,6 +11,7 @@
 
 #include "mainloop.h"
 #include "mainwindow.h"
+#include "processstatus.h"
 #include "singleapp.h"
 
 #include <QApplication>
@@ -46,24 +47,6 @@ double threadCpuSeconds()
     getrusage(RUSAGE_THREAD, &usage);
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
         + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-// A /proc/self/status field in KiB, e.g. "VmRSS".
-long statusKiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray prefix = QByteArray(field) + ':';
-    const QList<QByteArray> lines = status.readAll().split('\n');
-    for (const QByteArray &line : lines) {
-        if (line.startsWith(prefix)) {
-            bool ok = false;
-            const long kib = line.mid(prefix.size()).trimmed().split(' ').first().toLong(&ok);
-            return ok ? kib : -1;
-        }
-    }
-    return -1;
 }
 
 // The display's end of the pseudo-terminal, on a thread of its own: it reads
