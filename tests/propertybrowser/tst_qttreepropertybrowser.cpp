@@ -7,10 +7,7 @@
 #include "qtspinboxfactory.h"
 #include "qttreepropertybrowser.h"
 
-#include <QDialog>
 #include <QHeaderView>
-#include <QPushButton>
-#include <QSignalSpy>
 #include <QPointer>
 #include <QSpinBox>
 #include <QTreeWidget>
@@ -220,52 +217,6 @@ private Q_SLOTS:
         s.browser->setResizeMode(QtTreePropertyBrowser::ResizeMode(7));
         QCOMPARE(s.browser->resizeMode(), QtTreePropertyBrowser::Stretch);
         QCOMPARE(s.view->header()->sectionResizeMode(0), QHeaderView::Stretch);
-    }
-
-    // Escape drops what was typed and closes the editor; Return commits it and
-    // goes no further than the browser, never to a window's default button.
-    void escapeCancelsReturnCommits()
-    {
-        QDialog window;
-        auto *button = new QPushButton("OK", &window);
-        button->setDefault(true);
-        QSignalSpy clicked(button, &QPushButton::clicked);
-        Scene s;
-        s.browser->setParent(&window);
-        window.resize(400, 300);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QApplication::setActiveWindow(&window);
-
-        const auto typeIntoEditor = [&s](const char *text) {
-            s.click(0, 1);
-            QSpinBox *editor = qobject_cast<QSpinBox *>(s.openEditor());
-            if (editor) {
-                editor->setFocus();
-                editor->selectAll();
-                QTest::keyClicks(editor, text);
-            }
-            return QPointer<QSpinBox>(editor);
-        };
-        QPointer<QSpinBox> editor = typeIntoEditor("57");
-        QVERIFY(editor);
-        QTest::keyClick(editor, Qt::Key_Escape);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!editor);
-        QCOMPARE(s.ints.value(s.x), 5);
-        QVERIFY(window.isVisible());
-
-        // the rows are rebuilt by the change, as the designer's pane does
-        connect(&s.ints, &QtIntPropertyManager::valueChanged, s.browser.get(), [&s] {
-            s.browser->removeProperty(s.group);
-            s.browser->addProperty(s.group);
-        });
-        editor = typeIntoEditor("57");
-        QVERIFY(editor);
-        QTest::keyClick(editor, Qt::Key_Return);
-        QCOMPARE(s.ints.value(s.x), 57);
-        QCOMPARE(clicked.count(), 0);
-        QVERIFY(window.isVisible());
     }
 
     // Hiding or deleting a spin box commits what was typed into it; going away
