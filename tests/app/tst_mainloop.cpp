@@ -27,9 +27,7 @@ class tst_MainLoop : public QObject
 private slots:
     void init()
     {
-        QVERIFY(workDir.isValid());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(workDir.path());
+        QVERIFY(QDir::setCurrent(workDir.path()));
         QFile::remove("config.ini");
         HidSimulator::instance().reset();
 
@@ -46,7 +44,6 @@ private slots:
         delete protocol;
         delete serial;
         delete hid;
-        QDir::setCurrent(previousDir);
     }
 
     void schedule()
@@ -211,7 +208,6 @@ private:
     }
 
     QTemporaryDir workDir;
-    QString previousDir;
     HidUsb *hid = nullptr;
     uart *serial = nullptr;
     Protocol *protocol = nullptr;

@@ -45,15 +45,11 @@ class tst_MainWindow : public QObject
 private slots:
     void init()
     {
-        QVERIFY(workDir.isValid());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(workDir.path());
+        QVERIFY(QDir::setCurrent(workDir.path()));
         QFile::remove("config.ini");
         HidSimulator::instance().reset();
         HidSimulator::instance().setOpenFails(true);
     }
-
-    void cleanup() { QDir::setCurrent(previousDir); }
 
     // Settings edited by hand beyond what the device takes.
     void handEditedSettingsHeldInRange()
@@ -486,7 +482,6 @@ private:
     }
 
     QTemporaryDir workDir;
-    QString previousDir;
 };
 
 QTEST_MAIN(tst_MainWindow)

@@ -57,9 +57,7 @@ private slots:
 
     void init()
     {
-        QVERIFY(workDir.isValid());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(workDir.path());
+        QVERIFY(QDir::setCurrent(workDir.path()));
         QFile::remove("config.ini");
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QFile::remove(themeImageFile());
@@ -70,7 +68,6 @@ private slots:
 
     void cleanup()
     {
-        QDir::setCurrent(previousDir);
         QDir(userData.filePath("corvane")).removeRecursively();
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QDir(programFolder() + "/theme_other").removeRecursively();
@@ -303,7 +300,6 @@ private:
 
     QTemporaryDir workDir;
     QTemporaryDir userData;
-    QString previousDir;
     QString theme;
 };
 

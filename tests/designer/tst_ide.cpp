@@ -39,15 +39,12 @@ private slots:
 
     void init()
     {
-        QVERIFY(dir.isValid());
-        previousDir = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        QVERIFY(QDir::setCurrent(dir.path()));
         QFile::remove("config.ini");
     }
 
     void cleanup()
     {
-        QDir::setCurrent(previousDir);
         const QStringList entries = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &entry : entries)
             QDir(dir.filePath(entry)).removeRecursively();
@@ -605,7 +602,6 @@ private:
     }
 
     QTemporaryDir dir;
-    QString previousDir;
 };
 
 QTEST_MAIN(tst_Ide)

@@ -19,14 +19,12 @@ private slots:
     {
         m_dir.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid());
-        m_previousDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_dir->path()));
         qputenv("XDG_CONFIG_HOME", m_dir->filePath("xdg").toLocal8Bit());
     }
 
     void cleanup()
     {
-        QDir::setCurrent(m_previousDir);
         qunsetenv("XDG_CONFIG_HOME");
         m_dir.reset();
     }
@@ -137,7 +135,6 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
-    QString m_previousDir;
 };
 
 QTEST_GUILESS_MAIN(tst_SettingsStore)
