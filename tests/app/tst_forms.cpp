@@ -118,12 +118,11 @@ private slots:
     void backlightOffTime()
     {
         QFETCH(QString, typed);
-        QFETCH(int, stored);
         ConnectDialog dialog;
         dialog.setSettings(QStringLiteral("English"), false, 50, 7, 0);
         child<QLineEdit>(dialog, "lineEdit_backlightOffTime")->setText(typed);
         child<QPushButton>(dialog, "pushButton_ok")->click();
-        QCOMPARE(dialog.backlightOffTime(), stored);
+        QTEST(dialog.backlightOffTime(), "stored");
     }
 
     void languageDirectionAndAutoRun_data()
@@ -142,7 +141,6 @@ private slots:
     {
         QFETCH(QString, qmFile);
         QFETCH(int, storedDirection);
-        QFETCH(QString, shownDirection);
         // the build puts the translations beside the program, as it runs them
         QTranslator translator;
         if (!qmFile.isEmpty()) {
@@ -159,7 +157,7 @@ private slots:
         QCOMPARE(itemsOf(languages), (QStringList{"English", "简体中文", "繁体中文", "Korean", "Japanese"}));
         QCOMPARE(languages->currentText(), QStringLiteral("Korean"));
         auto *directions = child<QComboBox>(dialog, "comboBox_displayDir");
-        QCOMPARE(directions->currentText(), shownDirection);
+        QTEST(directions->currentText(), "shownDirection");
         QCOMPARE(int(dialog.directionCode()), directions->currentIndex()); // an unknown code counts as 0
         QVERIFY(child<QCheckBox>(dialog, "checkBox_autoRun")->isChecked());
         languages->setCurrentIndex(2);
@@ -203,7 +201,6 @@ private slots:
     void deviceNamesStoredOnlyOnOk()
     {
         QFETCH(QString, button);
-        QFETCH(QStringList, stored);
         QVERIFY(setDefaultDeviceNames("eth0", "GPU Beta", "Gone Disk", "Speakers"));
         ConnectDialog dialog;
         dialog.setSettings(QStringLiteral("English"), false, 50, 0, 0);
@@ -218,7 +215,7 @@ private slots:
         child<QPushButton>(dialog, qPrintable(button))->click();
         QString network, gpu, disk, audio;
         defaultDeviceNames(network, gpu, disk, audio);
-        QCOMPARE((QStringList{network, gpu, disk, audio}), stored);
+        QTEST((QStringList{network, gpu, disk, audio}), "stored");
     }
 
     void modelText_data()
@@ -233,11 +230,10 @@ private slots:
     void modelText()
     {
         QFETCH(QByteArray, reply);
-        QFETCH(QString, shown);
         DialogAbout dialog;
         dialog.slotReceiveData(report("OLD"));
         dialog.slotReceiveData(reply);
-        QCOMPARE(child<QLabel>(dialog, "label_deviceModel")->text(), shown);
+        QTEST(child<QLabel>(dialog, "label_deviceModel")->text(), "shown");
     }
 
     void updateGuards_data()

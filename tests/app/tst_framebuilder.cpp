@@ -45,8 +45,7 @@ private slots:
     void encodeValue()
     {
         QFETCH(double, value);
-        QFETCH(int, encoded);
-        QCOMPARE(int(FrameBuilder::encodeValue(value)), encoded);
+        QTEST(int(FrameBuilder::encodeValue(value)), "encoded");
     }
 
     void sensorValueFrame_data()

@@ -268,7 +268,6 @@ private slots:
     void refusedDownload()
     {
         QFETCH(QString, configuredTheme);
-        QFETCH(QString, message);
         if (!configuredTheme.isEmpty())
             QVERIFY(setConfigUiPath(configuredTheme));
         MainWindow window;
@@ -280,7 +279,7 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QVERIFY(download->isEnabled());
         QCOMPARE(download->text(), QString("Download"));
-        QCOMPARE(widget<QLabel>(window, "label_msg")->text(), message);
+        QTEST(widget<QLabel>(window, "label_msg")->text(), "message");
         QVERIFY(!window.downloadControl()->isBusy());
         QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
         // A configured theme that is not there is neither loaded nor rewritten.

@@ -60,10 +60,8 @@ private slots:
     {
         QFETCH(int, count);
         QFETCH(int, current);
-        QFETCH(int, previous);
-        QFETCH(int, next);
-        QCOMPARE(ThemeList::previousIndex(current, count), previous);
-        QCOMPARE(ThemeList::nextIndex(current, count), next);
+        QTEST(ThemeList::previousIndex(current, count), "previous");
+        QTEST(ThemeList::nextIndex(current, count), "next");
     }
 };
 

@@ -97,8 +97,7 @@ private slots:
     void fromDocument()
     {
         QFETCH(QByteArray, document);
-        QFETCH(QStringList, items);
-        QCOMPARE(describe(itemsOf(document)), items);
+        QTEST(describe(itemsOf(document)), "items");
     }
 
     void load_data()
@@ -118,8 +117,6 @@ private slots:
     void load()
     {
         QFETCH(QString, file);
-        QFETCH(bool, read);
-        QFETCH(QStringList, items);
         QTemporaryDir dir;
         QVERIFY(QDir(dir.path()).mkdir("theme_a"));
         const QByteArray document = theme(numberWidget(5, 9, binding(0, "Usage", "CPU", "Total CPU Usage")));
@@ -131,8 +128,8 @@ private slots:
         plain.close();
 
         QList<SensorItem> list{reading("kept", "kept", 1, "")};
-        QCOMPARE(ThemeSensorList::load(dir.filePath(file), &list), read);
-        QCOMPARE(describe(list), items);
+        QTEST(ThemeSensorList::load(dir.filePath(file), &list), "read");
+        QTEST(describe(list), "items");
     }
 };
 

@@ -314,8 +314,7 @@ private slots:
     void gridPoint()
     {
         QFETCH(QPoint, point);
-        QFETCH(QPoint, snapped);
-        QCOMPARE(Grid::gridPoint(point, canvas), snapped);
+        QTEST(Grid::gridPoint(point, canvas), "snapped");
     }
 
     void drop_data()
@@ -335,7 +334,6 @@ private slots:
         QFETCH(QString, format);
         QFETCH(QByteArray, payload);
         QFETCH(QString, className);
-        QFETCH(int, needSave);
         QMimeData mime;
         mime.setData(format, payload);
         QSignalSpy saves(canvas, &Canvas::emitNeedSave);
@@ -347,7 +345,7 @@ private slots:
         QDropEvent drop(QPoint(43, 57), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(canvas, &drop);
 
-        QCOMPARE(saves.count(), needSave);
+        QTEST(saves.count(), "needSave");
         if (className.isEmpty()) {
             QCOMPARE(elementsOn(canvas), 3);
             return;
@@ -544,8 +542,6 @@ private slots:
         QFETCH(int, key);
         QFETCH(QPoint, drag);
         QFETCH(bool, pair);
-        QFETCH(QPoint, aAt);
-        QFETCH(QPoint, bAt);
         if (pair)
             select({b});
         press(a, pair ? Qt::ControlModifier : Qt::NoModifier);
@@ -557,8 +553,8 @@ private slots:
             dragTo(a, QCursor::pos() + drag);
             release(a);
         }
-        QCOMPARE(a->pos(), aAt);
-        QCOMPARE(b->pos(), bAt);
+        QTEST(a->pos(), "aAt");
+        QTEST(b->pos(), "bAt");
     }
 
     void copyWritesRecords()

@@ -321,7 +321,6 @@ private slots:
     {
         QFETCH(bool, changed);
         QFETCH(QMessageBox::StandardButton, answer);
-        QFETCH(int, result);
         ScriptedDialogs dialogs;
         dialogs.buttonAnswers << answer;
         Designer designer;
@@ -333,7 +332,7 @@ private slots:
             designer.slotNeedSave();
         QSignalSpy shown(&designer, &Designer::emitShowFileName);
 
-        QCOMPARE(int(designer.askSave()), result);
+        QTEST(int(designer.askSave()), "result");
         QCOMPARE(dialogs.messages.size(), changed ? 1 : 0);
         if (changed) {
             QCOMPARE(dialogs.messages.first().informativeText,
@@ -458,7 +457,6 @@ private slots:
     {
         QFETCH(QString, canvasRecord);
         QFETCH(QString, parentName);
-        QFETCH(QSize, canvasSize);
         QString second = textXml(1, 10, 60, "B");
         second.replace("parentName=\"background\"", "parentName=\"" + parentName + "\"");
         QVERIFY(writeTheme(theme, {canvasRecord, textXml(0, 10, 10, "A"), second}));
@@ -466,7 +464,7 @@ private slots:
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
         Canvas *canvas = designer.designCanvas();
-        QCOMPARE(canvas->size(), canvasSize);
+        QTEST(canvas->size(), "canvasSize");
         const QList<QWidget *> elements = elementsOf(canvas);
         QCOMPARE(elements.size(), 2);
         for (QWidget *element : elements) {

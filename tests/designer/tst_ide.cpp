@@ -576,7 +576,6 @@ private slots:
     void copyFolder()
     {
         QFETCH(QString, to);
-        QFETCH(bool, result);
         QFETCH(QStringList, expected);
         QTemporaryDir dir;
         const QString root = dir.path() + "/";
@@ -586,7 +585,7 @@ private slots:
         QVERIFY(writeFile(root + "kept/a.png", "old"));
         const QString from = to == "missing" ? root + "nothing/" : root + "source/";
 
-        QCOMPARE(ThemeFolder::copyFolder(from, root + to), result);
+        QTEST(ThemeFolder::copyFolder(from, root + to), "result");
         for (const QString &entry : expected) {
             const QStringList parts = entry.split('=');
             QCOMPARE(readFile(root + to + parts.at(0)), parts.at(1).toUtf8());

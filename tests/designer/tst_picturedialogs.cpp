@@ -79,8 +79,6 @@ private slots:
     {
         QFETCH(bool, clean);
         QFETCH(QColor, colourAnswer);
-        QFETCH(QString, path);
-        QFETCH(int, total);
         QFETCH(QColor, colour);
         ScriptedDialogs dialogs;
         dialogs.colorAnswers << colourAnswer;
@@ -96,8 +94,8 @@ private slots:
         click(dialog, "pushButton_ok");
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(dialog.picturePath(), path);
-        QCOMPARE(int(dialog.totalTime()), total);
+        QTEST(dialog.picturePath(), "path");
+        QTEST(int(dialog.totalTime()), "total");
         QCOMPARE(int(dialog.delayTime()), clean ? 0 : 10);
         QCOMPARE(dialog.backgroundColor(), colour);
         QCOMPARE(child<QLabel>(dialog, "label_bgColor")->palette().color(QPalette::Window), colour);
@@ -118,7 +116,6 @@ private slots:
     void pickedPictureIsCopiedIntoTheTheme()
     {
         QFETCH(QString, answer);
-        QFETCH(QString, shown);
         QFETCH(int, warnings);
         QTemporaryDir elsewhere;
         QString source;
@@ -145,7 +142,7 @@ private slots:
         QTest::mouseClick(child<QToolButton>(dialog, "toolButton_startupPic"), Qt::LeftButton);
 
         QCOMPARE(dialogs.fileCalls.size(), 1);
-        QCOMPARE(child<QLineEdit>(dialog, "lineEdit_startupPicPath")->text(), shown);
+        QTEST(child<QLineEdit>(dialog, "lineEdit_startupPicPath")->text(), "shown");
         QCOMPARE(dialogs.messages.size(), warnings);
         // The warning names the file it is about and why.
         if (warnings)

@@ -196,7 +196,6 @@ private slots:
         QFETCH(Trouble, trouble);
         QFETCH(Unit, unit);
         QFETCH(QString, ending);
-        QFETCH(Unit, lastUnit);
         // 30 s of silence take 0.3 s; the others keep a data block's 3 s above 0.1 s.
         SteadyClock::setSpeed(trouble == Silent ? 100.0 : 20.0);
         HidSimulator &device = HidSimulator::instance();
@@ -216,7 +215,7 @@ private slots:
         if (trouble == Silent)
             QCOMPARE(transfer.console.last(),
                      qMakePair(QStringLiteral("timeout, download stop."), QColor(Qt::red)));
-        QCOMPARE(device.ymodemUnits().constLast(), lastUnit);
+        QTEST(device.ymodemUnits().constLast(), "lastUnit");
         QCOMPARE(device.errors(), QStringList());
     }
 
@@ -245,7 +244,6 @@ private slots:
         QFETCH(int, size);
         QFETCH(Request, request);
         QFETCH(QString, text);
-        QFETCH(int, unitsSent);
         HidSimulator &device = HidSimulator::instance();
         device.enableYmodem(request == Sent);
         const QString path = fileName.isEmpty() ? dir.filePath(QStringLiteral("absent.dat"))
@@ -259,7 +257,7 @@ private slots:
         QVERIFY(transfer.ended());
         QCOMPARE(transfer.status, (QList<QPair<QString, int>>{{text, 3000}}));
         QCOMPARE(transfer.console.last(), qMakePair(text, QColor(Qt::red)));
-        QCOMPARE(device.ymodemUnits().size(), unitsSent);
+        QTEST(device.ymodemUnits().size(), "unitsSent");
     }
 
     void forceExitEndsATransfer()

@@ -84,7 +84,6 @@ private slots:
     {
         QFETCH(bool, opens);
         QFETCH(bool, receiverCloses);
-        QFETCH(int, reportsWritten);
         HidSimulator::instance().setOpenFails(!opens);
         HidUsb hid;
         QCOMPARE(hid.open(), opens);
@@ -97,7 +96,7 @@ private slots:
             connect(&hid, &HidUsb::emitError, &hid, &HidUsb::close);
         hid.slotSendData(QByteArray("\x01" "reset"));
         QTEST(errors.count(), "errorsRaised");
-        QCOMPARE(HidSimulator::instance().writtenReportCount(), reportsWritten);
+        QTEST(HidSimulator::instance().writtenReportCount(), "reportsWritten");
     }
 
     // Healthy only while open and while hidapi says exactly "Success".

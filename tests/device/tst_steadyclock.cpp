@@ -41,9 +41,8 @@ private slots:
     {
         QFETCH(double, speed);
         QFETCH(qint64, clockMs);
-        QFETCH(int, realMs);
         SteadyClock::setSpeed(speed);
-        QCOMPARE(SteadyClock::realMs(clockMs), realMs);
+        QTEST(SteadyClock::realMs(clockMs), "realMs");
     }
 
     void deadlineStates_data()

@@ -92,7 +92,6 @@ private slots:
     {
         QFETCH(int, remaining);
         QFETCH(int, taken);
-        QFETCH(char, kind);
         QFETCH(int, dataSize);
         const QByteArray source = bytesOf(remaining, quint32(remaining));
         int count = -1;
@@ -101,7 +100,7 @@ private slots:
         QCOMPARE(block.size(), dataSize + 5);
         if (block.isEmpty())
             return;
-        QCOMPARE(block.at(0), kind);
+        QTEST(block.at(0), "kind");
         QCOMPARE(quint8(block.at(1)), quint8(7));
         QCOMPARE(quint8(block.at(2)), quint8(0xF8));
         const QByteArray data = source.left(taken) + QByteArray(dataSize - taken, char(0x1A));

@@ -127,8 +127,6 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(int, hAlign);
         QFETCH(int, vAlign);
-        QFETCH(int, column);
-        QFETCH(int, row);
         TestCanvas canvas;
         QWidget *label = createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr);
         label->resize(180, 90);
@@ -153,8 +151,8 @@ private slots:
             }
         }
         QVERIFY(inTextColour > 0);
-        QCOMPARE(text.center().x() * 3 / drawn.width(), column);
-        QCOMPARE(text.center().y() * 3 / drawn.height(), row);
+        QTEST(text.center().x() * 3 / drawn.width(), "column");
+        QTEST(text.center().y() * 3 / drawn.height(), "row");
     }
 
     void pictureChoices_data()
@@ -251,13 +249,11 @@ private slots:
     void defaultPercent()
     {
         QFETCH(int, percent);
-        QFETCH(int, kept);
-        QFETCH(int, bar);
         TestCanvas canvas;
         voProgressBar element(&canvas);
         QVERIFY(element.setProperty("defaultPercent", percent));
-        QCOMPARE(element.defaultPercent(), kept);
-        QCOMPARE(element.value(), bar);
+        QTEST(element.defaultPercent(), "kept");
+        QTEST(element.value(), "bar");
     }
 
     void styleSheet_data()

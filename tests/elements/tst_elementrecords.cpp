@@ -186,13 +186,12 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, children);
         QFETCH(QString, path);
-        QFETCH(QString, saved);
         TestCanvas canvas;
         const QByteArray record = QStringLiteral("<widget objectName=\"e\" type=\"%1\">%2</widget>")
                                       .arg(type).arg(children).toUtf8();
         QWidget *element = createWidgetFromXml(type, &canvas, parseRecord(record), false, false);
         QVERIFY(element);
-        QCOMPARE(fieldOf(recordOf(element), path), saved);
+        QTEST(fieldOf(recordOf(element), path), "saved");
     }
 
     void damagedNumbersAreNeverReserved_data()
@@ -213,17 +212,15 @@ private slots:
     {
         QFETCH(QString, globalId);
         QFETCH(QString, sameTypeId);
-        QFETCH(QList<int>, reserved);
-        QFETCH(int, nextGlobalId);
         TestCanvas canvas;
         const QByteArray record =
             QStringLiteral("<widget objectName=\"n\" type=\"5\" globalID=\"%1\" sameTypeID=\"%2\"/>")
                 .arg(globalId, sameTypeId).toUtf8();
         QVERIFY(createWidgetFromXml(NumberKind, &canvas, parseRecord(record), false, false));
-        QCOMPARE(canvas.usedNumbers(globalIdKey), reserved);
+        QTEST(canvas.usedNumbers(globalIdKey), "reserved");
         QVERIFY(canvas.usedNumbers("Number").size() <= 1);
         QWidget *next = createWidgetByName("Number", &canvas, QPoint(), &canvas, nullptr);
-        QCOMPARE(widgetPropertyValue(next, "globalID").toInt(), nextGlobalId);
+        QTEST(widgetPropertyValue(next, "globalID").toInt(), "nextGlobalId");
     }
 
     // Documents with at most one attribute per element, where QDom's hash order

@@ -263,7 +263,6 @@ private slots:
     void foldedRows()
     {
         QFETCH(QString, kind);
-        QFETCH(QStringList, folded);
         TestCanvas canvas;
         PropertyBrowser browser;
         browser.slotShowProperty(createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr));
@@ -272,7 +271,7 @@ private slots:
             if ((*it)->childCount() > 0 && !(*it)->isExpanded())
                 shownFolded << (*it)->text(0);
         }
-        QCOMPARE(shownFolded, folded);
+        QTEST(shownFolded, "folded");
     }
 
     void sensorNamesPerLanguage_data()
@@ -301,7 +300,6 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(int, quickSensors);
-        QFETCH(QStringList, dataTypes);
         QVERIFY(setConfigLanguage(language));
         TestCanvas canvas;
         PropertyBrowser browser;
@@ -309,7 +307,7 @@ private slots:
         browser.slotShowProperty(bar);
         QtVariantProperty *quick = rowOf(browser, "Quick Sensor");
         QCOMPARE(quick->attributeValue("enumNames").toStringList().size(), quickSensors);
-        QCOMPARE(rowOf(browser, "Data Type")->attributeValue("enumNames").toStringList(), dataTypes);
+        QTEST(rowOf(browser, "Data Type")->attributeValue("enumNames").toStringList(), "dataTypes");
         quick->setValue(quickSensors - 1);
         QCOMPARE(bar->property("iSensorTypeName").toInt(), 0);
         QCOMPARE(bar->property("readingUnits").toString(), QString());

@@ -72,10 +72,7 @@ private slots:
     void refreshLists()
     {
         QFETCH(Indexes, in);
-        QFETCH(Indexes, out);
-        QFETCH(QStringList, sensors);
         QFETCH(QStringList, readings);
-        QFETCH(QString, units);
         SensorBinding binding;
         binding.typeIndex = in.at(0);
         binding.sensorIndex = in.at(1);
@@ -84,11 +81,11 @@ private slots:
         binding.refreshLists();
         // the unknown type code 42 is no data type
         QCOMPARE(binding.typeNames, QStringList({"Usage", "Frequency", "Temperature", "Other"}));
-        QCOMPARE((Indexes{binding.typeIndex, binding.sensorIndex, binding.readingIndex}), out);
-        QCOMPARE(binding.sensorNames, sensors);
+        QTEST((Indexes{binding.typeIndex, binding.sensorIndex, binding.readingIndex}), "out");
+        QTEST(binding.sensorNames, "sensors");
         QCOMPARE(binding.readingNames, readings);
         QCOMPARE(binding.readingUnitList.size(), readings.size());
-        QCOMPARE(binding.readingUnits, units);
+        QTEST(binding.readingUnits, "units");
     }
 
     void choices_data()
@@ -120,17 +117,14 @@ private slots:
         QFETCH(int, kind);
         QFETCH(QString, property);
         QFETCH(int, value);
-        QFETCH(int, fast);
-        QFETCH(Indexes, out);
-        QFETCH(QString, units);
         TestCanvas canvas;
         QWidget *element = loadBound(canvas, kind, QString::number(sensorItemNamesEn.indexOf("cpu fan")),
                                      "Other", "System", "Physical Memory Used");
         QCOMPARE(element->property("readingUnits").toString(), QString("MB"));
         QVERIFY(element->setProperty(qPrintable(property), value));
-        QCOMPARE(element->property("iFastSensor").toInt(), fast);
-        QCOMPARE(indexesOf(element), out);
-        QCOMPARE(element->property("readingUnits").toString(), units);
+        QTEST(element->property("iFastSensor").toInt(), "fast");
+        QTEST(indexesOf(element), "out");
+        QTEST(element->property("readingUnits").toString(), "units");
         QCOMPARE(canvas.announcements, 1); // the page is rebuilt for the new binding
         // A number shows the reading of its new binding, as its pasted copy does.
         auto *number = qobject_cast<voNumber *>(element);

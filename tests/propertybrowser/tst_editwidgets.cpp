@@ -203,7 +203,6 @@ private Q_SLOTS:
         QFETCH(QFont, chosen);
         QFETCH(bool, accepted);
         QFETCH(QFont, result);
-        QFETCH(int, emissions);
         QtFontEditWidget edit;
         edit.setValue(stored);
         const ScopedHook<QtFontEditWidget::FontDialogHook> hook(
@@ -218,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(edit.value().pointSize(), result.pointSize());
         QCOMPARE(edit.value().underline(), result.underline());
         QCOMPARE(edit.value().pixelSize(), result.pixelSize());
-        QCOMPARE(changes.count(), emissions);
+        QTEST(changes.count(), "emissions");
     }
 };
 

@@ -286,13 +286,12 @@ private Q_SLOTS:
         QFETCH(QRect, value);
         QFETCH(QRect, constraint);
         QFETCH(QRect, stored);
-        QFETCH(QString, text);
         QtRectPropertyManager manager;
         QtProperty *rect = manager.addProperty();
         manager.setConstraint(rect, constraint);
         manager.setValue(rect, value);
         QCOMPARE(edgesOf(manager.value(rect)), edgesOf(stored));
-        QCOMPARE(rect->valueText(), text);
+        QTEST(rect->valueText(), "text");
     }
 
     // Edits that would carry an edge past the int range end at its limit: a move

@@ -91,7 +91,6 @@ private Q_SLOTS:
     void insertion()
     {
         QFETCH(QString, after);
-        QFETCH(QString, order);
         QFETCH(QString, announcedAfter);
         LoggingManager manager;
         QtProperty *parent = manager.addProperty();
@@ -107,7 +106,7 @@ private Q_SLOTS:
         const auto subs = parent->subProperties();
         for (QtProperty *sub : subs)
             names += sub->propertyName();
-        QCOMPARE(names, order);
+        QTEST(names, "order");
         QCOMPARE(recorder.names(), QStringList({"propertyInserted"}));
         QCOMPARE(recorder.pointerAt(0, 0), byName.value("c"));
         QCOMPARE(recorder.pointerAt(0, 1), parent);

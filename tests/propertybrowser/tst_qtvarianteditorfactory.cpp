@@ -175,7 +175,6 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, value);
         QFETCH(int, sub);
-        QFETCH(int, shown);
         QtVariantPropertyManager manager;
         QtVariantEditorFactory factory;
         factory.addPropertyManager(&manager);
@@ -185,7 +184,7 @@ private Q_SLOTS:
         QWidget parent;
         auto *spinBox = qobject_cast<QSpinBox *>(factory.createEditor(edited, &parent));
         QVERIFY(spinBox);
-        QCOMPARE(spinBox->value(), shown);
+        QTEST(spinBox->value(), "shown");
     }
 
     // The factory serves the variant manager once, through its typed factories;

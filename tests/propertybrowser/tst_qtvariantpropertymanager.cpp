@@ -61,16 +61,14 @@ private Q_SLOTS:
     void typeTable()
     {
         QFETCH(int, type);
-        QFETCH(int, valueType);
-        QFETCH(int, readBackType);
         QFETCH(QStringList, attributes);
 
         QtVariantPropertyManager manager;
         QCOMPARE(manager.attributes(type), attributes);
         QtVariantProperty *property = manager.addProperty(type, QStringLiteral("p"));
         QCOMPARE(property->propertyType(), type);
-        QCOMPARE(property->valueType(), valueType);
-        QCOMPARE(property->value().userType(), readBackType);
+        QTEST(property->valueType(), "valueType");
+        QTEST(property->value().userType(), "readBackType");
         QCOMPARE(property->hasValue(), type != groupType);
         QCOMPARE(property->valueText(), qtInternalProperty(property)->valueText());
         for (const QString &attribute : qAsConst(attributes))

@@ -113,7 +113,6 @@ private Q_SLOTS:
         QFETCH(Triple, start);
         QFETCH(QString, operation);
         QFETCH(QList<int>, arguments);
-        QFETCH(QStringList, expectedSignals);
         QFETCH(Triple, expected);
 
         std::unique_ptr<RangeAdapter> adapter = makeAdapter(kind);
@@ -132,7 +131,7 @@ private Q_SLOTS:
         else
             adapter->setRange(property, arguments.at(0), arguments.at(1));
 
-        QCOMPARE(recorder.names(), expectedSignals);
+        QTEST(recorder.names(), "expectedSignals");
         QCOMPARE(adapter->state(property), expected);
         for (int i = 0; i < recorder.count(); ++i) {
             QCOMPARE(recorder.pointerAt(i, 0), property);

@@ -92,10 +92,9 @@ private slots:
         QFETCH(int, classCode);
         QFETCH(int, readingCode);
         QFETCH(int, type);
-        QFETCH(bool, accepted);
         const SensorReading record =
             FakeSensorLibrary::record(sensorName, readingName, classCode, readingCode, type, 1.0);
-        QCOMPARE(SensorHub::acceptSensorRecord(record), accepted);
+        QTEST(SensorHub::acceptSensorRecord(record), "accepted");
     }
 
     void enumerationAsksOnlyPolledTypesAndIndexes()
@@ -261,8 +260,7 @@ private slots:
     {
         QFETCH(quint64, totalBytes);
         QFETCH(quint64, availableBytes);
-        QFETCH(QList<quint64>, expected);
-        QCOMPARE(diskTotals(totalBytes, availableBytes), expected);
+        QTEST(diskTotals(totalBytes, availableBytes), "expected");
     }
 
     void builtinEntriesInOrderWithoutZeroSizes()
@@ -298,8 +296,7 @@ private slots:
     void volumeRounding()
     {
         QFETCH(double, level);
-        QFETCH(int, percent);
-        QCOMPARE(SystemVolume::levelToPercent(level), percent);
+        QTEST(SystemVolume::levelToPercent(level), "percent");
     }
 
     void chosenDevices_data()

@@ -63,10 +63,9 @@ private slots:
     {
         QFETCH(QString, key);
         QFETCH(QString, sensorName);
-        QFETCH(QString, readingName);
         const SensorItem found = ::findSensor(key);
         QCOMPARE(found.sensorName, sensorName);
-        QCOMPARE(found.readingName, readingName);
+        QTEST(found.readingName, "readingName");
         QCOMPARE(found.type == 0, sensorName.isNull());
         QTEST(sensorCategoryForKey(key), "category");
     }

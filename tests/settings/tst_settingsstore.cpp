@@ -103,7 +103,6 @@ private slots:
     void autoRun()
     {
         QFETCH(QByteArray, found);
-        QFETCH(bool, enabled);
         const QByteArray program = QCoreApplication::applicationFilePath().toUtf8();
         const QString entry = m_dir->filePath("xdg/autostart/")
             + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".desktop";
@@ -119,7 +118,7 @@ private slots:
             file.write(found.replace("EXE", program));
             file.close();
         }
-        QCOMPARE(AutoRun::isEnabled(), enabled);
+        QTEST(AutoRun::isEnabled(), "enabled");
 
         QVERIFY(AutoRun::setEnabled(true));
         QVERIFY(AutoRun::isEnabled());

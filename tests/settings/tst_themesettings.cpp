@@ -54,9 +54,6 @@ private slots:
     {
         QFETCH(QByteArray, ini);
         QFETCH(QString, path);
-        QFETCH(int, total);
-        QFETCH(int, delay);
-        QFETCH(QColor, colour);
         QTemporaryDir dir;
         if (!ini.isEmpty()) {
             QFile file(dir.filePath("config.ini"));
@@ -69,9 +66,9 @@ private slots:
         QColor readColour = Qt::white;
         loadStartupPicConfig(dir.path(), readPath, readTotal, readDelay, readColour);
         QCOMPARE(readPath, path);
-        QCOMPARE(int(readTotal), total);
-        QCOMPARE(int(readDelay), delay);
-        QCOMPARE(readColour, colour);
+        QTEST(int(readTotal), "total");
+        QTEST(int(readDelay), "delay");
+        QTEST(readColour, "colour");
     }
 };
 

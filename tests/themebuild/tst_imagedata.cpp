@@ -28,8 +28,7 @@ private slots:
     void rgb565Values()
     {
         QFETCH(quint32, rgb);
-        QFETCH(int, value);
-        QCOMPARE(int(rgb565(rgb)), value);
+        QTEST(int(rgb565(rgb)), "value");
     }
 
     void imageData_data()
@@ -54,7 +53,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
         QFETCH(QStringList, pixels);
-        QFETCH(QByteArray, hex);
         QImage image(size, QImage::Format_ARGB32);
         for (int i = 0; i < pixels.size(); ++i)
             image.setPixelColor(i % size.width(), i / size.width(), QColor(pixels.at(i)));
@@ -62,7 +60,7 @@ private slots:
         QVERIFY(image.save(path, name.endsWith(QLatin1String(".bmp")) ? "BMP" : "PNG"));
         quint16 width = 0;
         quint16 height = 0;
-        QCOMPARE(imageToRgb565(path, width, height).toHex(), hex);
+        QTEST(imageToRgb565(path, width, height).toHex(), "hex");
         QCOMPARE(QSize(width, height), size);
     }
 
@@ -102,8 +100,6 @@ private slots:
     {
         QFETCH(QStringList, files);
         QFETCH(QString, stored);
-        QFETCH(QStringList, expected);
-        QFETCH(int, count);
         QTemporaryDir theme;
         const QString folder = theme.path() + QLatin1Char('/');
         QDir().mkpath(folder + "images");
@@ -119,8 +115,8 @@ private slots:
                 QVERIFY(fixture::writePicture(path, how == QLatin1String("3x3") ? QSize(3, 3) : QSize(2, 2), Qt::red));
             }
         }
-        QCOMPARE(imageSequenceFiles(stored, folder), expected);
-        QCOMPARE(imageFrameCount(stored, folder), count);
+        QTEST(imageSequenceFiles(stored, folder), "expected");
+        QTEST(imageFrameCount(stored, folder), "count");
     }
 
 private:

@@ -154,10 +154,9 @@ private slots:
     void openingChanges()
     {
         QFETCH(QByteArray, records);
-        QFETCH(QStringList, changes);
         QDomDocument document;
         QVERIFY(ThemeFile::parse("<ui>" + canvas() + records + "</ui>", document));
-        QCOMPARE(ThemeFile::openingChanges(document), changes);
+        QTEST(ThemeFile::openingChanges(document), "changes");
     }
 };
 

@@ -43,9 +43,8 @@ private slots:
         QFETCH(QString, folder);
         QFETCH(QString, stored);
         QFETCH(QString, absolute);
-        QFETCH(QString, backToStored);
         QCOMPARE(toAbsolutePath(stored, folder), absolute);
-        QCOMPARE(toRelativePath(absolute, folder), backToStored);
+        QTEST(toRelativePath(absolute, folder), "backToStored");
     }
 
     void laterFrames_data()
@@ -66,11 +65,10 @@ private slots:
     {
         QFETCH(QStringList, there);
         QFETCH(QString, name);
-        QFETCH(bool, later);
         QTemporaryDir dir;
         for (const QString &file : there)
             QVERIFY(QImage(2, 2, QImage::Format_RGB32).save(dir.filePath(file), "BMP"));
-        QCOMPARE(PictureSequence::isLaterFrameIn(dir.path(), name), later);
+        QTEST(PictureSequence::isLaterFrameIn(dir.path(), name), "later");
     }
 
     void onlyUsablePicturesAreRead_data()

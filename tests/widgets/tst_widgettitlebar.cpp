@@ -79,7 +79,6 @@ private slots:
     void reportsMouseSteps()
     {
         QFETCH(QList<MouseStep>, steps);
-        QFETCH(QList<Report>, reports);
         widgetTitleBar bar;
         QSignalSpy spy(&bar, &widgetTitleBar::emitMouseState);
         for (const MouseStep &step : steps)
@@ -88,7 +87,7 @@ private slots:
         QList<Report> seen;
         for (const QList<QVariant> &args : spy)
             seen.append({int(args.at(0).value<QEvent::Type>()), args.at(1).toPoint()});
-        QCOMPARE(seen, reports);
+        QTEST(seen, "reports");
     }
 
     void eventsOfChildrenAreLeftAlone()
