@@ -1,5 +1,6 @@
 #include "downloadcontrol.h"
 
+#include "filetraps.h"
 #include "hidsimulator.h"
 #include "hidusb.h"
 #include "protocol.h"
@@ -182,12 +183,7 @@ private slots:
 private:
     QString makeFile(const QString &name, int size)
     {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return QString();
-        file.write(QByteArray(size, 'x'));
-        return path;
+        return writeFile(dir.filePath(name), QByteArray(size, 'x')) ? dir.filePath(name) : QString();
     }
 
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 
 #include "connectdialog.h"
 #include "dialogabout.h"
+#include "filetraps.h"
 #include "sensorcatalogue.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
@@ -93,9 +94,7 @@ private slots:
         // The settings live in ./config.ini, as beside the program.
         QVERIFY(QDir::setCurrent(dir.path()));
         firmwarePath = dir.filePath(QStringLiteral("update.bin"));
-        QFile file(firmwarePath);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(4096, '\x5a'));
+        QVERIFY(writeFile(firmwarePath, QByteArray(4096, '\x5a')));
     }
 
     void init()

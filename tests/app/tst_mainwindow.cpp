@@ -324,9 +324,8 @@ private slots:
                 device.enableYmodem(true);  // the loader takes over
         });
         device.setYmodemFailureAfter(HidSimulator::Unit::DataBlock, 2, HidSimulator::Failure::Reads);
-        QFile firmware(workDir.filePath("update.bin"));
-        QVERIFY(firmware.open(QIODevice::WriteOnly) && firmware.write(QByteArray(5000, 'f')) == 5000);
-        firmware.close();
+        const QString firmware = workDir.filePath("update.bin");
+        QVERIFY(writeFile(firmware, QByteArray(5000, 'f')));
         MainWindow window;
         QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
         QString told;
@@ -335,7 +334,7 @@ private slots:
             return QMessageBox::Ok;
         });
         StandardDialogs::setOpenFileNameHook([&firmware](QWidget *, const QString &, const QString &,
-                                                         const QString &) { return firmware.fileName(); });
+                                                         const QString &) { return firmware; });
         whenModal<DialogAbout>([&told](DialogAbout *dialog) {
             dialog->findChild<QToolButton *>("toolButton_updatePath")->click();
             dialog->slotReceiveData("CV-480");
@@ -353,7 +352,7 @@ private slots:
         StandardDialogs::setMessageHook({});
         StandardDialogs::setOpenFileNameHook({});
         SteadyClock::setSpeed(1.0);
-        QCOMPARE(told, "The update with " + firmware.fileName() + " failed: usb disconnect.|"
+        QCOMPARE(told, "The update with " + firmware + " failed: usb disconnect.|"
                        "The device may need the update again: press Update once the device is connected.");
         QCOMPARE(device.ymodemUnits().count(HidSimulator::Unit::DataBlock), 2);
     }

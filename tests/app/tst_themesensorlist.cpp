@@ -1,5 +1,6 @@
 #include "themesensorlist.h"
 
+#include "filetraps.h"
 #include "sensorcatalogue.h"
 #include "themecipher.h"
 
@@ -122,10 +123,7 @@ private slots:
         const QByteArray document = theme(numberWidget(5, 9, binding(0, "Usage", "CPU", "Total CPU Usage")));
         QByteArray enciphered = document;  // enciphered in place
         QVERIFY(writeCipherFile(dir.filePath("theme_a/a.ui"), enciphered));
-        QFile plain(dir.filePath("plain.ui"));
-        QVERIFY(plain.open(QIODevice::WriteOnly));
-        plain.write(document);
-        plain.close();
+        QVERIFY(writeFile(dir.filePath("plain.ui"), document));
 
         QList<SensorItem> list{reading("kept", "kept", 1, "")};
         QTEST(ThemeSensorList::load(dir.filePath(file), &list), "read");

@@ -3,10 +3,13 @@
 
 // Files that are not what they seem, for the tests: a disk that fills up, a
 // watchdog for reads that could block on a fifo, and a picture far larger
-// than its file.
+// than its file; and plain files written and read back.
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QtGlobal>
 
@@ -61,6 +64,22 @@ inline bool isFifo(const QString &path)
 {
     struct stat info{};
     return lstat(path.toLocal8Bit().constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+// Writes bytes to path (in place, when it exists), making its folder first;
+// false when that failed.
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The bytes at path; "<missing>" when it cannot be read.
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 // The headers of a 24-bit BMP announcing width x height, without its pixels:

@@ -27,8 +27,6 @@
 #include <memory>
 
 using namespace fixture;
-using elementfixture::readFile;
-using elementfixture::writeFile;
 
 class tst_Designer : public QObject
 {

@@ -4,6 +4,7 @@
 #include "designer.h"
 #include "elementfixture.h"
 #include "elementsupport.h"
+#include "filetraps.h"
 #include "propertybrowser.h"
 #include "scalepicturedialog.h"
 #include "scripteddialogs.h"
@@ -27,8 +28,6 @@
 #include <QTest>
 
 using namespace fixture;
-using elementfixture::readFile;
-using elementfixture::writeFile;
 
 class tst_Ide : public QObject
 {
@@ -461,9 +460,7 @@ private slots:
         if (state != "none")
             setConfigUiPath(theme);
         // A stale image from an earlier build is never sent instead.
-        QFile stale(themeImageFile());
-        QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("stale") == 5);
-        stale.close();
+        QVERIFY(writeFile(themeImageFile(), "stale"));
 
         ScriptedDialogs dialogs;
         dialogs.buttonAnswers << answer;
@@ -501,9 +498,7 @@ private slots:
             return;
         QCOMPARE(configUiPath(), theme);
         QCOMPARE(readTheme(theme).contains("<width>240</width>"), answer == QMessageBox::Yes);
-        QFile image(themeImageFile());
-        QVERIFY(image.open(QIODevice::ReadOnly));
-        QCOMPARE(image.readAll(), buildThemeImage(theme, configDisplay()).bytes);
+        QCOMPARE(readFile(themeImageFile()), buildThemeImage(theme, configDisplay()).bytes);
         ide.slotDownloadEnd();
         QVERIFY(child(ide, "pushButton_download")->isEnabled());
     }

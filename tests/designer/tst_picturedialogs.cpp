@@ -126,7 +126,7 @@ private slots:
             source = elsewhere.filePath("nothing.bmp");
         } else if (answer == "junk") {
             source = elsewhere.filePath("junk.bmp");
-            QVERIFY(elementfixture::writeFile(source, "not a picture"));
+            QVERIFY(writeFile(source, "not a picture"));
         } else if (answer == "blocked") {
             source = elsewhere.filePath("logo.bmp");
             QVERIFY(QImage(3, 3, QImage::Format_RGB32).save(source));
@@ -137,7 +137,7 @@ private slots:
         dialog.init("./images/boot.jpg", 0, 0, Qt::black);
         if (answer == "blocked") {
             QVERIFY(QDir(theme->filePath("images")).removeRecursively());
-            QVERIFY(elementfixture::writeFile(theme->filePath("images"), "a file"));
+            QVERIFY(writeFile(theme->filePath("images"), "a file"));
         }
         QTest::mouseClick(child<QToolButton>(dialog, "toolButton_startupPic"), Qt::LeftButton);
 
@@ -242,14 +242,14 @@ private slots:
         const QString path = "./images/" + file;
         const QString absolute = theme->filePath(path);
         if (file.endsWith("-broken")) {
-            QVERIFY(elementfixture::writeFile(absolute, "not a picture"));
+            QVERIFY(writeFile(absolute, "not a picture"));
         } else if (file.endsWith("-fifo")) {
             QVERIFY(makeFifo(absolute));
         } else {
             QVERIFY(fixture::writePicture(absolute, QSize(40, 20), Qt::yellow));
         }
         const bool fifo = isFifo(absolute);
-        const QByteArray before = fifo ? QByteArray() : elementfixture::readFile(absolute);
+        const QByteArray before = fifo ? QByteArray() : readFile(absolute);
         ScriptedDialogs dialogs;
         dialogs.buttonAnswers << answer;
         ScalePictureDialog dialog;
@@ -280,7 +280,7 @@ private slots:
             QCOMPARE(after.pixelColor(5, 5).red() > 200 && after.pixelColor(5, 5).green() > 200, true);
             QCOMPARE(after.pixelColor(55, 25).red() < 30 && after.pixelColor(55, 25).blue() < 30, true);
         } else {
-            QCOMPARE(elementfixture::readFile(absolute), before);
+            QCOMPARE(readFile(absolute), before);
         }
     }
 

@@ -1,3 +1,4 @@
+#include "filetraps.h"
 #include "hiddownload.h"
 #include "hidsimulator.h"
 #include "steadyclock.h"
@@ -313,10 +314,7 @@ private slots:
 private:
     QString write(const QString &name, const QByteArray &content)
     {
-        QFile file(dir.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-            return QString();
-        return file.fileName();
+        return writeFile(dir.filePath(name), content) ? dir.filePath(name) : QString();
     }
 
     QTemporaryDir dir;

@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
@@ -53,19 +52,6 @@ bool writePicture(const QString &path, QSize size)
     QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::darkCyan);
     return picture.save(path);
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 SensorItem reading(const QString &sensor, const QString &name, int type, double value,

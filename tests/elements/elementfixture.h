@@ -28,10 +28,6 @@ bool useFixedLook();
 QDateTime fixedMoment();
 // A picture of one colour, its folder made first.
 bool writePicture(const QString &path, QSize size);
-// Writes bytes to path, making its folder first; false when that failed.
-bool writeFile(const QString &path, const QByteArray &bytes);
-// The bytes at path; "<missing>" when it cannot be read.
-QByteArray readFile(const QString &path);
 
 SensorItem reading(const QString &sensor, const QString &name, int type, double value,
                    const QString &unit);

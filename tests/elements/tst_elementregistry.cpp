@@ -15,8 +15,6 @@
 
 #include <memory>
 
-using elementfixture::readFile;
-using elementfixture::writeFile;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // folder, with its sensors read from a fake /proc and /sys and the simulated
 // display played by the bridge built into it (devicebridge.h).
 
+#include "filetraps.h"
 #include "themebuild.h"
 #include "themefixture.h"
 
@@ -112,9 +113,7 @@ private slots:
         command("press pushButton_download");
         QTRY_VERIFY_WITH_TIMEOUT(find("file ", before) >= 0, deadlineMs);
         QVERIFY(find("report 017265736574", before) >= 0); // "reset" before the transfer
-        QFile image(path("img.dat"));
-        QVERIFY(image.open(QIODevice::ReadOnly));
-        const QByteArray built = image.readAll();
+        const QByteArray built = readFile(path("img.dat"));
         QCOMPARE(built, buildThemeImage(themePath, 0).bytes);
         QCOMPARE(lines.at(find("file ", before)),
                  "file img.dat " + QByteArray::number(built.size()) + ' '
@@ -146,13 +145,7 @@ private slots:
 private:
     QString path(const QString &relative) const { return folder->filePath(relative); }
 
-    void writeFile(const QString &relative, const QByteArray &content)
-    {
-        QVERIFY(QDir().mkpath(QFileInfo(path(relative)).absolutePath()));
-        QFile file(path(relative));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QCOMPARE(file.write(content), qint64(content.size()));
-    }
+    void writeFile(const QString &relative, const QByteArray &content) { QVERIFY(::writeFile(path(relative), content)); }
 
     void startProgram()
     {

@@ -1,3 +1,4 @@
+#include "filetraps.h"
 #include "qtcharedit.h"
 #include "qtcoloreditwidget.h"
 #include "qtfonteditwidget.h"
@@ -57,9 +58,7 @@ private Q_SLOTS:
         QFETCH(bool, taken);
         QFETCH(QString, filter);
         QTemporaryDir dir;
-        QFile picture(dir.filePath("picture.png"));
-        QVERIFY(picture.open(QIODevice::WriteOnly));
-        picture.close();
+        QVERIFY(writeFile(dir.filePath("picture.png"), QByteArray()));
         const QString themeFolder = dir.path() + '/';
         const QString chosen = answer.isEmpty() ? QString() : themeFolder + answer;
 

@@ -515,9 +515,7 @@ private slots:
         } else if (kind == "folder") {
             QVERIFY(QDir().mkpath(path));
         } else if (kind != "missing") {
-            QFile library(SensorLibraryLoader::defaultPath());
-            QVERIFY(library.open(QIODevice::ReadOnly));
-            const QByteArray whole = library.readAll();
+            const QByteArray whole = readFile(SensorLibraryLoader::defaultPath());
             writeFile("config.dat", whole.left(kind == "half" ? whole.size() / 2 : kind.toInt()));
         }
         const Watchdog watchdog;
@@ -590,14 +588,10 @@ private slots:
     }
 
 private:
+    // Rewritten in place: the library keeps its files open between updates.
     void writeFile(const QString &relativePath, const QByteArray &content)
     {
-        const QString path = m_root->filePath(relativePath);
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QFile file(path);
-        // Rewritten in place: the library keeps its files open between updates.
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(file.write(content), qint64(content.size()));
+        QVERIFY(::writeFile(m_root->filePath(relativePath), content));
     }
 
     void link(const QString &relativeLink, const QString &relativeTarget)

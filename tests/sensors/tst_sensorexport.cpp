@@ -1,3 +1,4 @@
+#include "filetraps.h"
 #include "sensorexport.h"
 
 #include <QTemporaryDir>
@@ -53,22 +54,19 @@ private slots:
         QTest::addColumn<QString>("chosen"); // relative to a fresh folder
         QTest::addColumn<QByteArray>("content"); // of the chosen file afterwards
         QTest::newRow("replaces a longer file") << "old.txt" << QByteArray(volume);
-        QTest::newRow("unwritable") << "missing/info.txt" << QByteArray();
+        QTest::newRow("unwritable") << "missing/info.txt" << QByteArray("<missing>");
     }
 
     void write()
     {
         QFETCH(QString, chosen);
         QTemporaryDir dir;
-        QFile old(dir.filePath(QStringLiteral("old.txt")));
-        QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(4096, 'x')) == 4096);
-        old.close();
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("old.txt")), QByteArray(4096, 'x')));
         QString error;
         const bool unwritable = chosen.startsWith(QLatin1String("missing/"));
         QCOMPARE(SensorExport::write(dir.filePath(chosen), QString::fromUtf8(volume), &error), !unwritable);
         QCOMPARE(error.isEmpty(), !unwritable);
-        QFile file(dir.filePath(chosen));
-        QTEST(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), "content");
+        QTEST(readFile(dir.filePath(chosen)), "content");
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no file left behind
         QCOMPARE(SensorExport::proposedFileName(QDateTime(QDate(2025, 3, 5), QTime(14, 7, 59))),
                  QStringLiteral("./viVuzaDave 2025-03-05 14-07"));

@@ -1,4 +1,5 @@
 #include "autorun.h"
+#include "filetraps.h"
 #include "settingsstore.h"
 
 #include <QCoreApplication>
@@ -76,12 +77,9 @@ private slots:
     void handEditedFile()
     {
         QVERIFY(setConfigBrightness(10)); // what is read next comes from the file, not from this
-        QFile file("config.ini");
-        QVERIFY(file.open(QIODevice::WriteOnly));
         // "[port/backup]" sorts between "[port]" and the port's name.
-        file.write("[connectType]\nisUart=true\n\n[port]\nname=/dev/ttyUSB0\n[port/backup]\nname=ttyS0\n"
-                   "[display]\ndir=sideways\n[setting]\nbrightness=\n");
-        file.close();
+        QVERIFY(writeFile("config.ini", "[connectType]\nisUart=true\n\n[port]\nname=/dev/ttyUSB0\n[port/backup]\n"
+                                        "name=ttyS0\n[display]\ndir=sideways\n[setting]\nbrightness=\n"));
         QCOMPARE(configIsUart(), true);
         QCOMPARE(configPortName(), QStringLiteral("/dev/ttyUSB0"));
         // Text where a number belongs reads as 0.
@@ -107,23 +105,18 @@ private slots:
         const QString entry = m_dir->filePath("xdg/autostart/")
             + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName() + ".desktop";
         QCOMPARE(AutoRun::entryPath(), entry);
-        QFile file(entry);
         if (found.isEmpty()) {
             // Off without an entry changes nothing.
             QVERIFY(AutoRun::setEnabled(false));
             QVERIFY(!QDir(m_dir->filePath("xdg")).exists());
         } else {
-            QVERIFY(QDir().mkpath(m_dir->filePath("xdg/autostart")));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(found.replace("EXE", program));
-            file.close();
+            QVERIFY(writeFile(entry, found.replace("EXE", program)));
         }
         QTEST(AutoRun::isEnabled(), "enabled");
 
         QVERIFY(AutoRun::setEnabled(true));
         QVERIFY(AutoRun::isEnabled());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray written = file.readAll();
+        const QByteArray written = readFile(entry);
         QVERIFY(written.startsWith("[Desktop Entry]\n"));
         QVERIFY(written.contains("\nType=Application\n"));
         QVERIFY(written.contains("\nExec=\"" + program + "\"\n"));

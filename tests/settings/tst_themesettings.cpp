@@ -1,3 +1,4 @@
+#include "filetraps.h"
 #include "themesettings.h"
 
 #include <QFile>
@@ -55,11 +56,7 @@ private slots:
         QFETCH(QByteArray, ini);
         QFETCH(QString, path);
         QTemporaryDir dir;
-        if (!ini.isEmpty()) {
-            QFile file(dir.filePath("config.ini"));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(ini);
-        }
+        QVERIFY(ini.isEmpty() || writeFile(dir.filePath("config.ini"), ini));
         QString readPath = QStringLiteral("stale");
         quint16 readTotal = 1;
         quint16 readDelay = 1;

@@ -16,8 +16,8 @@ private slots:
     {
         m_dir.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid());
-        QVERIFY(writeRaw("old", "the old content, whole"));
-        QVERIFY(writeRaw("source", QByteArray(8192, 'n')));
+        QVERIFY(writeFile(path("old"), "the old content, whole"));
+        QVERIFY(writeFile(path("source"), QByteArray(8192, 'n')));
         QVERIFY(makeFifo(path("fifo")));
         QVERIFY(QFile::link(path("fifo"), path("link-to-fifo")));
         QVERIFY(QFile::link(path("old"), path("link-to-old")));
@@ -50,7 +50,7 @@ private slots:
         QFETCH(bool, copy);
         QFETCH(int, sizeLimit);
         QFETCH(bool, written);
-        const QByteArray before = QFileInfo(path(target)).isFile() ? readRaw(target) : QByteArray();
+        const QByteArray before = QFileInfo(path(target)).isFile() ? readFile(path(target)) : QByteArray();
         const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System);
         const QByteArray content(8192, 'n');
         QString reason;
@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(QFileInfo(path("link-to-fifo")).isSymLink(), true);
         QCOMPARE(QFileInfo(path("link-to-old")).isSymLink(), true);
         if (QFileInfo(path(target)).isFile())
-            QCOMPARE(readRaw(target), written ? content : before);
+            QCOMPARE(readFile(path(target)), written ? content : before);
     }
 
     void copyReadsOnlyFiles()
@@ -92,13 +92,13 @@ private slots:
     {
         const SettingsFile settings(path("config.ini"));
         QVERIFY(settings.write("setting", {{"language", "Korean"}}));
-        const QByteArray before = readRaw("config.ini");
+        const QByteArray before = readFile(path("config.ini"));
         {
             // QSettings' own write of the draft "succeeds" here, short.
             FileSizeLimit limit(1024);
             QVERIFY(!settings.write("setting", {{"language", "Japanese"}, {"note", QString(2000, 'x')}}));
         }
-        QCOMPARE(readRaw("config.ini"), before);
+        QCOMPARE(readFile(path("config.ini")), before);
         QCOMPARE(settings.value("setting", "language").toString(), QStringLiteral("Korean"));
 
         // A change of the same size within the same millisecond is still read.
@@ -122,18 +122,6 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
-
-    bool writeRaw(const QString &name, const QByteArray &bytes) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-    }
-
-    QByteArray readRaw(const QString &name) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
     std::unique_ptr<QTemporaryDir> m_dir;
 };

@@ -1,3 +1,4 @@
+#include "filetraps.h"
 #include "fontmaker.h"
 #include "imagedata.h"
 #include "picturesequence.h"
@@ -107,13 +108,10 @@ private slots:
             const QString name = entry.section(QLatin1Char('@'), 0, 0);
             const QString how = entry.section(QLatin1Char('@'), 1);
             const QString path = folder + "images/" + name;
-            if (how == QLatin1String("garbage")) {
-                QFile file(path);
-                QVERIFY(file.open(QIODevice::WriteOnly));
-                file.write("no picture");
-            } else {
+            if (how == QLatin1String("garbage"))
+                QVERIFY(writeFile(path, "no picture"));
+            else
                 QVERIFY(fixture::writePicture(path, how == QLatin1String("3x3") ? QSize(3, 3) : QSize(2, 2), Qt::red));
-            }
         }
         QTEST(imageSequenceFiles(stored, folder), "expected");
         QTEST(imageFrameCount(stored, folder), "count");

@@ -24,12 +24,6 @@ QByteArray record(const QByteArray &image, int slot) { return image.mid(slot * d
 QString hex(quint32 value, int digits = 8) { return QStringLiteral(" %1 ").arg(value, digits, 16, QLatin1Char('0')); }
 int glyphSize(const QFont &font, const QString &character) { return renderTextGray(font, character).bytes.size(); }
 
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QByteArray pixelsOf(const QString &file)
 {
     quint16 width = 0;
@@ -92,15 +86,10 @@ private slots:
         QFETCH(QString, reason);
         QVERIFY(writePicture(path("images/wide.png"), QSize(70000, 1), Qt::red));
         QByteArray content = document;
-        QFile theme(m_themeFile);
         if (!document.isNull())
-            QVERIFY(enciphered ? writeCipherFile(m_themeFile, content)
-                               : theme.open(QIODevice::WriteOnly) && theme.write(content) == content.size());
-        theme.close();
+            QVERIFY(enciphered ? writeCipherFile(m_themeFile, content) : writeFile(m_themeFile, content));
         const QString imageFile = m_temp->filePath("img.dat");
-        QFile stale(imageFile);
-        QVERIFY(stale.open(QIODevice::WriteOnly) && stale.write("an older image") > 0);
-        stale.close();
+        QVERIFY(writeFile(imageFile, "an older image"));
         QString error;
         QVERIFY(!writeThemeImage(m_themeFile, imageFile, direction, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));

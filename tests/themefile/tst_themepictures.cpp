@@ -102,10 +102,8 @@ private slots:
         QVERIFY(makeFifo(dir.filePath("fifo.png")));
         for (const auto &[name, bytes] : {std::pair{"text.png", QByteArray("no picture")},
                                           std::pair{"huge.bmp", oversizedPictureHeader(16000, 16000)},
-                                          std::pair{"long.bmp", oversizedPictureHeader(60000, 600)}}) {
-            QFile out(dir.filePath(name));
-            QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
-        }
+                                          std::pair{"long.bmp", oversizedPictureHeader(60000, 600)}})
+            QVERIFY(writeFile(dir.filePath(name), bytes));
         const QString path = dir.filePath(file);
         Watchdog watchdog;
         QString why;
