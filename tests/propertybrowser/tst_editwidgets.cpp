@@ -1,9 +1,12 @@
 #include "filetraps.h"
+#include "qtbooledit.h"
 #include "qtcharedit.h"
 #include "qtcoloreditwidget.h"
 #include "qtfonteditwidget.h"
 #include "qtpatheditwidget.h"
+#include "signalrecorder.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -217,6 +220,47 @@ private Q_SLOTS:
         QCOMPARE(edit.value().underline(), result.underline());
         QCOMPARE(edit.value().pixelSize(), result.pixelSize());
         QTEST(changes.count(), "emissions");
+    }
+
+    void boolEditTextAndSignals()
+    {
+        QtBoolEdit edit;
+        QCheckBox *box = edit.findChild<QCheckBox *>();
+        SignalRecorder recorder(&edit);
+        edit.setChecked(false);
+        QCOMPARE(box->text(), QStringLiteral("False"));
+        QVERIFY(!edit.blockCheckBoxSignals(true));
+        edit.setChecked(true);
+        QVERIFY(edit.blockCheckBoxSignals(false));
+        QCOMPARE(box->text(), QStringLiteral("True"));
+        QCOMPARE(recorder.count(), 0);
+        edit.setChecked(false);
+        QCOMPARE(recorder.names(), QStringList({"toggled"}));
+        QCOMPARE(recorder.argumentAt(0, 0).toBool(), false);
+    }
+
+    void boolEditClickAnywhere_data()
+    {
+        QTest::addColumn<int>("buttons");
+        QTest::addColumn<bool>("toggled");
+        QTest::newRow("left button") << int(Qt::LeftButton) << true;
+        QTest::newRow("left and right together") << int(Qt::LeftButton | Qt::RightButton) << false;
+    }
+
+    // A press far right, outside the check box, toggles it.
+    void boolEditClickAnywhere()
+    {
+        QFETCH(int, buttons);
+        QFETCH(bool, toggled);
+        QtBoolEdit edit;
+        edit.resize(200, 30);
+        edit.setChecked(false);
+        SignalRecorder recorder(&edit);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(195, 15), Qt::LeftButton, Qt::MouseButtons(buttons),
+                          Qt::NoModifier);
+        QApplication::sendEvent(&edit, &press);
+        QCOMPARE(edit.isChecked(), toggled);
+        QCOMPARE(recorder.count(), toggled ? 1 : 0);
     }
 };
 

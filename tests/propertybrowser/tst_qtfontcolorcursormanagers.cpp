@@ -3,6 +3,7 @@
 
 #include "qtboolpropertymanager.h"
 #include "qtcolorpropertymanager.h"
+#include "qtcursordatabase.h"
 #include "qtcursorpropertymanager.h"
 #include "qtenumpropertymanager.h"
 #include "qtfontpropertymanager.h"
@@ -212,6 +213,36 @@ private Q_SLOTS:
         manager.setValue(cursor, QCursor(bitmap, bitmap));
         QCOMPARE(manager.value(cursor).shape(), Qt::BitmapCursor);
         QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
+    }
+
+    // Shapes outside the table have no value, name or icon; a second entry for
+    // a listed shape is ignored.
+    void cursorOutsideTable()
+    {
+        QtCursorDatabase database;
+        const QCursor drag(Qt::DragCopyCursor);
+        QCOMPARE(database.cursorToValue(drag), -1);
+        QVERIFY(database.cursorToShapeName(drag).isEmpty());
+        QVERIFY(database.cursorToShapeIcon(drag).isNull());
+        for (int value : {-1, 19})
+            QCOMPARE(database.valueToCursor(value).shape(), Qt::ArrowCursor);
+        database.appendCursor(Qt::CrossCursor, QStringLiteral("Another Cross"), QIcon());
+        QCOMPARE(database.cursorShapeNames().size(), 19);
+        QCOMPARE(database.cursorToShapeName(QCursor(Qt::CrossCursor)), QStringLiteral("Cross"));
+        QVERIFY(!database.cursorToShapeIcon(QCursor(Qt::CrossCursor)).isNull());
+    }
+
+    void cursorIconsAreCompiledIn()
+    {
+        const QMap<int, QIcon> icons = QtCursorDatabase::editorInstance()->cursorShapeIcons();
+        QCOMPARE(icons.size(), 19);
+        for (auto it = icons.cbegin(); it != icons.cend(); ++it) {
+            if (it.key() == 10) {
+                QVERIFY(it.value().isNull()); // the blank cursor has no picture
+                continue;
+            }
+            QVERIFY2(!it.value().pixmap(16, 16).isNull(), qPrintable(QString::number(it.key())));
+        }
     }
 
 private:
