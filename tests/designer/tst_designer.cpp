@@ -9,9 +9,12 @@
 #include "qtvariantproperty.h"
 #include "scalepicturedialog.h"
 #include "scripteddialogs.h"
+#include "sensorcatalogue.h"
 #include "themebackup.h"
+#include "themebuild.h"
 #include "themepreview.h"
 #include "themefixture.h"
+#include "themexmlwriter.h"
 #include "voimage.h"
 #include "widgetbox.h"
 
@@ -618,6 +621,46 @@ private slots:
         QString error;
         QVERIFY(ThemePreview::render(dir.filePath("missing.ui"), QSize(480, 480), &error).isNull());
         QVERIFY(!error.isEmpty());
+    }
+
+    // A theme holding a picture canvas and a stored record of every kind opens
+    // and saves back byte for byte; the image built from the saved file is the
+    // one built from the original. Last here: it sets the fixed look.
+    void openThenSaveKeepsBytesAndImage()
+    {
+        QVERIFY(elementfixture::useFixedLook());
+        allSensorItems = elementfixture::fixedReadings();
+        const QString folder = dir.filePath("theme_all/");
+        QVERIFY(writePicture(folder + "images/bg.jpg", QSize(320, 240), Qt::darkBlue));
+        QVERIFY(writePicture(folder + "images/logo.png", QSize(64, 32), Qt::red));
+        QVERIFY(writePicture(folder + "images/bar.png", QSize(240, 12), Qt::green));
+        QDomDocument document;
+        QDomElement ui = document.createElement("ui");
+        document.appendChild(ui);
+        QList<QByteArray> records{
+            "<widgetParent objectName=\"background\" type=\"1\">" RECORD_GEOMETRY("10", "10", "320", "240")
+            "<backgroundType>1</backgroundType><backgroundColor>ff102030</backgroundColor><backgroundImagePath>"
+            "./images/bg.jpg</backgroundImagePath><imageDelay>40</imageDelay></widgetParent>"};
+        const auto stored = elementfixture::storedRecords();
+        for (const auto &record : stored)
+            records << record.second;
+        for (const QByteArray &record : qAsConst(records))
+            ui.appendChild(document.importNode(elementfixture::parseRecord(record), true));
+        const QByteArray original = writeThemeDocument(document);
+        const QString theme = folder + "all.ui";
+        QByteArray enciphered = original; // enciphered in place
+        QVERIFY(writeCipherFile(theme, enciphered));
+        const ThemeImage before = buildThemeImage(theme, 1);
+        QVERIFY2(before.error.isEmpty(), qPrintable(before.error));
+
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        designer.slotNeedSave(); // an unchanged theme is not written again
+        QVERIFY(designer.saveFile(theme, false));
+
+        QCOMPARE(elementfixture::linesOf(readTheme(theme)), elementfixture::linesOf(original));
+        QVERIFY(buildThemeImage(theme, 1).bytes == before.bytes);
+        allSensorItems.clear();
     }
 
 private:
