@@ -74,26 +74,40 @@ private Q_SLOTS:
         QCOMPARE(recorder.argumentAt(3, 1).toPoint(), corner);
     }
 
-    // Floating-point values equal but for rounding change nothing; zero equals
-    // zero only.
-    void nearlyEqualValuesAreSilent()
+    // Values equal but for rounding, and values or bounds that are no numbers,
+    // change nothing and are not announced; zero equals zero only.
+    void roundingAndNonFiniteInputAreSilent()
     {
         QtPointFPropertyManager points;
+        QtSizeFPropertyManager sizes;
+        QtRectFPropertyManager rects;
         QtProperty *point = points.addProperty();
+        QtProperty *size = sizes.addProperty();
+        QtProperty *rect = rects.addProperty();
+        sizes.setValue(size, QSizeF(2.5, 1));
         SignalRecorder pointRecorder(&points);
+        SignalRecorder sizeRecorder(&sizes);
+        SignalRecorder rectRecorder(&rects);
         points.setValue(point, QPointF(1e-13, 0));
         points.setValue(point, QPointF(0, -1e-13));
-        QCOMPARE(pointRecorder.count(), 0);
+        points.setValue(point, QPointF(qQNaN(), 1));
+        points.setValue(point, QPointF(1, qInf()));
+        sizes.setValue(size, QSizeF(2.5 + 1e-14, 1));
+        sizes.setValue(size, QSizeF(qQNaN(), 1));
+        sizes.setMinimum(size, QSizeF(1, qQNaN()));
+        sizes.setMaximum(size, QSizeF(qInf(), 1));
+        sizes.setRange(size, QSizeF(0, 0), QSizeF(qQNaN(), 3));
+        rects.setValue(rect, QRectF(qQNaN(), 0, 1, 1));
+        rects.setValue(rect, QRectF(0, 0, qInf(), 1));
+        rects.setConstraint(rect, QRectF(0, qQNaN(), 1, 1));
+        QCOMPARE(pointRecorder.count() + sizeRecorder.count() + rectRecorder.count(), 0);
+        QCOMPARE(points.value(point), QPointF(0, 0));
+        QCOMPARE(sizes.value(size), QSizeF(2.5, 1));
+
         points.setValue(point, QPointF(100, 0));
         points.setValue(point, QPointF(100 + 1e-11, 0));
-        QCOMPARE(pointRecorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
-
-        QtSizeFPropertyManager sizes;
-        QtProperty *size = sizes.addProperty();
-        sizes.setValue(size, QSizeF(2.5, 1));
-        SignalRecorder sizeRecorder(&sizes);
-        sizes.setValue(size, QSizeF(2.5 + 1e-14, 1));
         sizes.setMinimum(size, QSizeF(0, 1e-300));
+        QCOMPARE(pointRecorder.names(), (QStringList{"propertyChanged", "valueChanged"}));
         QCOMPARE(sizeRecorder.names(), (QStringList{"rangeChanged"}));
     }
 
@@ -141,31 +155,6 @@ private Q_SLOTS:
         manager.subIntPropertyManager()->setValue(subProperty(size, "Height"), 0);
         QCOMPARE(manager.value(size), QSize(100, 10));
         QCOMPARE(recorder.names(), (QStringList{"propertyChanged", "valueChanged", "propertyChanged", "valueChanged"}));
-    }
-
-    void nonFiniteInputIsRefused()
-    {
-        QtPointFPropertyManager points;
-        QtSizeFPropertyManager sizes;
-        QtRectFPropertyManager rects;
-        QtProperty *point = points.addProperty();
-        QtProperty *size = sizes.addProperty();
-        QtProperty *rect = rects.addProperty();
-        SignalRecorder pointRecorder(&points);
-        SignalRecorder sizeRecorder(&sizes);
-        SignalRecorder rectRecorder(&rects);
-        points.setValue(point, QPointF(qQNaN(), 1));
-        points.setValue(point, QPointF(1, qInf()));
-        sizes.setValue(size, QSizeF(qQNaN(), 1));
-        sizes.setMinimum(size, QSizeF(1, qQNaN()));
-        sizes.setMaximum(size, QSizeF(qInf(), 1));
-        sizes.setRange(size, QSizeF(0, 0), QSizeF(qQNaN(), 3));
-        rects.setValue(rect, QRectF(qQNaN(), 0, 1, 1));
-        rects.setValue(rect, QRectF(0, 0, qInf(), 1));
-        rects.setConstraint(rect, QRectF(0, qQNaN(), 1, 1));
-        QCOMPARE(pointRecorder.count() + sizeRecorder.count() + rectRecorder.count(), 0);
-        QCOMPARE(points.value(point), QPointF(0, 0));
-        QCOMPARE(sizes.value(size), QSizeF(0, 0));
     }
 
     // A value set under a constraint is clipped to it (one wholly outside is

@@ -151,21 +151,8 @@ private Q_SLOTS:
         QCOMPARE(manager.value(font), before);
     }
 
-    void databaseChangesAreCoalesced()
-    {
-        QtFontPropertyManager manager;
-        manager.addProperty();
-        emit qGuiApp->fontDatabaseChanged();
-        auto *timer = manager.findChild<QTimer *>();
-        QVERIFY(timer);
-        QSignalSpy refreshes(timer, &QTimer::timeout);
-        emit qGuiApp->fontDatabaseChanged();
-        QCOMPARE(manager.findChildren<QTimer *>().size(), 1);
-        QTRY_COMPARE(refreshes.count(), 1);
-        QCoreApplication::processEvents();
-        QCOMPARE(refreshes.count(), 1);
-    }
-
+    // Database changes close together refresh the family lists once; the
+    // refresh keeps each font's family.
     void databaseRefreshKeepsFamilies()
     {
         QtFontPropertyManager manager;
@@ -182,7 +169,14 @@ private Q_SLOTS:
 
         SignalRecorder recorder(&manager);
         emit qGuiApp->fontDatabaseChanged();
+        auto *timer = manager.findChild<QTimer *>();
+        QVERIFY(timer);
+        QSignalSpy refreshes(timer, &QTimer::timeout);
+        emit qGuiApp->fontDatabaseChanged();
+        QCOMPARE(manager.findChildren<QTimer *>().size(), 1);
         QTRY_COMPARE(choices->enumNames(subProperty(kept, "Family")), QStringList{missingFamily} + m_families);
+        QCoreApplication::processEvents();
+        QCOMPARE(refreshes.count(), 1);
         QCOMPARE(choices->enumNames(subProperty(installed, "Family")), m_families);
         QCOMPARE(choices->value(subProperty(installed, "Family")), m_families.indexOf("DejaVu Sans"));
         QCOMPARE(choices->value(subProperty(kept, "Family")), 0);
