@@ -149,62 +149,52 @@ private slots:
 
     // The quick sensors on the kernel's file layouts of machine kinds whose
     // readings need more than the first file of a kind. Files are
-    // "path=content" or "path->target folder" (a link).
+    // "path=content" or "path->target folder" (a link); H/ stands for
+    // sys/class/hwmon/hwmon0/, D/ for sys/devices/pci0/.
     void quickSensorsOnMachineKinds_data()
     {
         QTest::addColumn<QStringList>("files");
         QTest::addColumn<QStringList>("expected"); // "key|reading name|value"
 
         QTest::newRow("nct6798: fan2 is the CPU header, fan1 the chassis")
-            << QStringList{"sys/class/hwmon/hwmon0/name=nct6798", "sys/class/hwmon/hwmon0/fan1_input=0",
-                           "sys/class/hwmon/hwmon0/fan2_input=1250", "sys/class/hwmon/hwmon0/fan3_input=700"}
+            << QStringList{"H/name=nct6798", "H/fan1_input=0", "H/fan2_input=1250", "H/fan3_input=700"}
             << QStringList{"cpu fan|Fan 2|1250"};
         QTest::newRow("nct6775 without a fan2: the first")
-            << QStringList{"sys/class/hwmon/hwmon0/name=nct6775", "sys/class/hwmon/hwmon0/fan1_input=900",
-                           "sys/class/hwmon/hwmon0/fan3_input=700"}
-            << QStringList{"cpu fan|Fan 1|900"};
+            << QStringList{"H/name=nct6775", "H/fan1_input=900", "H/fan3_input=700"} << QStringList{"cpu fan|Fan 1|900"};
         QTest::newRow("a label wins over the family's channel")
-            << QStringList{"sys/class/hwmon/hwmon0/name=nct6798", "sys/class/hwmon/hwmon0/fan1_input=800",
-                           "sys/class/hwmon/hwmon0/fan2_input=1200", "sys/class/hwmon/hwmon0/fan3_input=700",
-                           "sys/class/hwmon/hwmon0/fan3_label=CPU_OPT"}
+            << QStringList{"H/name=nct6798", "H/fan1_input=800", "H/fan2_input=1200", "H/fan3_input=700",
+                           "H/fan3_label=CPU_OPT"}
             << QStringList{"cpu fan|CPU_OPT|700"};
         QTest::newRow("it8686: the first")
-            << QStringList{"sys/class/hwmon/hwmon0/name=it8686", "sys/class/hwmon/hwmon0/fan1_input=1100",
-                           "sys/class/hwmon/hwmon0/fan2_input=600"}
-            << QStringList{"cpu fan|Fan 1|1100"};
+            << QStringList{"H/name=it8686", "H/fan1_input=1100", "H/fan2_input=600"} << QStringList{"cpu fan|Fan 1|1100"};
         QTest::newRow("k10temp on Zen: Tdie, not Tctl with its offset")
-            << QStringList{"sys/class/hwmon/hwmon0/name=k10temp", "sys/class/hwmon/hwmon0/temp1_input=72000",
-                           "sys/class/hwmon/hwmon0/temp1_label=Tctl", "sys/class/hwmon/hwmon0/temp2_input=62000",
-                           "sys/class/hwmon/hwmon0/temp2_label=Tdie", "sys/class/hwmon/hwmon0/temp3_input=60000",
-                           "sys/class/hwmon/hwmon0/temp3_label=Tccd1"}
+            << QStringList{"H/name=k10temp", "H/temp1_input=72000", "H/temp1_label=Tctl", "H/temp2_input=62000",
+                           "H/temp2_label=Tdie", "H/temp3_input=60000", "H/temp3_label=Tccd1"}
             << QStringList{"cpu temperature|CPU Package (Tdie)|62"};
         QTest::newRow("k10temp on Zen 2: Tctl")
-            << QStringList{"sys/class/hwmon/hwmon0/name=k10temp", "sys/class/hwmon/hwmon0/temp1_input=58000",
-                           "sys/class/hwmon/hwmon0/temp1_label=Tctl", "sys/class/hwmon/hwmon0/temp3_input=57000",
-                           "sys/class/hwmon/hwmon0/temp3_label=Tccd1"}
+            << QStringList{"H/name=k10temp", "H/temp1_input=58000", "H/temp1_label=Tctl", "H/temp3_input=57000",
+                           "H/temp3_label=Tccd1"}
             << QStringList{"cpu temperature|CPU Package (Tctl)|58"};
         QTest::newRow("coretemp: a core numbered past 32")
-            << QStringList{"sys/class/hwmon/hwmon0/name=coretemp", "sys/class/hwmon/hwmon0/temp1_input=50000",
-                           "sys/class/hwmon/hwmon0/temp1_label=Package id 0", "sys/class/hwmon/hwmon0/temp41_input=47000",
-                           "sys/class/hwmon/hwmon0/temp41_label=Core 39", "sys/class/hwmon/hwmon0/temp01_input=1",
-                           "sys/class/hwmon/hwmon0/temp2_max=90000"}
+            << QStringList{"H/name=coretemp", "H/temp1_input=50000", "H/temp1_label=Package id 0", "H/temp41_input=47000",
+                           "H/temp41_label=Core 39", "H/temp01_input=1", "H/temp2_max=90000"}
             << QStringList{"cpu temperature|CPU Package (Package id 0)|50", "|Core 39|47", "|CPU Temperature 2|"};
         QTest::newRow("i915: the actual clock")
-            << QStringList{"sys/class/drm/card0/device->sys/devices/pci0/0000:00:02.0",
-                           "sys/devices/pci0/0000:00:02.0/vendor=0x8086", "sys/devices/pci0/0000:00:02.0/device=0x4680",
-                           "sys/class/drm/card0/gt_cur_freq_mhz=1450", "sys/class/drm/card0/gt_act_freq_mhz=350"}
+            << QStringList{"sys/class/drm/card0/device->D/0000:00:02.0", "D/0000:00:02.0/vendor=0x8086",
+                           "D/0000:00:02.0/device=0x4680", "sys/class/drm/card0/gt_cur_freq_mhz=1450",
+                           "sys/class/drm/card0/gt_act_freq_mhz=350"}
             << QStringList{"gpu clock|GPU Clock|350"};
         QTest::newRow("NVIDIA through its management library")
-            << QStringList{"sys/class/drm/card0/device->sys/devices/pci0/0000:01:00.0",
-                           "sys/devices/pci0/0000:01:00.0/vendor=0x10de", "sys/devices/pci0/0000:01:00.0/device=0x2684",
-                           "sys/devices/pci0/0000:01:00.0/power/runtime_status=active", "usr/lib/libnvidia-ml.so.1=nvml"}
+            << QStringList{"sys/class/drm/card0/device->D/0000:01:00.0", "D/0000:01:00.0/vendor=0x10de",
+                           "D/0000:01:00.0/device=0x2684", "D/0000:01:00.0/power/runtime_status=active",
+                           "usr/lib/libnvidia-ml.so.1=nvml"}
             << QStringList{"gpu temperature|GPU Temperature|61", "gpu clock|GPU Clock|1530", "gpu usage|GPU Core Load|37",
                            "gpu memory clock|GPU Memory Clock|7001", "gpu memory usage|GPU Memory Usage|25",
                            "|GPU Memory Used|2048", "|GPU Memory Total|8192", "|GPU Fan|45", "|GPU Power|123.456",
                            "|Driver offers no readings|"};
         QTest::newRow("NVIDIA without its management library")
-            << QStringList{"sys/class/drm/card0/device->sys/devices/pci0/0000:01:00.0",
-                           "sys/devices/pci0/0000:01:00.0/vendor=0x10de", "sys/devices/pci0/0000:01:00.0/device=0x2684"}
+            << QStringList{"sys/class/drm/card0/device->D/0000:01:00.0", "D/0000:01:00.0/vendor=0x10de",
+                           "D/0000:01:00.0/device=0x2684"}
             << QStringList{"gpu temperature||0", "|Driver offers no readings|unavailable"};
         QTest::newRow("RAPL counter only root may read")
             << QStringList{"sys/class/powercap/intel-rapl:0/name=package-0"}
@@ -216,7 +206,8 @@ private slots:
         QFETCH(QStringList, files);
         QFETCH(QStringList, expected);
         writeCpus(2, 2);
-        for (const QString &file : files) {
+        for (QString file : files) {
+            file.replace("H/", "sys/class/hwmon/hwmon0/").replace("D/", "sys/devices/pci0/");
             if (file.contains("->"))
                 link(file.section("->", 0, 0), file.section("->", 1));
             else if (file.endsWith("=nvml"))
