@@ -90,9 +90,6 @@ private slots:
         QTest::newRow("only direct children count")
             << ("<ui><group>" + numberWidget(5, 1, binding(0, "Usage", "CPU", "x")) + "</group></ui>")
             << QStringList();
-        // A DOM parse of this would overflow the stack.
-        QTest::newRow("nested 100000 levels is refused")
-            << theme(QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000)) << QStringList();
     }
 
     void fromDocument()
@@ -106,13 +103,9 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<bool>("read");
         QTest::addColumn<QStringList>("items");
-        const QStringList kept{"0 1 kept/kept 0"};
-        QTest::newRow("enciphered theme") << "theme_a/a.ui" << true
-                                          << QStringList{"10 7 CPU/Total CPU Usage 0"};
-        // Not enciphered: it deciphers to no theme document.
-        QTest::newRow("plain file keeps the list") << "plain.ui" << false << kept;
-        QTest::newRow("missing file keeps the list") << "theme_x/x.ui" << false << kept;
-        QTest::newRow("folder keeps the list") << "theme_a" << false << kept;
+        QTest::newRow("enciphered theme") << "theme_a/a.ui" << true << QStringList{"10 7 CPU/Total CPU Usage 0"};
+        // Whatever keeps the theme file from being read (tst_themefile).
+        QTest::newRow("missing file keeps the list") << "theme_x/x.ui" << false << QStringList{"0 1 kept/kept 0"};
     }
 
     void load()
@@ -123,7 +116,6 @@ private slots:
         const QByteArray document = theme(numberWidget(5, 9, binding(0, "Usage", "CPU", "Total CPU Usage")));
         QByteArray enciphered = document;  // enciphered in place
         QVERIFY(writeCipherFile(dir.filePath("theme_a/a.ui"), enciphered));
-        QVERIFY(writeFile(dir.filePath("plain.ui"), document));
 
         QList<SensorItem> list{reading("kept", "kept", 1, "")};
         QTEST(ThemeSensorList::load(dir.filePath(file), &list), "read");

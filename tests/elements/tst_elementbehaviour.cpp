@@ -36,7 +36,6 @@ private slots:
         m_outside = m_root.filePath("elsewhere/");
         QVERIFY(writePicture(m_outside + "pic.png", QSize(64, 32)));
         QVERIFY(writeFile(m_outside + "junk.png", "not a picture"));
-        QVERIFY(writePicture(m_outside + "old.png", QSize(64, 32)));
         QVERIFY(writePicture(m_outside + "wide.png", QSize(300, 20)));
         QVERIFY(writeFile(m_outside + "huge.bmp", oversizedPictureHeader(16000, 16000)));
         QVERIFY(makeFifo(m_outside + "fifo.png"));
@@ -163,6 +162,7 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("told"); // the start of what the user is told, after "|" a part of its detail
+        // Where a picture goes in the theme, and under which name: tst_elementregistry copyImage.
         struct Target { const char *tag; const char *kind; const char *property; QSize kept; };
         for (const Target &target : {Target{"image", "Image", "imagePath", QSize(20, 10)},
                                      Target{"bar background", "ProgressBar", "bgImagePath", QSize(20, 10)},
@@ -172,12 +172,6 @@ private slots:
             QTest::newRow(tag + " from elsewhere") << target.kind << target.property
                                                    << m_outside + "pic.png" << "./images/pic.png"
                                                    << (sized ? QSize(64, 32) : target.kept) << "";
-            QTest::newRow(tag + " from the theme") << target.kind << target.property
-                                                   << "./images/own.png" << "./images/own.png"
-                                                   << (sized ? QSize(30, 30) : target.kept) << "";
-            QTest::newRow(tag + " same name, other picture")
-                << target.kind << target.property << m_outside + "old.png" << "./images/old-2.png"
-                << (sized ? QSize(64, 32) : target.kept) << "";
             QTest::newRow(tag + " larger than the canvas")
                 << target.kind << target.property << m_outside + "wide.png" << "./images/wide.png"
                 << (sized ? QSize(300, 20) : target.kept) << "The picture ./images/wide.png is 300 x 20";

@@ -53,41 +53,33 @@ private slots:
     void unbuildableThemeLeavesNoImage_data()
     {
         QTest::addColumn<QByteArray>("document"); // null: no theme file at all
-        QTest::addColumn<bool>("enciphered");
         QTest::addColumn<int>("direction");
         QTest::addColumn<QString>("reason");
         const QString canvas = canvasXml(320, 240, 0, "ff000000");
         QStringList crowded{canvas};
         for (int i = 0; i < themeImageMaxRecords; ++i)
             crowded << imageXml(i, i, 0, 1, 1, "./none.bmp");
-        const QByteArray deep = "<ui>" + QByteArray("<w>").repeated(100000) + QByteArray("</w>").repeated(100000) + "</ui>";
-        QTest::newRow("missing file") << QByteArray() << true << 0 << "does not exist";
-        QTest::newRow("not enciphered") << themeDocument({canvas}) << false << 0 << "no theme file";
-        QTest::newRow("no background element") << themeDocument({textXml(0, 0, 0, "A")}) << true << 0 << "no background";
-        QTest::newRow("nested 100000 levels") << deep << true << 0 << "nested deeper than 64";
-        QTest::newRow("more records than the header holds") << themeDocument(crowded) << true << 0 << "64 device records";
-        QTest::newRow("50000 elements") << themeDocument({canvas, textXml(0, 0, 0, "A").repeated(50000)}) << true << 0
-                                        << "more than 1000 elements";
-        QTest::newRow("picture too large") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/wide.png")}) << true << 0
+        // Every theme file that cannot be read fails alike (tst_themefile).
+        QTest::newRow("missing file") << QByteArray() << 0 << "does not exist";
+        QTest::newRow("more records than the header holds") << themeDocument(crowded) << 0 << "64 device records";
+        QTest::newRow("picture too large") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/wide.png")}) << 0
                                            << "65535";
         QTest::newRow("text too large") << themeDocument({canvas, textXml(0, 0, 0, QString(40, 'W'), testFamily, 1000)})
-                                        << true << 0 << "too large for the display";
+                                        << 0 << "too large for the display";
         // The designer would not take it either.
-        QTest::newRow("font size over the limit") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 5000)}) << true
+        QTest::newRow("font size over the limit") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 5000)})
                                                   << 0 << "font size 5000 of \"Number 0\" is larger than 1000 points";
-        QTest::newRow("display direction 4") << themeDocument({canvas}) << true << 4 << "not 0 to 3";
+        QTest::newRow("display direction 4") << themeDocument({canvas}) << 4 << "not 0 to 3";
     }
 
     void unbuildableThemeLeavesNoImage()
     {
         QFETCH(QByteArray, document);
-        QFETCH(bool, enciphered);
         QFETCH(int, direction);
         QFETCH(QString, reason);
         QVERIFY(writePicture(path("images/wide.png"), QSize(70000, 1), Qt::red));
         QByteArray content = document;
-        if (!document.isNull())
-            QVERIFY(enciphered ? writeCipherFile(m_themeFile, content) : writeFile(m_themeFile, content));
+        QVERIFY(document.isNull() || writeCipherFile(m_themeFile, content));
         const QString imageFile = m_temp->filePath("img.dat");
         QVERIFY(writeFile(imageFile, "an older image"));
         QString error;
