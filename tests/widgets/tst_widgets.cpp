@@ -1,6 +1,14 @@
+// The small widgets every window uses: the title bar that moves a frameless
+// window, and the standard dialogs behind hooks the tests can answer.
+
+#include "standarddialogs.h"
+#include "whenmodal.h"
 #include "widgettitlebar.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -40,13 +48,18 @@ MouseStep release(QPointF at, Qt::MouseButton button = Qt::LeftButton)
     return {QEvent::MouseButtonRelease, at, button, Qt::NoButton};
 }
 
+StandardDialogs::FileNameHook answering(const QString &path)
+{
+    return [path](QWidget *, const QString &, const QString &, const QString &) { return path; };
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<MouseStep>)
 using Report = QPair<int, QPoint>;
 Q_DECLARE_METATYPE(QList<Report>)
 
-class tst_WidgetTitleBar : public QObject
+class tst_Widgets : public QObject
 {
     Q_OBJECT
 
@@ -103,7 +116,53 @@ private slots:
         QCOMPARE(clicked.count(), 1);
         QCOMPARE(spy.count(), 0);
     }
+
+    void setterReturnsTheHookItReplaces()
+    {
+        QVERIFY(!StandardDialogs::setOpenFileNameHook(answering("/a")));
+        const StandardDialogs::FileNameHook first = StandardDialogs::setOpenFileNameHook(answering("/b"));
+        QVERIFY(first);
+        QCOMPARE(first(nullptr, {}, {}, {}), QString("/a"));
+        QCOMPARE(StandardDialogs::getOpenFileName(nullptr, {}, {}, {}), QString("/b"));
+        // Each kind has its own hook: the save dialog is not the open one.
+        QVERIFY(!StandardDialogs::setSaveFileNameHook({}));
+        const StandardDialogs::FileNameHook second = StandardDialogs::setOpenFileNameHook({});
+        QCOMPARE(second(nullptr, {}, {}, {}), QString("/b"));
+        QVERIFY(!StandardDialogs::setOpenFileNameHook({}));
+    }
+
+    // An empty hook puts the real dialog back.
+    void emptyHookRestoresTheRealDialog()
+    {
+        StandardDialogs::setMessageHook([](const StandardDialogs::Message &) { return QMessageBox::Yes; });
+        StandardDialogs::setMessageHook({});
+        whenModal<QMessageBox>([](QMessageBox *box) {
+            QCOMPARE(box->text(), QString("Replace it?"));
+            QCOMPARE(box->informativeText(), QString("The old file is lost."));
+            box->button(QMessageBox::No)->click();
+        });
+        QCOMPARE(StandardDialogs::showMessage({QMessageBox::Question, nullptr, "Title", "Replace it?",
+                                               "The old file is lost.",
+                                               QMessageBox::Yes | QMessageBox::No}),
+                 QMessageBox::No);
+
+        StandardDialogs::setColorHook([](const QColor &, QWidget *, const QString &) { return QColor(Qt::red); });
+        StandardDialogs::setColorHook({});
+        whenModal<QColorDialog>([](QColorDialog *dialog) {
+            QVERIFY(dialog->testOption(QColorDialog::ShowAlphaChannel));
+            dialog->reject();
+        });
+        QVERIFY(!StandardDialogs::getColor(Qt::blue, nullptr, "Colour").isValid());
+
+        StandardDialogs::setSaveFileNameHook(answering("/c"));
+        StandardDialogs::setSaveFileNameHook({});
+        whenModal<QFileDialog>([](QFileDialog *dialog) {
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            dialog->reject();
+        });
+        QCOMPARE(StandardDialogs::getSaveFileName(nullptr, "Save", QDir::tempPath(), "*.txt"), QString());
+    }
 };
 
-QTEST_MAIN(tst_WidgetTitleBar)
-#include "tst_widgettitlebar.moc"
+QTEST_MAIN(tst_Widgets)
+#include "tst_widgets.moc"
