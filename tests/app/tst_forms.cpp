@@ -26,12 +26,7 @@ namespace {
 
 SensorItem item(const QString &sensorName, int classCode)
 {
-    SensorItem item;
-    item.sensorName = sensorName;
-    item.classCode = classCode;
-    item.readingName = QStringLiteral("Reading");
-    item.type = 1;
-    return item;
+    return SensorItem{sensorName, classCode, QStringLiteral("Reading"), 0, 1, 0, 0.0, QString()};
 }
 
 template<typename T>

@@ -7,10 +7,7 @@
 namespace {
 SensorItem boundItem(quint8 globalID, double value)
 {
-    SensorItem item;
-    item.globalID = globalID;
-    item.value = value;
-    return item;
+    return SensorItem{QString(), 0, QString(), 0, 0, 0, value, QString(), globalID};
 }
 
 QByteArray bytes(std::initializer_list<int> values)

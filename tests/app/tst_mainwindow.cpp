@@ -27,13 +27,13 @@ namespace {
 // Deadlines only: the window's own timers run late on a busy machine.
 constexpr int deadlineMs = 20000;
 
-// The brightness of the last date-and-time frame the device took; -1: none.
-int sentBrightness(const HidSimulator &device)
+// Byte at of the last date-and-time frame the device took; -1: none.
+int dateFrameByte(const HidSimulator &device, int at)
 {
     const QList<QByteArray> reports = device.writtenReports();
     for (auto report = reports.crbegin(); report != reports.crend(); ++report)
         if (report->at(1) == 0x03)
-            return quint8(report->at(11));
+            return quint8(report->at(at));
     return -1;
 }
 }
@@ -54,12 +54,7 @@ private slots:
     // Settings edited by hand beyond what the device takes.
     void handEditedSettingsHeldInRange()
     {
-        {
-            QSettings settings("./config.ini", QSettings::IniFormat);
-            settings.setValue("blTurnOffTime/time", 99);
-            settings.setValue("display/dir", 7);
-        }
-
+        QVERIFY(writeFile("config.ini", "[blTurnOffTime]\ntime=99\n[display]\ndir=7\n"));
         HidSimulator &device = HidSimulator::instance();
         setDisplayDirection(3);
         MainWindow window;
@@ -70,14 +65,7 @@ private slots:
 
         device.setOpenFails(false);
         // The backlight-off time goes out held at 30, beside the day of week.
-        const auto dateFrameAt = [&device] {
-            const QList<QByteArray> reports = device.writtenReports();
-            for (const QByteArray &report : reports)
-                if (report.at(1) == 0x03)
-                    return quint8(report.at(10)) >> 3;
-            return -1;
-        };
-        QTRY_COMPARE_WITH_TIMEOUT(dateFrameAt(), 30, deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 10) >> 3, 30, deadlineMs);
         QCOMPARE(configBlTurnOffTime(), 99);  // the file itself is left as written
     }
 
@@ -307,7 +295,7 @@ private slots:
         widget<QPushButton>(window, "pushButton_setConnect")->click();
         QVERIFY(shown > 37);
         QCOMPARE(configBrightness(), shown);
-        QTRY_COMPARE_WITH_TIMEOUT(sentBrightness(device), shown, deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 11), shown, deadlineMs);
         whenModal<ConnectDialog>(clickTrackThenOk);  // shows the value kept
         widget<QPushButton>(window, "pushButton_setConnect")->click();
     }
@@ -385,11 +373,7 @@ private slots:
     {
         PseudoTerminal display;
         QVERIFY(display.isValid());
-        {
-            QSettings settings("./config.ini", QSettings::IniFormat);
-            settings.setValue("connectType/isUart", true);
-            settings.setValue("port/name", display.path());
-        }
+        QVERIFY(writeFile("config.ini", "[connectType]\nisUart=true\n[port]\nname=" + display.path().toUtf8() + "\n"));
         MainWindow window;
         uart *link = window.findChild<uart *>();
         QVERIFY(link);

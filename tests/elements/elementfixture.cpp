@@ -57,13 +57,7 @@ bool writePicture(const QString &path, QSize size)
 SensorItem reading(const QString &sensor, const QString &name, int type, double value,
                    const QString &unit)
 {
-    SensorItem item;
-    item.sensorName = sensor;
-    item.readingName = name;
-    item.type = type;
-    item.value = value;
-    item.unit = unit;
-    return item;
+    return SensorItem{sensor, 0, name, 0, type, 0, value, unit};
 }
 
 QList<SensorItem> fixedReadings()
