@@ -1,12 +1,12 @@
 #include "mainloop.h"
 
+#include "filetraps.h"
 #include "hidsimulator.h"
 #include "hidusb.h"
 #include "protocol.h"
 #include "pseudoterminal.h"
 #include "uart.h"
 
-#include <QSettings>
 #include <QtTest>
 
 #include <memory>
@@ -14,9 +14,8 @@
 namespace {
 void writeConnection(bool isUart, const QString &port)
 {
-    QSettings settings("./config.ini", QSettings::IniFormat);
-    settings.setValue("connectType/isUart", isUart);
-    settings.setValue("port/name", port);
+    QVERIFY(writeFile("config.ini", QByteArray("[connectType]\nisUart=") + (isUart ? "true" : "false")
+                                        + "\n[port]\nname=" + port.toUtf8() + "\n"));
 }
 }
 

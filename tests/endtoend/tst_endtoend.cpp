@@ -11,7 +11,6 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QSettings>
 #include <QtTest>
 
 #include <iterator>
@@ -66,10 +65,8 @@ private slots:
                                        numberXml(3, 10, 90, testFamily, 12, false, 1),
                                        imageXml(4, 100, 100, 40, 30, "./images/logo.png"),
                                        dateTimeXml(5, 10, 200, "HH:mm:ss")}));
-        QSettings config(path("config.ini"), QSettings::IniFormat);
-        config.setValue("targetUi/uiPath", themePath);
-        config.setValue("setting/brightness", 80);
-        config.setValue("blTurnOffTime/time", 5);
+        writeFile("config.ini", "[targetUi]\nuiPath=" + themePath.toUtf8()
+                                    + "\n[setting]\nbrightness=80\n[blTurnOffTime]\ntime=5\n");
 
         QVERIFY(server.listen(path("device")));
     }

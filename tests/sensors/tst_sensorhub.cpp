@@ -1,6 +1,7 @@
 #include "fakesensorlibrary.h"
 
 #include "diskinfo.h"
+#include "filetraps.h"
 #include "sensorcatalogue.h"
 #include "sensorhub.h"
 #include "sensorresolution.h"
@@ -336,9 +337,7 @@ private slots:
             for (int i = 0; i < 4; ++i)
                 settings.setValue("defaultDeviceName/" + keys.at(i), stored.at(i));
         }
-        QFile file(QStringLiteral("config.ini"));
-        const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-        file.close();
+        const QByteArray content = readFile("config.ini");
 
         SensorHub(fixedSources()).initSystemInfoSensors();
         QCOMPARE((QStringList{selectedNetworkName, selectedGpuName, selectedDiskName, selectedAudioName}), selected);
@@ -346,7 +345,7 @@ private slots:
         for (int i = 0; written && i < 4; ++i)
             QCOMPARE(settings.value("defaultDeviceName/" + keys.at(i)).toString(), selected.at(i));
         if (!written)
-            QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), content);
+            QCOMPARE(readFile("config.ini"), content);
     }
 
 private:

@@ -135,10 +135,7 @@ private slots:
         // A folder path that runs through a plain file cannot hold config.ini.
         QVERIFY(QFile(m_dir->filePath("plain-file")).open(QIODevice::WriteOnly));
         QVERIFY(!saveStartupPicConfig(m_dir->filePath("plain-file"), QString(), 0, 0, Qt::black));
-        {
-            QSettings other(m_dir->filePath("config.ini"), QSettings::IniFormat);
-            other.setValue("other/key", 7);
-        }
+        QVERIFY(writeFile(m_dir->filePath("config.ini"), "[other]\nkey=7\n"));
         QVERIFY(saveStartupPicConfig(m_dir->path(), QStringLiteral("./images/start0.png"), 65535, 500,
                                      QColor(0x12, 0x34, 0x56)));
         QSettings settings(m_dir->filePath("config.ini"), QSettings::IniFormat);
