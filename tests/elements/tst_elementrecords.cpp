@@ -108,7 +108,6 @@ private slots:
             dateTime->setDateTimeFormat(dateTime->dateTimeFormat());
         }
         QCOMPARE(linesOf(recordOf(element)), linesOf(golden));
-
     }
 
     void openThenSave_data()

@@ -171,7 +171,6 @@ private Q_SLOTS:
         manager.setFlagNames(property, {"X", "Y", "Z"});
         QCOMPARE(recorder.count(), 0);
     }
-
 };
 
 QTEST_MAIN(tst_ChoiceManagers)

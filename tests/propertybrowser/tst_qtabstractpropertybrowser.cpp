@@ -192,40 +192,32 @@ private Q_SLOTS:
     }
 
     // Editors come from the factory registered for the property's manager,
-    // and from none once that factory is gone.
-    void createEditor()
-    {
-        QtGroupPropertyManager served;
-        QtGroupPropertyManager unserved;
-        QtProperty *property = served.addProperty("p");
-        LoggingBrowser browser;
-        QVERIFY(!browser.editorFor(property, &browser));
-        {
-            FakeFactory factory(&served);
-            QVERIFY(browser.registerFactory(&served, &factory));
-        }
-        QVERIFY(!browser.editorFor(property, &browser));
-
-        FakeFactory factory(&served);
-        QVERIFY(browser.registerFactory(&served, &factory));
-        QWidget *editor = browser.editorFor(property, &browser);
-        QVERIFY(editor);
-        QCOMPARE(editor->parentWidget(), &browser);
-        QVERIFY(!browser.editorFor(unserved.addProperty("q"), &browser));
-    }
-
+    // and from none once that factory is gone; a factory serves browsers in
+    // pairs with a manager, connected while a pair has a user.
     void registryPairs()
     {
         QtGroupPropertyManager manager;
+        QtProperty *property = manager.addProperty("p");
         FakeFactory oldFactory(&manager);
         FakeFactory newFactory(&manager);
         LoggingBrowser first;
         LoggingBrowser second;
+        QVERIFY(!first.editorFor(property, &first));
+        {
+            FakeFactory gone(&manager);
+            QVERIFY(first.registerFactory(&manager, &gone));
+        }
+        QVERIFY(!first.editorFor(property, &first));
 
         // Null arguments record nothing: the real pair still needs its connection.
         QVERIFY(!first.registerFactory(nullptr, &oldFactory));
         QVERIFY(!first.registerFactory(&manager, nullptr));
         QVERIFY(first.registerFactory(&manager, &oldFactory));
+        QWidget *editor = first.editorFor(property, &first);
+        QVERIFY(editor);
+        QCOMPARE(editor->parentWidget(), &first);
+        QtGroupPropertyManager unserved;
+        QVERIFY(!first.editorFor(unserved.addProperty("q"), &first));
         QVERIFY(!first.registerFactory(&manager, &oldFactory));
         QVERIFY(!second.registerFactory(&manager, &oldFactory));
 

@@ -120,7 +120,6 @@ private slots:
         // One point at 96 dpi is under two pixels: the ink stays near the top.
         QVERIFY(lowestInkedRow(bitmap) < 8);
     }
-
 };
 
 QTEST_MAIN(tst_FontMaker)
