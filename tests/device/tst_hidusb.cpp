@@ -99,24 +99,19 @@ private slots:
         QTEST(HidSimulator::instance().writtenReportCount(), "reportsWritten");
     }
 
-    // Healthy only while open and while hidapi says exactly "Success".
-    void healthOnlyOnExactSuccess()
-    {
-        HidUsb hid;
-        QVERIFY(!hid.isConnected());
-        QVERIFY(hid.open());
-        QVERIFY(hid.isConnected());
-        HidSimulator::instance().setErrorText(QStringLiteral("success"));
-        QVERIFY(!hid.isConnected());
-    }
-
-    void reopeningKeepsOneHandle()
+    // Healthy only while open and while hidapi says exactly "Success"; one
+    // handle however often it is opened, none once the link is gone.
+    void healthAndHandles()
     {
         {
             HidUsb hid;
+            QVERIFY(!hid.isConnected());
             QVERIFY(hid.open());
+            QVERIFY(hid.isConnected());
             QVERIFY(hid.open());
             QCOMPARE(HidSimulator::instance().openHandleCount(), 1);
+            HidSimulator::instance().setErrorText(QStringLiteral("success"));
+            QVERIFY(!hid.isConnected());
             hid.close();
             QVERIFY(hid.open());
         }
