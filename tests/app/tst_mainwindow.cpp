@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
-#include <QThread>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>

@@ -18,8 +18,6 @@
 #include <QDomDocument>
 #include <QImage>
 #include <QMenu>
-#include <QMimeData>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using elementfixture::pageOf;

@@ -7,10 +7,6 @@
 #include "steadyclock.h"
 #include "ymodemblocks.h"
 
-#include <QFile>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
 #include <future>

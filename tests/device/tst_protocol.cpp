@@ -5,9 +5,6 @@
 #include "protocol.h"
 #include "steadyclock.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-#include <QThread>
 #include <QtTest>
 
 #include <cmath>

@@ -9,8 +9,6 @@
 #include "voprogressbar.h"
 #include "votext.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace elementfixture;

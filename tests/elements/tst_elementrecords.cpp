@@ -9,8 +9,6 @@
 #include "themexmlwriter.h"
 #include "vodatetime.h"
 
-#include <QTemporaryDir>
-#include <QTextStream>
 #include <QtTest>
 
 using namespace elementfixture;

@@ -10,11 +10,9 @@
 #include <QDomDocument>
 #include <QLabel>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
-
 
 namespace {
 

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace elementfixture;

@@ -6,11 +6,8 @@
 #include "themebuild.h"
 #include "themefixture.h"
 
-#include <QCryptographicHash>
-#include <QDateTime>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QProcess>
 #include <QtTest>
 
 #include <iterator>

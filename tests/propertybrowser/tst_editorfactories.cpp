@@ -29,7 +29,6 @@
 #include <QDoubleSpinBox>
 #include <QKeySequenceEdit>
 #include <QLineEdit>
-#include <QPointer>
 #include <QSpinBox>
 #include <QTimeEdit>
 #include <QToolButton>

@@ -6,7 +6,6 @@
 #include "qtgrouppropertymanager.h"
 #include "qtproperty.h"
 
-#include <QPointer>
 #include <QtTest>
 
 #include <new>

@@ -12,7 +12,6 @@
 #include <QBitmap>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QTimer>
 #include <QtTest>
 
 using CompoundTest::subProperty;

@@ -7,7 +7,6 @@
 #include "qtmetaenumprovider.h"
 #include "qtsizepolicypropertymanager.h"
 
-#include <QMetaEnum>
 #include <QtTest>
 
 #include <cstdlib>

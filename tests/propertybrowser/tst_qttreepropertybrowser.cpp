@@ -8,7 +8,6 @@
 #include "qttreepropertybrowser.h"
 
 #include <QHeaderView>
-#include <QPointer>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QtTest>

@@ -18,10 +18,6 @@
 #include "sensorreading.h"
 #include "sensorresolution.h"
 
-#include <QDir>
-#include <QFile>
-#include <QLibrary>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>

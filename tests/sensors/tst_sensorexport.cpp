@@ -1,7 +1,6 @@
 #include "filetraps.h"
 #include "sensorexport.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {

@@ -7,10 +7,6 @@
 #include "sensorresolution.h"
 #include "systemvolume.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>

@@ -6,11 +6,6 @@
 #include "settingsstore.h"
 #include "themesettings.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>

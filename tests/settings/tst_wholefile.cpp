@@ -2,9 +2,6 @@
 #include "settingsfile.h"
 #include "wholefile.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_WholeFile : public QObject

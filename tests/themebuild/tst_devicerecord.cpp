@@ -3,7 +3,6 @@
 #include "themesettings.h"
 
 #include <QDomDocument>
-#include <QTemporaryDir>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(AssetList)

@@ -4,8 +4,6 @@
 #include "picturesequence.h"
 #include "themefixture.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 class tst_ImageData : public QObject

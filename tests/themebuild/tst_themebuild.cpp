@@ -8,9 +8,6 @@
 #include "settingsstore.h"
 #include "themesettings.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace fixture;

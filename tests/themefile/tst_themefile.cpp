@@ -5,8 +5,6 @@
 #include "themefile.h"
 #include "themerecord.h"
 
-#include <QFile>
-#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {

@@ -5,9 +5,7 @@
 #include "picturesequence.h"
 #include "themepaths.h"
 
-#include <QDir>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <utility>
