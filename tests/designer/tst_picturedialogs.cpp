@@ -106,7 +106,7 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("warnings");
-        QTest::newRow("picked outside the theme") << "outside" << "./images/logo.bmp" << 0;
+        QTest::newRow("picked outside the theme") << "logo" << "./images/logo.bmp" << 0;
         QTest::newRow("cancelled") << "" << "./images/boot.jpg" << 0;
         QTest::newRow("missing") << "missing" << "./images/boot.jpg" << 1;
         QTest::newRow("not a picture") << "junk" << "./images/boot.jpg" << 1;
@@ -118,19 +118,11 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(int, warnings);
         QTemporaryDir elsewhere;
-        QString source;
-        if (answer == "outside") {
-            source = elsewhere.filePath("logo.bmp");
+        const QString source = answer.isEmpty() ? QString() : elsewhere.filePath(answer + ".bmp");
+        if (answer == "logo" || answer == "blocked")
             QVERIFY(QImage(3, 3, QImage::Format_RGB32).save(source));
-        } else if (answer == "missing") {
-            source = elsewhere.filePath("nothing.bmp");
-        } else if (answer == "junk") {
-            source = elsewhere.filePath("junk.bmp");
+        if (answer == "junk")
             QVERIFY(writeFile(source, "not a picture"));
-        } else if (answer == "blocked") {
-            source = elsewhere.filePath("logo.bmp");
-            QVERIFY(QImage(3, 3, QImage::Format_RGB32).save(source));
-        }
         ScriptedDialogs dialogs;
         dialogs.fileAnswers << source;
         StartupImageDialog dialog;
@@ -148,7 +140,7 @@ private slots:
         if (warnings)
             QVERIFY(dialogs.messages.first().informativeText.contains(
                 answer == "blocked" ? theme->filePath("images") : source));
-        if (answer == "outside")
+        if (answer == "logo")
             QVERIFY(QFileInfo(theme->filePath("images/logo.bmp")).isFile());
     }
 
