@@ -101,7 +101,6 @@ private slots:
         QFETCH(QString, stored);
         QTemporaryDir theme;
         const QString folder = theme.path() + QLatin1Char('/');
-        QDir().mkpath(folder + "images");
         for (const QString &entry : files) {
             const QString name = entry.section(QLatin1Char('@'), 0, 0);
             const QString how = entry.section(QLatin1Char('@'), 1);
