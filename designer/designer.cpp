@@ -14,6 +14,7 @@
 #include "themefile.h"
 #include "themeloader.h"
 #include "themexmlwriter.h"
+#include "wholefile.h"
 #include "widgetbox.h"
 
 #include <QDataStream>
@@ -245,11 +246,13 @@ bool Designer::writeBackup(const QString &path, QByteArray &document)
     if (!backupPending)
         return true;
     QString error;
-    if (ThemeBackup::writeBeside(path, document, QDateTime::currentDateTime(), &error).isEmpty()) {
+    const QString written = ThemeBackup::writeBeside(path, document, QDateTime::currentDateTime(), &error);
+    if (written.isEmpty()) {
         // Tried again at the next period; the theme itself is untouched.
         emit emitSetStatusBar(tr("The backup cannot be written: %1").arg(error), statusMessageMs);
         return false;
     }
+    lastBackup = written;
     backupPending = false;
     return true;
 }
@@ -257,7 +260,9 @@ bool Designer::writeBackup(const QString &path, QByteArray &document)
 bool Designer::backUpBeforeExit()
 {
     finishEdit();
-    if (!modified || !backupPending)
+    // The timed backup holds these changes only while it is still there: its
+    // folder may have gone with the theme's since.
+    if (!modified || (!backupPending && WholeFile::isRegularFile(lastBackup)))
         return true;
     // The theme file itself need not be there any more: its folder may have
     // been renamed or removed while it was open.
@@ -269,6 +274,7 @@ bool Designer::backUpBeforeExit()
         return false;
     }
     qCDebug(lcDesigner) << "unsaved changes of" << filePath << "backed up to" << written;
+    lastBackup = written;
     backupPending = false;
     return true;
 }

@@ -136,6 +136,7 @@ private:
     bool modified = false;
     QTimer *backupTimer;
     bool backupPending = false;
+    QString lastBackup; // the newest backup of the changes, written by this editor
 };
 
 #endif

@@ -99,6 +99,7 @@ void ScalePictureDialog::setPicture(const QString &path, int width, int height)
 
     frame->setGeometry(30, 30, width, height);
     image = QImage();
+    loadProblem = tr("no picture is chosen");
     if (!path.isEmpty())
         image = PictureFile::read(source, &loadProblem);
     picture->setPixmap(QPixmap::fromImage(image));
@@ -149,8 +150,6 @@ void ScalePictureDialog::wheelEvent(QWheelEvent *event)
 
 void ScalePictureDialog::on_pushButton_ok_clicked()
 {
-    if (!QFileInfo::exists(source))
-        return;
     // Writing what the frame shows over a picture that did not load would
     // replace it with a black box.
     if (image.isNull()) {

@@ -1062,6 +1062,10 @@
         <source>the picture cannot be encoded</source>
         <translation>画像をエンコードできません</translation>
     </message>
+    <message>
+        <source>no picture is chosen</source>
+        <translation>画像が選ばれていません</translation>
+    </message>
 </context>
 <context>
     <name>SensorBinding</name>

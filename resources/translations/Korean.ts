@@ -1062,6 +1062,10 @@
         <source>the picture cannot be encoded</source>
         <translation>그림을 인코딩할 수 없습니다</translation>
     </message>
+    <message>
+        <source>no picture is chosen</source>
+        <translation>선택한 그림이 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>SensorBinding</name>

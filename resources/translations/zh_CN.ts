@@ -1062,6 +1062,10 @@
         <source>the picture cannot be encoded</source>
         <translation>无法编码该图片</translation>
     </message>
+    <message>
+        <source>no picture is chosen</source>
+        <translation>未选择图片</translation>
+    </message>
 </context>
 <context>
     <name>SensorBinding</name>

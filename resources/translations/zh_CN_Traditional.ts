@@ -1062,6 +1062,10 @@
         <source>the picture cannot be encoded</source>
         <translation>無法編碼該圖片</translation>
     </message>
+    <message>
+        <source>no picture is chosen</source>
+        <translation>未選擇圖片</translation>
+    </message>
 </context>
 <context>
     <name>SensorBinding</name>

@@ -252,6 +252,8 @@ private slots:
             auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
             QVERIFY(editor);
             typeText(editor, "typed");
+            // The timed backup beside the theme goes with its folder.
+            editor->designer()->slotBackupSave();
             QVERIFY(QDir(QFileInfo(theme).path()).removeRecursively());
             ::raise(SIGTERM);
         });

@@ -205,6 +205,17 @@ private slots:
         }
     }
 
+    // Without a picture (none chosen as the background) Ok writes nothing and says why.
+    void okWithoutAPictureSaysWhy()
+    {
+        ScriptedDialogs dialogs;
+        ScalePictureDialog dialog;
+        dialog.setPicture(QString(), 60, 30);
+        click(dialog, "pushButton_ok");
+        QCOMPARE(dialogs.messages.size(), 1);
+        QVERIFY(dialogs.messages.first().informativeText.endsWith(": no picture is chosen"));
+    }
+
     void okOverwritesOnlyWhenConfirmed_data()
     {
         QTest::addColumn<QString>("file");
