@@ -6,7 +6,10 @@
 // feed a second reading under its own scale (a share of a fixed total),
 // wait while its device sleeps, and be read at most once per interval.
 // An attribute that is not read keeps its readings' last values; one that
-// holds no integer makes them invalid.
+// cannot be read, holds no integer, or whose path leads to another device
+// than the one found at the start makes them invalid. One waiting for its
+// interval that is gone meanwhile is invalid at once, and read as soon as
+// it is back.
 
 #include "kernelfile.h"
 #include "sensorsnapshot.h"
@@ -15,6 +18,7 @@
 #include <string>
 #include <vector>
 
+class DeviceIdentity;
 class OpenFileBudget;
 class SleepState;
 
@@ -34,6 +38,9 @@ public:
         SensorSnapshot::Slot second;
         std::shared_ptr<const SleepState> sleep;
         double interval = 0; // seconds; 0 reads on every update
+        // The device the attribute belongs to; its owner expires it on
+        // each update.
+        std::shared_ptr<DeviceIdentity> device;
     };
 
     void add(const std::string &path, double scale, SensorSnapshot::Slot slot);
@@ -49,6 +56,11 @@ private:
         Options options;
         double due;
     };
+    // The file is there and still belongs to its device.
+    static bool isThere(Entry &entry);
+    static bool holdsOwnDevice(Entry &entry);
+    static void invalidate(SensorSnapshot &snapshot, const Entry &entry);
+
     OpenFileBudget &m_budget;
     std::vector<Entry> m_entries;
     std::string m_buffer;

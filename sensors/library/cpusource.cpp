@@ -189,6 +189,8 @@ double CpuSource::usage(Times &times, const StatLine &line)
 
 void CpuSource::update(SensorSnapshot &snapshot, double now)
 {
+    for (Core &core : m_cores)
+        core.listed = false;
     if (m_stat.readTable(m_buffer)) {
         parseStat(m_buffer, &m_lines);
         std::size_t position = 0;
@@ -197,7 +199,17 @@ void CpuSource::update(SensorSnapshot &snapshot, double now)
                 snapshot.setValue(m_totalUsage, usage(m_totalTimes, line));
             } else if (Core *core = coreOf(line.cpu, position++)) {
                 snapshot.setValue(core->usage, usage(core->times, line));
+                core->listed = true;
             }
+        }
+    } else {
+        snapshot.invalidate(m_totalUsage);
+        m_totalTimes.known = false;
+    }
+    for (Core &core : m_cores) {
+        if (!core.listed) {
+            snapshot.invalidate(core.usage);
+            core.times.known = false;
         }
     }
     if (now >= m_clocksDue) {
@@ -219,12 +231,20 @@ void CpuSource::readClocks(SensorSnapshot &snapshot)
         }
         return;
     }
-    if (!m_cpuinfo.readTable(m_buffer))
-        return;
-    parseCpuinfoClocks(m_buffer, &m_clocks);
-    std::size_t position = 0;
-    for (const CoreClock &clock : m_clocks) {
-        if (Core *core = coreOf(clock.cpu, position++))
-            snapshot.setValue(core->clock, clock.megahertz);
+    for (Core &core : m_cores)
+        core.listed = false;
+    if (m_cpuinfo.readTable(m_buffer)) {
+        parseCpuinfoClocks(m_buffer, &m_clocks);
+        std::size_t position = 0;
+        for (const CoreClock &clock : m_clocks) {
+            if (Core *core = coreOf(clock.cpu, position++)) {
+                snapshot.setValue(core->clock, clock.megahertz);
+                core->listed = true;
+            }
+        }
+    }
+    for (const Core &core : m_cores) {
+        if (!core.listed)
+            snapshot.invalidate(core.clock);
     }
 }

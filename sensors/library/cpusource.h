@@ -7,6 +7,8 @@
 // package. Usage comes from /proc/stat deltas; clocks from cpufreq, else from
 // /proc/cpuinfo, at most once a second (the program averages them once a
 // second, and /proc/cpuinfo costs more than everything else together).
+// A CPU taken offline leaves both files: its readings are then unavailable,
+// and its usage starts afresh when it is back.
 
 #include "kernelfile.h"
 #include "sensorsnapshot.h"
@@ -77,6 +79,7 @@ private:
         SensorSnapshot::Slot clock;
         KernelFile cpufreq;
         Times times;
+        bool listed = false; // in the last table read
     };
 
     static double usage(Times &times, const StatLine &line);

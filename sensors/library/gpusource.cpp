@@ -1,5 +1,6 @@
 #include "gpusource.h"
 
+#include "deviceidentity.h"
 #include "drmcards.h"
 #include "kernelfile.h"
 #include "sleepstate.h"
@@ -9,14 +10,18 @@ GpuSource::GpuSource(const std::string &root, SensorSnapshot &snapshot, OpenFile
 {
     for (const DrmCard &card : DrmCards::scan(root)) {
         const int gpu = snapshot.addHardware(card.displayName);
-        auto sleep = std::make_shared<SleepState>(card.deviceFolder, budget);
+        const std::string cardFolder = root + "sys/class/drm/" + card.name + "/";
+        auto identity = std::make_shared<DeviceIdentity>(
+            cardFolder, std::vector<std::string>{"device/vendor", "device/device"});
+        auto sleep = std::make_shared<SleepState>(card.deviceFolder, identity, budget);
         const std::size_t slash = card.devicePath.find_last_of('/');
         m_cards.push_back(Card{card.devicePath,
                                slash == std::string::npos ? card.devicePath
                                                           : card.devicePath.substr(slash + 1),
-                               card.vendor, gpu, sleep});
+                               card.vendor, gpu, sleep, identity});
         AttributeReadings::Options awake;
         awake.sleep = sleep;
+        awake.device = identity;
 
         const std::string &device = card.deviceFolder;
         if (KernelFile::exists(device + "gpu_busy_percent"))
@@ -37,7 +42,7 @@ GpuSource::GpuSource(const std::string &root, SensorSnapshot &snapshot, OpenFile
         }
         // Intel reports its graphics clock beside the card: the actual one,
         // not the requested gt_cur_freq_mhz, which stays high while idle.
-        const std::string intelClock = root + "sys/class/drm/" + card.name + "/gt_act_freq_mhz";
+        const std::string intelClock = cardFolder + "gt_act_freq_mhz";
         if (KernelFile::exists(intelClock))
             m_readings.add(intelClock, 1.0,
                            snapshot.addReading(gpu, SensorType::Frequency, HardwareClass::Gpu,
@@ -57,7 +62,9 @@ void GpuSource::markCardsWithoutReadings(SensorSnapshot &snapshot) const
 
 void GpuSource::update(SensorSnapshot &snapshot, double now)
 {
-    for (const Card &card : m_cards)
+    for (const Card &card : m_cards) {
+        card.identity->expire();
         card.sleep->refresh(m_buffer);
+    }
     m_readings.update(snapshot, now);
 }

@@ -6,6 +6,8 @@
 // (i915). A card that its runtime power management has suspended is not
 // read; its hwmon chip and the management library wait with it. A card
 // that ends up with no reading at all says so in a reading of its own.
+// Files of a card read by path are read only while its card number still
+// holds it (the same device link and PCI ids).
 
 #include "attributereadings.h"
 #include "sensorsnapshot.h"
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class DeviceIdentity;
 class SleepState;
 
 class GpuSource
@@ -26,6 +29,7 @@ public:
         unsigned vendor;
         int hardware;
         std::shared_ptr<SleepState> sleep;
+        std::shared_ptr<DeviceIdentity> identity;
     };
 
     // budget must outlive this.

@@ -1,6 +1,7 @@
 #include "hwmonsource.h"
 
 #include "cpusource.h"
+#include "deviceidentity.h"
 #include "kernelfile.h"
 #include "kerneltext.h"
 
@@ -125,7 +126,8 @@ HwmonSource::HwmonSource(const std::string &root, SensorSnapshot &snapshot, CpuS
                            snapshot.addReading(cpu.packageUnit(0, snapshot),
                                                SensorType::Temperature, HardwareClass::Cpu,
                                                ReadingCode::MainTemperature, "CPU Package",
-                                               degrees));
+                                               degrees),
+                           ownedBy(thermal + zone + "/", {"type"}));
             return;
         }
     }
@@ -153,6 +155,7 @@ bool HwmonSource::addCpuChip(const Chip &chip, int ordinal, SensorSnapshot &snap
         }
     }
     const int unit = cpu.packageUnit(std::size_t(position), snapshot);
+    const AttributeReadings::Options chipOptions = ownedBy(chip.folder, {"name"});
     for (const int n : temps) {
         std::string text = chip.label("temp", n);
         if (text.empty())
@@ -163,14 +166,15 @@ bool HwmonSource::addCpuChip(const Chip &chip, int ordinal, SensorSnapshot &snap
         // temperature of another, and takes the first listed for the CPU's.
         m_readings.add(chip.input("temp", n), 0.001,
                        snapshot.addReading(unit, SensorType::Temperature, HardwareClass::Cpu,
-                                           ReadingCode::MainTemperature, text, degrees));
+                                           ReadingCode::MainTemperature, text, degrees),
+                       chipOptions);
     }
     return !temps.empty();
 }
 
 void HwmonSource::addGpuChip(const Chip &chip, const GpuSource::Card &card, SensorSnapshot &snapshot)
 {
-    AttributeReadings::Options awake;
+    AttributeReadings::Options awake = ownedBy(chip.folder, {"name"});
     awake.sleep = card.sleep;
     const int gpu = card.hardware;
     const std::vector<int> temps = chip.inputs("temp");
@@ -215,7 +219,7 @@ void HwmonSource::addGpuChip(const Chip &chip, const GpuSource::Card &card, Sens
 
 void HwmonSource::addDriveChip(const Chip &chip, SensorSnapshot &snapshot)
 {
-    AttributeReadings::Options schedule;
+    AttributeReadings::Options schedule = ownedBy(chip.folder, {"name", "device/model"});
     if (chip.name == "drivetemp")
         schedule.interval = driveInterval;
     const std::string model = KernelFile::readText(chip.folder + "device/model");
@@ -240,13 +244,15 @@ void HwmonSource::addOtherChip(const Chip &chip, SensorSnapshot &snapshot)
     if (temps.empty() && fans.empty())
         return;
     const int board = snapshot.addHardware(chip.name);
+    const AttributeReadings::Options chipOptions = ownedBy(chip.folder, {"name"});
     for (const int n : temps) {
         std::string label = chip.label("temp", n);
         if (label.empty())
             label = "Temperature " + std::to_string(n);
         m_readings.add(chip.input("temp", n), 0.001,
                        snapshot.addReading(board, SensorType::Temperature, HardwareClass::System,
-                                           ReadingCode::Plain, label, degrees));
+                                           ReadingCode::Plain, label, degrees),
+                       chipOptions);
     }
     // The CPU fan: the one labelled so, else the channel the chip's family
     // wires to the CPU header, else the first.
@@ -267,11 +273,23 @@ void HwmonSource::addOtherChip(const Chip &chip, SensorSnapshot &snapshot)
         m_readings.add(chip.input("fan", n), 1.0,
                        snapshot.addReading(board, SensorType::Fan, HardwareClass::FanChip,
                                            n == cpuFan ? ReadingCode::CpuFan : ReadingCode::Plain,
-                                           label, "RPM"));
+                                           label, "RPM"),
+                       chipOptions);
     }
+}
+
+AttributeReadings::Options HwmonSource::ownedBy(const std::string &folder,
+                                                std::vector<std::string> files)
+{
+    AttributeReadings::Options options;
+    options.device = std::make_shared<DeviceIdentity>(folder, std::move(files));
+    m_devices.push_back(options.device);
+    return options;
 }
 
 void HwmonSource::update(SensorSnapshot &snapshot, double now)
 {
+    for (const auto &device : m_devices)
+        device->expire();
     m_readings.update(snapshot, now);
 }

@@ -10,15 +10,22 @@
 //
 // Drive temperatures of drivetemp are read once a minute: every read is a
 // SMART command, and regular ones keep disks from spinning down.
+//
+// Chips are found once. A chip that goes is unavailable; a file of it read
+// by path is read only while its folder holds the same chip (its name, its
+// device link, a drive's model), so a chip given the gone one's number is
+// never read under its name, and the chip itself is read again once back.
 
 #include "attributereadings.h"
 #include "gpusource.h"
 #include "sensorsnapshot.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
 class CpuSource;
+class DeviceIdentity;
 
 class HwmonSource
 {
@@ -37,8 +44,11 @@ private:
     void addGpuChip(const Chip &chip, const GpuSource::Card &card, SensorSnapshot &snapshot);
     void addDriveChip(const Chip &chip, SensorSnapshot &snapshot);
     void addOtherChip(const Chip &chip, SensorSnapshot &snapshot);
+    // Options of the readings of the device in folder, known by files.
+    AttributeReadings::Options ownedBy(const std::string &folder, std::vector<std::string> files);
 
     AttributeReadings m_readings;
+    std::vector<std::shared_ptr<DeviceIdentity>> m_devices;
 };
 
 #endif

@@ -36,6 +36,10 @@ int openForReading(const std::string &path)
 KernelFile::KernelFile(const std::string &path)
     : m_fd(openForReading(path))
 {
+    if (m_fd < 0)
+        return;
+    m_keepsOpen = true;
+    m_path = path;
 }
 
 KernelFile::KernelFile(const std::string &path, OpenFileBudget &budget)
@@ -43,28 +47,33 @@ KernelFile::KernelFile(const std::string &path, OpenFileBudget &budget)
 {
     if (m_fd < 0)
         return;
+    m_path = path;
+    // The place stays taken while the file lives, also while its descriptor
+    // is dropped, so that a file read again is kept open again.
     if (budget.take()) {
         m_budget = &budget;
+        m_keepsOpen = true;
         return;
     }
     ::close(m_fd);
     m_fd = -1;
-    m_reopenPath = path;
 }
 
 KernelFile::KernelFile(KernelFile &&other) noexcept
     : m_fd(std::exchange(other.m_fd, -1))
+    , m_keepsOpen(std::exchange(other.m_keepsOpen, false))
     , m_budget(std::exchange(other.m_budget, nullptr))
-    , m_reopenPath(std::move(other.m_reopenPath))
+    , m_path(std::move(other.m_path))
 {
-    other.m_reopenPath.clear();
+    other.m_path.clear();
 }
 
 KernelFile &KernelFile::operator=(KernelFile &&other) noexcept
 {
     std::swap(m_fd, other.m_fd);
+    std::swap(m_keepsOpen, other.m_keepsOpen);
     std::swap(m_budget, other.m_budget);
-    std::swap(m_reopenPath, other.m_reopenPath);
+    std::swap(m_path, other.m_path);
     return *this;
 }
 
@@ -76,26 +85,29 @@ KernelFile::~KernelFile()
         m_budget->giveBack();
 }
 
-bool KernelFile::readTable(std::string &buffer) const
+bool KernelFile::readTable(std::string &buffer)
 {
     return read(buffer, tableLimit, false);
 }
 
-bool KernelFile::readAttribute(std::string &buffer) const
+bool KernelFile::readAttribute(std::string &buffer)
 {
     // One read: a second one at an offset makes sysfs ask the driver again.
     return read(buffer, attributeLimit, true);
 }
 
-bool KernelFile::read(std::string &buffer, std::size_t limit, bool once) const
+bool KernelFile::read(std::string &buffer, std::size_t limit, bool once)
 {
     buffer.clear();
-    const int fd = m_fd >= 0 || m_reopenPath.empty() ? m_fd : openForReading(m_reopenPath);
-    if (fd < 0)
+    if (opensByPath())
+        m_fd = openForReading(m_path);
+    if (m_fd < 0)
         return false;
-    const bool complete = readFrom(fd, buffer, limit, once);
-    if (fd != m_fd)
-        ::close(fd);
+    const bool complete = readFrom(m_fd, buffer, limit, once);
+    if (!complete || !m_keepsOpen) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
     return complete;
 }
 

@@ -4,8 +4,11 @@
 // A kernel file kept open and re-read from offset 0: /proc and /sys
 // regenerate the text on every read at the start, so one pread per update
 // replaces open + read + close. A file that may stay open only while a
-// budget lasts is opened for each read once it is spent. Also the few
-// folder and file look-ups that finding the sources needs.
+// budget lasts is opened for each read once it is spent. A descriptor that
+// stops reading is dropped, and the path opened afresh by the next read:
+// sysfs answers ENODEV for good once a file's device is removed, and a
+// device that comes back does so under new files. Also the few folder and
+// file look-ups that finding the sources needs.
 
 #include <string>
 #include <vector>
@@ -30,13 +33,17 @@ public:
 
     // The file could be opened when it was made (and may have been closed
     // again to be opened per read).
-    bool isReadable() const { return m_fd >= 0 || !m_reopenPath.empty(); }
+    bool isReadable() const { return !m_path.empty(); }
+    // The next read opens the path: whatever is there now is read, so a
+    // caller that must not read another device's file checks first.
+    bool opensByPath() const { return m_fd < 0 && !m_path.empty(); }
+    const std::string &path() const { return m_path; }
 
     // A /proc table, read to its end, into buffer (which keeps its capacity
     // between calls). False when unreadable or larger than any real table.
-    bool readTable(std::string &buffer) const;
+    bool readTable(std::string &buffer);
     // A sysfs attribute: one page at most, else false.
-    bool readAttribute(std::string &buffer) const;
+    bool readAttribute(std::string &buffer);
 
     // The attribute at path with blanks and line feeds trimmed; empty when
     // unreadable.
@@ -52,12 +59,13 @@ public:
     static std::string realPath(const std::string &path);
 
 private:
-    bool read(std::string &buffer, std::size_t limit, bool once) const;
+    bool read(std::string &buffer, std::size_t limit, bool once);
     static bool readFrom(int fd, std::string &buffer, std::size_t limit, bool once);
 
     int m_fd = -1;
-    OpenFileBudget *m_budget = nullptr; // set while m_fd counts against it
-    std::string m_reopenPath;           // set when opened per read
+    bool m_keepsOpen = false;           // m_fd stays open between reads
+    OpenFileBudget *m_budget = nullptr; // set while the file counts against it
+    std::string m_path;                 // set when the file could be opened
 };
 
 #endif

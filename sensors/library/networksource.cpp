@@ -86,17 +86,11 @@ void NetworkSource::update(SensorSnapshot &snapshot, double now)
     for (Interface &interface : m_interfaces) {
         interface.tablePosition = countersOf(interface.name, interface.tablePosition);
         if (interface.tablePosition >= m_counters.size() || !m_counters[interface.tablePosition].sound) {
-            // An interface that is gone moves nothing; one whose counts
-            // cannot be read has no rate. Either way the next rate needs
-            // two good reads.
+            // An interface that is gone, or whose counts cannot be read, has
+            // no rate; the next one needs two good reads.
             interface.known = false;
-            const bool gone = interface.tablePosition >= m_counters.size();
-            for (const SensorSnapshot::Slot &slot : {interface.down, interface.up}) {
-                if (gone)
-                    snapshot.setValue(slot, 0);
-                else
-                    snapshot.invalidate(slot);
-            }
+            snapshot.invalidate(interface.down);
+            snapshot.invalidate(interface.up);
             continue;
         }
         const Counters &counters = m_counters[interface.tablePosition];

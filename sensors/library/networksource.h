@@ -4,7 +4,8 @@
 // One "Network: <interface>" unit per interface of /proc/net/dev but the
 // loopback, with download and upload rates in KiB/s. Real adapters come
 // first, the busiest first among them: the first listed is what the network
-// keys follow until the user picks another.
+// keys follow until the user picks another. An interface that leaves the
+// table is unavailable until one of its name is back.
 
 #include "kernelfile.h"
 #include "sensorsnapshot.h"

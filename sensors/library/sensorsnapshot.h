@@ -35,8 +35,9 @@ public:
                     const std::string &unit);
 
     // A finite value makes the reading valid; anything else makes it
-    // invalid, so the program keeps its last good value. A slot that was
-    // never added is ignored.
+    // invalid (the record keeps its last good value; the program rides out
+    // a moment of that and then shows the reading as unavailable). A slot
+    // that was never added is ignored.
     void setValue(const Slot &slot, double value);
     void invalidate(const Slot &slot);
 
