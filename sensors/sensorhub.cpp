@@ -124,7 +124,10 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
 {
     allSensorItems.clear();
     m_index = SensorItemIndex();
+    m_lastValuePoll.clear();
+    m_polls = 0;
     collectBuiltinSensors();
+    m_libraryFirst = allSensorItems.size();
 
     if (!api.isComplete()) {
         qCDebug(lcSensors, "CANNOT LOAD DLL");
@@ -142,6 +145,7 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
     }
     qCDebug(lcSensors, "INIT OK");
     readAll(true);
+    m_lastValuePoll.fill(m_polls, allSensorItems.size());
 
     const QList<SensorItem> coreClocks =
         filterSensorItems(codeOf(SensorType::Frequency), QStringLiteral("Core"),
@@ -175,10 +179,13 @@ void SensorHub::readAll(bool enumerating)
                 if (!m_api.libReadSensor(codeOf(type), hardware, index, &record))
                     continue;
                 if (record.valid != 0) {
-                    if (enumerating)
+                    if (enumerating) {
                         appendSensorRecord(record);
-                    else
-                        mergeSensorRecord(record);
+                    } else {
+                        const int at = merge(record);
+                        if (at >= m_libraryFirst && at < m_lastValuePoll.size())
+                            m_lastValuePoll[at] = m_polls;
+                    }
                 } else if (enumerating && record.type == std::uint32_t(codeOf(type))) {
                     // Offered without a value: listed, so that it is known
                     // and takes its values once it has them. The record is
@@ -195,7 +202,33 @@ void SensorHub::poll()
 {
     if (!m_bound || m_shutDown)
         return;
+    ++m_polls;
     readAll(false);
+    markStaleReadings();
+}
+
+void SensorHub::markStaleReadings()
+{
+    // A reading the library stopped giving values for is no reading: its
+    // last value would show a gone drive's temperature or an offline core's
+    // load as if current.
+    const int end = qMin(m_lastValuePoll.size(), allSensorItems.size());
+    for (int i = m_libraryFirst; i < end; ++i) {
+        if (m_polls - m_lastValuePoll.at(i) < missedPollsBeforeUnavailable
+            || !allSensorItems.at(i).available)
+            continue;
+        SensorItem &item = allSensorItems[i];
+        qCDebug(lcSensors) << "no value from" << item.sensorName << item.readingName;
+        markUnavailable(item);
+    }
+}
+
+void SensorHub::markUnavailable(SensorItem &item)
+{
+    // 0 is what a frame and the preview show of a reading that has no value,
+    // as of one that never had one.
+    item.available = false;
+    item.value = 0.0;
 }
 
 void SensorHub::shutdown()
@@ -269,16 +302,22 @@ void SensorHub::appendSensorRecord(const SensorReading &record)
 
 void SensorHub::mergeSensorRecord(const SensorReading &record)
 {
+    merge(record);
+}
+
+int SensorHub::merge(const SensorReading &record)
+{
     if (!isValidType(record.type))
-        return;
+        return -1;
     const int at = m_index.find(allSensorItems, fieldText(record.sensorName),
                                 fieldText(record.readingName), int(record.type));
     if (at < 0)
-        return;
+        return -1;
     SensorItem &item = allSensorItems[at];
     item.value = record.value;
     item.unit = fieldText(record.unit);
     item.available = true;
+    return at;
 }
 
 void SensorHub::collectBuiltinSensors()
@@ -340,8 +379,16 @@ void SensorHub::refreshCpuClockSensors()
             ++counted;
         }
     }
-    if (counted == 0)
+    if (clocks.isEmpty())
         return;
+    if (counted == 0) {
+        // Every core offline, or its clock unreadable: no mean either.
+        const int at = m_index.find(allSensorItems, clocks.first().sensorName, coreClockName,
+                                    codeOf(SensorType::Frequency));
+        if (at >= 0 && allSensorItems.at(at).available)
+            markUnavailable(allSensorItems[at]);
+        return;
+    }
     mergeSensorRecord(builtinRecord(clocks.first().sensorName, coreClockName,
                                     QStringLiteral("MHz"), codeOf(SensorType::Frequency),
                                     sum / counted));

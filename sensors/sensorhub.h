@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <functional>
 
@@ -45,8 +46,14 @@ public:
     bool loadSensorLibrary(const SensorLibraryApi &api);
 
     // One poll: count, update, read every hardware unit, merge the values.
-    // Does nothing while the library is not bound.
+    // A listed reading that brings no value for a few polls in a row (its
+    // device gone, its file unreadable) becomes unavailable, until its next
+    // value. Does nothing while the library is not bound.
     void poll();
+
+    // Polls without a value after which a reading is unavailable: one
+    // failed read of a moment does not blank a number on the display.
+    static constexpr int missedPollsBeforeUnavailable = 3;
 
     // libShutdown once, when bound.
     void shutdown();
@@ -63,6 +70,8 @@ public:
 
     void collectBuiltinSensors();
     void refreshSlowSensors();
+    // The mean of the per-core clocks that have a value; unavailable while
+    // none has.
     void refreshCpuClockSensors();
     void refreshVolumeSensor();
 
@@ -83,12 +92,19 @@ public:
 
 private:
     void readAll(bool enumerating);
+    // The position of the item the record went to; -1 when none.
+    int merge(const SensorReading &record);
+    void markStaleReadings();
+    static void markUnavailable(SensorItem &item);
 
     SystemSensorSources m_sources;
     SensorLibraryApi m_api;
     SensorItemIndex m_index;
     bool m_bound = false;
     bool m_shutDown = false;
+    int m_polls = 0;
+    int m_libraryFirst = 0;           // the library's items start here
+    QVector<int> m_lastValuePoll;     // per item: the last poll that brought a value
 };
 
 #endif

@@ -21,8 +21,9 @@ struct SensorItem
     quint8 globalID = 0;    // theme-bound items: element globalID + 1, else 0
     int valid = 0;          // theme-bound items: the fast-sensor key index, else 0
     // False while the library offers the reading without a value (a GPU
-    // asleep since start-up, a counter only root may read): value is then
-    // no reading, and no canonical key resolves to the item.
+    // asleep since start-up, a counter only root may read, a device gone
+    // since): value is then 0 and no reading, and no canonical key
+    // resolves to the item.
     bool available = true;
 };
 
