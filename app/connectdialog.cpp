@@ -7,12 +7,31 @@
 #include "settingsstore.h"
 #include "widgettitlebar.h"
 
+#include <QComboBox>
+#include <QSet>
 #include <QStringList>
 
 namespace {
 
 constexpr int maxBacklightOffTime = 30;
 constexpr quint8 maxDirectionCode = 3;
+
+// The devices by name (the item data, which is what is stored), with those
+// that have no value now marked as such, and the stored one chosen.
+void fillDeviceList(QComboBox *box, const QStringList &names, const QSet<QString> &withoutValues,
+                    const QString &stored)
+{
+    for (const QString &name : names)
+        box->addItem(withoutValues.contains(name) ? ConnectDialog::tr("%1 (unavailable)").arg(name)
+                                                  : name,
+                     name);
+    box->setCurrentIndex(qMax(0, box->findData(stored)));
+}
+
+QString deviceName(const QComboBox *box)
+{
+    return box->currentData().toString();
+}
 
 } // namespace
 
@@ -29,15 +48,14 @@ ConnectDialog::ConnectDialog(QWidget *parent)
 
     QStringList networks, gpus, disks, audio;
     getDeviceNameLists(&networks, &gpus, &disks, &audio);
-    ui->comboBox_network->addItems(networks);
-    ui->comboBox_gpu->addItems(gpus);
-    ui->comboBox_disk->addItems(disks);
-
     QString network, gpu, disk, audioName;
     defaultDeviceNames(network, gpu, disk, audioName);
-    ui->comboBox_network->setCurrentText(network);
-    ui->comboBox_gpu->setCurrentText(gpu);
-    ui->comboBox_disk->setCurrentText(disk);
+    // Devices are found once at start-up: one pulled since is still listed,
+    // and says that it gives no values.
+    const QSet<QString> withoutValues = devicesWithoutValues();
+    fillDeviceList(ui->comboBox_network, networks, withoutValues, network);
+    fillDeviceList(ui->comboBox_gpu, gpus, withoutValues, gpu);
+    fillDeviceList(ui->comboBox_disk, disks, withoutValues, disk);
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     connect(ui->widget_title, &widgetTitleBar::emitMouseState, this, &ConnectDialog::slotTitleMove);
@@ -93,9 +111,8 @@ void ConnectDialog::on_pushButton_ok_clicked()
     autoRunOn = ui->checkBox_autoRun->isChecked();
     // config.ini is the same file the caller writes next; a failure there is
     // reported to the user by the caller's own writes.
-    if (!setDefaultDeviceNames(ui->comboBox_network->currentText(),
-                               ui->comboBox_gpu->currentText(), ui->comboBox_disk->currentText(),
-                               QString()))
+    if (!setDefaultDeviceNames(deviceName(ui->comboBox_network), deviceName(ui->comboBox_gpu),
+                               deviceName(ui->comboBox_disk), QString()))
         qCWarning(lcApp, "default device names cannot be saved");
     blOffTime = backlightOffTimeFromText(ui->lineEdit_backlightOffTime->text());
     // Only a released handle sends at once; the value shown is what "Ok" keeps.

@@ -128,6 +128,27 @@ void appendOnce(QStringList *list, const QString &text)
         list->append(text);
 }
 
+enum DeviceList { NetworkList, GpuList, DiskList };
+
+// Each item of a device of the network, GPU or disk list, with the device's
+// name there.
+template<typename Visit>
+void forEachDeviceItem(Visit visit)
+{
+    const QString prefix = QLatin1String(SensorNames::networkPrefix);
+    for (const SensorItem &item : qAsConst(allSensorItems)) {
+        if (item.sensorName.startsWith(prefix)) {
+            QString name = item.sensorName;
+            name.remove(prefix);
+            visit(item, NetworkList, name.trimmed());
+        }
+        if (item.classCode == codeOf(HardwareClass::Gpu))
+            visit(item, GpuList, item.sensorName);
+        if (item.classCode == codeOf(HardwareClass::Disk))
+            visit(item, DiskList, item.sensorName);
+    }
+}
+
 } // namespace
 
 SensorItem findSensor(const QString &key)
@@ -148,18 +169,23 @@ void getDeviceNameLists(QStringList *networks, QStringList *gpus, QStringList *d
                         QStringList *audio)
 {
     Q_UNUSED(audio)
-    const QString prefix = QLatin1String(SensorNames::networkPrefix);
-    for (const SensorItem &item : qAsConst(allSensorItems)) {
-        if (networks && item.sensorName.startsWith(prefix)) {
-            QString name = item.sensorName;
-            name.remove(prefix);
-            appendOnce(networks, name.trimmed());
-        }
-        if (gpus && item.classCode == codeOf(HardwareClass::Gpu))
-            appendOnce(gpus, item.sensorName);
-        if (disks && item.classCode == codeOf(HardwareClass::Disk))
-            appendOnce(disks, item.sensorName);
-    }
+    QStringList *const lists[] = {networks, gpus, disks};
+    forEachDeviceItem([&](const SensorItem &, DeviceList list, const QString &name) {
+        if (lists[list])
+            appendOnce(lists[list], name);
+    });
+}
+
+QSet<QString> devicesWithoutValues()
+{
+    QSet<QString> listed;
+    QSet<QString> withValue;
+    forEachDeviceItem([&](const SensorItem &item, DeviceList, const QString &name) {
+        listed.insert(name);
+        if (item.available)
+            withValue.insert(name);
+    });
+    return listed.subtract(withValue);
 }
 
 QString sensorCategoryForKey(const QString &key)

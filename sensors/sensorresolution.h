@@ -7,6 +7,7 @@
 
 #include "sensoritem.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,9 @@ SensorItem findSensor(const QString &key);
 // the audio list is left untouched.
 void getDeviceNameLists(QStringList *networks, QStringList *gpus, QStringList *disks,
                         QStringList *audio);
+// The names of those lists none of whose readings has a value now: a device
+// gone since start-up, or asleep since then.
+QSet<QString> devicesWithoutValues();
 
 // The type name ("Fan", "Frequency", "Usage", "Temperature", "Other") under
 // which a canonical key's choice lists are built; empty for other keys.

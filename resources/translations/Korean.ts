@@ -106,6 +106,10 @@
         <source>GPU</source>
         <translation>GPU</translation>
     </message>
+    <message>
+        <source>%1 (unavailable)</source>
+        <translation>%1 (사용할 수 없음)</translation>
+    </message>
 </context>
 <context>
     <name>Designer</name>

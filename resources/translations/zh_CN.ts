@@ -106,6 +106,10 @@
         <source>GPU</source>
         <translation>显卡</translation>
     </message>
+    <message>
+        <source>%1 (unavailable)</source>
+        <translation>%1（不可用）</translation>
+    </message>
 </context>
 <context>
     <name>Designer</name>

@@ -106,6 +106,10 @@
         <source>GPU</source>
         <translation>顯示卡</translation>
     </message>
+    <message>
+        <source>%1 (unavailable)</source>
+        <translation>%1（無法使用）</translation>
+    </message>
 </context>
 <context>
     <name>Designer</name>

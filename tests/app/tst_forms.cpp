@@ -196,13 +196,14 @@ private slots:
     {
         QFETCH(QString, button);
         QVERIFY(setDefaultDeviceNames("eth0", "GPU Beta", "Gone Disk", "Speakers"));
+        allSensorItems[2].available = false; // GPU Beta pulled since start-up
         ConnectDialog dialog;
         dialog.setSettings(QStringLiteral("English"), false, 50, 0, 0);
         auto *gpus = child<QComboBox>(dialog, "comboBox_gpu");
         auto *networks = child<QComboBox>(dialog, "comboBox_network");
-        QCOMPARE(itemsOf(gpus), (QStringList{"GPU Alpha", "GPU Beta"}));
+        QCOMPARE(itemsOf(gpus), (QStringList{"GPU Alpha", "GPU Beta (unavailable)"}));
         QCOMPARE(itemsOf(networks), (QStringList{"eth0", "wlan0"}));
-        QCOMPARE(gpus->currentText(), QStringLiteral("GPU Beta"));
+        QCOMPARE(gpus->currentText(), QStringLiteral("GPU Beta (unavailable)"));
         QCOMPARE(child<QComboBox>(dialog, "comboBox_disk")->currentText(), QStringLiteral("Disk One"));
 
         networks->setCurrentText(QStringLiteral("wlan0"));
