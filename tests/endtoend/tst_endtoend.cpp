@@ -95,6 +95,14 @@ private slots:
         }
         QCOMPARE(latest[0x02].left(fast.size()).toHex(' '), fast.toHex(' '));
 
+        // RAM figures that cannot be read: no load is sent (00 00) instead
+        // of the last one, until they can be read again.
+        const QByteArray meminfo = readFile(path("root/proc/meminfo"));
+        writeFile("root/proc/meminfo", "MemTotal: gone\n");
+        QTRY_COMPARE_WITH_TIMEOUT(latest[0x00].left(8).toHex(), QByteArray("000203000004002d"), deadlineMs);
+        writeFile("root/proc/meminfo", meminfo);
+        QTRY_COMPARE_WITH_TIMEOUT(latest[0x00].left(8).toHex(), QByteArray("000203004b04002d"), deadlineMs);
+
         const QByteArray time = latest[0x03];
         QCOMPARE(time.left(3), QByteArray::fromHex("030115"));
         const QDateTime sent(QDate(2000 + quint8(time.at(3)), time.at(4), time.at(5)),

@@ -506,6 +506,81 @@ private slots:
         QCOMPARE(values(), (QList<double>{2000, 50, 60, 35, 35}));
     }
 
+    // Devices pulled while the program runs, with the descriptors spent (64
+    // CPU clocks take them), so that every other file is opened by path:
+    // gone, a reading is unavailable after a few polls; a device that comes
+    // back is read again; another device at a gone one's number never is.
+    void devicesThatGoAndComeBack()
+    {
+        writeCpus(64, 64);
+        for (int cpu = 0; cpu < 64; ++cpu)
+            writeFile(QStringLiteral("sys/devices/system/cpu/cpu%1/cpufreq/scaling_cur_freq").arg(cpu), "1000000\n");
+        const QString gpu = "sys/devices/pci0/0000:03:00.0/";
+        link("sys/class/drm/card0/device", gpu);
+        writeFiles(gpu, {"vendor=0x1002", "device=0x73bf", "gpu_busy_percent=42"});
+        writeFiles("sys/devices/pci0/nvme/", {"nvme0/model=Fake SSD 1TB", "nvme1/model=Other SSD"});
+        const auto putDrive = [this](const char *device, const char *temperature) {
+            QVERIFY(QDir(m_root->filePath("sys/class/hwmon/hwmon0")).removeRecursively());
+            link("sys/class/hwmon/hwmon0/device", QStringLiteral("sys/devices/pci0/nvme/") + device);
+            writeFiles("sys/class/hwmon/hwmon0/", {"name=nvme", QStringLiteral("temp1_input=") + temperature});
+        };
+        putDrive("nvme0", "38000");
+        const QByteArray stat = readFile(m_root->filePath("proc/stat"));
+        writeFile("proc/net/dev", netDev({{"eth0", 1000}}));
+        const DescriptorLimit limit(256);
+        SensorHub hub(noSystemSources());
+        loadHub(hub);
+        const auto shown = [] {
+            QStringList values;
+            for (const char *name : {"Drive Temperature", "GPU Core Load", "CPU #1 Usage", "Current DL rate"}) {
+                const auto at = std::find_if(allSensorItems.cbegin(), allSensorItems.cend(),
+                                             [&](const SensorItem &item) { return item.readingName == name; });
+                values << (at->available ? QString::number(at->value) : QStringLiteral("-"));
+            }
+            return values.join(' ');
+        };
+        hub.poll();
+        QCOMPARE(shown(), QStringLiteral("38 42 0 0"));
+
+        QVERIFY(QDir(m_root->filePath("sys/class/hwmon/hwmon0")).removeRecursively());
+        QVERIFY(QDir(m_root->filePath("sys/class/drm/card0")).removeRecursively());
+        writeFile("proc/stat", QByteArray(stat).replace("cpu1 ", "cpu-none "));
+        writeFile("proc/net/dev", netDev({}));
+        for (int poll = 1; poll <= SensorHub::missedPollsBeforeUnavailable; ++poll) {
+            hub.poll();
+            QCOMPARE(shown(), poll < SensorHub::missedPollsBeforeUnavailable ? "38 42 0 0" : "- - - -");
+        }
+        QCOMPARE(findSensor("disk temperature").type, 0);
+        QVERIFY(SensorExport::text(allSensorItems).contains("Drive Temperature\nvalue:     unavailable\n"));
+
+        putDrive("nvme1", "77000");
+        link("sys/class/drm/card0/device", gpu);
+        writeFile("proc/stat", stat);
+        writeFile("proc/net/dev", netDev({{"eth0", 1000}}));
+        hub.poll();
+        QCOMPARE(shown(), QStringLiteral("- 42 0 0"));
+        putDrive("nvme0", "40000");
+        hub.poll();
+        QCOMPARE(shown(), QStringLiteral("40 42 0 0"));
+    }
+
+    // A descriptor that stops reading (sysfs answers so once its device is
+    // gone) is given up, and the file opened again when it is back.
+    void brokenDescriptorIsOpenedAgain()
+    {
+        writeCpus(1, 1);
+        writeFiles("sys/class/hwmon/hwmon0/", {"name=nct6798"});
+        QVERIFY(makeFifo(m_root->filePath("sys/class/hwmon/hwmon0/temp1_input")));
+        LinuxSensors sensors(m_root->path().toStdString());
+        QVERIFY(sensors.discover());
+        sensors.update(0);
+        QVERIFY(std::isnan(valueOf(sensors, "nct6798", "Temperature 1")));
+        QVERIFY(QFile::remove(m_root->filePath("sys/class/hwmon/hwmon0/temp1_input")));
+        writeFiles("sys/class/hwmon/hwmon0/", {"temp1_input=30000"});
+        sensors.update(1);
+        QCOMPARE(valueOf(sensors, "nct6798", "Temperature 1"), 30.0);
+    }
+
     void namesStayUniqueWhenCut()
     {
         SensorSnapshot snapshot;
