@@ -187,31 +187,46 @@ double CpuSource::usage(Times &times, const StatLine &line)
     return first || busy + idle <= 0 ? 0.0 : busy * 100.0 / (busy + idle);
 }
 
-void CpuSource::update(SensorSnapshot &snapshot, double now)
+template<typename Entry, typename Listed, typename Missing>
+void CpuSource::forEachCore(const std::vector<Entry> &table, Listed listed, Missing missing)
 {
     for (Core &core : m_cores)
         core.listed = false;
-    if (m_stat.readTable(m_buffer)) {
-        parseStat(m_buffer, &m_lines);
-        std::size_t position = 0;
-        for (const StatLine &line : m_lines) {
-            if (line.cpu < 0) {
-                snapshot.setValue(m_totalUsage, usage(m_totalTimes, line));
-            } else if (Core *core = coreOf(line.cpu, position++)) {
-                snapshot.setValue(core->usage, usage(core->times, line));
-                core->listed = true;
-            }
+    std::size_t position = 0;
+    for (const Entry &entry : table) {
+        if (entry.cpu < 0)
+            continue;
+        if (Core *core = coreOf(entry.cpu, position++)) {
+            listed(*core, entry);
+            core->listed = true;
         }
+    }
+    for (Core &core : m_cores) {
+        if (!core.listed)
+            missing(core);
+    }
+}
+
+void CpuSource::update(SensorSnapshot &snapshot, double now)
+{
+    if (!m_stat.readTable(m_buffer))
+        m_buffer.clear();
+    parseStat(m_buffer, &m_lines);
+    const auto total = std::find_if(m_lines.begin(), m_lines.end(),
+                                    [](const StatLine &line) { return line.cpu < 0; });
+    if (total != m_lines.end()) {
+        snapshot.setValue(m_totalUsage, usage(m_totalTimes, *total));
     } else {
         snapshot.invalidate(m_totalUsage);
         m_totalTimes.known = false;
     }
-    for (Core &core : m_cores) {
-        if (!core.listed) {
+    forEachCore(
+        m_lines,
+        [&](Core &core, const StatLine &line) { snapshot.setValue(core.usage, usage(core.times, line)); },
+        [&](Core &core) {
             snapshot.invalidate(core.usage);
             core.times.known = false;
-        }
-    }
+        });
     if (now >= m_clocksDue) {
         m_clocksDue = now + 1.0;
         readClocks(snapshot);
@@ -231,20 +246,10 @@ void CpuSource::readClocks(SensorSnapshot &snapshot)
         }
         return;
     }
-    for (Core &core : m_cores)
-        core.listed = false;
-    if (m_cpuinfo.readTable(m_buffer)) {
-        parseCpuinfoClocks(m_buffer, &m_clocks);
-        std::size_t position = 0;
-        for (const CoreClock &clock : m_clocks) {
-            if (Core *core = coreOf(clock.cpu, position++)) {
-                snapshot.setValue(core->clock, clock.megahertz);
-                core->listed = true;
-            }
-        }
-    }
-    for (const Core &core : m_cores) {
-        if (!core.listed)
-            snapshot.invalidate(core.clock);
-    }
+    if (!m_cpuinfo.readTable(m_buffer))
+        m_buffer.clear();
+    parseCpuinfoClocks(m_buffer, &m_clocks);
+    forEachCore(
+        m_clocks, [&](Core &core, const CoreClock &clock) { snapshot.setValue(core.clock, clock.megahertz); },
+        [&](Core &core) { snapshot.invalidate(core.clock); });
 }

@@ -79,11 +79,15 @@ private:
         SensorSnapshot::Slot clock;
         KernelFile cpufreq;
         Times times;
-        bool listed = false; // in the last table read
+        bool listed = false; // in the table being read
     };
 
     static double usage(Times &times, const StatLine &line);
     Core *coreOf(int cpu, std::size_t hint);
+    // listed(core, entry) for each core of table (in table order, entries
+    // of no CPU left out), then missing(core) for each core it lacks.
+    template<typename Entry, typename Listed, typename Missing>
+    void forEachCore(const std::vector<Entry> &table, Listed listed, Missing missing);
     void readClocks(SensorSnapshot &snapshot);
 
     std::string m_model;
