@@ -504,6 +504,10 @@ private slots:
         QCOMPARE(values(), (QList<double>{2000, 50, 60, 30, 35}));
         sensors.update(160);
         QCOMPARE(values(), (QList<double>{2000, 50, 60, 35, 35}));
+        // A drive pulled between its reads has no temperature at once.
+        QVERIFY(QDir(m_root->filePath("sys/class/hwmon/hwmon1")).removeRecursively());
+        sensors.update(160.5);
+        QVERIFY(std::isnan(valueOf(sensors, "Disk (drivetemp)", "Drive Temperature")));
     }
 
     // Devices pulled while the program runs, with the descriptors spent (64
