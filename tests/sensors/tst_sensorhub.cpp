@@ -247,6 +247,13 @@ private slots:
         // The average itself never counts, however often it is refreshed.
         QCOMPARE(allSensorItems.last().value, 3000.0);
         QVERIFY(SensorHub::filterSensorItems(6, "Core", "Clock", QString()).isEmpty());
+
+        // No core clock has a value any more (the cores went offline): nor has the mean.
+        fake.readings[0].record.valid = fake.readings[1].record.valid = 0;
+        for (int poll = 0; poll < SensorHub::missedPollsBeforeUnavailable; ++poll)
+            hub.poll();
+        hub.refreshCpuClockSensors();
+        QVERIFY(!allSensorItems.last().available);
     }
 
     void diskTotalsArithmetic_data()
