@@ -3,6 +3,7 @@
 
 #include "autorun.h"
 #include "filetraps.h"
+#include "settingsfile.h"
 #include "settingsstore.h"
 #include "themesettings.h"
 
@@ -141,6 +142,26 @@ private slots:
                  QStringList({"./images/start0.png", "65535", "500", "ff123456"}));
     }
 
+    // Two programs sharing one config.ini write their own keys at the same
+    // time: each write keeps what the other wrote.
+    void twoWritersKeepEachOthersKeys()
+    {
+        QProcess writers[2];
+        for (int writer = 0; writer < 2; ++writer) {
+            writers[writer].setWorkingDirectory(m_dir->path());
+            writers[writer].setProcessChannelMode(QProcess::ForwardedChannels);
+            writers[writer].start(QCoreApplication::applicationFilePath(),
+                                  {writerOption, QString::number(writer)});
+        }
+        for (QProcess &writer : writers) {
+            QVERIFY(writer.waitForFinished(120000));
+            QCOMPARE(writer.exitCode(), 0);
+        }
+        const QVariantMap first = SettingsFile("config.ini").group("writer0");
+        const QVariantMap second = SettingsFile("config.ini").group("writer1");
+        QCOMPARE(first.size() + second.size(), 2 * keysPerWriter);
+    }
+
     void readBack_data()
     {
         QTest::addColumn<QByteArray>("ini");
@@ -176,9 +197,31 @@ private slots:
         QTEST(readColour, "colour");
     }
 
+public:
+    static constexpr const char *writerOption = "--write-keys-as";
+    static constexpr int keysPerWriter = 30;
+
+    // One of the programs of twoWritersKeepEachOthersKeys(), in a process
+    // of its own: a key at a time, each write on its own.
+    static int writeKeys(const QString &writer)
+    {
+        for (int key = 0; key < keysPerWriter; ++key) {
+            if (!SettingsFile("config.ini").write("writer" + writer, {{QString("key%1").arg(key), key}}))
+                return 1;
+        }
+        return 0;
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-QTEST_GUILESS_MAIN(tst_SettingsStore)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (app.arguments().value(1) == QLatin1String(tst_SettingsStore::writerOption))
+        return tst_SettingsStore::writeKeys(app.arguments().value(2));
+    tst_SettingsStore test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_settingsstore.moc"
