@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QtTest>
 
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <unistd.h>
@@ -136,21 +137,46 @@ private slots:
         endProgram();
     }
 
+    // Started with its output into a pipe whose reader has gone (a closed
+    // terminal, "| head -c 1"), the program logs into it and goes on.
+    void keepsRunningWhenItsOutputIsClosed()
+    {
+        int ends[2];
+        QVERIFY(::pipe(ends) == 0);
+        ::close(ends[0]);
+        const int ownError = ::dup(STDERR_FILENO);
+        QVERIFY(ownError >= 0 && ::dup2(ends[1], STDERR_FILENO) == STDERR_FILENO);
+        startProgram({{"QT_LOGGING_RULES", "corvane.*.debug=true"}}, [&] {
+            ::dup2(ownError, STDERR_FILENO);
+            ::close(ownError);
+            ::close(ends[1]);
+        });
+        // Every connection is logged before the frames it carries.
+        QTRY_VERIFY_WITH_TIMEOUT(find("report 0") >= 0 || program.state() == QProcess::NotRunning, deadlineMs);
+        endProgram();
+    }
+
 private:
     QString path(const QString &relative) const { return folder->filePath(relative); }
 
     void writeFile(const QString &relative, const QByteArray &content) { QVERIFY(::writeFile(path(relative), content)); }
 
-    void startProgram()
+    // started runs once the program has its own copies of this process's
+    // output channels.
+    void startProgram(const QMap<QString, QString> &variables = {}, const std::function<void()> &started = {})
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("CORVANE_SYSROOT", path("root"));
         environment.insert("CORVANE_DEVICE_SOCKET", server.fullServerName());
         // Its own single-instance socket, apart from any other Corvane.
         environment.insert("XDG_RUNTIME_DIR", folder->path());
+        for (auto variable = variables.begin(); variable != variables.end(); ++variable)
+            environment.insert(variable.key(), variable.value());
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(path("corvane"), QStringList());
+        if (started)
+            started();
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), deadlineMs);
         device = server.nextPendingConnection();
