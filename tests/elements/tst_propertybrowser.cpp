@@ -283,6 +283,9 @@ private slots:
         };
         QTest::newRow("English") << "English" << 21
                                  << QStringList{"Usage", "Frequency", "Temperature", "Other"};
+        // Without a catalogue for it the interface speaks English too.
+        QTest::newRow("unknown name") << "Klingon" << 21
+                                      << QStringList{"Usage", "Frequency", "Temperature", "Other"};
         QTest::newRow("Korean") << "Korean" << 22 << byCode(sensorTypeNamesKo);
         QTest::newRow("Simplified Chinese") << "简体中文" << 21
                                             << QStringList{"使用率", "频率", "温度", "其他"};
