@@ -9,12 +9,14 @@
 #include "steadyclock.h"
 #include "mainloop.h"
 #include "pseudoterminal.h"
+#include "sensorcatalogue.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "themecipher.h"
 #include "uart.h"
 #include "whenmodal.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -248,8 +250,8 @@ private slots:
         QTest::addColumn<QString>("configuredTheme");
         QTest::addColumn<QString>("message");
         QTest::newRow("first run, no theme chosen") << "" << "no theme chosen";
-        QTest::newRow("configured theme gone")
-            << "/nonexistent/theme_x/x.ui" << "theme file does not exist: /nonexistent/theme_x/x.ui";
+        // Said at start; the window shows no theme then.
+        QTest::newRow("configured theme gone") << "/nonexistent/theme_x/x.ui" << "no theme chosen";
     }
 
     void refusedDownload()
@@ -400,10 +402,11 @@ private slots:
         MainWindow window;
         QPushButton *settings = widget<QPushButton>(window, "pushButton_setConnect");
         QCOMPARE(settings->text(), QString("Setting"));
+        // A refusal kept for the theme shown stays through every switch.
+        widget<QPushButton>(window, "pushButton_download")->click();
+        auto *line = widget<QLabel>(window, "label_msg");
+        QCOMPARE(line->text(), QString("no theme chosen"));
         const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-
-        window.setLanguage("Klingon");  // no such translation: nothing changes
-        QCOMPARE(settings->text(), QString("Setting"));
 
         window.setLanguage(QString::fromUtf8("简体中文"));
         QVERIFY(settings->text() != QLatin1String("Setting"));
@@ -412,9 +415,40 @@ private slots:
         // Qt's own dialogs speak the language too (qttranslations5-l10n).
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != qtCancel);
 
-        window.setLanguage("English");
+        window.setLanguage("Klingon");  // what no catalogue is for speaks English
         QCOMPARE(settings->text(), QString("Setting"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+        QCOMPARE(line->text(), QString("no theme chosen"));
+    }
+
+    // A theme's number bound to the network the settings choose follows the
+    // choice at once: in the sensor-value frame as in the fast-sensor frame.
+    void defaultNetworkRebindsTheNumbers()
+    {
+        QTemporaryDir root;
+        QVERIFY(writeFile(root.filePath("proc/stat"), "cpu  100 0 100 800 0 0 0 0 0 0\n"));
+        QVERIFY(writeFile(root.filePath("proc/net/dev"), "eth0: 5000 0 0 0 0 0 0 0 5000 0 0 0 0 0 0 0\n"
+                                                         "wlan0: 100 0 0 0 0 0 0 0 100 0 0 0 0 0 0 0\n"));
+        qputenv("CORVANE_SYSROOT", QFile::encodeName(root.path()));
+        qputenv("XDG_CONFIG_HOME", workDir.path().toUtf8());  // "Ok" also sets auto run
+        const auto restore = qScopeGuard([] { qunsetenv("CORVANE_SYSROOT"); });
+        const QString theme = workDir.filePath("network.ui");
+        QByteArray xml("<ui><widgetParent type=\"1\"/><widget type=\"5\" globalID=\"3\">"
+                       "<sensor><fastSensor>18</fastSensor></sensor></widget></ui>");
+        QVERIFY(writeCipherFile(theme, xml));
+        QVERIFY(writeFile("config.ini", "[targetUi]\nuiPath=" + theme.toUtf8()
+                                            + "\n[defaultDeviceName]\nnetworkName=wlan0\n"));
+        MainWindow window;
+        QCOMPARE(window.boundSensors().value(0).sensorName, QString("Network: wlan0"));
+
+        whenModal<ConnectDialog>([](ConnectDialog *dialog) {
+            dialog->findChild<QComboBox *>("comboBox_network")->setCurrentText("eth0");
+            dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        });
+        widget<QPushButton>(window, "pushButton_setConnect")->click();
+        QCOMPARE(selectedNetworkName, QString("eth0"));
+        QCOMPARE(window.boundSensors().value(0).sensorName, QString("Network: eth0"));
+        QCOMPARE(int(window.boundSensors().value(0).globalID), 4);
     }
     // Last two: ending the program also ends every later event loop of this
     // process.
