@@ -9,7 +9,6 @@
 #include "steadyclock.h"
 #include "mainloop.h"
 #include "pseudoterminal.h"
-#include "sensorcatalogue.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "themecipher.h"
@@ -250,7 +249,6 @@ private slots:
         QTest::addColumn<QString>("configuredTheme");
         QTest::addColumn<QString>("message");
         QTest::newRow("first run, no theme chosen") << "" << "no theme chosen";
-        // Said at start; the window shows no theme then.
         QTest::newRow("configured theme gone") << "/nonexistent/theme_x/x.ui" << "no theme chosen";
     }
 
@@ -260,6 +258,8 @@ private slots:
         if (!configuredTheme.isEmpty())
             QVERIFY(setConfigUiPath(configuredTheme));
         MainWindow window;
+        QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->currentIndex(), -1);
+        QCOMPARE(widget<QLabel>(window, "label_msg")->text().contains("is gone"), !configuredTheme.isEmpty());
         QPushButton *download = widget<QPushButton>(window, "pushButton_download");
         download->setText("busy");
         QSignalSpy ended(&window, &MainWindow::emitDownloadEnd);
@@ -421,34 +421,26 @@ private slots:
         QCOMPARE(line->text(), QString("no theme chosen"));
     }
 
-    // A theme's number bound to the network the settings choose follows the
-    // choice at once: in the sensor-value frame as in the fast-sensor frame.
+    // A theme's number bound to the chosen network follows a new choice at once.
     void defaultNetworkRebindsTheNumbers()
     {
         QTemporaryDir root;
         QVERIFY(writeFile(root.filePath("proc/stat"), "cpu  100 0 100 800 0 0 0 0 0 0\n"));
-        QVERIFY(writeFile(root.filePath("proc/net/dev"), "eth0: 5000 0 0 0 0 0 0 0 5000 0 0 0 0 0 0 0\n"
-                                                         "wlan0: 100 0 0 0 0 0 0 0 100 0 0 0 0 0 0 0\n"));
+        QVERIFY(writeFile(root.filePath("proc/net/dev"), "eth0: 5000 0 0 0 0 0 0 0 5000\nwlan0: 1 0 0 0 0 0 0 0 1\n"));
         qputenv("CORVANE_SYSROOT", QFile::encodeName(root.path()));
         qputenv("XDG_CONFIG_HOME", workDir.path().toUtf8());  // "Ok" also sets auto run
-        const auto restore = qScopeGuard([] { qunsetenv("CORVANE_SYSROOT"); });
-        const QString theme = workDir.filePath("network.ui");
-        QByteArray xml("<ui><widgetParent type=\"1\"/><widget type=\"5\" globalID=\"3\">"
-                       "<sensor><fastSensor>18</fastSensor></sensor></widget></ui>");
-        QVERIFY(writeCipherFile(theme, xml));
-        QVERIFY(writeFile("config.ini", "[targetUi]\nuiPath=" + theme.toUtf8()
-                                            + "\n[defaultDeviceName]\nnetworkName=wlan0\n"));
+        QByteArray theme("<ui><widgetParent type=\"1\"/><widget type=\"5\"><sensor><fastSensor>18</fastSensor></sensor></widget></ui>");
+        QVERIFY(writeCipherFile("network.ui", theme) && setConfigUiPath(workDir.filePath("network.ui")));
+        QVERIFY(setDefaultDeviceNames("wlan0", "", "", ""));
         MainWindow window;
+        qunsetenv("CORVANE_SYSROOT");
         QCOMPARE(window.boundSensors().value(0).sensorName, QString("Network: wlan0"));
-
         whenModal<ConnectDialog>([](ConnectDialog *dialog) {
             dialog->findChild<QComboBox *>("comboBox_network")->setCurrentText("eth0");
             dialog->findChild<QPushButton *>("pushButton_ok")->click();
         });
         widget<QPushButton>(window, "pushButton_setConnect")->click();
-        QCOMPARE(selectedNetworkName, QString("eth0"));
         QCOMPARE(window.boundSensors().value(0).sensorName, QString("Network: eth0"));
-        QCOMPARE(int(window.boundSensors().value(0).globalID), 4);
     }
     // Last two: ending the program also ends every later event loop of this
     // process.

@@ -90,8 +90,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    // The sockets of this run live in a folder of its own, those that fall
-    // back to the temporary folder as well.
+    // The sockets of this run, fallbacks included, live in a folder of its own.
     QTemporaryDir runtimeDir;
     if (!runtimeDir.isValid() || !QDir(runtimeDir.path()).mkdir("tmp"))
         return 1;

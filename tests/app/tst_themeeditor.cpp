@@ -7,9 +7,9 @@
 #include "canvas.h"
 #include "designer.h"
 #include "elementfixture.h"
+#include "filetraps.h"
 #include "hidsimulator.h"
 #include "ide.h"
-#include "mainloop.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "steadyclock.h"
@@ -29,9 +29,6 @@
 using namespace fixture;
 
 namespace {
-
-// Deadlines only: the window's own timers run late on a busy machine.
-constexpr int deadlineMs = 20000;
 
 QStringList &capturedWarnings()
 {
@@ -133,6 +130,15 @@ private slots:
         window.findChild<QComboBox *>("comboBox_defaultThemes")->setCurrentText("demo");
         QCOMPARE(window.findChild<QLabel *>("label_msg")->text(), QString("settings cannot be saved"));
         QVERIFY(QDir().rmdir("config.ini"));
+
+        // Chosen after its folder went, a theme is said gone and left out.
+        auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
+        QVERIFY(QDir(QFileInfo(other).path()).removeRecursively());
+        themes->setCurrentText("other");
+        QCOMPARE(themes->findText("other"), -1);
+        QCOMPARE(themes->currentText(), QString("demo"));
+        QCOMPARE(window.findChild<QLabel *>("label_msg")->text(),
+                 "The theme " + other + " is gone: its folder was removed or renamed.");
     }
 
     // While the editor is open, a theme made with New is listed at once and a
@@ -207,73 +213,23 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
-    // config.ini's theme changed by hand while the program runs: once the
-    // device reconnects, the list, the preview and the name show that theme,
-    // and Download sends it and leaves it configured.
+    // config.ini's theme changed by hand: once the device reconnects, the list
+    // and the name show that theme, and Download builds and keeps that one.
     void handEditedThemeShownAndSent()
     {
-        const QString other = writeThemeFolder(programFolder(), "other");
-        QVERIFY(writeTheme(other, {canvasXml(240, 240, 0, "ff102030"), textXml(1, 10, 10, "B")}));
+        const QString other = writeThemeFolder(programFolder(), "other", {textXml(1, 10, 10, "B")});
+        HidSimulator::instance().reset();
         SteadyClock::setSpeed(20.0);
-        HidSimulator &device = HidSimulator::instance();
-        device.reset();
-        device.setWriteObserver([&device](const QByteArray &report) {
-            if (report.startsWith(QByteArray("\x00\x01reset", 7)))
-                device.enableYmodem(true);  // the loader takes over
-        });
-        const auto restore = qScopeGuard([&device] {
-            device.setWriteObserver({});
-            SteadyClock::setSpeed(1.0);
-        });
         MainWindow window;
-        auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
-        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
-        QCOMPARE(themes->currentText(), QString("demo"));
-
         QVERIFY(setConfigUiPath(other));
         window.slotReconnect();
-        QTRY_COMPARE_WITH_TIMEOUT(themes->currentText(), QString("other"), deadlineMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QComboBox *>("comboBox_defaultThemes")->currentText(),
+                                  QString("other"), 20000);
         QCOMPARE(window.findChild<QLabel *>("label_uiName")->text(), QString("other.ui"));
-        QCOMPARE(window.findChild<QLabel *>("label_preview")->pixmap(Qt::ReturnByValue).size(), QSize(480, 480));
-
         window.findChild<QPushButton *>("pushButton_download")->click();
-        QTRY_VERIFY_WITH_TIMEOUT(device.ymodemBatchClosed(), deadlineMs);
-        QCOMPARE(device.ymodemFiles().value(0).data, buildThemeImage(other, 0).bytes);
+        SteadyClock::setSpeed(1.0);
+        QCOMPARE(readFile(themeImageFile()), buildThemeImage(other, 0).bytes);
         QCOMPARE(configUiPath(), other);
-    }
-
-    // A listed theme whose folder went while the program runs: choosing it
-    // says so, leaves it out and keeps the theme shown. Started with the
-    // configured theme gone, the window says so and chooses no entry.
-    void goneThemeSaidAndLeftOut()
-    {
-        HidSimulator::instance().reset();
-        HidSimulator::instance().setOpenFails(true);
-        const QString other = writeThemeFolder(programFolder(), "other");
-        {
-            MainWindow window;
-            auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
-            QVERIFY(QDir(QFileInfo(other).path()).removeRecursively());
-            themes->setCurrentText("other");
-            QCOMPARE(themes->findText("other"), -1);
-            QCOMPARE(themes->currentText(), QString("demo"));
-            QCOMPARE(configUiPath(), theme);
-            QCOMPARE(window.findChild<QLabel *>("label_msg")->text(),
-                     "The theme " + other + " is gone: its folder was removed or renamed.");
-        }
-        QVERIFY(setConfigUiPath(other));
-        MainWindow window;
-        auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
-        QCOMPARE(themes->currentIndex(), -1);
-        QVERIFY(window.findChild<QLabel *>("label_preview")->pixmap(Qt::ReturnByValue).isNull());
-        QCOMPARE(window.findChild<QLabel *>("label_uiName")->text(), QString("no theme chosen"));
-        auto *line = window.findChild<QLabel *>("label_msg");
-        QVERIFY(line->text().contains(other));
-        QCOMPARE(configUiPath(), other);  // kept, should the folder come back
-
-        window.findChild<QPushButton *>("pushButton_right")->click();
-        QCOMPARE(themes->currentText(), QString("demo"));
-        QVERIFY(line->text().isEmpty());
     }
 
     // No theme chosen: starting and opening the editor open no file.

@@ -283,8 +283,7 @@ private slots:
         };
         QTest::newRow("English") << "English" << 21
                                  << QStringList{"Usage", "Frequency", "Temperature", "Other"};
-        // Without a catalogue for it the interface speaks English too.
-        QTest::newRow("unknown name") << "Klingon" << 21
+        QTest::newRow("unknown name, as the interface") << "Klingon" << 21
                                       << QStringList{"Usage", "Frequency", "Temperature", "Other"};
         QTest::newRow("Korean") << "Korean" << 22 << byCode(sensorTypeNamesKo);
         QTest::newRow("Simplified Chinese") << "简体中文" << 21

@@ -10,7 +10,6 @@
 #include <QLocalSocket>
 #include <QtTest>
 
-#include <functional>
 #include <iterator>
 #include <memory>
 #include <unistd.h>
@@ -137,21 +136,14 @@ private slots:
         endProgram();
     }
 
-    // Started with its output into a pipe whose reader has gone (a closed
-    // terminal, "| head -c 1"), the program logs into it and goes on.
+    // Its output into a pipe whose reader has gone ("| head -c 1"), it goes on.
     void keepsRunningWhenItsOutputIsClosed()
     {
         int ends[2];
         QVERIFY(::pipe(ends) == 0);
         ::close(ends[0]);
-        const int ownError = ::dup(STDERR_FILENO);
-        QVERIFY(ownError >= 0 && ::dup2(ends[1], STDERR_FILENO) == STDERR_FILENO);
-        startProgram({{"QT_LOGGING_RULES", "corvane.*.debug=true"}}, [&] {
-            ::dup2(ownError, STDERR_FILENO);
-            ::close(ownError);
-            ::close(ends[1]);
-        });
-        // Every connection is logged before the frames it carries.
+        startProgram(ends[1]);
+        ::close(ends[1]);
         QTRY_VERIFY_WITH_TIMEOUT(find("report 0") >= 0 || program.state() == QProcess::NotRunning, deadlineMs);
         endProgram();
     }
@@ -161,22 +153,24 @@ private:
 
     void writeFile(const QString &relative, const QByteArray &content) { QVERIFY(::writeFile(path(relative), content)); }
 
-    // started runs once the program has its own copies of this process's
-    // output channels.
-    void startProgram(const QMap<QString, QString> &variables = {}, const std::function<void()> &started = {})
+    // errorChannel >= 0: the program's standard error, with every log line on.
+    void startProgram(int errorChannel = -1)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("CORVANE_SYSROOT", path("root"));
         environment.insert("CORVANE_DEVICE_SOCKET", server.fullServerName());
         // Its own single-instance socket, apart from any other Corvane.
         environment.insert("XDG_RUNTIME_DIR", folder->path());
-        for (auto variable = variables.begin(); variable != variables.end(); ++variable)
-            environment.insert(variable.key(), variable.value());
+        if (errorChannel >= 0)
+            environment.insert("QT_LOGGING_RULES", "corvane.*.debug=true");
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
+        const int ownError = errorChannel >= 0 ? ::dup(STDERR_FILENO) : -1;
+        if (ownError >= 0)
+            ::dup2(errorChannel, STDERR_FILENO);
         program.start(path("corvane"), QStringList());
-        if (started)
-            started();
+        if (ownError >= 0 && ::dup2(ownError, STDERR_FILENO) >= 0)
+            ::close(ownError);
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), deadlineMs);
         device = server.nextPendingConnection();
