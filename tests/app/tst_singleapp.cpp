@@ -36,7 +36,7 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
         if (staleSocket)
-            QVERIFY(QFile(InstanceGuard::socketPaths("guardtest").first()).open(QIODevice::WriteOnly));
+            QVERIFY(QFile(InstanceGuard::socketPaths("guardtest").constFirst()).open(QIODevice::WriteOnly));
         InstanceGuard first("guardtest");
         QVERIFY(!first.probe("ignored"));
         QVERIFY(first.isListening());
