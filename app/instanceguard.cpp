@@ -1,4 +1,5 @@
 #include "instanceguard.h"
+#include "applogging.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -23,12 +24,19 @@ InstanceGuard::InstanceGuard(const QString &name, QObject *parent)
 
 InstanceGuard::~InstanceGuard() = default;
 
-QString InstanceGuard::socketPath(const QString &name)
+QStringList InstanceGuard::socketPaths(const QString &name)
 {
+    QStringList paths;
     const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtimeDir.isEmpty() && QFileInfo(runtimeDir).isDir())
-        return QDir(runtimeDir).filePath(name);
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("%1-%2").arg(name).arg(getuid()));
+        paths << QDir(runtimeDir).filePath(name);
+    const QString perUser = QStringLiteral("%1-%2").arg(name).arg(getuid());
+    for (const QString &folder : {QDir::tempPath(), QStringLiteral("/tmp")}) {
+        const QString path = QDir(folder).filePath(perUser);
+        if (!paths.contains(path))
+            paths << path;
+    }
+    return paths;
 }
 
 bool InstanceGuard::isListening() const
@@ -39,17 +47,13 @@ bool InstanceGuard::isListening() const
 bool InstanceGuard::probe(const QString &argument)
 {
     running = false;
-    const QString path = socketPath(name);
-
-    QLocalSocket socket;
-    socket.connectToServer(path, QIODevice::ReadWrite);
-    if (socket.waitForConnected(connectTimeoutMs)) {
-        socket.write(argument.toUtf8());
-        socket.flush();
-        socket.waitForBytesWritten(writeTimeoutMs);
-        socket.disconnectFromServer();
-        running = true;
-        return true;
+    // A running instance may have had to listen in any of the folders.
+    const QStringList paths = socketPaths(name);
+    for (const QString &path : paths) {
+        if (handOver(path, argument)) {
+            running = true;
+            return true;
+        }
     }
 
     if (!server) {
@@ -57,13 +61,38 @@ bool InstanceGuard::probe(const QString &argument)
         server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(server, &QLocalServer::newConnection, this, &InstanceGuard::newLocalConnection);
     }
-    if (!server->listen(path) && server->serverError() == QAbstractSocket::AddressInUseError) {
-        // Nobody answered, so the name is left over from an instance that
-        // ended without removing it.
-        QLocalServer::removeServer(path);
-        server->listen(path);
+    for (const QString &path : paths) {
+        if (listenAt(path))
+            return false;
+        qCDebug(lcApp) << "no single-instance socket at" << path << server->errorString();
     }
+    qCWarning(lcApp) << "no single-instance socket could be made; a second start will run too";
     return false;
+}
+
+bool InstanceGuard::handOver(const QString &path, const QString &argument)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path, QIODevice::ReadWrite);
+    if (!socket.waitForConnected(connectTimeoutMs))
+        return false;
+    socket.write(argument.toUtf8());
+    socket.flush();
+    socket.waitForBytesWritten(writeTimeoutMs);
+    socket.disconnectFromServer();
+    return true;
+}
+
+bool InstanceGuard::listenAt(const QString &path)
+{
+    if (server->listen(path))
+        return true;
+    if (server->serverError() != QAbstractSocket::AddressInUseError)
+        return false;
+    // Nobody answered, so the name is left over from an instance that ended
+    // without removing it.
+    QLocalServer::removeServer(path);
+    return server->listen(path);
 }
 
 void InstanceGuard::newLocalConnection()

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLocalServer;
 
@@ -11,7 +12,8 @@ class QLocalServer;
 // the argument is handed to it and isRunning() becomes true. Otherwise this
 // instance starts listening under the name, taking over a stale socket left by
 // a crashed instance, and later emits argumentReceived() for each start that
-// reaches it.
+// reaches it. The socket may lie in one of several folders: each start tries
+// them all, and listens in the first that takes a socket.
 class InstanceGuard : public QObject
 {
     Q_OBJECT
@@ -23,9 +25,11 @@ public:
     bool isRunning() const { return running; }
     bool isListening() const;
 
-    // The socket path for a name: per user, in $XDG_RUNTIME_DIR, or in the
-    // temporary folder with the user id in the file name.
-    static QString socketPath(const QString &name);
+    // The socket paths for a name, in the order they are tried: per user, in
+    // $XDG_RUNTIME_DIR, then in the temporary folder (and /tmp) with the user
+    // id in the file name, for a runtime folder that takes no socket (not
+    // writable, or its path too long for one).
+    static QStringList socketPaths(const QString &name);
 
 signals:
     void argumentReceived(const QString &argument);
@@ -34,6 +38,9 @@ private slots:
     void newLocalConnection();
 
 private:
+    bool handOver(const QString &path, const QString &argument);
+    bool listenAt(const QString &path);
+
     QString name;
     QLocalServer *server = nullptr;
     bool running = false;

@@ -1,30 +1,32 @@
 #include "interfacelanguage.h"
 #include "applogging.h"
+#include "settingsstore.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
 
 namespace {
-struct Language
+struct Catalogues
 {
-    const char *name;     // as stored in config.ini (UTF-8)
+    ConfigLanguage language;
     const char *file;     // Corvane's catalogue beside the program
     const char *qtLocale; // Qt's catalogue "qt_<locale>.qm"
 };
 
-const Language languages[] = {
-    {"简体中文", "zh_CN.qm", "zh_CN"},
-    {"繁体中文", "zh_CN_Traditional.qm", "zh_TW"},
-    {"Korean", "Korean.qm", "ko"},
-    {"Japanese", "Japanese.qm", "ja"},
+const Catalogues catalogues[] = {
+    {ConfigLanguage::SimplifiedChinese, "zh_CN.qm", "zh_CN"},
+    {ConfigLanguage::TraditionalChinese, "zh_CN_Traditional.qm", "zh_TW"},
+    {ConfigLanguage::Korean, "Korean.qm", "ko"},
+    {ConfigLanguage::Japanese, "Japanese.qm", "ja"},
 };
 
-const Language *findLanguage(const QString &name)
+// None for English, which needs no catalogue.
+const Catalogues *cataloguesOf(ConfigLanguage language)
 {
-    for (const Language &language : languages) {
-        if (name == QString::fromUtf8(language.name))
-            return &language;
+    for (const Catalogues &entry : catalogues) {
+        if (entry.language == language)
+            return &entry;
     }
     return nullptr;
 }
@@ -39,13 +41,11 @@ InterfaceLanguage::~InterfaceLanguage()
 
 bool InterfaceLanguage::select(const QString &name)
 {
-    if (name == QLatin1String("English")) {
+    const Catalogues *language = cataloguesOf(configLanguageOf(name));
+    if (!language) {
         removeCatalogues();
         return true;
     }
-    const Language *language = findLanguage(name);
-    if (!language)
-        return false;
     const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/')
                          + QLatin1String(language->file);
     auto own = std::make_unique<QTranslator>();

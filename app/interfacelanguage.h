@@ -18,10 +18,11 @@ public:
     ~InterfaceLanguage();
 
     // Switches to a language by the name the settings store ("English",
-    // "简体中文", "繁体中文", "Korean", "Japanese"). "English" removes the
-    // catalogues. Another language whose catalogue is missing beside the
-    // program, or an unknown name, changes nothing and returns false.
-    // Qt's catalogue follows when the system has it.
+    // "简体中文", "繁体中文", "Korean", "Japanese"). "English", and a name
+    // that is none of these (configLanguageOf), removes the catalogues.
+    // Another language whose catalogue is missing beside the program changes
+    // nothing and returns false. Qt's catalogue follows when the system has
+    // it.
     bool select(const QString &name);
 
 private:

@@ -10,8 +10,15 @@
 
 #include <hidapi.h>
 
+#include <csignal>
+
 int main(int argc, char *argv[])
 {
+    // Started with its output into a pipe that is closed later (a terminal
+    // gone, "| head"), the program would be killed by SIGPIPE at its next log
+    // line; a write into a closed pipe merely fails instead.
+    std::signal(SIGPIPE, SIG_IGN);
+
     // Before any thread exists: hidapi's own start-up is not thread-safe.
     hid_init();
 

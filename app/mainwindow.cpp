@@ -37,6 +37,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
 
@@ -126,9 +127,11 @@ MainWindow::MainWindow(QWidget *parent)
     });
     connect(loop, &MainLoop::slowSensorsDue, this, [this] { sensors->refreshSlowSensors(); });
     connect(loop, &MainLoop::connectionTextChanged, this, &MainWindow::setConnectionText);
+    // The configured theme may have been changed meanwhile (by hand in
+    // config.ini): the list, the preview and Download follow it together.
     connect(loop, &MainLoop::deviceConnected, this, [this] {
         slotRefreshSensorList();
-        loadTheme(configUiPath());
+        showCurrentTheme();
     });
 
     downloads = new DownloadControl(hid, protocol, this);
@@ -137,11 +140,12 @@ MainWindow::MainWindow(QWidget *parent)
             &MainWindow::setConnectionText);
     connect(downloads, &DownloadControl::finished, this, &MainWindow::slotDownloadEnd);
 
-    slotRefreshSensorList();
-    // Listing the themes selects "Other", which loads the configured theme.
-    loadThemeList();
+    // The theme's numbers bound to a network, GPU or disk are bound to the
+    // chosen one, as the fast sensors are.
     if (!sensors->initSystemInfoSensors())
         slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
+    slotRefreshSensorList();
+    loadThemeList();
 
     backlightOffTime = boundedBacklightOffTime(configBlTurnOffTime());
     brightness = quint8(qBound(0, configBrightness(), 255));
@@ -178,8 +182,12 @@ MainWindow::~MainWindow()
 
 void MainWindow::setLanguage(const QString &name)
 {
+    // The form's own texts come back in the new language; a message on the
+    // status line (a refusal kept for the chosen theme) stays.
+    const QString message = ui->label_msg->text();
     if (language->select(name))
         ui->retranslateUi(this);
+    ui->label_msg->setText(message);
 
     setWindowTitle(tr(programTitle) + QStringLiteral(" V") + programVersion);
     ui->label_version->setText(windowTitle());
@@ -187,7 +195,7 @@ void MainWindow::setLanguage(const QString &name)
         exitAction->setText(tr("exit"));
     if (loop && loop->isConnected())
         ui->label_usb_status->setText(tr("connect"));
-    showConfiguredThemeName();
+    showThemeName();
 }
 
 void MainWindow::delay(int ms)
@@ -222,7 +230,6 @@ void MainWindow::slotRefreshSensorList()
     const QString path = configUiPath();
     if (!QFileInfo(path).isFile())
         return;
-    showConfiguredThemeName();
     ThemeFile::ReadError error;
     if (!ThemeSensorList::load(path, &sensorList, &error))
         slotSetStatusBar(error.message(), errorMessageMs);
@@ -440,6 +447,9 @@ void MainWindow::on_pushButton_setConnect_clicked()
     if (!AutoRun::setEnabled(dialog.autoRun()))
         slotSetStatusBar(tr("auto run cannot be changed"), errorMessageMs);
     defaultDeviceNames(selectedNetworkName, selectedGpuName, selectedDiskName, selectedAudioName);
+    // The sensor-value frame, like the fast-sensor frame, goes on with the
+    // devices just chosen.
+    slotRefreshSensorList();
     backlightOffTime = boundedBacklightOffTime(dialog.backlightOffTime());
     saved = setConfigBlTurnOffTime(backlightOffTime) && saved;
     saved = setConfigDisplay(setDisplayDirection(dialog.directionCode())) && saved;
@@ -462,7 +472,8 @@ void MainWindow::on_pushButton_About_clicked()
 
 void MainWindow::on_pushButton_download_clicked()
 {
-    const QString themePath = chosenThemePath();
+    // What the window shows is what is sent (and stays the configured theme).
+    const QString themePath = shownTheme;
     ui->pushButton_download->setEnabled(false);
 
     // A missing theme would build into an empty image and blank the display.
@@ -493,14 +504,10 @@ void MainWindow::on_pushButton_download_clicked()
 
 void MainWindow::on_comboBox_defaultThemes_currentIndexChanged(int index)
 {
-    if (index < 0)  // the list is being cleared
+    if (index < 0)  // no theme shown, or the list being filled
         return;
-    if (index > 0) {
-        loadTheme(ui->comboBox_defaultThemes->itemData(index).toString());
-    } else {
-        loadTheme(configUiPath());
-        selectCurrentTheme();
-    }
+    // "Other" stands for the configured theme; listed, it shows as its entry.
+    showTheme(index > 0 ? ui->comboBox_defaultThemes->itemData(index).toString() : configUiPath());
 }
 
 void MainWindow::on_pushButton_exit_clicked()
@@ -549,13 +556,15 @@ void MainWindow::putAway()
 void MainWindow::loadThemeList()
 {
     QComboBox *themes = ui->comboBox_defaultThemes;
-    themes->clear();
-    // The first entry becomes current and loads the configured theme.
-    themes->addItem(QIcon(), ThemeList::otherEntry());
-    const QList<ThemeList::Theme> listed = ThemeList::themes(programDir());
-    for (const ThemeList::Theme &theme : listed)
-        addThemeEntry(theme.label, theme.filePath);
-    selectCurrentTheme();
+    {
+        const QSignalBlocker quiet(themes);
+        themes->clear();
+        themes->addItem(QIcon(), ThemeList::otherEntry());
+        const QList<ThemeList::Theme> listed = ThemeList::themes(programDir());
+        for (const ThemeList::Theme &theme : listed)
+            addThemeEntry(theme.label, theme.filePath);
+    }
+    showCurrentTheme();
 }
 
 void MainWindow::addThemeEntry(const QString &label, const QString &filePath)
@@ -574,43 +583,57 @@ int MainWindow::themeEntryIndex(const QString &filePath) const
     return 0;
 }
 
-QString MainWindow::chosenThemePath() const
-{
-    const int index = ui->comboBox_defaultThemes->currentIndex();
-    return index > 0 ? ui->comboBox_defaultThemes->itemData(index).toString() : configUiPath();
-}
-
-void MainWindow::selectCurrentTheme()
-{
-    ui->comboBox_defaultThemes->setCurrentIndex(themeEntryIndex(configUiPath()));
-}
-
 void MainWindow::showCurrentTheme()
 {
-    const QString path = configUiPath();
-    QComboBox *themes = ui->comboBox_defaultThemes;
-    // Choosing another entry loads its theme; otherwise it is loaded here.
-    const int index = themeEntryIndex(path);
-    if (themes->currentIndex() != index) {
-        themes->setCurrentIndex(index);
+    showTheme(configUiPath());
+}
+
+void MainWindow::showTheme(const QString &path)
+{
+    if (!path.isEmpty() && !QFileInfo::exists(path)) {
+        leaveOutGoneTheme(path);
         return;
     }
+    selectThemeEntry(path);
     loadTheme(path);
+}
+
+void MainWindow::selectThemeEntry(const QString &path)
+{
+    // The entry is chosen for the theme shown, not to load it once more.
+    const QSignalBlocker quiet(ui->comboBox_defaultThemes);
+    ui->comboBox_defaultThemes->setCurrentIndex(path.isEmpty() ? -1 : themeEntryIndex(path));
+}
+
+void MainWindow::leaveOutGoneTheme(const QString &path)
+{
+    const int entry = themeEntryIndex(path);
+    if (entry > 0) {
+        const QSignalBlocker quiet(ui->comboBox_defaultThemes);
+        ui->comboBox_defaultThemes->removeItem(entry);
+    }
+    // What was shown stays, unless it is the theme that went.
+    if (ThemeList::isSameFile(path, shownTheme))
+        loadTheme(QString());
+    selectThemeEntry(shownTheme);
+    showThemeMessage(tr("The theme %1 is gone: its folder was removed or renamed.")
+                         .arg(QDir::toNativeSeparators(path)),
+                     shownTheme);
 }
 
 void MainWindow::loadTheme(const QString &path)
 {
+    shownTheme = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    dropStaleThemeMessage();
     // No theme chosen: nothing to read (and no empty file name to open).
     if (path.isEmpty()) {
-        showConfiguredThemeName();
+        showThemeName();
         ui->label_preview->clear();
         return;
     }
-    const QFileInfo file(path);
-    if (file.isFile() && !setConfigUiPath(file.absoluteFilePath()))
+    if (QFileInfo(path).isFile() && !setConfigUiPath(shownTheme))
         slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
-    showConfiguredThemeName();
-    dropStaleThemeMessage();
+    showThemeName();
     // A theme that cannot be read leaves the preview empty.
     const QPixmap preview = ThemePreview::render(path, ui->label_preview->size());
     if (preview.isNull())
@@ -619,13 +642,12 @@ void MainWindow::loadTheme(const QString &path)
         ui->label_preview->setPixmap(preview);
 }
 
-void MainWindow::showConfiguredThemeName()
+void MainWindow::showThemeName()
 {
-    const QString path = configUiPath();
-    if (path.isEmpty())
+    if (shownTheme.isEmpty())
         ui->label_uiName->setText(tr("no theme chosen"));
     else
-        ui->label_uiName->setText(QFileInfo(path).fileName());
+        ui->label_uiName->setText(QFileInfo(shownTheme).fileName());
 }
 
 void MainWindow::showThemeMessage(const QString &text, const QString &themePath)
@@ -639,8 +661,7 @@ void MainWindow::dropStaleThemeMessage()
 {
     if (!themeMessageShown)
         return;
-    const QString chosen = chosenThemePath();
-    if (chosen == themeMessagePath || ThemeList::isSameFile(chosen, themeMessagePath))
+    if (shownTheme == themeMessagePath || ThemeList::isSameFile(shownTheme, themeMessagePath))
         return;
     // Not passed on to open dialogs: their own lines keep their messages.
     ui->label_msg->clear();

@@ -105,16 +105,20 @@ private:
     void addThemeEntry(const QString &label, const QString &filePath);
     // The chooser's entry for a theme file; 0 ("Other") when none lists it.
     int themeEntryIndex(const QString &filePath) const;
-    // The theme file the chosen entry stands for.
-    QString chosenThemePath() const;
-    void selectCurrentTheme();
-    // Selects the configured theme's entry and shows its preview.
+    // Shows the configured theme (config.ini may have been edited by hand).
     void showCurrentTheme();
+    // Shows a theme everywhere at once: its entry chosen (none for no
+    // theme), its preview and its name, and makes it the configured theme.
+    // A theme file that is gone is said so and its entry left out; the
+    // window goes on showing what it showed.
+    void showTheme(const QString &path);
+    void selectThemeEntry(const QString &path);
+    void leaveOutGoneTheme(const QString &path);
     void loadTheme(const QString &path);
-    void showConfiguredThemeName();
+    void showThemeName();
     void setConnectionText(const QString &text);
-    // A message about the chosen theme: it stays until another theme is
-    // chosen or another message takes its place.
+    // A message about the theme shown: it stays until another theme is
+    // shown or another message takes its place.
     void showThemeMessage(const QString &text, const QString &themePath);
     void dropStaleThemeMessage();
     // Out of the way without ending: hidden when the tray can bring the
@@ -149,6 +153,7 @@ private:
     QAction *exitAction = nullptr;
     QPoint dragOrigin;
     QPointer<Ide> openEditor;
+    QString shownTheme; // the theme file the window shows and Download sends
     bool themeMessageShown = false; // on the status line now
     QString themeMessagePath;       // the theme it is about
     bool workersStopped = false;

@@ -87,7 +87,7 @@ int nextIndex(int current, int count)
     if (count < minimumArrowCount)
         return -1;
     const int index = current + 1;
-    return index >= count ? 1 : index;
+    return index >= count || index < 1 ? 1 : index;
 }
 
 }

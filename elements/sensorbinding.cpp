@@ -8,21 +8,6 @@
 
 namespace {
 
-enum class Language { English, SimplifiedChinese, TraditionalChinese, Korean, Japanese };
-
-Language languageOf(const QString &name)
-{
-    if (name.isEmpty() || name == QLatin1String("English"))
-        return Language::English;
-    if (name == QLatin1String("Korean"))
-        return Language::Korean;
-    if (name == QStringLiteral("繁体中文"))
-        return Language::TraditionalChinese;
-    if (name == QLatin1String("Japanese"))
-        return Language::Japanese;
-    return Language::SimplifiedChinese;
-}
-
 void appendOnce(QStringList &list, const QString &text)
 {
     if (!list.contains(text))
@@ -174,12 +159,12 @@ void SensorBinding::addPageRows(PropertyBrowser *browser, QtProperty *group, QOb
 
 QStringList SensorBinding::quickSensorNames(const QString &language)
 {
-    switch (languageOf(language)) {
-    case Language::English: return sensorItemNamesEn;
-    case Language::Korean: return sensorItemNamesKo;
-    case Language::TraditionalChinese: return sensorItemNamesZhTw;
-    case Language::Japanese: return sensorItemNamesJa;
-    case Language::SimplifiedChinese: break;
+    switch (configLanguageOf(language)) {
+    case ConfigLanguage::English: return sensorItemNamesEn;
+    case ConfigLanguage::Korean: return sensorItemNamesKo;
+    case ConfigLanguage::TraditionalChinese: return sensorItemNamesZhTw;
+    case ConfigLanguage::Japanese: return sensorItemNamesJa;
+    case ConfigLanguage::SimplifiedChinese: break;
     }
     return sensorItemNamesZhCn;
 }
@@ -187,12 +172,12 @@ QStringList SensorBinding::quickSensorNames(const QString &language)
 QStringList SensorBinding::typeNamesIn(const QString &language, const QStringList &typeNames)
 {
     const QStringList *byCode = nullptr;
-    switch (languageOf(language)) {
-    case Language::English: return typeNames;
-    case Language::Korean: byCode = &sensorTypeNamesKo; break;
-    case Language::TraditionalChinese: byCode = &sensorTypeNamesZhTw; break;
-    case Language::Japanese: byCode = &sensorTypeNamesJa; break;
-    case Language::SimplifiedChinese: break;
+    switch (configLanguageOf(language)) {
+    case ConfigLanguage::English: return typeNames;
+    case ConfigLanguage::Korean: byCode = &sensorTypeNamesKo; break;
+    case ConfigLanguage::TraditionalChinese: byCode = &sensorTypeNamesZhTw; break;
+    case ConfigLanguage::Japanese: byCode = &sensorTypeNamesJa; break;
+    case ConfigLanguage::SimplifiedChinese: break;
     }
     QStringList names;
     for (const QString &name : typeNames) {

@@ -64,9 +64,9 @@ public:
     // choice lists are rebuilt first.
     void addPageRows(PropertyBrowser *browser, QtProperty *group, QObject *element);
 
-    // The quick-sensor labels of an interface language ("English", "Korean",
-    // "繁体中文", "Japanese"; anything else is Simplified Chinese, except
-    // that no language at all is English, as for the rest of the program).
+    // The quick-sensor labels of an interface language, by its name in the
+    // settings (configLanguageOf: an unknown name is English, as the
+    // interface is).
     static QStringList quickSensorNames(const QString &language);
     // The data type names of typeNames in an interface language, found by
     // type code (English name -> code -> that language's name).

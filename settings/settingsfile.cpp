@@ -5,12 +5,16 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
 #include <limits>
 
 namespace {
+
+// How long a write waits for another program's write of the same file.
+constexpr int lockWaitMs = 5000;
 
 bool readAll(const QString &path, QByteArray &bytes)
 {
@@ -68,12 +72,22 @@ QVariant SettingsFile::value(const QString &group, const QString &key) const
 // hand-edited keys (a trailing "/", stray bytes) do not always come back from
 // a rewrite the same, and refusing every change for them would leave the user
 // no way to save a setting.
+//
+// Two programs may share the file (two users of one program folder, a copy
+// started past the single-instance guard). Each reads, changes and replaces
+// it under a lock beside it, so that neither replaces the file with a copy
+// read before the other's change.
 bool SettingsFile::write(const QString &group,
                          std::initializer_list<QPair<QString, QVariant>> values) const
 {
     QString reason;
     if (!WholeFile::mayReplace(m_path, &reason)) {
         qCWarning(lcSettings) << "cannot write" << m_path << reason;
+        return false;
+    }
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (!lock.tryLock(lockWaitMs)) {
+        qCWarning(lcSettings) << "cannot lock" << m_path << "for writing, error" << lock.error();
         return false;
     }
     const QFileInfo before(m_path);

@@ -22,8 +22,10 @@ public:
     QVariantMap group(const QString &name) const;
     QVariant value(const QString &group, const QString &key) const;
 
-    // Sets the keys of one group (other groups and keys stay). False, with
-    // the file as it was, when it could not be written whole.
+    // Sets the keys of one group (other groups and keys stay, those another
+    // program writes at the same time included: writers of one file take
+    // turns). False, with the file as it was, when it could not be written
+    // whole.
     bool write(const QString &group, std::initializer_list<QPair<QString, QVariant>> values) const;
 
 private:

@@ -39,6 +39,19 @@ QString configLanguage()
     return readValue(QStringLiteral("setting"), QStringLiteral("language")).toString();
 }
 
+ConfigLanguage configLanguageOf(const QString &name)
+{
+    if (name == QStringLiteral("简体中文"))
+        return ConfigLanguage::SimplifiedChinese;
+    if (name == QStringLiteral("繁体中文"))
+        return ConfigLanguage::TraditionalChinese;
+    if (name == QLatin1String("Korean"))
+        return ConfigLanguage::Korean;
+    if (name == QLatin1String("Japanese"))
+        return ConfigLanguage::Japanese;
+    return ConfigLanguage::English;
+}
+
 bool setConfigUiPath(const QString &path)
 {
     return writeGroup(QStringLiteral("targetUi"), {{QStringLiteral("uiPath"), path}});

@@ -13,6 +13,15 @@
 bool setConfigLanguage(const QString &language);
 QString configLanguage();
 
+// The interface languages, by the names "setting"/"language" holds:
+// "English", "简体中文", "繁体中文", "Korean", "Japanese".
+enum class ConfigLanguage { English, SimplifiedChinese, TraditionalChinese, Korean, Japanese };
+// The language a name stands for. "" and a name that is none of the five
+// (a hand-edited file) stand for English, the language the program speaks
+// without a catalogue: the interface and the sensor names follow this one
+// answer, so they never speak two languages.
+ConfigLanguage configLanguageOf(const QString &name);
+
 // "targetUi"/"uiPath": full path of the current theme file.
 bool setConfigUiPath(const QString &path);
 QString configUiPath();

@@ -620,6 +620,10 @@
         <source>When the program last ended, unsaved theme changes could not be backed up beside their theme. They were kept here; opening the theme in the theme editor offers them.</source>
         <translation>前回プログラムが終了したとき、未保存のテーマの変更をテーマの横にバックアップできませんでした。変更はここに保存されています。テーマエディターでテーマを開くと読み込めます。</translation>
     </message>
+    <message>
+        <source>The theme %1 is gone: its folder was removed or renamed.</source>
+        <translation>テーマ %1 はありません: フォルダーが削除されたか、名前が変更されました。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -620,6 +620,10 @@
         <source>When the program last ended, unsaved theme changes could not be backed up beside their theme. They were kept here; opening the theme in the theme editor offers them.</source>
         <translation>프로그램이 마지막으로 종료될 때 저장되지 않은 테마 변경 사항을 테마 옆에 백업할 수 없었습니다. 변경 사항은 여기에 보관되었으며, 테마 편집기에서 테마를 열면 불러올 수 있습니다.</translation>
     </message>
+    <message>
+        <source>The theme %1 is gone: its folder was removed or renamed.</source>
+        <translation>테마 %1이(가) 없습니다: 폴더가 삭제되었거나 이름이 바뀌었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

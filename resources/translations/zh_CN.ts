@@ -620,6 +620,10 @@
         <source>When the program last ended, unsaved theme changes could not be backed up beside their theme. They were kept here; opening the theme in the theme editor offers them.</source>
         <translation>程序上次结束时，未保存的主题更改无法备份到主题旁边。它们保存在此处；在主题编辑器中打开该主题时会提供这些更改。</translation>
     </message>
+    <message>
+        <source>The theme %1 is gone: its folder was removed or renamed.</source>
+        <translation>主题 %1 已不存在：其文件夹已被删除或重命名。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

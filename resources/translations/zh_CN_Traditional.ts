@@ -620,6 +620,10 @@
         <source>When the program last ended, unsaved theme changes could not be backed up beside their theme. They were kept here; opening the theme in the theme editor offers them.</source>
         <translation>程式上次結束時，未儲存的主題變更無法備份到主題旁邊。它們保存在此處；在主題編輯器中開啟該主題時會提供這些變更。</translation>
     </message>
+    <message>
+        <source>The theme %1 is gone: its folder was removed or renamed.</source>
+        <translation>主題 %1 已不存在：其資料夾已被刪除或重新命名。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -15,6 +15,7 @@
 #include "uart.h"
 #include "whenmodal.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -248,8 +249,7 @@ private slots:
         QTest::addColumn<QString>("configuredTheme");
         QTest::addColumn<QString>("message");
         QTest::newRow("first run, no theme chosen") << "" << "no theme chosen";
-        QTest::newRow("configured theme gone")
-            << "/nonexistent/theme_x/x.ui" << "theme file does not exist: /nonexistent/theme_x/x.ui";
+        QTest::newRow("configured theme gone") << "/nonexistent/theme_x/x.ui" << "no theme chosen";
     }
 
     void refusedDownload()
@@ -258,6 +258,8 @@ private slots:
         if (!configuredTheme.isEmpty())
             QVERIFY(setConfigUiPath(configuredTheme));
         MainWindow window;
+        QCOMPARE(widget<QComboBox>(window, "comboBox_defaultThemes")->currentIndex(), -1);
+        QCOMPARE(widget<QLabel>(window, "label_msg")->text().contains("is gone"), !configuredTheme.isEmpty());
         QPushButton *download = widget<QPushButton>(window, "pushButton_download");
         download->setText("busy");
         QSignalSpy ended(&window, &MainWindow::emitDownloadEnd);
@@ -400,10 +402,11 @@ private slots:
         MainWindow window;
         QPushButton *settings = widget<QPushButton>(window, "pushButton_setConnect");
         QCOMPARE(settings->text(), QString("Setting"));
+        // A refusal kept for the theme shown stays through every switch.
+        widget<QPushButton>(window, "pushButton_download")->click();
+        auto *line = widget<QLabel>(window, "label_msg");
+        QCOMPARE(line->text(), QString("no theme chosen"));
         const QString qtCancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
-
-        window.setLanguage("Klingon");  // no such translation: nothing changes
-        QCOMPARE(settings->text(), QString("Setting"));
 
         window.setLanguage(QString::fromUtf8("简体中文"));
         QVERIFY(settings->text() != QLatin1String("Setting"));
@@ -412,9 +415,32 @@ private slots:
         // Qt's own dialogs speak the language too (qttranslations5-l10n).
         QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != qtCancel);
 
-        window.setLanguage("English");
+        window.setLanguage("Klingon");  // what no catalogue is for speaks English
         QCOMPARE(settings->text(), QString("Setting"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+        QCOMPARE(line->text(), QString("no theme chosen"));
+    }
+
+    // A theme's number bound to the chosen network follows a new choice at once.
+    void defaultNetworkRebindsTheNumbers()
+    {
+        QTemporaryDir root;
+        QVERIFY(writeFile(root.filePath("proc/stat"), "cpu  100 0 100 800 0 0 0 0 0 0\n"));
+        QVERIFY(writeFile(root.filePath("proc/net/dev"), "eth0: 5000 0 0 0 0 0 0 0 5000\nwlan0: 1 0 0 0 0 0 0 0 1\n"));
+        qputenv("CORVANE_SYSROOT", QFile::encodeName(root.path()));
+        qputenv("XDG_CONFIG_HOME", workDir.path().toUtf8());  // "Ok" also sets auto run
+        QByteArray theme("<ui><widgetParent type=\"1\"/><widget type=\"5\"><sensor><fastSensor>18</fastSensor></sensor></widget></ui>");
+        QVERIFY(writeCipherFile("network.ui", theme) && setConfigUiPath(workDir.filePath("network.ui")));
+        QVERIFY(setDefaultDeviceNames("wlan0", "", "", ""));
+        MainWindow window;
+        qunsetenv("CORVANE_SYSROOT");
+        QCOMPARE(window.boundSensors().value(0).sensorName, QString("Network: wlan0"));
+        whenModal<ConnectDialog>([](ConnectDialog *dialog) {
+            dialog->findChild<QComboBox *>("comboBox_network")->setCurrentText("eth0");
+            dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        });
+        widget<QPushButton>(window, "pushButton_setConnect")->click();
+        QCOMPARE(window.boundSensors().value(0).sensorName, QString("Network: eth0"));
     }
     // Last two: ending the program also ends every later event loop of this
     // process.

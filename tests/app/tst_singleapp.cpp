@@ -17,17 +17,26 @@ private slots:
     void secondStartHandsOverItsArgument_data()
     {
         QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("runtimeDir"); // "": the run's own
         QTest::addColumn<bool>("staleSocket");
-        QTest::newRow("last argument") << "/home/u/theme_a/a.ui" << false;
-        QTest::newRow("socket file left by a crashed start") << "x" << true;
+        QTest::newRow("last argument") << "/home/u/theme_a/a.ui" << "" << false;
+        QTest::newRow("socket file left by a crashed start") << "x" << "" << true;
+        QTest::newRow("runtime folder that takes no socket") << "y" << "/proc" << false;
+        QTest::newRow("runtime folder too deep for a socket") << "z" << QString(120, 'd') << false;
     }
 
     void secondStartHandsOverItsArgument()
     {
         QFETCH(QString, argument);
+        QFETCH(QString, runtimeDir);
         QFETCH(bool, staleSocket);
+        const QByteArray ownRuntimeDir = qgetenv("XDG_RUNTIME_DIR");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", ownRuntimeDir); });
+        const QString folder = runtimeDir.startsWith('/') ? runtimeDir : ownRuntimeDir + '/' + runtimeDir;
+        QVERIFY(QDir().mkpath(folder));
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
         if (staleSocket)
-            QVERIFY(QFile(InstanceGuard::socketPath("guardtest")).open(QIODevice::WriteOnly));
+            QVERIFY(QFile(InstanceGuard::socketPaths("guardtest").constFirst()).open(QIODevice::WriteOnly));
         InstanceGuard first("guardtest");
         QVERIFY(!first.probe("ignored"));
         QVERIFY(first.isListening());
@@ -81,11 +90,12 @@ private:
 
 int main(int argc, char *argv[])
 {
-    // The sockets of this run live in a folder of its own.
+    // The sockets of this run, fallbacks included, live in a folder of its own.
     QTemporaryDir runtimeDir;
-    if (!runtimeDir.isValid())
+    if (!runtimeDir.isValid() || !QDir(runtimeDir.path()).mkdir("tmp"))
         return 1;
     qputenv("XDG_RUNTIME_DIR", runtimeDir.path().toUtf8());
+    qputenv("TMPDIR", QFile::encodeName(runtimeDir.filePath("tmp")));
     SingleApp app(argc, argv);
     tst_SingleApp test(&app);
     return QTest::qExec(&test, argc, argv);

@@ -7,10 +7,12 @@
 #include "canvas.h"
 #include "designer.h"
 #include "elementfixture.h"
+#include "filetraps.h"
 #include "hidsimulator.h"
 #include "ide.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
+#include "steadyclock.h"
 #include "themebuild.h"
 #include "themefixture.h"
 #include "unixsignalwatcher.h"
@@ -128,6 +130,15 @@ private slots:
         window.findChild<QComboBox *>("comboBox_defaultThemes")->setCurrentText("demo");
         QCOMPARE(window.findChild<QLabel *>("label_msg")->text(), QString("settings cannot be saved"));
         QVERIFY(QDir().rmdir("config.ini"));
+
+        // Chosen after its folder went, a theme is said gone and left out.
+        auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
+        QVERIFY(QDir(QFileInfo(other).path()).removeRecursively());
+        themes->setCurrentText("other");
+        QCOMPARE(themes->findText("other"), -1);
+        QCOMPARE(themes->currentText(), QString("demo"));
+        QCOMPARE(window.findChild<QLabel *>("label_msg")->text(),
+                 "The theme " + other + " is gone: its folder was removed or renamed.");
     }
 
     // While the editor is open, a theme made with New is listed at once and a
@@ -200,6 +211,25 @@ private slots:
         QStringList expected = themeFiles;
         expected.sort();
         QCOMPARE(shown, expected);
+    }
+
+    // config.ini's theme changed by hand: once the device reconnects, the list
+    // and the name show that theme, and Download builds and keeps that one.
+    void handEditedThemeShownAndSent()
+    {
+        const QString other = writeThemeFolder(programFolder(), "other", {textXml(1, 10, 10, "B")});
+        HidSimulator::instance().reset();
+        SteadyClock::setSpeed(20.0);
+        MainWindow window;
+        QVERIFY(setConfigUiPath(other));
+        window.slotReconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QComboBox *>("comboBox_defaultThemes")->currentText(),
+                                  QString("other"), 20000);
+        QCOMPARE(window.findChild<QLabel *>("label_uiName")->text(), QString("other.ui"));
+        window.findChild<QPushButton *>("pushButton_download")->click();
+        SteadyClock::setSpeed(1.0);
+        QCOMPARE(readFile(themeImageFile()), buildThemeImage(other, 0).bytes);
+        QCOMPARE(configUiPath(), other);
     }
 
     // No theme chosen: starting and opening the editor open no file.

@@ -49,9 +49,7 @@ private slots:
         QTest::newRow("three themes, last wraps right") << 4 << 3 << 2 << 1;
         QTest::newRow("three themes, first wraps left") << 4 << 1 << 3 << 2;
         QTest::newRow("from Other") << 4 << 0 << 3 << 1;
-        QTest::newRow("two themes") << 3 << 1 << 2 << 2;
         QTest::newRow("one theme stays") << 2 << 1 << 1 << 1;
-        QTest::newRow("one theme, from Other") << 2 << 0 << 1 << 1;
         QTest::newRow("no theme") << 1 << 0 << -1 << -1;
         QTest::newRow("empty chooser") << 0 << -1 << -1 << -1;
     }

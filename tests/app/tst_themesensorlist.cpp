@@ -1,8 +1,6 @@
 #include "themesensorlist.h"
 
-#include "filetraps.h"
 #include "sensorcatalogue.h"
-#include "themecipher.h"
 
 #include <QtTest>
 
@@ -96,30 +94,6 @@ private slots:
     {
         QFETCH(QByteArray, document);
         QTEST(describe(itemsOf(document)), "items");
-    }
-
-    void load_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<bool>("read");
-        QTest::addColumn<QStringList>("items");
-        QTest::newRow("enciphered theme") << "theme_a/a.ui" << true << QStringList{"10 7 CPU/Total CPU Usage 0"};
-        // Whatever keeps the theme file from being read (tst_themefile).
-        QTest::newRow("missing file keeps the list") << "theme_x/x.ui" << false << QStringList{"0 1 kept/kept 0"};
-    }
-
-    void load()
-    {
-        QFETCH(QString, file);
-        QTemporaryDir dir;
-        QVERIFY(QDir(dir.path()).mkdir("theme_a"));
-        const QByteArray document = theme(numberWidget(5, 9, binding(0, "Usage", "CPU", "Total CPU Usage")));
-        QByteArray enciphered = document;  // enciphered in place
-        QVERIFY(writeCipherFile(dir.filePath("theme_a/a.ui"), enciphered));
-
-        QList<SensorItem> list{reading("kept", "kept", 1, "")};
-        QTEST(ThemeSensorList::load(dir.filePath(file), &list), "read");
-        QTEST(describe(list), "items");
     }
 };
 

@@ -283,6 +283,8 @@ private slots:
         };
         QTest::newRow("English") << "English" << 21
                                  << QStringList{"Usage", "Frequency", "Temperature", "Other"};
+        QTest::newRow("unknown name, as the interface") << "Klingon" << 21
+                                      << QStringList{"Usage", "Frequency", "Temperature", "Other"};
         QTest::newRow("Korean") << "Korean" << 22 << byCode(sensorTypeNamesKo);
         QTest::newRow("Simplified Chinese") << "简体中文" << 21
                                             << QStringList{"使用率", "频率", "温度", "其他"};

@@ -144,21 +144,41 @@ private slots:
         endProgram();
     }
 
+    // Its output into a pipe whose reader has gone ("| head -c 1"), it goes on.
+    void keepsRunningWhenItsOutputIsClosed()
+    {
+        int ends[2];
+        QVERIFY(::pipe(ends) == 0);
+        ::close(ends[0]);
+        startProgram(ends[1]);
+        ::close(ends[1]);
+        QTRY_VERIFY_WITH_TIMEOUT(find("report 0") >= 0 || program.state() == QProcess::NotRunning, deadlineMs);
+        endProgram();
+    }
+
 private:
     QString path(const QString &relative) const { return folder->filePath(relative); }
 
     void writeFile(const QString &relative, const QByteArray &content) { QVERIFY(::writeFile(path(relative), content)); }
 
-    void startProgram()
+    // errorChannel >= 0: the program's standard error, with every log line on.
+    void startProgram(int errorChannel = -1)
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("CORVANE_SYSROOT", path("root"));
         environment.insert("CORVANE_DEVICE_SOCKET", server.fullServerName());
         // Its own single-instance socket, apart from any other Corvane.
         environment.insert("XDG_RUNTIME_DIR", folder->path());
+        if (errorChannel >= 0)
+            environment.insert("QT_LOGGING_RULES", "corvane.*.debug=true");
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::ForwardedChannels);
+        const int ownError = errorChannel >= 0 ? ::dup(STDERR_FILENO) : -1;
+        if (ownError >= 0)
+            ::dup2(errorChannel, STDERR_FILENO);
         program.start(path("corvane"), QStringList());
+        if (ownError >= 0 && ::dup2(ownError, STDERR_FILENO) >= 0)
+            ::close(ownError);
         QVERIFY(program.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), deadlineMs);
         device = server.nextPendingConnection();
