@@ -58,16 +58,9 @@ void DownloadControl::download(const QString &path)
 
     // Check the file before the device is touched: a reset with nothing to
     // send would leave the display in its loader.
-    const QFileInfo file(path);
-    if (!file.isFile()) {
-        endWithoutTransfer(tr("file does not exist."), refusalMessageMs);
-        return;
-    }
-    if (file.size() > maxFileSize) {
-        endWithoutTransfer(tr("file too large for the device: %1 bytes, at most %2")
-                               .arg(file.size())
-                               .arg(maxFileSize),
-                           refusalMessageMs);
+    const QString refused = refusal(path);
+    if (!refused.isEmpty()) {
+        endWithoutTransfer(refused, refusalMessageMs);
         return;
     }
 
@@ -139,11 +132,21 @@ void DownloadControl::download(const QString &path)
     downloader->startDownload(QString(), path);
 }
 
+QString DownloadControl::refusal(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return tr("file does not exist.");
+    if (file.size() > maxFileSize)
+        return tr("file too large for the device: %1 bytes, at most %2").arg(file.size()).arg(maxFileSize);
+    return QString();
+}
+
 void DownloadControl::endWithoutTransfer(const QString &reason, int ms)
 {
     busy = false;
     emit statusMessage(reason, ms);
-    emit finished();
+    emit finished(false);
 }
 
 void DownloadControl::stopWorker()
@@ -182,7 +185,7 @@ void DownloadControl::threadFinished()
                            0);
         emit interrupted(transferPath, transferEndReason);
     }
-    emit finished();
+    emit finished(true);
 }
 
 void DownloadControl::shutdown()

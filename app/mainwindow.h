@@ -113,6 +113,9 @@ private:
     void loadTheme(const QString &path);
     void showConfiguredThemeName();
     void setConnectionText(const QString &text);
+    // Asks the device on the HID link for its model; the answer reaches the
+    // about dialog through the link's receive signal.
+    void requestDeviceModel();
     // A message about the chosen theme: it stays until another theme is
     // chosen or another message takes its place.
     void showThemeMessage(const QString &text, const QString &themePath);
@@ -152,6 +155,7 @@ private:
     bool themeMessageShown = false; // on the status line now
     QString themeMessagePath;       // the theme it is about
     bool workersStopped = false;
+    bool requestingModel = false;
 };
 
 #endif
