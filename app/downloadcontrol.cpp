@@ -4,6 +4,7 @@
 #include "hidusb.h"
 #include "protocol.h"
 #include "steadyclock.h"
+#include "ymodemblocks.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -139,6 +140,12 @@ QString DownloadControl::refusal(const QString &path)
         return tr("file does not exist.");
     if (file.size() > maxFileSize)
         return tr("file too large for the device: %1 bytes, at most %2").arg(file.size()).arg(maxFileSize);
+    if (file.size() == 0)
+        return tr("file is empty: %1").arg(file.fileName());
+    if (!file.isReadable())
+        return tr("file cannot be read: %1").arg(file.fileName());
+    if (YmodemBlocks::headerBlock(file.fileName(), file.size()).isEmpty())
+        return tr("file name too long for the device: %1").arg(file.fileName());
     return QString();
 }
 

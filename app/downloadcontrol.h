@@ -21,7 +21,8 @@ class QThread;
 // which ends with the transfer. Every transfer, whether it ran, failed or
 // could not start, ends with finished(), which says whether the device was
 // reset for it: then its live link starts afresh, else nothing was sent and
-// the link goes on as it was. A file that is missing or too large is refused
+// the link goes on as it was. A file that could not be sent whole (missing,
+// empty, unreadable, too large, a name too long for the loader) is refused
 // before the device is touched.
 // A transfer that stops once the device is in its loader leaves the device
 // without a whole file: interrupted() says so before finished().

@@ -55,8 +55,12 @@ private slots:
         QTest::addColumn<int>("size");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("deviceAsked");
+        const QString longName = QString(125, 'n') + ".bin";
         // Refused before the device is touched.
         QTest::newRow("missing file") << "" << 0 << "file does not exist." << false;
+        QTest::newRow("empty file") << "update.bin" << 0 << "file is empty: update.bin" << false;
+        QTest::newRow("name too long for block 0")
+            << longName << 10 << "file name too long for the device: " + longName << false;
         QTest::newRow("one byte over the image area")
             << "big.dat" << int(DownloadControl::maxFileSize + 1)
             << "file too large for the device: 4190209 bytes, at most 4190208" << false;

@@ -375,6 +375,7 @@ private slots:
         QTest::newRow("serial, download over a USB display") << true << true << "download";
         QTest::newRow("serial, model request, no USB display") << true << false << "model";
         QTest::newRow("serial, model request of a USB display") << true << true << "model";
+        QTest::newRow("USB, empty file") << false << true << "empty file";
     }
 
     // After a transfer, a model request or a refusal, frames go on over the
