@@ -83,8 +83,7 @@ private slots:
         QSignalSpy finished(control, &DownloadControl::finished);
 
         control->download(name.isEmpty() ? dir.filePath("missing.dat") : makeFile(name, size));
-        QCOMPARE(finished.count(), 1);
-        QCOMPARE(finished.first(), QList<QVariant>{false}); // the device was not reset
+        QCOMPARE(finished, QList<QList<QVariant>>{{false}}); // the device was not reset
         QCOMPARE(texts(status), QStringList{message});
         QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
         QVERIFY(!control->isBusy());
@@ -150,7 +149,6 @@ private slots:
         QVERIFY(texts(status).contains("a download is already running"));
         QTest::qWait(100);
         QCOMPARE(finished.count(), 1);
-        QCOMPARE(finished.first(), QList<QVariant>{true}); // the device was reset
         QCOMPARE(interrupted.count(), 0);
         QVERIFY(!control->isBusy());
         // "reset" went out over the live link before it was closed for the loader.

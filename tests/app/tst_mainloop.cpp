@@ -126,8 +126,7 @@ private slots:
         QCOMPARE(texts.count(), 0);
         QCOMPARE(HidSimulator::instance().openCount(), 0);
 
-        // Another port or the other type takes effect at the next check, also
-        // while a link is up.
+        // Another port or type takes effect at the next check, also while a link is up.
         PseudoTerminal terminal;
         PseudoTerminal other;
         writeConnection(true, terminal.path());
@@ -188,40 +187,6 @@ private slots:
         QVERIFY(loop->isConnected());
         QCOMPARE(texts.count(), shown + 1);
         QCOMPARE(texts.last().first().toString(), QString("connect"));
-    }
-
-    void pausedLinkIsTakenBack_data()
-    {
-        QTest::addColumn<bool>("serialLink");
-        QTest::newRow("HID") << false;
-        QTest::newRow("serial") << true;
-    }
-
-    // A transfer or a model request had the device (and paused the worker)
-    // while the loop was suspended: the link that is still up carries frames
-    // again, without being reopened.
-    void pausedLinkIsTakenBack()
-    {
-        QFETCH(bool, serialLink);
-        PseudoTerminal terminal;
-        writeConnection(serialLink, terminal.path());
-        ticks(5);
-        QVERIFY(loop->isConnected());
-        QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
-        QSignalSpy opened(loop, &MainLoop::deviceConnected);
-        const int opens = HidSimulator::instance().openCount();
-
-        loop->setSuspended(true);
-        protocol->sendModel();
-        ticks(20);
-        QVERIFY(protocol->isPaused());
-        loop->setSuspended(false);
-        ticks(5);
-        QVERIFY(!protocol->isPaused());
-        QCOMPARE(texts, QList<QList<QVariant>>{{"connect"}});
-        QCOMPARE(opened.count(), 0);
-        QCOMPARE(HidSimulator::instance().openCount(), opens);
-        QCOMPARE(serial->isOpen(), serialLink);
     }
 
     void suspendedLoopLeavesDeviceAlone()

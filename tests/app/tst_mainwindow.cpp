@@ -345,51 +345,38 @@ private slots:
         QCOMPARE(device.ymodemUnits().count(HidSimulator::Unit::DataBlock), 2);
     }
 
-    void deviceModelRequestResumesFrames()
-    {
-        SteadyClock::setSpeed(20.0);
-        HidSimulator &device = HidSimulator::instance();
-        device.setOpenFails(false);
-        MainWindow window;
-        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
-        device.queueReport(QByteArray("CV-480\0\0", 8));
-
-        window.slotGetDeviceModel();
-        SteadyClock::setSpeed(1.0);
-        const QList<QByteArray> reports = device.writtenReports();
-        const QByteArray model = QByteArray("\x00\x01model", 7) + QByteArray(58, '\0');
-        const int asked = reports.indexOf(model);
-        QVERIFY(asked >= 0);
-
-        // Data frames follow again without waiting for a link error.
-        QVERIFY(window.mainLoop()->isConnected());
-        QTRY_VERIFY_WITH_TIMEOUT(device.writtenReportCount() > asked + 1, deadlineMs);
-    }
-
     void framesResumeOnTheConfiguredLink_data()
     {
         QTest::addColumn<bool>("serialLink");
         QTest::addColumn<bool>("usbDisplay");
         QTest::addColumn<QString>("request");
-        QTest::newRow("serial, download, no USB display") << true << false << "download";
-        QTest::newRow("serial, download over a USB display") << true << true << "download";
-        QTest::newRow("serial, model request, no USB display") << true << false << "model";
-        QTest::newRow("serial, model request of a USB display") << true << true << "model";
-        QTest::newRow("USB, empty file") << false << true << "empty file";
+        QTest::addColumn<QString>("refusal"); // stays on the status line
+        QTest::newRow("serial, download, no USB display") << true << false << "download" << "";
+        QTest::newRow("serial, download over a USB display") << true << true << "download" << "";
+        QTest::newRow("serial, model request, no USB display") << true << false << "model" << "";
+        QTest::newRow("serial, model request of a USB display") << true << true << "model" << "";
+        QTest::newRow("USB, model request") << false << true << "model" << "";
+        QTest::newRow("USB, empty file") << false << true << "empty file" << "file is empty: update.bin";
+        QTest::newRow("USB, img.dat on a full disk")
+            << false << true << "full disk" << "Cannot write " + QDir::toNativeSeparators(themeImageFile());
     }
 
-    // After a transfer, a model request or a refusal, frames go on over the
-    // configured link and the label says so. Commands are for the USB display
-    // only (a serial display would be left in its loader); a refusal neither
-    // resets the display nor reopens its link.
+    // After a transfer, a model request or a refusal, frames go on over the configured link, as the label
+    // says. Commands go to the USB display only; a refusal neither resets it nor reopens its link.
     void framesResumeOnTheConfiguredLink()
     {
         QFETCH(bool, serialLink);
         QFETCH(bool, usbDisplay);
         QFETCH(QString, request);
+        QFETCH(QString, refusal);
         PseudoTerminal display;
+        const QString theme = workDir.filePath("theme_a/a.ui");
+        QByteArray document = "<ui><widgetParent type=\"1\"><geometry><width>320</width><height>240</height>"
+                              "</geometry></widgetParent></ui>";
+        QVERIFY(QDir().mkpath(workDir.filePath("theme_a")) && writeCipherFile(theme, document));
         QVERIFY(writeFile("config.ini", "[connectType]\nisUart=" + QByteArray(serialLink ? "true" : "false")
-                                            + "\n[port]\nname=" + display.path().toUtf8() + "\n"));
+                                            + "\n[port]\nname=" + display.path().toUtf8() + "\n[targetUi]\nuiPath="
+                                            + theme.toUtf8() + "\n"));
         HidSimulator &device = HidSimulator::instance();
         device.setOpenFails(!usbDisplay);
         device.setWriteObserver([&device](const QByteArray &report) {
@@ -400,58 +387,36 @@ private slots:
         QVERIFY(writeFile(file, QByteArray(request == "empty file" ? 0 : 3000, 'f')));
         QByteArray received; // by the configured display
         const auto receive = [&] {
-            if (serialLink)
-                return received += display.readFromLink(1 << 20, 0);
-            received.clear();
-            for (const QByteArray &report : device.writtenReports())
-                received += report.mid(1);
-            return received;
+            return received = serialLink ? received + display.readFromLink(1 << 20, 0)
+                                         : device.writtenReports().join();
         };
         MainWindow window;
         QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
         const int opens = device.openCount();
 
         SteadyClock::setSpeed(20.0);
-        if (request == "model")
+        std::unique_ptr<FileSizeLimit> fullDisk;
+        if (request == "model") {
             window.slotGetDeviceModel();
-        else
+        } else if (request == "full disk") {
+            fullDisk = std::make_unique<FileSizeLimit>(16);
+            widget<QPushButton>(window, "pushButton_download")->click();
+        } else {
             window.slotDownload(file);
+        }
         SteadyClock::setSpeed(1.0);
+        const QString said = widget<QLabel>(window, "label_msg")->text();
         const int before = receive().size();
         QTRY_VERIFY_WITH_TIMEOUT(receive().mid(before).count("\x03\x01\x15") >= 2, deadlineMs);
         QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(), QString("connect"));
-        QCOMPARE(received.contains("\x01reset") || received.contains("\x01model"), false);
+        QVERIFY(!received.contains("\x01reset"));
+        QCOMPARE(received.contains("\x01model"), request == "model" && !serialLink);
         QCOMPARE(device.ymodemFiles().size(), int(request == "download" && usbDisplay));
-        if (request == "empty file") {
-            QCOMPARE(widget<QLabel>(window, "label_msg")->text(), QString("file is empty: update.bin"));
+        if (!refusal.isEmpty()) {
+            QVERIFY2(said.startsWith(refusal), qPrintable(said));
+            QCOMPARE(widget<QLabel>(window, "label_msg")->text(), said);
             QCOMPARE(device.openCount(), opens);
         }
-        device.setWriteObserver({});
-    }
-
-    // A Download that cannot write img.dat (a full disk) keeps its reason on
-    // the status line: the link is neither reset nor reopened, so no reload of
-    // the theme says something else over it, and frames go on.
-    void unwritableImageReasonStays()
-    {
-        HidSimulator &device = HidSimulator::instance();
-        device.setOpenFails(false);
-        const QString theme = workDir.filePath("theme_a/a.ui");
-        QByteArray document = "<ui><widgetParent type=\"1\"><geometry><width>320</width><height>240</height>"
-                              "</geometry></widgetParent></ui>";
-        QVERIFY(QDir().mkpath(workDir.filePath("theme_a")) && setConfigUiPath(theme));
-        QVERIFY(writeCipherFile(theme, document));
-        MainWindow window;
-        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
-        const int opens = device.openCount();
-        const FileSizeLimit fullDisk(16);
-        widget<QPushButton>(window, "pushButton_download")->click();
-        const QString reason = widget<QLabel>(window, "label_msg")->text();
-        QVERIFY2(reason.contains(themeImageFile()), qPrintable(reason));
-        const int sent = device.writtenReportCount();
-        QTRY_VERIFY_WITH_TIMEOUT(device.writtenReportCount() >= sent + 6, deadlineMs);
-        QCOMPARE(widget<QLabel>(window, "label_msg")->text(), reason);
-        QCOMPARE(device.openCount(), opens);
     }
 
     // A serial display that floods the program: once read, no answer is held

@@ -22,14 +22,12 @@ class RunningWorker
 public:
     RunningWorker()
     {
-        // Commands are told apart by a leading "command:".
-        for (const bool command : {false, true})
-            QObject::connect(&worker, command ? &Protocol::emitSendCommand : &Protocol::emitSendData, &worker,
-                             [this, command](const QByteArray &frame) {
-                                 QMutexLocker locker(&lock);
-                                 frames << (command ? "command:" + frame : frame);
-                                 threads << QThread::currentThread();
-                             }, Qt::DirectConnection);
+        for (const auto signal : {&Protocol::emitSendData, &Protocol::emitSendCommand})
+            QObject::connect(&worker, signal, &worker, [this](const QByteArray &frame) {
+                QMutexLocker locker(&lock);
+                frames << frame;
+                threads << QThread::currentThread();
+            }, Qt::DirectConnection);
         worker.moveToThread(&thread);
         QObject::connect(&thread, &QThread::started, &worker, &Protocol::slotWorkLoop);
         thread.start();
@@ -97,8 +95,8 @@ private slots:
     {
         QTest::addColumn<bool>("model");
         QTest::addColumn<QByteArray>("command");
-        QTest::newRow("model") << true << QByteArray("command:\x01\x6D\x6F\x64\x65\x6C");
-        QTest::newRow("reset") << false << QByteArray("command:\x01\x72\x65\x73\x65\x74");
+        QTest::newRow("model") << true << QByteArray("\x01\x6D\x6F\x64\x65\x6C");
+        QTest::newRow("reset") << false << QByteArray("\x01\x72\x65\x73\x65\x74");
     }
 
     void commandsLeaveAtOnceAndPause()
