@@ -8,6 +8,7 @@
 #include "widgettitlebar.h"
 
 #include <QComboBox>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -86,10 +87,14 @@ void ConnectDialog::setSettings(const QString &language, bool autoRun, int brigh
 
 int ConnectDialog::backlightOffTimeFromText(const QString &text)
 {
+    const QString number = text.trimmed();
     bool ok = false;
-    const qlonglong value = text.toLongLong(&ok, 10);
-    if (!ok)
-        return 0;
+    const qlonglong value = number.toLongLong(&ok, 10);
+    if (!ok) {
+        // Too many digits for any integer is still a long time, not "never off".
+        static const QRegularExpression manyDigits(QStringLiteral("^\\+?[0-9]+$"));
+        return manyDigits.match(number).hasMatch() ? maxBacklightOffTime : 0;
+    }
     // The device takes the time as one unsigned byte: a negative number
     // would wrap round to a long time, so it counts as "never off" (0).
     return int(qBound<qlonglong>(0, value, maxBacklightOffTime));

@@ -4,6 +4,7 @@
 #include "hidusb.h"
 #include "protocol.h"
 #include "steadyclock.h"
+#include "ymodemblocks.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
@@ -58,16 +59,9 @@ void DownloadControl::download(const QString &path)
 
     // Check the file before the device is touched: a reset with nothing to
     // send would leave the display in its loader.
-    const QFileInfo file(path);
-    if (!file.isFile()) {
-        endWithoutTransfer(tr("file does not exist."), refusalMessageMs);
-        return;
-    }
-    if (file.size() > maxFileSize) {
-        endWithoutTransfer(tr("file too large for the device: %1 bytes, at most %2")
-                               .arg(file.size())
-                               .arg(maxFileSize),
-                           refusalMessageMs);
+    const QString refused = refusal(path);
+    if (!refused.isEmpty()) {
+        endWithoutTransfer(refused, refusalMessageMs);
         return;
     }
 
@@ -139,11 +133,27 @@ void DownloadControl::download(const QString &path)
     downloader->startDownload(QString(), path);
 }
 
+QString DownloadControl::refusal(const QString &path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+        return tr("file does not exist.");
+    if (file.size() > maxFileSize)
+        return tr("file too large for the device: %1 bytes, at most %2").arg(file.size()).arg(maxFileSize);
+    if (file.size() == 0)
+        return tr("file is empty: %1").arg(file.fileName());
+    if (!file.isReadable())
+        return tr("file cannot be read: %1").arg(file.fileName());
+    if (YmodemBlocks::headerBlock(file.fileName(), file.size()).isEmpty())
+        return tr("file name too long for the device: %1").arg(file.fileName());
+    return QString();
+}
+
 void DownloadControl::endWithoutTransfer(const QString &reason, int ms)
 {
     busy = false;
     emit statusMessage(reason, ms);
-    emit finished();
+    emit finished(false);
 }
 
 void DownloadControl::stopWorker()
@@ -182,7 +192,7 @@ void DownloadControl::threadFinished()
                            0);
         emit interrupted(transferPath, transferEndReason);
     }
-    emit finished();
+    emit finished(true);
 }
 
 void DownloadControl::shutdown()

@@ -19,7 +19,11 @@ class QThread;
 // worker, resets the device into its loader over the live HID link, closes
 // that link and hands the file to a download worker on a thread of its own,
 // which ends with the transfer. Every transfer, whether it ran, failed or
-// could not start, ends with finished(); the caller then reopens the link.
+// could not start, ends with finished(), which says whether the device was
+// reset for it: then its live link starts afresh, else nothing was sent and
+// the link goes on as it was. A file that could not be sent whole (missing,
+// empty, unreadable, too large, a name too long for the loader) is refused
+// before the device is touched.
 // A transfer that stops once the device is in its loader leaves the device
 // without a whole file: interrupted() says so before finished().
 class DownloadControl : public QObject
@@ -59,11 +63,13 @@ signals:
     // it, for the reason given (e.g. "usb disconnect"); it may need the file
     // again. Also said on the status line, until the next message.
     void interrupted(const QString &path, const QString &reason);
-    void finished();
+    void finished(bool deviceReset);
 
 private:
     struct WorkerSlot;
 
+    // Why the file at path cannot be sent; empty when it can.
+    static QString refusal(const QString &path);
     void endWithoutTransfer(const QString &reason, int ms);
     void stopWorker();
     void threadFinished();

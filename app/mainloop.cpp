@@ -27,7 +27,8 @@ MainLoop::MainLoop(HidUsb *hid, uart *serial, Protocol *protocol, QObject *paren
     // opens the configured port again once it is there.
     connect(serial, &uart::emitError, this, [this] {
         qCDebug(lcApp) << "serial port lost";
-        connected = false;
+        if (live == Link::Serial)
+            live = Link::None;
         emit connectionTextChanged(tr("disconnect"));
     });
 }
@@ -56,7 +57,7 @@ void MainLoop::tick()
     }
     if (connectTicks >= connectPeriod) {
         connectTicks = 0;
-        if (!connected && !suspended)
+        if (!suspended)
             checkConnection();
     }
     if (fastSensorTicks >= fastSensorPeriod) {
@@ -72,9 +73,9 @@ void MainLoop::tick()
 void MainLoop::checkConnection()
 {
     // Read afresh each time, so a hand edit of config.ini takes effect at
-    // the next attempt.
+    // the next check, also while a link is up.
     if (configIsUart())
-        checkSerial();
+        checkSerial(configPortName());
     else
         checkHid();
 }
@@ -83,55 +84,88 @@ void MainLoop::checkHid()
 {
     if (serial->isOpen())
         serial->close();
-    // A link left open by a transfer or a model request is taken over when
-    // healthy; otherwise the worker would stay paused with the link open.
+    // A link left open by a model request is taken over when healthy.
     if (hid->isOpen()) {
         if (hid->isConnected()) {
-            linkOpened();
+            linkUp(Link::Hid);
             return;
         }
         hid->close();
     }
+    // Closed for a transfer, broken, or the serial link until now.
+    live = Link::None;
     if (!hid->open()) {
         emit connectionTextChanged(tr("disconnect"));
         return;
     }
     qCDebug(lcApp) << "hid open success";
-    linkOpened();
+    linkUp(Link::Hid);
 }
 
-void MainLoop::checkSerial()
+void MainLoop::checkSerial(const QString &portName)
 {
     if (hid->isOpen())
         hid->close();
-    if (serial->isOpen())
+    if (serial->isOpen() && serial->portName() == portName) {
+        linkUp(Link::Serial);
         return;
-    const QString name = configPortName();
-    if (!serialPortPresent(name))
+    }
+    // Another port is named now, or the HID link was the live one.
+    serial->close();
+    linkDown();
+    if (!serialPortPresent(portName))
         return;
-    if (!serial->open(name, serialBaudRate, QSerialPort::Data8, QSerialPort::OneStop,
+    if (!serial->open(portName, serialBaudRate, QSerialPort::Data8, QSerialPort::OneStop,
                       QSerialPort::NoParity)) {
         emit connectionTextChanged(tr("disconnect"));
         return;
     }
-    linkOpened();
+    linkUp(Link::Serial);
 }
 
-void MainLoop::linkOpened()
+void MainLoop::linkUp(Link link)
 {
-    connected = true;
+    const bool opened = live != link;
+    // Paused while the link was up: a transfer or a model request had the
+    // device, and frames go on from here.
+    const bool taken = protocol && protocol->isPaused();
+    if (!opened && !taken)
+        return;
+    live = link;
     emit connectionTextChanged(tr("connect"));
-    emit deviceConnected();
+    if (opened)
+        emit deviceConnected();
     if (protocol)
         protocol->setPause(false);
+}
+
+void MainLoop::linkDown()
+{
+    if (live == Link::None)
+        return;
+    live = Link::None;
+    emit connectionTextChanged(tr("disconnect"));
 }
 
 void MainLoop::reconnect()
 {
     qCDebug(lcApp) << "reconnect";
+    closeHid();
+    // The HID link's trouble says nothing about a serial link.
+    if (live == Link::Hid)
+        live = Link::None;
+}
+
+void MainLoop::restartLink()
+{
+    closeHid();
+    live = Link::None;
+}
+
+void MainLoop::closeHid()
+{
     if (hid->isOpen()) {
         hid->close();
         emit connectionTextChanged(tr("disconnect"));
     }
-    connected = false;
 }

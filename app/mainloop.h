@@ -11,15 +11,18 @@ class uart;
 
 // The program's heartbeat, driven by the main window's 100 ms timer through
 // tick(): a data frame is due every 2nd tick, the connection check runs every
-// 5th tick while no device link is open, the fast sensors are refreshed every
-// 10th tick and the slow ones every 600th.
+// 5th tick, the fast sensors are refreshed every 10th tick and the slow ones
+// every 600th.
 //
-// The connection check opens the HID device or the serial port, whichever
-// config.ini names, and resumes the protocol worker once a link is open;
-// reconnect() drops the HID link so that the next check opens it again. A
-// serial port is only tried while its device node exists; one that is lost
-// (closed by the serial link) shows "disconnect" and is tried again at the
-// next checks, under the name config.ini gives then.
+// The connection check keeps the link that config.ini names (HID, or the
+// serial port of the configured name) open and carrying data frames: it
+// opens it when it is not, closes the other one, and follows a changed type
+// or port name also while a link is up. A link that is up with the protocol
+// worker paused (a transfer or a model request had the device) is taken
+// back: the worker resumes and the label says so. reconnect() drops the HID
+// link so that the next check opens it again. A serial port is only tried
+// while its device node exists; one that is lost (closed by the serial link)
+// shows "disconnect" and is tried again at the next checks.
 class MainLoop : public QObject
 {
     Q_OBJECT
@@ -32,14 +35,18 @@ public:
 
     void tick();
     void checkConnection();
+    // Closes the HID link; the next check opens it again.
     void reconnect();
+    // The device starts afresh (it was reset for a transfer): the HID link
+    // is closed, and whichever link the next check finds up is taken up as
+    // newly opened.
+    void restartLink();
 
-    bool isConnected() const { return connected; }
-    // The download flow keeps the link counted as connected while it has
-    // closed it for the transfer, so the check leaves the device alone.
-    void setConnected(bool on) { connected = on; }
+    // A link is up and counted as the live one.
+    bool isConnected() const { return live != Link::None; }
     // While suspended (a transfer or a model request has the device) the
-    // tick runs no connection check.
+    // tick runs no connection check; the first check after it resumes the
+    // data frames on the configured link.
     void setSuspended(bool on) { suspended = on; }
 
 signals:
@@ -52,14 +59,20 @@ signals:
     void deviceConnected();
 
 private:
+    enum class Link { None, Hid, Serial };
+
     void checkHid();
-    void checkSerial();
-    void linkOpened();
+    void checkSerial(const QString &portName);
+    // The link is open and healthy: it carries the data frames.
+    void linkUp(Link link);
+    // The live link is gone; says so when it was up.
+    void linkDown();
+    void closeHid();
 
     HidUsb *hid;
     uart *serial;
     QPointer<Protocol> protocol;
-    bool connected = false;
+    Link live = Link::None;
     bool suspended = false;
 
     quint16 frameTicks = 0;

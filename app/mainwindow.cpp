@@ -108,6 +108,8 @@ MainWindow::MainWindow(QWidget *parent)
 
     connect(protocol.data(), &Protocol::emitSendData, serial, &uart::slotSendData);
     connect(protocol.data(), &Protocol::emitSendData, hid, &HidUsb::slotSendData);
+    // Transfers and the model request go over the HID link only.
+    connect(protocol.data(), &Protocol::emitSendCommand, hid, &HidUsb::slotSendData);
     connect(hid, &HidUsb::emitError, this, &MainWindow::slotReconnect);
 
     auto *thread = new QThread(this);
@@ -138,7 +140,14 @@ MainWindow::MainWindow(QWidget *parent)
     connect(downloads, &DownloadControl::statusMessage, this, &MainWindow::slotSetStatusBar);
     connect(downloads, &DownloadControl::connectionTextChanged, this,
             &MainWindow::setConnectionText);
-    connect(downloads, &DownloadControl::finished, this, &MainWindow::slotDownloadEnd);
+    connect(downloads, &DownloadControl::finished, this, [this](bool deviceReset) {
+        // A device reset for the transfer starts afresh; after a refusal the
+        // link goes on as it was. Either way the next check resumes frames.
+        if (deviceReset)
+            loop->restartLink();
+        loop->setSuspended(requestingModel);
+        slotDownloadEnd();
+    });
 
     // The theme's numbers bound to a network, GPU or disk are bound to the
     // chosen one, as the fast sensors are.
@@ -252,6 +261,7 @@ void MainWindow::slotDownload(const QString &path)
     // while the transfer has the device.
     loop->setSuspended(true);
     downloads->download(path);
+    loop->setSuspended(downloads->isBusy() || requestingModel);
 }
 
 void MainWindow::slotReconnect()
@@ -272,45 +282,49 @@ void MainWindow::slotSetStatusBar(const QString &text, int ms)
 
 void MainWindow::slotGetDeviceModel()
 {
-    if (workersStopped)
+    // A transfer has the device (in its loader, or on its way there).
+    if (workersStopped || requestingModel || downloads->isBusy())
         return;
+    requestingModel = true;
     loop->setSuspended(true);
+    requestDeviceModel();
+    requestingModel = false;
+    // The next check resumes the data frames on the configured link.
+    loop->setSuspended(downloads->isBusy());
+}
+
+void MainWindow::requestDeviceModel()
+{
     if (protocol)
         protocol->setPause(true);
     delay(settleMs);
+    // A transfer started meanwhile (the about dialog's Update) has the device.
+    const auto interrupted = [this] { return workersStopped || downloads->isBusy(); };
+    if (interrupted())
+        return;
     if (!hid->isConnected()) {
         slotReconnect();
         delay(reconnectSettleMs);
+        if (interrupted())
+            return;
     }
     if (!hid->isOpen()) {
         setConnectionText(hid->open() ? tr("connect") : tr("disconnect"));
         delay(settleMs);
+        if (interrupted())
+            return;
     }
-    if (workersStopped)
-        return;
     if (protocol)
         protocol->sendModel();
     delay(settleMs);
-    if (workersStopped)
+    if (interrupted())
         return;
     hid->slotReadData();
-
-    // Data frames go on once the link is known to be healthy again.
-    if (hid->isConnected()) {
-        loop->setConnected(true);
-        if (protocol)
-            protocol->setPause(false);
-    } else {
-        slotReconnect();
-    }
-    loop->setSuspended(downloads->isBusy());
 }
 
 void MainWindow::slotDownloadEnd()
 {
     emit emitDownloadEnd();
-    slotReconnect();
-    loop->setSuspended(false);
     ui->pushButton_download->setText(tr("Download"));
     ui->pushButton_download->setEnabled(true);
 }

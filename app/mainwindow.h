@@ -117,6 +117,9 @@ private:
     void loadTheme(const QString &path);
     void showThemeName();
     void setConnectionText(const QString &text);
+    // Asks the device on the HID link for its model; the answer reaches the
+    // about dialog through the link's receive signal.
+    void requestDeviceModel();
     // A message about the theme shown: it stays until another theme is
     // shown or another message takes its place.
     void showThemeMessage(const QString &text, const QString &themePath);
@@ -157,6 +160,7 @@ private:
     bool themeMessageShown = false; // on the status line now
     QString themeMessagePath;       // the theme it is about
     bool workersStopped = false;
+    bool requestingModel = false;
 };
 
 #endif

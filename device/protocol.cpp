@@ -52,7 +52,7 @@ void Protocol::sendModel()
 void Protocol::sendCommand(const char *name)
 {
     paused = true;
-    emit emitSendData(QByteArray(1, CommandPrefix) + name);
+    emit emitSendCommand(QByteArray(1, CommandPrefix) + name);
 }
 
 void Protocol::slotWorkLoop()

@@ -13,8 +13,11 @@
 // and its loop (slotWorkLoop, on its own thread) sends the latest one at most
 // every 250 ms. A frame replaced before the loop took it is never sent, and
 // an all-zero frame is never sent. The command frames "reset" and "model"
-// leave at once on the caller's thread and pause the worker. Everything
-// leaves through emitSendData(), for whichever link is open.
+// leave at once on the caller's thread and pause the worker. Data frames
+// leave through emitSendData(), for whichever link is open; command frames
+// through emitSendCommand(), for the link whose device answers the model
+// request and takes transfers (a display on another link would be left in
+// its loader by a reset with nothing to follow).
 //
 // It takes nothing from the device: the pacing needs no answer. Nothing may
 // be delivered to it by a queued call either, since its thread never returns
@@ -46,6 +49,7 @@ public slots:
 
 signals:
     void emitSendData(QByteArray frame);
+    void emitSendCommand(QByteArray frame);
 
 private:
     void sendCommand(const char *name);

@@ -36,6 +36,8 @@ bool uart::open(const QString &portName, int baudRate, int dataBits, int stopBit
     // then never tries again.
     if (!configured)
         port->close();
+    else
+        openedName = portName;
     return configured;
 }
 
@@ -51,6 +53,11 @@ void uart::close()
 bool uart::isOpen() const
 {
     return port->isOpen();
+}
+
+QString uart::portName() const
+{
+    return port->isOpen() ? openedName : QString();
 }
 
 qint64 uart::bytesToWrite() const

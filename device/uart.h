@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QString>
 
 class QSerialPort;
 
@@ -32,6 +33,9 @@ public:
     bool open(const QString &portName, int baudRate, int dataBits, int stopBits, int parity);
     void close();
     bool isOpen() const;
+    // The name the open port was given to open() (Qt's own spells it
+    // without "/dev/"); empty while closed.
+    QString portName() const;
     // Bytes written but not yet taken by the port; at most
     // MaxPendingWriteBytes plus one frame.
     qint64 bytesToWrite() const;
@@ -50,6 +54,7 @@ private:
     void portLost();
 
     QSerialPort *port;
+    QString openedName;
     // A loss was seen; the port closes once its own signal has returned.
     bool lost = false;
 };

@@ -261,7 +261,7 @@ DateTimeRecord dateTimeParamsFromXml(const QDomNode &node)
     return record;
 }
 
-std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFolder)
+std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFolder, QString *missingPicture)
 {
     const QString folder = withoutTrailingSlash(themeFolder);
     QString path;
@@ -271,8 +271,13 @@ std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFol
     loadStartupPicConfig(folder, path, totalMs, delayMs, background);
     const QString folderWithSlash = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
     const QString expanded = toAbsolutePath(path, folderWithSlash);
-    if (path.isEmpty() || !WholeFile::isRegularFile(expanded))
+    if (path.isEmpty())
         return std::nullopt;
+    if (!WholeFile::isRegularFile(expanded)) {
+        if (missingPicture)
+            *missingPicture = path;
+        return std::nullopt;
+    }
     QSize size = PictureFile::size(expanded);
     if (!size.isValid()) // a format that tells its size only by decoding
         size = PictureFile::read(expanded, nullptr, 0xFFFF).size();

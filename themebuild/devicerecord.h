@@ -151,8 +151,10 @@ NumberRecord numberParamsFromXml(const QDomNode &node);
 DateTimeRecord dateTimeParamsFromXml(const QDomNode &node);
 
 // The startup picture of the theme in themeFolder; none when its picture
-// file does not exist.
-std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFolder);
+// file does not exist, which then goes to *missingPicture (as the settings
+// name it) when given.
+std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFolder,
+                                                         QString *missingPicture = nullptr);
 
 // The 19 format bytes of a date-time record.
 QByteArray encodeDateTimeFormat(const QString &format);

@@ -58,8 +58,10 @@ bool holdsFontSize(const QDomElement &record, QString *error)
 }
 
 // The theme's records: startup picture first, then the document's nodes. A
-// theme that cannot be read gives *error instead.
-QList<DeviceRecord> readRecords(const QString &themeFilePath, const QString &themeFolder, QString *error)
+// theme that cannot be read gives *error instead. A startup picture that the
+// settings name but is not there goes to *missingStartup.
+QList<DeviceRecord> readRecords(const QString &themeFilePath, const QString &themeFolder, QString *error,
+                                QString *missingStartup)
 {
     QList<DeviceRecord> records;
     QDomDocument document;
@@ -68,7 +70,7 @@ QList<DeviceRecord> readRecords(const QString &themeFilePath, const QString &the
         *error = readError.message();
         return records;
     }
-    if (const auto startup = startupPictureParams(themeFolder))
+    if (const auto startup = startupPictureParams(themeFolder, missingStartup))
         records.append(*startup);
     const QDomElement root = document.documentElement();
     for (QDomElement element = root.firstChildElement(); !element.isNull();
@@ -238,9 +240,13 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
     const QFileInfo themeInfo(themeFilePath);
     const QString themeFolder = themeInfo.absolutePath() + QLatin1Char('/');
 
-    const QList<DeviceRecord> records = readRecords(themeFilePath, themeFolder, &image.error);
+    QString missingStartup;
+    const QList<DeviceRecord> records = readRecords(themeFilePath, themeFolder, &image.error, &missingStartup);
     if (!image.isValid())
         return image;
+    // The display would lose its startup screen without a word.
+    if (!missingStartup.isEmpty())
+        image.missingPictures << missingStartup;
     // The startup picture is named in the folder's settings: settings that
     // are there but cannot be read (a fifo, a folder, no permission) would
     // otherwise leave it out without a word.

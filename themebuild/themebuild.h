@@ -20,9 +20,9 @@
 // that is missing, cannot be read or deciphered to a theme document with its
 // background, a display direction outside 0..3, more records than the header
 // holds, or a picture, text or glyph font too large to store. A missing
-// picture file only leaves address 0 in the records that name it, and
-// settings that cannot be read only leave the startup picture out; both are
-// named in the result.
+// picture file only leaves address 0 in the records that name it (a missing
+// startup picture leaves its record out), and settings that cannot be read
+// only leave the startup picture out; both are named in the result.
 
 constexpr int themeImageHeaderSize = 4096;
 constexpr int themeImageMaxRecords = 63; // besides record 0

@@ -255,6 +255,18 @@
         <source>%1 was not sent completely (%2); the device may need it again</source>
         <translation>%1 を最後まで送信できませんでした（%2）。デバイスに再送が必要な場合があります</translation>
     </message>
+    <message>
+        <source>file is empty: %1</source>
+        <translation>ファイルが空です: %1</translation>
+    </message>
+    <message>
+        <source>file cannot be read: %1</source>
+        <translation>ファイルを読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>file name too long for the device: %1</source>
+        <translation>ファイル名がデバイスには長すぎます: %1</translation>
+    </message>
 </context>
 <context>
     <name>ElementLook</name>

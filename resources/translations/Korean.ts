@@ -255,6 +255,18 @@
         <source>%1 was not sent completely (%2); the device may need it again</source>
         <translation>%1이(가) 완전히 전송되지 않았습니다(%2). 장치에 다시 보내야 할 수 있습니다</translation>
     </message>
+    <message>
+        <source>file is empty: %1</source>
+        <translation>파일이 비어 있습니다: %1</translation>
+    </message>
+    <message>
+        <source>file cannot be read: %1</source>
+        <translation>파일을 읽을 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>file name too long for the device: %1</source>
+        <translation>파일 이름이 장치에 비해 너무 깁니다: %1</translation>
+    </message>
 </context>
 <context>
     <name>ElementLook</name>

@@ -255,6 +255,18 @@
         <source>%1 was not sent completely (%2); the device may need it again</source>
         <translation>%1 未完整发送（%2）；设备可能需要重新发送</translation>
     </message>
+    <message>
+        <source>file is empty: %1</source>
+        <translation>文件为空：%1</translation>
+    </message>
+    <message>
+        <source>file cannot be read: %1</source>
+        <translation>无法读取文件：%1</translation>
+    </message>
+    <message>
+        <source>file name too long for the device: %1</source>
+        <translation>文件名过长，设备无法接收：%1</translation>
+    </message>
 </context>
 <context>
     <name>ElementLook</name>

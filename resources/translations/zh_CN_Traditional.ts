@@ -255,6 +255,18 @@
         <source>%1 was not sent completely (%2); the device may need it again</source>
         <translation>%1 未完整傳送（%2）；裝置可能需要重新傳送</translation>
     </message>
+    <message>
+        <source>file is empty: %1</source>
+        <translation>檔案為空：%1</translation>
+    </message>
+    <message>
+        <source>file cannot be read: %1</source>
+        <translation>無法讀取檔案：%1</translation>
+    </message>
+    <message>
+        <source>file name too long for the device: %1</source>
+        <translation>檔名過長，裝置無法接收：%1</translation>
+    </message>
 </context>
 <context>
     <name>ElementLook</name>

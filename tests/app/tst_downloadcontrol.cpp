@@ -29,7 +29,7 @@ private slots:
         HidSimulator::instance().reset();
         hid = new HidUsb;
         protocol = new Protocol;
-        connect(protocol, &Protocol::emitSendData, hid, &HidUsb::slotSendData);
+        connect(protocol, &Protocol::emitSendCommand, hid, &HidUsb::slotSendData);
         control = new DownloadControl(hid, protocol);
         waits = 0;
         duringWait = nullptr;
@@ -51,25 +51,29 @@ private slots:
 
     void refusals_data()
     {
+        QTest::addColumn<QString>("name"); // empty: no file
         QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("message");
         QTest::addColumn<bool>("deviceAsked");
+        const QString longName = QString(125, 'n') + ".bin";
         // Refused before the device is touched.
-        QTest::newRow("missing file") << 0 << false << "file does not exist." << false;
+        QTest::newRow("missing file") << "" << 0 << "file does not exist." << false;
+        QTest::newRow("empty file") << "update.bin" << 0 << "file is empty: update.bin" << false;
+        QTest::newRow("name too long for block 0")
+            << longName << 10 << "file name too long for the device: " + longName << false;
         QTest::newRow("one byte over the image area")
-            << int(DownloadControl::maxFileSize + 1) << true
+            << "big.dat" << int(DownloadControl::maxFileSize + 1)
             << "file too large for the device: 4190209 bytes, at most 4190208" << false;
         // At the limit the file is accepted; the absent device ends it after the
         // first settle wait.
         QTest::newRow("exactly the image area, no device")
-            << int(DownloadControl::maxFileSize) << true << "usb disconnect" << true;
+            << "big.dat" << int(DownloadControl::maxFileSize) << "usb disconnect" << true;
     }
 
     void refusals()
     {
+        QFETCH(QString, name);
         QFETCH(int, size);
-        QFETCH(bool, exists);
         QFETCH(QString, message);
         QFETCH(bool, deviceAsked);
         HidSimulator::instance().setOpenFails(true);
@@ -78,9 +82,8 @@ private slots:
         QSignalSpy link(control, &DownloadControl::connectionTextChanged);
         QSignalSpy finished(control, &DownloadControl::finished);
 
-        const QString path = exists ? makeFile("big.dat", size) : dir.filePath("missing.dat");
-        control->download(path);
-        QCOMPARE(finished.count(), 1);
+        control->download(name.isEmpty() ? dir.filePath("missing.dat") : makeFile(name, size));
+        QCOMPARE(finished, QList<QList<QVariant>>{{false}}); // the device was not reset
         QCOMPARE(texts(status), QStringList{message});
         QCOMPARE(HidSimulator::instance().writtenReportCount(), 0);
         QVERIFY(!control->isBusy());

@@ -105,6 +105,8 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::newRow("upper end") << "30" << 30;
         QTest::newRow("huge number clamps") << "99999999999" << 30;
+        QTest::newRow("beyond any integer clamps") << "99999999999999999999" << 30;
+        QTest::newRow("beyond any integer, signed and spaced") << " +99999999999999999999 " << 30;
         QTest::newRow("trailing letters") << "12s" << 0;
         QTest::newRow("negative counts as off") << "-5" << 0;
     }

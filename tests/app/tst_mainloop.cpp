@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(after(600), (QList<int>{300, 60, 1}));
     }
 
-    void checksOnlyWhileDisconnected()
+    void hidLinkOpenedAndKept()
     {
         HidSimulator &device = HidSimulator::instance();
         device.setOpenFails(true);
@@ -126,16 +126,20 @@ private slots:
         QCOMPARE(texts.count(), 0);
         QCOMPARE(HidSimulator::instance().openCount(), 0);
 
-        // Switching the type closes the other link.
+        // Another port or type takes effect at the next check, also while a link is up.
         PseudoTerminal terminal;
+        PseudoTerminal other;
         writeConnection(true, terminal.path());
         ticks(5);
         QVERIFY(serial->isOpen());
+        writeConnection(true, other.path());
+        ticks(5);
+        QCOMPARE(serial->portName(), other.path());
         writeConnection(false, QString());
-        loop->reconnect();
-        loop->checkConnection();
+        ticks(5);
         QVERIFY(!serial->isOpen());
         QVERIFY(hid->isOpen());
+        QVERIFY(loop->isConnected());
     }
 
     void lostSerialPortIsOpenedAgain_data()

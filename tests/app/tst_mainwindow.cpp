@@ -11,6 +11,7 @@
 #include "pseudoterminal.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
+#include "themebuild.h"
 #include "themecipher.h"
 #include "uart.h"
 #include "whenmodal.h"
@@ -346,25 +347,78 @@ private slots:
         QCOMPARE(device.ymodemUnits().count(HidSimulator::Unit::DataBlock), 2);
     }
 
-    void deviceModelRequestResumesFrames()
+    void framesResumeOnTheConfiguredLink_data()
     {
-        SteadyClock::setSpeed(20.0);
+        QTest::addColumn<bool>("serialLink");
+        QTest::addColumn<bool>("usbDisplay");
+        QTest::addColumn<QString>("request");
+        QTest::addColumn<QString>("refusal"); // stays on the status line
+        QTest::newRow("serial, download, no USB display") << true << false << "download" << "";
+        QTest::newRow("serial, download over a USB display") << true << true << "download" << "";
+        QTest::newRow("serial, model request, no USB display") << true << false << "model" << "";
+        QTest::newRow("serial, model request of a USB display") << true << true << "model" << "";
+        QTest::newRow("USB, model request") << false << true << "model" << "";
+        QTest::newRow("USB, empty file") << false << true << "empty file" << "file is empty: update.bin";
+        QTest::newRow("USB, img.dat on a full disk")
+            << false << true << "full disk" << "Cannot write " + QDir::toNativeSeparators(themeImageFile());
+    }
+
+    // After a transfer, a model request or a refusal, frames go on over the configured link, as the label
+    // says. Commands go to the USB display only; a refusal neither resets it nor reopens its link.
+    void framesResumeOnTheConfiguredLink()
+    {
+        QFETCH(bool, serialLink);
+        QFETCH(bool, usbDisplay);
+        QFETCH(QString, request);
+        QFETCH(QString, refusal);
+        PseudoTerminal display;
+        const QString theme = workDir.filePath("theme_a/a.ui");
+        QByteArray document = "<ui><widgetParent type=\"1\"><geometry><width>320</width><height>240</height>"
+                              "</geometry></widgetParent></ui>";
+        QVERIFY(QDir().mkpath(workDir.filePath("theme_a")) && writeCipherFile(theme, document));
+        QVERIFY(writeFile("config.ini", "[connectType]\nisUart=" + QByteArray(serialLink ? "true" : "false")
+                                            + "\n[port]\nname=" + display.path().toUtf8() + "\n[targetUi]\nuiPath="
+                                            + theme.toUtf8() + "\n"));
         HidSimulator &device = HidSimulator::instance();
-        device.setOpenFails(false);
+        device.setOpenFails(!usbDisplay);
+        device.setWriteObserver([&device](const QByteArray &report) {
+            if (report.startsWith(QByteArray("\x00\x01reset", 7)))
+                device.enableYmodem(true);
+        });
+        const QString file = workDir.filePath("update.bin");
+        QVERIFY(writeFile(file, QByteArray(request == "empty file" ? 0 : 3000, 'f')));
+        QByteArray received; // by the configured display
+        const auto receive = [&] {
+            return received = serialLink ? received + display.readFromLink(1 << 20, 0)
+                                         : device.writtenReports().join();
+        };
         MainWindow window;
         QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
-        device.queueReport(QByteArray("CV-480\0\0", 8));
+        const int opens = device.openCount();
 
-        window.slotGetDeviceModel();
+        SteadyClock::setSpeed(20.0);
+        std::unique_ptr<FileSizeLimit> fullDisk;
+        if (request == "model") {
+            window.slotGetDeviceModel();
+        } else if (request == "full disk") {
+            fullDisk = std::make_unique<FileSizeLimit>(16);
+            widget<QPushButton>(window, "pushButton_download")->click();
+        } else {
+            window.slotDownload(file);
+        }
         SteadyClock::setSpeed(1.0);
-        const QList<QByteArray> reports = device.writtenReports();
-        const QByteArray model = QByteArray("\x00\x01model", 7) + QByteArray(58, '\0');
-        const int asked = reports.indexOf(model);
-        QVERIFY(asked >= 0);
-
-        // Data frames follow again without waiting for a link error.
-        QVERIFY(window.mainLoop()->isConnected());
-        QTRY_VERIFY_WITH_TIMEOUT(device.writtenReportCount() > asked + 1, deadlineMs);
+        const QString said = widget<QLabel>(window, "label_msg")->text();
+        const int before = receive().size();
+        QTRY_VERIFY_WITH_TIMEOUT(receive().mid(before).count("\x03\x01\x15") >= 2, deadlineMs);
+        QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(), QString("connect"));
+        QVERIFY(!received.contains("\x01reset"));
+        QCOMPARE(received.contains("\x01model"), request == "model" && !serialLink);
+        QCOMPARE(device.ymodemFiles().size(), int(request == "download" && usbDisplay));
+        if (!refusal.isEmpty()) {
+            QVERIFY2(said.startsWith(refusal), qPrintable(said));
+            QCOMPARE(widget<QLabel>(window, "label_msg")->text(), said);
+            QCOMPARE(device.openCount(), opens);
+        }
     }
 
     // A serial display that floods the program: once read, no answer is held

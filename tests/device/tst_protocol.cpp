@@ -22,11 +22,12 @@ class RunningWorker
 public:
     RunningWorker()
     {
-        QObject::connect(&worker, &Protocol::emitSendData, &worker, [this](const QByteArray &frame) {
-            QMutexLocker locker(&lock);
-            frames << frame;
-            threads << QThread::currentThread();
-        }, Qt::DirectConnection);
+        for (const auto signal : {&Protocol::emitSendData, &Protocol::emitSendCommand})
+            QObject::connect(&worker, signal, &worker, [this](const QByteArray &frame) {
+                QMutexLocker locker(&lock);
+                frames << frame;
+                threads << QThread::currentThread();
+            }, Qt::DirectConnection);
         worker.moveToThread(&thread);
         QObject::connect(&thread, &QThread::started, &worker, &Protocol::slotWorkLoop);
         thread.start();

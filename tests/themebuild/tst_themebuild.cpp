@@ -326,7 +326,9 @@ private slots:
 
     void mostRecordsThatFit()
     {
-        // A colour background and missing pictures store nothing behind the header.
+        // A colour background and missing pictures (the startup one too) store
+        // nothing behind the header.
+        QVERIFY(saveStartupPicConfig(m_temp->filePath("theme_test"), "./images/gone.png", 2500, 0, Qt::blue));
         QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
         for (int i = 0; i < themeImageMaxRecords - 1; ++i)
             nodes << imageXml(i, i, 0, 1, 1, "./none.bmp");
@@ -336,7 +338,7 @@ private slots:
         QCOMPARE(image.bytes.size(), themeImageHeaderSize);
         QCOMPARE(byteAt(record(image.bytes, themeImageMaxRecords), 0), 0x84);
         // The result names each missing picture once.
-        QCOMPARE(image.missingPictures, QStringList{"./none.bmp"});
+        QCOMPARE(image.missingPictures, (QStringList{"./images/gone.png", "./none.bmp"}));
     }
 
     // Theme settings that are not a file: the build does not wait on them,
