@@ -430,13 +430,15 @@ void Designer::loadOntoCanvas(const QDomDocument &document)
 void Designer::tellOpeningChanges(const QDomDocument &document)
 {
     const QStringList changes = ThemeFile::openingChanges(document, currentThemeFolder);
-    if (changes.isEmpty())
-        return;
     // The canvas is not what the file holds: saving writes what it shows.
-    slotNeedSave();
+    if (!changes.isEmpty())
+        slotNeedSave();
+    const QStringList told = changes + ThemeFile::sharedNames(document);
+    if (told.isEmpty())
+        return;
     StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
                                   tr("The theme was opened with these changes:"),
-                                  changes.join(QLatin1Char('\n')), QMessageBox::Ok});
+                                  told.join(QLatin1Char('\n')), QMessageBox::Ok});
 }
 
 void Designer::offerBackup(const QString &backup)

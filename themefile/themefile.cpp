@@ -58,6 +58,24 @@ bool ThemeFile::read(const QString &path, QDomDocument &document, ReadError *err
     return parse(xml, document, error, path);
 }
 
+QStringList ThemeFile::sharedNames(const QDomDocument &document)
+{
+    QStringList names; // in order of first use
+    QHash<QString, int> uses;
+    for (QDomElement record = document.documentElement().firstChildElement(QStringLiteral("widget"));
+         !record.isNull(); record = record.nextSiblingElement(QStringLiteral("widget"))) {
+        const QString name = record.attribute(QStringLiteral("objectName"));
+        if (isElementKind(ThemeRecord::toInt(record.attribute(QStringLiteral("type")))) && uses[name]++ == 0)
+            names << name;
+    }
+    QStringList lines;
+    for (const QString &name : qAsConst(names)) {
+        if (uses.value(name) > 1)
+            lines << tr("%1 elements are named \"%2\".").arg(uses.value(name)).arg(name);
+    }
+    return lines;
+}
+
 QByteArray ThemeFile::fingerprintOf(const QByteArray &xml)
 {
     return QCryptographicHash::hash(xml, QCryptographicHash::Sha256);
@@ -142,8 +160,6 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
     delayChange(canvas);
     const QRect screen = ThemeRecord::geometryOf(canvas.lastChildElement(QStringLiteral("geometry")));
     int unknown = 0;
-    QStringList names; // in order of first use
-    QHash<QString, int> uses;
     QHash<int, QString> ids;
     for (QDomElement record = document.documentElement().firstChildElement(QStringLiteral("widget"));
          !record.isNull(); record = record.nextSiblingElement(QStringLiteral("widget"))) {
@@ -152,8 +168,6 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
             ++unknown;
             continue;
         }
-        if (uses[nameOf(record)]++ == 0)
-            names << nameOf(record);
         const int id = ThemeRecord::toInt(record.attribute(QStringLiteral("globalID")));
         if (id >= 0 && id <= ThemeRecord::maxElementNumber) {
             if (ids.contains(id))
@@ -200,10 +214,6 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
                            .arg(nameOf(record))
                            .arg(ThemeRecord::maxFontPointSize);
         }
-    }
-    for (const QString &name : qAsConst(names)) {
-        if (uses.value(name) > 1)
-            changes << tr("%1 elements are named \"%2\".").arg(uses.value(name)).arg(name);
     }
     if (unknown > 0) {
         changes << tr("This theme holds %1 elements that this version cannot show; saving will not keep them.")

@@ -75,10 +75,12 @@ public:
     // not know; font sizes, positions, sizes and picture delays outside what
     // a record may hold or not numbers at all; image elements whose picture
     // (found in themeFolder) has another size than stored; elements out of
-    // reach on the screen (ThemeRecord::reachableGeometry); ids held twice
-    // and names given more than once. Empty when the theme opens as it is
-    // stored.
+    // reach on the screen (ThemeRecord::reachableGeometry) and ids held
+    // twice. Empty when the theme opens as it is stored.
     static QStringList openingChanges(const QDomDocument &document, const QString &themeFolder);
+    // A line for each name that more than one element of the document
+    // bears: nothing tells them apart in the pane.
+    static QStringList sharedNames(const QDomDocument &document);
 };
 
 #endif

@@ -565,7 +565,8 @@ private slots:
         // Saved as it stands, it opens as it stands.
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(dialogs.messages.size(), 2);
-        QVERIFY(dialogs.messages.last().informativeText.startsWith("2 elements are named"));
+        QCOMPARE(dialogs.messages.last().informativeText, QString("2 elements are named \"StaticText 9\"."));
+        QVERIFY(!designer.isModified());
     }
 
     // A picture replaced by one of another size goes to the display with the

@@ -173,13 +173,13 @@ private slots:
             << QStringList{"This theme holds 2 elements that this version cannot show; saving will not keep them."};
     }
 
-    // What opening in the designer will change is said, not done silently.
+    // What opening in the designer will change, or finds amiss, is said.
     void openingChanges()
     {
         QFETCH(QByteArray, records);
         QDomDocument document;
         QVERIFY(ThemeFile::parse("<ui>" + canvas() + records + "</ui>", document));
-        QTEST(ThemeFile::openingChanges(document, QString()), "changes");
+        QTEST(ThemeFile::openingChanges(document, QString()) + ThemeFile::sharedNames(document), "changes");
     }
 
     void rc4MatchesPublishedVectors_data()
