@@ -611,7 +611,7 @@ private slots:
         QVERIFY(a.slotOpenFile(theme));
         QVERIFY(b.slotOpenFile(theme));
         const auto moveAndSave = [this](Designer &designer, int x, bool backup) {
-            elementsOf(designer.designCanvas()).first()->move(x, 10);
+            elementsOf(designer.designCanvas()).constFirst()->move(x, 10);
             designer.slotNeedSave();
             return designer.saveFile(designer.currentFilePath(), backup);
         };
