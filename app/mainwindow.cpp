@@ -354,6 +354,13 @@ void MainWindow::backUpOpenEditor()
 
 void MainWindow::announceMovedBackups()
 {
+    const QStringList lost = takeLostThemeChanges();
+    if (!lost.isEmpty())
+        StandardDialogs::showMessage(
+            {QMessageBox::Warning, this, tr("warning"),
+             tr("When the program last ended, the unsaved changes of these themes could not be backed up "
+                "anywhere (neither beside the theme nor in the program's backup folders) and were lost."),
+             lost.join(QLatin1Char('\n')), QMessageBox::Ok});
     const QList<ThemeBackup::Moved> moved = ThemeBackup::takeUnannounced();
     if (moved.isEmpty())
         return;

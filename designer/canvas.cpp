@@ -11,6 +11,7 @@
 #include "qtvariantproperty.h"
 #include "selection.h"
 #include "standarddialogs.h"
+#include "unknownparts.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -140,12 +141,14 @@ void Canvas::saveXml(QDomDocument *doc, QDomElement parent)
     appendText(*doc, record, QStringLiteral("backgroundColor"), colourText(m_backgroundColor.rgb()));
     appendText(*doc, record, QStringLiteral("backgroundImagePath"), m_backgroundImagePath);
     appendNumber(*doc, record, QStringLiteral("imageDelay"), m_imageDelay);
+    UnknownParts::keepInRecord(record, storedRecord);
     parent.appendChild(record);
 }
 
 void Canvas::loadXml(const QDomNode &node)
 {
     const QDomElement record = node.toElement();
+    storedRecord = record;
     // The canvas keeps its own name whatever the record calls it: elements
     // find their canvas, and reserve their numbers on it, by that name.
     for (QDomElement child = record.firstChildElement(); !child.isNull();
@@ -301,6 +304,7 @@ void Canvas::clearWidgets()
     m_selection->clear();
     clearSelectionRecords();
     m_currentWidget = nullptr;
+    storedRecord = QDomElement();
     // Every element goes, whatever its name (a name edited away included);
     // the selection handles stay.
     QList<QPointer<QObject>> elements;

@@ -66,7 +66,8 @@ public:
     void setImageDelay(int delay);
 
     // Appends the "widgetParent" record under parent (the document's "ui"
-    // element); the elements write their own records.
+    // element), with what the record it was read from holds beyond it; the
+    // elements write their own records.
     void saveXml(QDomDocument *doc, QDomElement parent);
     // Restores the canvas from a "widgetParent" record. Any text reads: a
     // field that is no number counts as 0. A record that names x and y puts

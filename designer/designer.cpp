@@ -8,17 +8,21 @@
 #include "elementsupport.h"
 #include "grid.h"
 #include "propertybrowser.h"
+#include "settingsstore.h"
 #include "themebackup.h"
 #include "themebuild.h"
 #include "themecipher.h"
 #include "themefile.h"
 #include "themeloader.h"
 #include "themexmlwriter.h"
+#include "unknownparts.h"
+#include "widgetbase.h"
 #include "wholefile.h"
 #include "widgetbox.h"
 
 #include <QDataStream>
 #include <QDateTime>
+#include <QDir>
 #include <QDomDocument>
 #include <QDrag>
 #include <QFileInfo>
@@ -191,10 +195,15 @@ QByteArray Designer::themeDocument() const
     QDomElement root = doc.createElement(QStringLiteral("ui"));
     doc.appendChild(root);
     canvas->saveXml(&doc, root);
+    QList<UnknownParts::WrittenRecord> records{{canvas->storedRecord, root.lastChildElement()}};
     // The canvas's children in stacking order: raising an element moves its
     // record to the end. Handles and other helpers write nothing.
-    for (QObject *child : canvas->children())
-        saveWidgetXml(child, doc, root);
+    for (QObject *child : canvas->children()) {
+        const QDomElement written = saveWidgetXml(child, doc, root);
+        if (const auto *element = dynamic_cast<const widgetBase *>(child); element && !written.isNull())
+            records.append({element->storedRecord, written});
+    }
+    UnknownParts::keepInDocument(doc, loadedDocument, records);
     return writeThemeDocument(doc);
 }
 
@@ -214,20 +223,77 @@ bool Designer::saveFile(const QString &path, bool backup)
     if (backup)
         return writeBackup(path, document);
 
+    switch (askAboutChangesOnDisk(path)) {
+    case Conflict::Cancel:
+        return false;
+    case Conflict::SaveCopy: {
+        const QString copy = copyFileName(filePath);
+        if (!saveAs(copy))
+            return false;
+        emit emitSetStatusBar(tr("This version was saved as %1; the editor goes on with it.")
+                                  .arg(QFileInfo(copy).fileName()),
+                              statusMessageMs);
+        return true;
+    }
+    case Conflict::None:
+    case Conflict::Overwrite:
+        break;
+    }
+    const QByteArray fingerprint = ThemeFile::fingerprintOf(document);
     QString error;
     if (!writeCipherFile(path, document, &error)) {
         warn(tr("The theme cannot be saved."), error);
         return false;
     }
+    if (path == filePath)
+        fileFingerprint = fingerprint;
     backupTimer->start(backupIntervalMs);
     markSaved();
     return true;
+}
+
+Designer::Conflict Designer::askAboutChangesOnDisk(const QString &path)
+{
+    if (path != filePath || ThemeFile::fingerprintOfFile(path) == fileFingerprint)
+        return Conflict::None;
+    const QString copy = QFileInfo(copyFileName(filePath)).fileName();
+    const QMessageBox::StandardButton answer = StandardDialogs::showMessage(
+        {QMessageBox::Warning, this, tr("warning"),
+         tr("The theme file was changed since it was opened or last saved here, by another editor or "
+            "another program."),
+         fileName + QLatin1Char('\n')
+             + tr("Overwrite it with this version, save this version as %1 beside it, or cancel?").arg(copy),
+         QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel,
+         {{QMessageBox::Save, tr("Overwrite")}, {QMessageBox::SaveAll, tr("Save as %1").arg(copy)}}});
+    switch (answer) {
+    case QMessageBox::Save:
+        return Conflict::Overwrite;
+    case QMessageBox::SaveAll:
+        return Conflict::SaveCopy;
+    default:
+        return Conflict::Cancel;
+    }
+}
+
+QString Designer::copyFileName(const QString &themeFile)
+{
+    const QFileInfo theme(themeFile);
+    const QString suffix = theme.suffix().isEmpty() ? QString() : QLatin1Char('.') + theme.suffix();
+    for (int number = 2;; ++number) {
+        const QString copy = theme.dir().filePath(QStringLiteral("%1-%2%3")
+                                                      .arg(theme.completeBaseName())
+                                                      .arg(number)
+                                                      .arg(suffix));
+        if (!QFileInfo::exists(copy))
+            return copy;
+    }
 }
 
 bool Designer::saveAs(const QString &path)
 {
     finishEdit();
     QByteArray document = themeDocument();
+    const QByteArray fingerprint = ThemeFile::fingerprintOf(document);
     QString error;
     if (!writeCipherFile(path, document, &error)) {
         warn(tr("The theme cannot be saved."), error.isEmpty() ? path : error);
@@ -235,6 +301,7 @@ bool Designer::saveAs(const QString &path)
     }
     filePath = path;
     fileName = QFileInfo(path).fileName();
+    fileFingerprint = fingerprint;
     currentThemeFolder = QFileInfo(path).absolutePath() + QLatin1Char('/');
     backupTimer->start(backupIntervalMs);
     resetModified(fileName);
@@ -271,6 +338,9 @@ bool Designer::backUpBeforeExit()
         ThemeBackup::writeAnywhere(filePath, themeDocument(), QDateTime::currentDateTime(), &error);
     if (written.isEmpty()) {
         qCWarning(lcDesigner) << "the unsaved changes of" << filePath << "cannot be backed up:" << error;
+        // The program is ending: the next start says what was lost.
+        if (!addLostThemeChanges(filePath))
+            qCWarning(lcDesigner) << "the loss cannot be recorded either";
         return false;
     }
     qCDebug(lcDesigner) << "unsaved changes of" << filePath << "backed up to" << written;
@@ -324,24 +394,23 @@ bool Designer::slotOpenFile(const QString &path)
     // overwritten later by an empty one.
     QDomDocument document;
     QString error;
-    if (!ThemeLoader::read(path, document, &error)) {
+    QByteArray fingerprint;
+    if (!ThemeLoader::read(path, document, &error, &fingerprint)) {
         warn(tr("The theme cannot be opened."), error);
         return false;
     }
     if (!mayProceed(askSave()))
         return false; // the open theme stays, with its changes
 
-    canvas->clearWidgets();
     filePath = path;
     fileName = QFileInfo(path).fileName();
+    fileFingerprint = fingerprint;
     currentThemeFolder = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    ThemeLoader::load(canvas, document, false);
+    loadOntoCanvas(document);
     resetModified(fileName);
-    tellOpeningChanges(document);
-
-    propertyBrowser->slotShowProperty(nullptr);
     update();
     show();
+    tellOpeningChanges(document);
 
     const QString backup = ThemeBackup::newerThanTheme(path);
     if (!backup.isEmpty())
@@ -349,14 +418,27 @@ bool Designer::slotOpenFile(const QString &path)
     return true;
 }
 
+void Designer::loadOntoCanvas(const QDomDocument &document)
+{
+    canvas->clearWidgets();
+    ThemeLoader::load(canvas, document, false);
+    loadedDocument = document;
+    // Nothing of the theme shown before stays in the pane.
+    propertyBrowser->slotShowProperty(nullptr);
+}
+
 void Designer::tellOpeningChanges(const QDomDocument &document)
 {
-    const QStringList changes = ThemeFile::openingChanges(document);
-    if (!changes.isEmpty()) {
-        StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
-                                      tr("The theme was opened with these changes:"),
-                                      changes.join(QLatin1Char('\n')), QMessageBox::Ok});
-    }
+    const QStringList changes = ThemeFile::openingChanges(document, currentThemeFolder);
+    // The canvas is not what the file holds: saving writes what it shows.
+    if (!changes.isEmpty())
+        slotNeedSave();
+    const QStringList told = changes + ThemeFile::sharedNames(document);
+    if (told.isEmpty())
+        return;
+    StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
+                                  tr("The theme was opened with these changes:"),
+                                  told.join(QLatin1Char('\n')), QMessageBox::Ok});
 }
 
 void Designer::offerBackup(const QString &backup)
@@ -375,11 +457,9 @@ void Designer::offerBackup(const QString &backup)
     }
     // The theme's folder stays the current one, so the backup's pictures
     // ("./images/...") are the theme's own, not looked for beside the backup.
-    canvas->clearWidgets();
-    ThemeLoader::load(canvas, document, false);
-    tellOpeningChanges(document);
-    propertyBrowser->slotShowProperty(nullptr);
+    loadOntoCanvas(document);
     slotNeedSave();
+    tellOpeningChanges(document);
 }
 
 QByteArray Designer::kindDragPayload(const QString &kindName)

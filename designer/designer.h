@@ -1,12 +1,13 @@
 #ifndef CORVANE_DESIGNER_H
 #define CORVANE_DESIGNER_H
 
+#include <QByteArray>
+#include <QDomDocument>
 #include <QString>
 #include <QWidget>
 
 class Canvas;
 class PropertyBrowser;
-class QDomDocument;
 class QTabWidget;
 class QTimer;
 class QTreeWidgetItem;
@@ -52,11 +53,21 @@ public:
     // backup set it writes a copy under the file's "backup/" folder instead,
     // once per pending change, and the theme stays modified. False when the
     // file was not written (the theme stays modified and a message says
-    // why); true when it was, or when there was nothing to write.
+    // why, or the user cancelled); true when it was, or when there was
+    // nothing to write.
+    //
+    // When the open theme's file changed on disk since it was opened or
+    // last saved here (another editor saved it), a save first asks whether
+    // to overwrite it, save this version as a copy beside it (which the
+    // editor then goes on with; copyFileName gives its name) or cancel. A
+    // backup never asks.
     bool saveFile(const QString &path, bool backup);
+    // The first free name beside themeFile for a copy: "<base>-2.ui", ...
+    static QString copyFileName(const QString &themeFile);
     // As the program ends: the unsaved changes go into a backup beside the
     // theme, or where that fails into the program's own backup folder, which
-    // the next start names. False when no backup could be written anywhere.
+    // the next start names. False when no backup could be written anywhere;
+    // the next start then says that the theme's changes were lost.
     bool backUpBeforeExit();
     enum class SaveAnswer {
         Unchanged, // nothing to save, nothing asked
@@ -117,7 +128,14 @@ private:
     void checkShownText();
     void finishEdit();
     void offerBackup(const QString &backup);
+    // Puts document onto the canvas in place of the theme there; what it
+    // holds beyond what the canvas shows is kept for the next save.
+    void loadOntoCanvas(const QDomDocument &document);
     void tellOpeningChanges(const QDomDocument &document);
+    // None when the file at path is as this editor last read or wrote it;
+    // otherwise what the user chose to do about the other version there.
+    enum class Conflict { None, Overwrite, SaveCopy, Cancel };
+    Conflict askAboutChangesOnDisk(const QString &path);
     void markSaved();
     void resetModified(const QString &shownName);
     QByteArray themeDocument() const;
@@ -137,6 +155,12 @@ private:
     QTimer *backupTimer;
     bool backupPending = false;
     QString lastBackup; // the newest backup of the changes, written by this editor
+    // The file's content as last read or written here; another editor's
+    // save changes it on disk.
+    QByteArray fileFingerprint;
+    // The document the canvas was loaded from: its parts the designer does
+    // not know are written back with the theme.
+    QDomDocument loadedDocument;
 };
 
 #endif

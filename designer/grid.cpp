@@ -7,6 +7,7 @@
 #include "elementregistry.h"
 #include "elementsupport.h"
 #include "selection.h"
+#include "themerecord.h"
 #include "themedocument.h"
 #include "themexmlwriter.h"
 #include "wholefile.h"
@@ -73,23 +74,16 @@ int recordedBound(bool largest, Value value)
     return bound;
 }
 
-// A moved element keeps this much of itself (all of it when smaller) on its
-// parent, so that it can still be clicked.
-constexpr int keptOnParent = 10;
+using MoveRange = ThemeRecord::Span;
 
-struct MoveRange
-{
-    int low;
-    int high;
-};
-
-// The moves along one axis that keep an element at pos, extent long, on a
-// parent extent long. A move back toward the parent is always allowed: an
-// element already outside (a theme made elsewhere) can be brought back.
+// The moves along one axis that keep an element at pos, extent long, within
+// reach on a parent extent long. A move back toward the parent is always
+// allowed: an element already outside (a theme made elsewhere) can be
+// brought back.
 MoveRange keepingMoves(int pos, int extent, int parentExtent)
 {
-    const int kept = qMin(keptOnParent, extent);
-    return {qMin(kept - extent - pos, 0), qMax(parentExtent - kept - pos, 0)};
+    const ThemeRecord::Span reachable = ThemeRecord::reachablePositions(extent, parentExtent);
+    return {qMin(reachable.low - pos, 0), qMax(reachable.high - pos, 0)};
 }
 
 // step, cut short where it would take any of the widgets (each from its
@@ -749,6 +743,10 @@ void Grid::slotRightClicked(const QPoint &pos)
         menu.addAction(m_lowerAction);
     }
     menu.exec(QCursor::pos());
+    // Paste from the menu has used the spot by now; a menu dismissed without
+    // it leaves the next Ctrl+V to paste at the pointer, not on top of the
+    // element that was right-clicked.
+    shared.menuPosPending = false;
 }
 
 void Grid::dragEnterEvent(QDragEnterEvent *event)

@@ -322,19 +322,21 @@ void Ide::on_pushButton_download_clicked()
 {
     if (designerWidget->isHidden())
         return; // no theme is open
-    const QString themeFile = designerWidget->currentFilePath();
     QString unreadable;
-    if (!WholeFile::canRead(themeFile, &unreadable)) {
+    if (!WholeFile::canRead(designerWidget->currentFilePath(), &unreadable)) {
         // Moved, renamed or removed while open: Save as puts the canvas
         // into a theme file again.
         warn(tr("The theme cannot be downloaded: its file cannot be read. Save it with SaveAs first."),
-             QStringLiteral("%1: %2").arg(themeFile, unreadable));
+             QStringLiteral("%1: %2").arg(designerWidget->currentFilePath(), unreadable));
         return;
     }
     // Unsaved changes are offered for saving; No builds the file as last
     // saved and keeps the changes in the editor.
     if (!Designer::mayProceed(designerWidget->askSave(Designer::OnNo::KeepChanges)))
         return;
+    // A save as a copy (the file held another editor's version) goes on
+    // with the copy: that is the version to build.
+    const QString themeFile = designerWidget->currentFilePath();
     ui->pushButton_download->setEnabled(false);
 
     // A theme that cannot be built leaves no image behind, so nothing

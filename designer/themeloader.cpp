@@ -7,13 +7,16 @@
 #include "elementkinds.h"
 #include "themefile.h"
 #include "themerecord.h"
+#include "widgetbase.h"
 
 #include <QDomElement>
+#include <QSet>
 
-bool ThemeLoader::read(const QString &path, QDomDocument &document, QString *error)
+bool ThemeLoader::read(const QString &path, QDomDocument &document, QString *error,
+                       QByteArray *fingerprint)
 {
     ThemeFile::ReadError readError;
-    if (ThemeFile::read(path, document, &readError))
+    if (ThemeFile::read(path, document, &readError, fingerprint))
         return true;
     if (error)
         *error = readError.message();
@@ -22,6 +25,7 @@ bool ThemeLoader::read(const QString &path, QDomDocument &document, QString *err
 
 void ThemeLoader::load(Canvas *canvas, const QDomDocument &document, bool preview)
 {
+    QList<QWidget *> elements;
     for (QDomElement node = document.documentElement().firstChildElement(); !node.isNull();
          node = node.nextSiblingElement()) {
         if (node.tagName() == QLatin1String("widgetParent")) {
@@ -33,8 +37,29 @@ void ThemeLoader::load(Canvas *canvas, const QDomDocument &document, bool previe
             const QString parentName = node.attribute(QStringLiteral("parentName"));
             if (findWidgetByName(canvas, parentName) != canvas)
                 qCDebug(lcDesigner) << "element placed on the canvas instead of" << parentName;
-            createWidgetFromXml(ThemeRecord::toInt(node.attribute(QStringLiteral("type"))), canvas,
-                                node, false, preview);
+            if (QWidget *element = createWidgetFromXml(ThemeRecord::toInt(node.attribute(QStringLiteral("type"))),
+                                                       canvas, node, false, preview))
+                elements.append(element);
         }
+    }
+    if (!preview)
+        makeEditable(canvas, elements);
+}
+
+void ThemeLoader::makeEditable(Canvas *canvas, const QList<QWidget *> &elements)
+{
+    QSet<int> ids;
+    for (QWidget *element : elements) {
+        const QRect reachable = ThemeRecord::reachableGeometry(element->geometry(), canvas->size());
+        if (reachable != element->geometry())
+            element->setGeometry(reachable);
+        // Numbers are drawn once every stored one is taken, so that no
+        // element keeping its own number loses it to a duplicate.
+        auto *base = dynamic_cast<widgetBase *>(element);
+        if (!base || base->globalID < 0 || base->globalID > ThemeRecord::maxElementNumber)
+            continue;
+        if (ids.contains(base->globalID))
+            base->globalID = canvas->nextFreeNumber(globalIdKey);
+        ids.insert(base->globalID);
     }
 }

@@ -1,6 +1,8 @@
 #ifndef CORVANE_ELEMENTCANVAS_H
 #define CORVANE_ELEMENTCANVAS_H
 
+#include "themerecord.h"
+
 #include <QObject>
 #include <QString>
 
@@ -19,7 +21,7 @@ public:
     // Numbers are list indexes from 0 up. A stored number outside
     // 0..maxNumber (a damaged or hand-edited theme) is never reserved, so no
     // numbering list grows past this.
-    static constexpr int maxNumber = 0xFFFF;
+    static constexpr int maxNumber = ThemeRecord::maxElementNumber;
 
     virtual ~ElementCanvas() = default;
 

@@ -18,7 +18,12 @@ QDomElement appendHead(QDomDocument &doc, QDomNode &parent, const QWidget *eleme
     QDomElement record = doc.createElement(QStringLiteral("widget"));
     const QWidget *holder = element->parentWidget();
     record.setAttribute(QStringLiteral("objectName"), element->objectName());
-    record.setAttribute(QStringLiteral("parentName"), holder ? holder->objectName() : QString());
+    // Every element stands on the canvas here; a parent the file named
+    // otherwise is written back as it was, not rewritten.
+    const QString parentName = QStringLiteral("parentName");
+    record.setAttribute(parentName, base.storedRecord.hasAttribute(parentName)
+                                        ? base.storedRecord.attribute(parentName)
+                                        : holder ? holder->objectName() : QString());
     record.setAttribute(QStringLiteral("type"), QString::number(base.widgetType));
     record.setAttribute(QStringLiteral("globalID"), QString::number(base.globalID));
     record.setAttribute(QStringLiteral("sameTypeID"), QString::number(base.sameTypeID));
@@ -97,6 +102,7 @@ QWidget *readIdentity(QWidget *element, widgetBase &base, const QDomElement &rec
             element->setObjectName(defaultName(base.widgetType, number));
         }
     }
+    base.storedRecord = record;
     if (!canvas)
         qCDebug(lcElements) << "element" << element->objectName() << "stands on no canvas";
     return canvas ? canvasWidget : nullptr;

@@ -5,6 +5,7 @@
 #include "elementcanvas.h"
 #include "elementkinds.h"
 #include "elementsupport.h"
+#include "unknownparts.h"
 #include "vodatetime.h"
 #include "voimage.h"
 #include "vonumber.h"
@@ -98,10 +99,16 @@ QWidget *createWidgetFromXml(int type, QWidget *parent, const QDomNode &node, bo
     return created.widget;
 }
 
-void saveWidgetXml(QObject *widget, QDomDocument &doc, QDomNode &parent)
+QDomElement saveWidgetXml(QObject *widget, QDomDocument &doc, QDomNode &parent)
 {
-    if (DisplayElement *element = elementOf(widget))
-        element->saveXml(doc, parent);
+    DisplayElement *element = elementOf(widget);
+    const widgetBase *base = dynamic_cast<const widgetBase *>(widget);
+    if (!element || !base)
+        return QDomElement();
+    element->saveXml(doc, parent);
+    QDomElement written = parent.lastChild().toElement();
+    UnknownParts::keepInRecord(written, base->storedRecord);
+    return written;
 }
 
 void showWidgetProperties(PropertyBrowser *browser, QWidget *widget)

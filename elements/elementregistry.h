@@ -2,6 +2,7 @@
 #define CORVANE_ELEMENTREGISTRY_H
 
 #include <QDomDocument>
+#include <QDomElement>
 #include <QDomNode>
 #include <QList>
 #include <QPixmap>
@@ -32,9 +33,11 @@ QWidget *createWidgetByName(const QString &kindName, QObject *canvas, QPoint pos
 QWidget *createWidgetFromXml(int type, QWidget *parent, const QDomNode &node, bool fresh,
                              bool preview);
 
-// Appends widget's record under parent; anything that is no element (the
-// canvas, a selection handle) writes nothing.
-void saveWidgetXml(QObject *widget, QDomDocument &doc, QDomNode &parent);
+// Appends widget's record under parent, with what the record it was read
+// from holds beyond what the element writes (UnknownParts), and returns it.
+// Anything that is no element (the canvas, a selection handle) writes
+// nothing and gives a null element.
+QDomElement saveWidgetXml(QObject *widget, QDomDocument &doc, QDomNode &parent);
 
 // Lets widget build its page in browser: the canvas's page for kind 1, the
 // element's own for 2..6, nothing otherwise.

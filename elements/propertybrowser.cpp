@@ -186,14 +186,33 @@ void PropertyBrowser::slotValueChanged(QtProperty *property, const QVariant &val
     if (m_showingGeometry || label.isEmpty() || !m_currentWidget)
         return;
     const QByteArray name = m_labelToName.value(label).toUtf8();
-    const QVariant written = property == m_geometryRow ? QVariant(editedGeometry(value.toRect())) : value;
-
+    QVariant written = value;
+    bool geometryChanged = false;
+    if (property == m_geometryRow) {
+        // Typed values obey the rule of moves by mouse and keys: an element
+        // typed off the canvas or to no size could never be selected again.
+        const QRect edited = editedGeometry(value.toRect());
+        const QWidget *canvas = m_currentWidget->parentWidget();
+        const QRect reachable = canvas ? ThemeRecord::reachableGeometry(edited, canvas->size()) : edited;
+        geometryChanged = reachable != edited;
+        written = reachable;
+    }
     // The writer may re-select the widget, which rebuilds the page before
     // setProperty returns: from here on only the copies above are used.
     m_currentWidget->setProperty(name.constData(), written);
     // Without a rebuild the row shows where the widget really went.
     showGeometry();
     emit emitPropertyChange();
+    if (geometryChanged) {
+        const QRect placed = written.toRect();
+        emit emitSetStatusBar(tr("Part of an element stays on the screen, and it is at least 1 px wide and high: "
+                                 "it was placed at %1, %2, %3 x %4.")
+                                  .arg(placed.x())
+                                  .arg(placed.y())
+                                  .arg(placed.width())
+                                  .arg(placed.height()),
+                              noticeMs);
+    }
     // The element's setters leave these characters out; say so where the
     // text was typed.
     if (value.userType() == QMetaType::QString && ThemeRecord::holdsForbiddenCharacters(value.toString()))

@@ -1,6 +1,7 @@
 #ifndef CORVANE_WIDGETBASE_H
 #define CORVANE_WIDGETBASE_H
 
+#include <QDomElement>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,10 @@ public:
     QStringList signalList;    // events the element offers
     bool isEnable = false;
     QString widgetTypeName;    // class name as the meta-object reports it
+    // The record it was read from (opened or pasted); null for one made
+    // here. What this version does not know of it is written back with the
+    // element's own record.
+    QDomElement storedRecord;
 
     QString readWidgetTypeName() const { return widgetTypeName; }
     int readGlobalID() const { return globalID; }

@@ -2,6 +2,7 @@
 #include "settingsfile.h"
 #include "settingslogging.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QVariant>
 
@@ -125,6 +126,28 @@ bool setConfigDisplay(int direction)
 int configDisplay()
 {
     return readValue(QStringLiteral("display"), QStringLiteral("dir")).toInt();
+}
+
+bool addLostThemeChanges(const QString &themeFile)
+{
+    // Keys sort by the time of the loss; a told entry is emptied, not removed.
+    const QString key = QString::number(QDateTime::currentMSecsSinceEpoch()).rightJustified(16, QLatin1Char('0'));
+    return writeGroup(QStringLiteral("lostThemeChanges"), {{key, themeFile}});
+}
+
+QStringList takeLostThemeChanges()
+{
+    const QString group = QStringLiteral("lostThemeChanges");
+    const QVariantMap lost = SettingsFile(configFile).group(group);
+    QStringList themes;
+    for (auto it = lost.cbegin(); it != lost.cend(); ++it) {
+        if (it.value().toString().isEmpty())
+            continue;
+        if (!writeGroup(group, {{it.key(), QString()}}))
+            qCWarning(lcSettings) << "lost changes of" << it.value().toString() << "may be told again";
+        themes << it.value().toString();
+    }
+    return themes;
 }
 
 int displayDirection()

@@ -8,6 +8,7 @@
 // the file could not be written.
 
 #include <QString>
+#include <QStringList>
 
 // "setting"/"language": the interface language name, "" for English.
 bool setConfigLanguage(const QString &language);
@@ -45,6 +46,12 @@ int configBrightness();
 // A requested brightness as the byte the device gets: below 1 gives 1,
 // above 255 gives 255.
 quint8 brightnessByte(int brightness);
+
+// "lostThemeChanges": theme files whose unsaved changes could be backed up
+// nowhere as the program ended, for the next start to tell. Taking them
+// gives each once, oldest first.
+bool addLostThemeChanges(const QString &themeFile);
+QStringList takeLostThemeChanges();
 
 // "display"/"dir": 0, 1, 2 or 3 for 0, 90, 180 and 270 degrees.
 bool setConfigDisplay(int direction);

@@ -323,6 +323,15 @@ void putGlyphTextHead(RecordWriter &out, const GlyphTextRecord &record, uint byt
     out.putColour(12, record.colour);
 }
 
+// The size a record gives its picture: that of the pixels stored for it,
+// whatever the theme recorded before the file changed; the stored one where
+// no pixels are.
+void putPictureSize(RecordWriter &out, int at, const AssetEntry *picture, quint16 width, quint16 height)
+{
+    out.put16(at, picture ? firstWidth(picture) : width);
+    out.put16(at + 2, picture ? firstHeight(picture) : height);
+}
+
 // A picture as backgrounds and images describe it from byte at on: its first
 // frame's address, frame count, png flag and frame delay.
 template <typename PictureRecord>
@@ -336,8 +345,8 @@ void putPicture(RecordWriter &out, int at, const PictureRecord &record, const As
 
 void encode(RecordWriter &out, const BackgroundRecord &record, const AssetList &assets)
 {
-    out.put16(7, record.width);
-    out.put16(9, record.height);
+    putPictureSize(out, 7, record.colourOnly ? nullptr : findAsset(assets, record.imagePath), record.width,
+                   record.height);
     out.put8(11, record.colourOnly ? 1 : 0);
     out.putColour(12, record.colour);
     putPicture(out, 14, record, assets);
@@ -347,6 +356,7 @@ void encode(RecordWriter &out, const ImageRecord &record, const AssetList &asset
 {
     out.put8(1, uint(record.number));
     out.putGeometry(record.geometry);
+    putPictureSize(out, 7, findAsset(assets, record.imagePath), record.geometry.width, record.geometry.height);
     putPicture(out, 11, record, assets);
 }
 
@@ -411,9 +421,9 @@ void encode(RecordWriter &out, const StaticTextRecord &record, const AssetList &
 
 void encode(RecordWriter &out, const StartupPictureRecord &record, const AssetList &assets)
 {
-    out.put16(7, record.width);
-    out.put16(9, record.height);
-    out.put32(11, firstAddress(findAsset(assets, record.imagePath)));
+    const AssetEntry *picture = findAsset(assets, record.imagePath);
+    putPictureSize(out, 7, picture, record.width, record.height);
+    out.put32(11, firstAddress(picture));
     out.put8(15, record.frameCount);
     out.put16(16, record.totalMs);
     out.put16(18, record.frameDelay);

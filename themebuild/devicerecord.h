@@ -160,7 +160,10 @@ std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFol
 QByteArray encodeDateTimeFormat(const QString &format);
 
 // The header record of a device record, its assets looked up by name in
-// assets (the first match; none gives zeros).
+// assets (the first match; none gives zeros). A background, image or startup
+// picture whose pixels are stored gives the size of those pixels, so that the
+// display reads them as they are even where the picture file changed since
+// the theme was saved.
 QByteArray encodeDeviceRecord(const DeviceRecord &record, const AssetList &assets);
 
 #endif

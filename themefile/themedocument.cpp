@@ -8,13 +8,13 @@
 namespace {
 
 // An element being read, with the text met in it so far. A text is kept whole
-// while the element has no child elements; once it has one, only text that
-// is more than white space is kept (as QDom keeps it), in its place.
+// while the element has no child elements or comments; once it has one, only
+// text that is more than white space is kept (as QDom keeps it), in its place.
 struct OpenElement
 {
     QDomNode node;
     QString pendingText;
-    bool hasChildElements = false;
+    bool hasMarkup = false;
 };
 
 void flushText(QDomDocument &document, OpenElement &open, bool keepWhiteSpace)
@@ -49,7 +49,7 @@ DocumentFault build(const QByteArray &xml, QDomDocument &document, QString &mess
             }
             OpenElement &parent = open.last();
             flushText(document, parent, false);
-            parent.hasChildElements = true;
+            parent.hasMarkup = true;
             QDomElement element = document.createElement(reader.qualifiedName().toString());
             const QXmlStreamAttributes attributes = reader.attributes();
             for (const QXmlStreamAttribute &attribute : attributes)
@@ -61,9 +61,19 @@ DocumentFault build(const QByteArray &xml, QDomDocument &document, QString &mess
             break;
         }
         case QXmlStreamReader::EndElement:
-            flushText(document, open.last(), !open.last().hasChildElements);
+            flushText(document, open.last(), !open.last().hasMarkup);
             open.removeLast();
             break;
+        case QXmlStreamReader::Comment: {
+            // Kept, so that a theme saved again keeps what its author noted.
+            OpenElement &parent = open.last();
+            flushText(document, parent, false);
+            parent.hasMarkup = true;
+            const QDomComment comment = document.createComment(reader.text().toString());
+            QDomNode holder = open.size() == 1 ? QDomNode(document) : parent.node;
+            holder.appendChild(comment);
+            break;
+        }
         case QXmlStreamReader::Characters:
             if (open.size() > 1) // text outside the root is white space only
                 open.last().pendingText += reader.text();

@@ -32,8 +32,8 @@ enum class DocumentFault { None, NotWellFormed, TooDeep, TooManyElements };
 // document left empty, *error (when given) saying why and *fault (when given)
 // telling which, for content that is not well-formed XML, nests elements
 // deeper than maxThemeDocumentDepth or holds more element records than
-// maxThemeDocumentElements. Comments, processing instructions and
-// the document type are left out.
+// maxThemeDocumentElements. Comments are kept as comment nodes; processing
+// instructions and the document type are left out.
 bool parseThemeDocument(const QByteArray &xml, QDomDocument &document, QString *error = nullptr,
                         DocumentFault *fault = nullptr);
 

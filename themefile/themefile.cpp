@@ -1,13 +1,17 @@
 #include "themefile.h"
 
 #include "elementkinds.h"
+#include "picturefile.h"
 #include "themecipher.h"
+#include "themepaths.h"
 #include "themedocument.h"
 #include "themefilelogging.h"
 #include "themerecord.h"
 #include "themexmlwriter.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QHash>
 #include <QFileInfo>
 
 namespace {
@@ -39,7 +43,8 @@ QString ThemeFile::ReadError::message() const
     return tr("The theme file %1 cannot be opened: %2.").arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-bool ThemeFile::read(const QString &path, QDomDocument &document, ReadError *error)
+bool ThemeFile::read(const QString &path, QDomDocument &document, ReadError *error,
+                     QByteArray *fingerprint)
 {
     document = QDomDocument();
     if (!QFileInfo(path).isFile())
@@ -48,7 +53,40 @@ bool ThemeFile::read(const QString &path, QDomDocument &document, ReadError *err
     QString reason;
     if (!readCipherFile(path, xml, &reason))
         return fail(error, Fault::Unreadable, path, reason);
+    if (fingerprint)
+        *fingerprint = fingerprintOf(xml);
     return parse(xml, document, error, path);
+}
+
+QStringList ThemeFile::sharedNames(const QDomDocument &document)
+{
+    QStringList names; // in order of first use
+    QHash<QString, int> uses;
+    for (QDomElement record = document.documentElement().firstChildElement(QStringLiteral("widget"));
+         !record.isNull(); record = record.nextSiblingElement(QStringLiteral("widget"))) {
+        const QString name = record.attribute(QStringLiteral("objectName"));
+        if (isElementKind(ThemeRecord::toInt(record.attribute(QStringLiteral("type")))) && uses[name]++ == 0)
+            names << name;
+    }
+    QStringList lines;
+    for (const QString &name : qAsConst(names)) {
+        if (uses.value(name) > 1)
+            lines << tr("%1 elements are named \"%2\".").arg(uses.value(name)).arg(name);
+    }
+    return lines;
+}
+
+QByteArray ThemeFile::fingerprintOf(const QByteArray &xml)
+{
+    return QCryptographicHash::hash(xml, QCryptographicHash::Sha256);
+}
+
+QByteArray ThemeFile::fingerprintOfFile(const QString &path)
+{
+    QByteArray xml;
+    if (!QFileInfo(path).isFile() || !readCipherFile(path, xml))
+        return QByteArray();
+    return fingerprintOf(xml);
 }
 
 bool ThemeFile::parse(const QByteArray &xml, QDomDocument &document, ReadError *error,
@@ -98,35 +136,71 @@ QDomElement ThemeFile::canvasRecord(const QDomDocument &document)
     return QDomElement();
 }
 
-QStringList ThemeFile::openingChanges(const QDomDocument &document)
+QStringList ThemeFile::openingChanges(const QDomDocument &document, const QString &themeFolder)
 {
     QStringList changes;
-    // A stored number the designer takes as another value: out of range, or
-    // no number at all.
-    const auto numberChange = [&changes](const QDomElement &record, const QDomElement &field, int opened) {
+    const auto nameOf = [](const QDomElement &record) { return record.attribute(QStringLiteral("objectName")); };
+    // A stored number the designer takes as another value: out of range, no
+    // number at all, or moved where it can be reached.
+    const auto numberChange = [&](const QDomElement &record, const QDomElement &field, int opened) {
         const QString stored = field.text().trimmed();
         bool isNumber = false;
         const qlonglong value = stored.toLongLong(&isNumber);
         if (field.isNull() || (isNumber && value == opened))
             return;
         changes << tr("The %1 \"%2\" of \"%3\" is changed to %4.")
-                       .arg(field.tagName(), stored, record.attribute(QStringLiteral("objectName")))
+                       .arg(field.tagName(), stored, nameOf(record))
                        .arg(opened);
     };
     const auto delayChange = [&numberChange](const QDomElement &record) {
         const QDomElement delay = record.lastChildElement(QStringLiteral("imageDelay"));
         numberChange(record, delay, ThemeRecord::toUnsigned(delay.text()));
     };
-    delayChange(canvasRecord(document));
+    const QDomElement canvas = canvasRecord(document);
+    delayChange(canvas);
+    const QRect screen = ThemeRecord::geometryOf(canvas.lastChildElement(QStringLiteral("geometry")));
     int unknown = 0;
+    QHash<int, QString> ids;
     for (QDomElement record = document.documentElement().firstChildElement(QStringLiteral("widget"));
          !record.isNull(); record = record.nextSiblingElement(QStringLiteral("widget"))) {
-        if (!isElementKind(ThemeRecord::toInt(record.attribute(QStringLiteral("type"))))) {
+        const int kind = ThemeRecord::toInt(record.attribute(QStringLiteral("type")));
+        if (!isElementKind(kind)) {
             ++unknown;
             continue;
         }
+        const int id = ThemeRecord::toInt(record.attribute(QStringLiteral("globalID")));
+        if (id >= 0 && id <= ThemeRecord::maxElementNumber) {
+            if (ids.contains(id))
+                changes << tr("\"%1\" has the id %2 of \"%3\", by which the display tells elements apart; "
+                              "it gets a free one.")
+                               .arg(nameOf(record))
+                               .arg(id)
+                               .arg(ids.value(id));
+            else
+                ids.insert(id, nameOf(record));
+        }
         const QDomElement geometry = record.lastChildElement(QStringLiteral("geometry"));
-        const QRect opened = ThemeRecord::geometryOf(geometry);
+        QRect opened = ThemeRecord::geometryOf(geometry);
+        if (!geometry.isNull() && kind == ImageKind) {
+            // The element takes the size of the picture it shows.
+            const QString picture = toAbsolutePath(record.lastChildElement(QStringLiteral("imagePath")).text(), themeFolder);
+            const QSize size = PictureFile::fitsLimits(picture) ? PictureFile::size(picture) : QSize();
+            if (size.isValid() && size != opened.size()) {
+                changes << tr("\"%1\" takes the size of its picture, %2 x %3.")
+                               .arg(nameOf(record))
+                               .arg(size.width())
+                               .arg(size.height());
+                opened.setSize(size);
+            }
+        }
+        if (!geometry.isNull() && screen.isValid()) {
+            const QRect reachable = ThemeRecord::reachableGeometry(opened, screen.size());
+            if (reachable != opened)
+                changes << tr("\"%1\" lies off the screen or has no width or height, where it cannot be selected; "
+                              "it is brought onto the screen.")
+                               .arg(nameOf(record));
+            opened = reachable;
+        }
         numberChange(record, geometry.lastChildElement(QStringLiteral("x")), opened.x());
         numberChange(record, geometry.lastChildElement(QStringLiteral("y")), opened.y());
         numberChange(record, geometry.lastChildElement(QStringLiteral("width")), opened.width());
@@ -137,7 +211,7 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document)
         if (font.hasSize && !ThemeRecord::isHeldFontSize(font.pointSize)) {
             changes << tr("The font size %1 of \"%2\" is not between 1 and %3 points; it is changed.")
                            .arg(font.pointSize)
-                           .arg(record.attribute(QStringLiteral("objectName")))
+                           .arg(nameOf(record))
                            .arg(ThemeRecord::maxFontPointSize);
         }
     }

@@ -45,8 +45,10 @@ public:
 
     // Reads, deciphers and parses the theme file at path and checks its
     // canvas record. False, with document left empty and *error (when given)
-    // saying why, for a file that cannot be used.
-    static bool read(const QString &path, QDomDocument &document, ReadError *error = nullptr);
+    // saying why, for a file that cannot be used. *fingerprint (when given)
+    // becomes that of the content read.
+    static bool read(const QString &path, QDomDocument &document, ReadError *error = nullptr,
+                     QByteArray *fingerprint = nullptr);
 
     // The same checks on a deciphered document; fileName only names it in
     // the message.
@@ -58,16 +60,27 @@ public:
     // then untouched.
     static bool write(const QString &path, const QDomDocument &document, QString *error = nullptr);
 
+    // What a theme file holds, in a few bytes, to tell whether it changed
+    // since: equal fingerprints, equal content. Of the deciphered document
+    // xml, or of the file at path (empty when it cannot be read).
+    static QByteArray fingerprintOf(const QByteArray &xml);
+    static QByteArray fingerprintOfFile(const QString &path);
+
     // The canvas record ("widgetParent" of type 1) of a document; null when
     // there is none.
     static QDomElement canvasRecord(const QDomDocument &document);
 
-    // What opening the document in the designer changes or leaves out,
-    // one line each: element records of kinds this version does not know,
-    // font sizes, positions, sizes and picture delays outside what a record
-    // may hold or not numbers at all. Empty when the theme opens as it is
-    // stored.
-    static QStringList openingChanges(const QDomDocument &document);
+    // What opening the document in the designer changes, leaves out or
+    // finds amiss, one line each: element records of kinds this version does
+    // not know; font sizes, positions, sizes and picture delays outside what
+    // a record may hold or not numbers at all; image elements whose picture
+    // (found in themeFolder) has another size than stored; elements out of
+    // reach on the screen (ThemeRecord::reachableGeometry) and ids held
+    // twice. Empty when the theme opens as it is stored.
+    static QStringList openingChanges(const QDomDocument &document, const QString &themeFolder);
+    // A line for each name that more than one element of the document
+    // bears: nothing tells them apart in the pane.
+    static QStringList sharedNames(const QDomDocument &document);
 };
 
 #endif

@@ -22,6 +22,22 @@ bool isForbidden(uint code)
 
 } // namespace
 
+Span reachablePositions(int extent, int areaExtent)
+{
+    const int kept = qMin(keptOnCanvas, extent);
+    return {kept - extent, areaExtent - kept};
+}
+
+QRect reachableGeometry(const QRect &rect, const QSize &area)
+{
+    const int width = qBound(1, rect.width(), maxExtent);
+    const int height = qBound(1, rect.height(), maxExtent);
+    const Span alongX = reachablePositions(width, area.width());
+    const Span alongY = reachablePositions(height, area.height());
+    return QRect(qBound(alongX.low, rect.x(), qMax(alongX.low, alongX.high)),
+                 qBound(alongY.low, rect.y(), qMax(alongY.low, alongY.high)), width, height);
+}
+
 bool holdsForbiddenCharacters(const QString &text)
 {
     return withoutForbiddenCharacters(text).size() != text.size();

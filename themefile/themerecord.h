@@ -30,6 +30,29 @@ constexpr int maxExtent = (1 << 24) - 1;
 // near it, and a canvas far beyond it cannot even be painted.
 constexpr int maxCanvasSide = 4096;
 
+// The element numbers (globalID, sameTypeID) a canvas keeps count of; a
+// stored number outside 0..maxElementNumber is kept as it is but numbers
+// nothing.
+constexpr int maxElementNumber = 0xFFFF;
+
+// An element keeps this much of itself (all of it when smaller) on the
+// canvas, so that it can still be clicked, and is at least 1 px wide and
+// high: no move, typed value or opened theme leaves one out of reach.
+constexpr int keptOnCanvas = 10;
+
+struct Span
+{
+    int low;
+    int high;
+};
+// The positions along one axis at which an element extent long keeps its
+// part on a canvas areaExtent long (low is above high only on a canvas
+// narrower than that part).
+Span reachablePositions(int extent, int areaExtent);
+// rect made reachable on a canvas of size area: sizes of 1 to maxExtent,
+// then moved the least that keeps its part on the canvas.
+QRect reachableGeometry(const QRect &rect, const QSize &area);
+
 // --- text --------------------------------------------------------------------
 
 // Characters XML 1.0 does not allow in a document (C0 controls but tab, line

@@ -68,7 +68,7 @@ QStringList orderedAttributeNames(const QDomElement &element)
 
 bool isWritten(const QDomNode &node)
 {
-    return node.isElement() || node.isText();
+    return node.isElement() || node.isText() || node.isComment();
 }
 
 QDomNode writtenSibling(QDomNode node, bool forward)
@@ -77,6 +77,34 @@ QDomNode writtenSibling(QDomNode node, bool forward)
         node = forward ? node.nextSibling() : node.previousSibling();
     } while (!node.isNull() && !isWritten(node));
     return node;
+}
+
+// A comment's text as it may stand between "<!--" and "-->": no "--" inside
+// and no "-" at its end.
+QString commentText(const QDomNode &comment)
+{
+    QString text = ThemeRecord::withoutForbiddenCharacters(comment.nodeValue());
+    while (text.contains(QLatin1String("--")))
+        text.replace(QLatin1String("--"), QLatin1String("- -"));
+    if (text.endsWith(QLatin1Char('-')))
+        text += QLatin1Char(' ');
+    return text;
+}
+
+void writeElement(QString &out, const QDomElement &element, int depth);
+
+// An element or a comment on a line of its own, unless it stands beside text.
+void writeMarkup(QString &out, const QDomNode &node, int depth)
+{
+    if (node.isElement()) {
+        writeElement(out, node.toElement(), depth);
+        return;
+    }
+    if (!writtenSibling(node, false).isText())
+        out += QString(depth * indentStep, QLatin1Char(' '));
+    out += QLatin1String("<!--") + commentText(node) + QLatin1String("-->");
+    if (!writtenSibling(node, true).isText())
+        out += QLatin1Char('\n');
 }
 
 void writeElement(QString &out, const QDomElement &element, int depth)
@@ -105,7 +133,7 @@ void writeElement(QString &out, const QDomElement &element, int depth)
             if (child.isText())
                 out += escaped(child.nodeValue(), false);
             else
-                writeElement(out, child.toElement(), depth + 1);
+                writeMarkup(out, child, depth + 1);
             last = child;
         }
         if (!last.isText())
@@ -121,9 +149,9 @@ void writeElement(QString &out, const QDomElement &element, int depth)
 QByteArray writeThemeDocument(const QDomDocument &document)
 {
     QString out = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
-    for (QDomElement element = document.firstChildElement(); !element.isNull();
-         element = element.nextSiblingElement()) {
-        writeElement(out, element, 0);
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.isElement() || node.isComment())
+            writeMarkup(out, node, 0);
     }
     return out.toUtf8();
 }

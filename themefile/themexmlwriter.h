@@ -10,9 +10,10 @@
 // writes (4 spaces per level, one element a line, text kept on its element's
 // line, QDom's escapes), with the record attributes in their fixed order
 // (objectName, parentName, type, globalID, sameTypeID) and any other
-// attribute after them by name. Elements and text are written; comments and
-// processing instructions are left out, and so are the characters XML 1.0
-// does not allow, so that what is written can always be read back.
+// attribute after them by name. Elements, text and comments are written (a
+// comment on a line of its own, as an element); processing instructions are
+// left out, and so are the characters XML 1.0 does not allow and a "--" in a
+// comment, so that what is written can always be read back.
 
 // The XML declaration (UTF-8), then the document's top-level elements.
 QByteArray writeThemeDocument(const QDomDocument &document);

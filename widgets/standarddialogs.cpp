@@ -1,5 +1,6 @@
 #include "standarddialogs.h"
 
+#include <QAbstractButton>
 #include <QColorDialog>
 #include <QFileDialog>
 
@@ -83,6 +84,10 @@ QMessageBox::StandardButton showMessage(const Message &message)
     QMessageBox box(message.icon, message.title, message.text, message.buttons, message.parent);
     if (!message.informativeText.isEmpty())
         box.setInformativeText(message.informativeText);
+    for (const auto &text : message.buttonTexts) {
+        if (QAbstractButton *button = box.button(text.first))
+            button->setText(text.second);
+    }
     return QMessageBox::StandardButton(box.exec());
 }
 

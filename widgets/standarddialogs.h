@@ -2,6 +2,8 @@
 #define CORVANE_STANDARDDIALOGS_H
 
 #include <QColor>
+#include <QList>
+#include <QPair>
 #include <QMessageBox>
 #include <QString>
 
@@ -34,6 +36,9 @@ struct Message
     QString text;
     QString informativeText;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
+    // Texts in place of the standard ones, where a button does something
+    // its standard text does not say.
+    QList<QPair<QMessageBox::StandardButton, QString>> buttonTexts = {};
 };
 using MessageHook = std::function<QMessageBox::StandardButton(const Message &message)>;
 

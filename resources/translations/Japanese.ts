@@ -169,6 +169,26 @@
         <source>The backup cannot be opened.</source>
         <translation>バックアップを開けません。</translation>
     </message>
+    <message>
+        <source>This version was saved as %1; the editor goes on with it.</source>
+        <translation>このバージョンは %1 として保存されました。エディターはこのファイルで続けます。</translation>
+    </message>
+    <message>
+        <source>The theme file was changed since it was opened or last saved here, by another editor or another program.</source>
+        <translation>ここで開いたか最後に保存した後に、テーマファイルが別のエディターまたは別のプログラムによって変更されました。</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this version, save this version as %1 beside it, or cancel?</source>
+        <translation>このバージョンで上書きしますか、このバージョンを隣に %1 として保存しますか、それともキャンセルしますか?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Save as %1</source>
+        <translation>%1 として保存</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -636,6 +656,14 @@
         <source>The theme %1 is gone: its folder was removed or renamed.</source>
         <translation>テーマ %1 はありません: フォルダーが削除されたか、名前が変更されました。</translation>
     </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the unsaved changes of these themes could not be backed up anywhere (neither beside the theme nor in the program&apos;s backup folders) and were lost.</source>
+        <translation>前回プログラムが終了したとき、これらのテーマの未保存の変更はどこにも（テーマの隣にもプログラムのバックアップフォルダーにも）バックアップできず、失われました。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -669,6 +697,10 @@
     <message>
         <source>Characters that a theme cannot hold were left out.</source>
         <translation>テーマに保存できない文字を省きました。</translation>
+    </message>
+    <message>
+        <source>Part of an element stays on the screen, and it is at least 1 px wide and high: it was placed at %1, %2, %3 x %4.</source>
+        <translation>要素の一部は画面上に残り、幅と高さは 1 px 以上です: %1, %2, %3 x %4 に配置しました。</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1345,22 @@
     <message>
         <source>The %1 &quot;%2&quot; of &quot;%3&quot; is changed to %4.</source>
         <translation>&quot;%3&quot; の %1 &quot;%2&quot; は %4 に変更されました。</translation>
+    </message>
+    <message>
+        <source>%1 elements are named &quot;%2&quot;.</source>
+        <translation>%1 個の要素が「%2」という名前です。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the id %2 of &quot;%3&quot;, by which the display tells elements apart; it gets a free one.</source>
+        <translation>「%1」は「%3」と同じ ID %2 を持っています。ディスプレイはこの ID で要素を区別するため、空いている ID が割り当てられます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the size of its picture, %2 x %3.</source>
+        <translation>「%1」は画像のサイズ %2 x %3 になります。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies off the screen or has no width or height, where it cannot be selected; it is brought onto the screen.</source>
+        <translation>「%1」は画面の外にあるか幅または高さがないため選択できません。画面上に移動します。</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,26 @@
         <source>The backup cannot be opened.</source>
         <translation>백업을 열 수 없습니다.</translation>
     </message>
+    <message>
+        <source>This version was saved as %1; the editor goes on with it.</source>
+        <translation>이 버전은 %1(으)로 저장되었습니다. 편집기는 이 파일로 계속합니다.</translation>
+    </message>
+    <message>
+        <source>The theme file was changed since it was opened or last saved here, by another editor or another program.</source>
+        <translation>이 편집기에서 열거나 마지막으로 저장한 뒤 다른 편집기나 다른 프로그램이 테마 파일을 변경했습니다.</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this version, save this version as %1 beside it, or cancel?</source>
+        <translation>이 버전으로 덮어쓸까요, 이 버전을 옆에 %1(으)로 저장할까요, 아니면 취소할까요?</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>덮어쓰기</translation>
+    </message>
+    <message>
+        <source>Save as %1</source>
+        <translation>%1(으)로 저장</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -636,6 +656,14 @@
         <source>The theme %1 is gone: its folder was removed or renamed.</source>
         <translation>테마 %1이(가) 없습니다: 폴더가 삭제되었거나 이름이 바뀌었습니다.</translation>
     </message>
+    <message>
+        <source>warning</source>
+        <translation>경고</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the unsaved changes of these themes could not be backed up anywhere (neither beside the theme nor in the program&apos;s backup folders) and were lost.</source>
+        <translation>프로그램이 마지막으로 종료될 때 이 테마들의 저장되지 않은 변경 사항을 어디에도(테마 옆에도, 프로그램의 백업 폴더에도) 백업할 수 없어 잃었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -669,6 +697,10 @@
     <message>
         <source>Characters that a theme cannot hold were left out.</source>
         <translation>테마에 저장할 수 없는 문자를 뺐습니다.</translation>
+    </message>
+    <message>
+        <source>Part of an element stays on the screen, and it is at least 1 px wide and high: it was placed at %1, %2, %3 x %4.</source>
+        <translation>요소의 일부는 화면에 남아야 하며 너비와 높이는 최소 1px입니다: %1, %2, %3 x %4에 배치했습니다.</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1345,22 @@
     <message>
         <source>The %1 &quot;%2&quot; of &quot;%3&quot; is changed to %4.</source>
         <translation>&quot;%3&quot;의 %1 &quot;%2&quot;이(가) %4(으)로 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>%1 elements are named &quot;%2&quot;.</source>
+        <translation>%1개의 요소 이름이 &quot;%2&quot;입니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the id %2 of &quot;%3&quot;, by which the display tells elements apart; it gets a free one.</source>
+        <translation>&quot;%1&quot;이(가) &quot;%3&quot;의 ID %2을(를) 가지고 있으며 디스플레이는 이 ID로 요소를 구별합니다. 비어 있는 ID를 새로 받습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the size of its picture, %2 x %3.</source>
+        <translation>&quot;%1&quot;은(는) 그림의 크기 %2 x %3을(를) 사용합니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies off the screen or has no width or height, where it cannot be selected; it is brought onto the screen.</source>
+        <translation>&quot;%1&quot;이(가) 화면 밖에 있거나 너비 또는 높이가 없어 선택할 수 없습니다. 화면 안으로 옮깁니다.</translation>
     </message>
 </context>
 <context>

@@ -169,6 +169,26 @@
         <source>The backup cannot be opened.</source>
         <translation>无法打开备份。</translation>
     </message>
+    <message>
+        <source>This version was saved as %1; the editor goes on with it.</source>
+        <translation>此版本已另存为 %1；编辑器继续编辑该文件。</translation>
+    </message>
+    <message>
+        <source>The theme file was changed since it was opened or last saved here, by another editor or another program.</source>
+        <translation>自在此打开或上次保存以来，主题文件已被其他编辑器或其他程序修改。</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this version, save this version as %1 beside it, or cancel?</source>
+        <translation>用此版本覆盖它、将此版本另存为旁边的 %1，还是取消？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Save as %1</source>
+        <translation>另存为 %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -636,6 +656,14 @@
         <source>The theme %1 is gone: its folder was removed or renamed.</source>
         <translation>主题 %1 已不存在：其文件夹已被删除或重命名。</translation>
     </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the unsaved changes of these themes could not be backed up anywhere (neither beside the theme nor in the program&apos;s backup folders) and were lost.</source>
+        <translation>程序上次结束时，这些主题未保存的更改无法备份到任何位置（主题旁边和程序的备份文件夹均不可用），已经丢失。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -669,6 +697,10 @@
     <message>
         <source>Characters that a theme cannot hold were left out.</source>
         <translation>已省略主题无法保存的字符。</translation>
+    </message>
+    <message>
+        <source>Part of an element stays on the screen, and it is at least 1 px wide and high: it was placed at %1, %2, %3 x %4.</source>
+        <translation>元素须有一部分留在屏幕上，且宽高至少 1 像素：已放置在 %1, %2, %3 x %4。</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1345,22 @@
     <message>
         <source>The %1 &quot;%2&quot; of &quot;%3&quot; is changed to %4.</source>
         <translation>&quot;%3&quot; 的 %1 &quot;%2&quot; 已更改为 %4。</translation>
+    </message>
+    <message>
+        <source>%1 elements are named &quot;%2&quot;.</source>
+        <translation>有 %1 个元素名为“%2”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the id %2 of &quot;%3&quot;, by which the display tells elements apart; it gets a free one.</source>
+        <translation>“%1”与“%3”使用相同的编号 %2，而显示屏依此区分元素；它将获得一个空闲编号。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the size of its picture, %2 x %3.</source>
+        <translation>“%1”采用其图片的尺寸 %2 x %3。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies off the screen or has no width or height, where it cannot be selected; it is brought onto the screen.</source>
+        <translation>“%1”位于屏幕之外或没有宽度或高度，无法被选中；已将其移回屏幕上。</translation>
     </message>
 </context>
 <context>

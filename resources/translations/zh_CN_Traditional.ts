@@ -169,6 +169,26 @@
         <source>The backup cannot be opened.</source>
         <translation>無法開啟備份。</translation>
     </message>
+    <message>
+        <source>This version was saved as %1; the editor goes on with it.</source>
+        <translation>此版本已另存為 %1；編輯器繼續編輯該檔案。</translation>
+    </message>
+    <message>
+        <source>The theme file was changed since it was opened or last saved here, by another editor or another program.</source>
+        <translation>自在此開啟或上次儲存以來，主題檔案已被其他編輯器或其他程式修改。</translation>
+    </message>
+    <message>
+        <source>Overwrite it with this version, save this version as %1 beside it, or cancel?</source>
+        <translation>用此版本覆寫它、將此版本另存為旁邊的 %1，還是取消？</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆寫</translation>
+    </message>
+    <message>
+        <source>Save as %1</source>
+        <translation>另存為 %1</translation>
+    </message>
 </context>
 <context>
     <name>DialogAbout</name>
@@ -636,6 +656,14 @@
         <source>The theme %1 is gone: its folder was removed or renamed.</source>
         <translation>主題 %1 已不存在：其資料夾已被刪除或重新命名。</translation>
     </message>
+    <message>
+        <source>warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>When the program last ended, the unsaved changes of these themes could not be backed up anywhere (neither beside the theme nor in the program&apos;s backup folders) and were lost.</source>
+        <translation>程式上次結束時，這些主題未儲存的變更無法備份到任何位置（主題旁邊和程式的備份資料夾均不可用），已經遺失。</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>
@@ -669,6 +697,10 @@
     <message>
         <source>Characters that a theme cannot hold were left out.</source>
         <translation>已省略主題無法儲存的字元。</translation>
+    </message>
+    <message>
+        <source>Part of an element stays on the screen, and it is at least 1 px wide and high: it was placed at %1, %2, %3 x %4.</source>
+        <translation>元素須有一部分留在螢幕上，且寬高至少 1 像素：已放置在 %1, %2, %3 x %4。</translation>
     </message>
 </context>
 <context>
@@ -1313,6 +1345,22 @@
     <message>
         <source>The %1 &quot;%2&quot; of &quot;%3&quot; is changed to %4.</source>
         <translation>&quot;%3&quot; 的 %1 &quot;%2&quot; 已變更為 %4。</translation>
+    </message>
+    <message>
+        <source>%1 elements are named &quot;%2&quot;.</source>
+        <translation>有 %1 個元素名為「%2」。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the id %2 of &quot;%3&quot;, by which the display tells elements apart; it gets a free one.</source>
+        <translation>「%1」與「%3」使用相同的編號 %2，而顯示器依此區分元素；它將取得一個空閒編號。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; takes the size of its picture, %2 x %3.</source>
+        <translation>「%1」採用其圖片的尺寸 %2 x %3。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; lies off the screen or has no width or height, where it cannot be selected; it is brought onto the screen.</source>
+        <translation>「%1」位於螢幕之外或沒有寬度或高度，無法被選取；已將其移回螢幕上。</translation>
     </message>
 </context>
 <context>

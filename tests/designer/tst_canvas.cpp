@@ -644,6 +644,15 @@ private slots:
         QWidget *pasted = canvas->findChild<QWidget *>("StaticText 1");
         QVERIFY(pasted);
         QCOMPARE(pasted->pos(), QPoint(70, 40));
+
+        // A menu dismissed with Escape leaves the next Ctrl+V to the pointer.
+        QTimer::singleShot(0, canvas, [] { QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape); });
+        canvas->slotRightClicked(QPoint());
+        QCursor::setPos(canvas->mapToGlobal(QPoint(152, 118)));
+        QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+        QWidget *atPointer = canvas->findChild<QWidget *>("StaticText 2");
+        QVERIFY(atPointer);
+        QCOMPARE(atPointer->pos(), QPoint(150, 120));
     }
 
 private:

@@ -9,6 +9,7 @@
 #include "qtvariantproperty.h"
 #include "scalepicturedialog.h"
 #include "scripteddialogs.h"
+#include "settingsstore.h"
 #include "sensorcatalogue.h"
 #include "themebackup.h"
 #include "themebuild.h"
@@ -42,6 +43,8 @@ private slots:
         // The program's own backup folder in the user's data folder.
         QVERIFY(userData.isValid());
         qputenv("XDG_DATA_HOME", userData.path().toUtf8());
+        // The program's settings, where a loss of changes is recorded.
+        QVERIFY(QDir::setCurrent(dir.path()));
     }
 
     void init()
@@ -210,6 +213,7 @@ private slots:
         QTest::newRow("backup folder unusable") << "blocked" << "data";
         QTest::newRow("user's data folder unusable too") << "removed, data blocked" << "program";
         QTest::newRow("disk full everywhere") << "full" << "";
+        QTest::newRow("nowhere to go: the loss is told") << "removed, data blocked, program blocked" << "";
     }
 
     // The backup written as the program ends goes beside the theme, or to the
@@ -232,6 +236,8 @@ private slots:
             QVERIFY(writeFile(dir.filePath("theme_t/backup"), "a file"));
         if (fault.contains("data blocked"))
             QVERIFY(writeFile(data.filePath("corvane"), "a file"));
+        if (fault.contains("program blocked"))
+            QVERIFY(writeFile(programBackups, "a file"));
         bool written = false;
         {
             std::unique_ptr<FileSizeLimit> disk(fault == "full" ? new FileSizeLimit(64) : nullptr);
@@ -253,6 +259,9 @@ private slots:
             if (fault == "blocked") // the theme still there offers it
                 QCOMPARE(ThemeBackup::newerThanTheme(theme), told.first().backupFile);
         }
+        QCOMPARE(takeLostThemeChanges(), fault.contains("program blocked") ? QStringList{theme} : QStringList());
+        QVERIFY(takeLostThemeChanges().isEmpty()); // once
+        QFile::remove(programBackups);
         QDir(programBackups).removeRecursively();
     }
 
@@ -325,10 +334,10 @@ private slots:
         ScriptedDialogs dialogs;
         dialogs.buttonAnswers << answer;
         Designer designer;
-        QVERIFY(designer.slotOpenFile(theme));
         const QByteArray marker("<ui><widgetParent type=\"1\"/></ui>");
         QByteArray written = marker; // enciphered in place
         QVERIFY(writeCipherFile(theme, written));
+        QVERIFY(designer.slotOpenFile(theme));
         if (changed)
             designer.slotNeedSave();
         QSignalSpy shown(&designer, &Designer::emitShowFileName);
@@ -501,6 +510,127 @@ private slots:
         QCOMPARE(elements.at(0)->font().pointSize(), 1000);
         QCOMPARE(elements.at(1)->property("dateTimeFormat").toString(), QString(" "));
         QCOMPARE(elements.at(2)->objectName(), QString("StaticText 1"));
+    }
+
+    // Opening and saving a hand-edited theme keeps what the designer does not
+    // know; elements out of reach come onto the screen, a held id is given
+    // up, names held twice are told, and the pane shows the new theme while
+    // the notice is up.
+    void handEditedThemeKeepsWhatItDoesNotKnow()
+    {
+        QString first = textXml(0, 10, 10, "A");
+        first.replace("parentName=\"background\"", "parentName=\"group\" mood=\"calm\"")
+            .replace("<isHide>", "<!-- shade --><shadow><blur>3</blur></shadow><isHide>")
+            .replace("<fontSize>", "<underline>1</underline><fontSize>");
+        QString second = textXml(0, -500, -400, "B");
+        second.replace("StaticText 0", "StaticText 9").replace("<width>80</width>", "<width>0</width>");
+        QByteArray document = themeDocument({canvasXml(320, 240, 0, "ff102030"), first,
+                                                                    "<meta><author>me</author></meta>", second,
+                                                                    textXml(1, 10, 60, "C").replace("StaticText 1", "StaticText 9")});
+        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">");
+        QVERIFY(writeCipherFile(theme, document));
+
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(writeThemeFolder(dir.path(), "other", {textXml(0, 10, 10, "X")})));
+        designer.designCanvas()->announceSelectedWidget(designer.designCanvas());
+        ScriptedDialogs dialogs;
+        QList<QWidget *> shownDuringNotice;
+        const auto scripted = StandardDialogs::setMessageHook({});
+        StandardDialogs::setMessageHook([&](const StandardDialogs::Message &message) {
+            shownDuringNotice << designer.propertyPane()->shownWidget();
+            return scripted(message);
+        });
+        QVERIFY(designer.slotOpenFile(theme));
+        QCOMPARE(shownDuringNotice, QList<QWidget *>{nullptr});
+        QCOMPARE(dialogs.messages.first().informativeText,
+                 QString("\"StaticText 9\" has the id 0 of \"StaticText 0\", by which the display tells elements "
+                         "apart; it gets a free one.\n"
+                         "\"StaticText 9\" lies off the screen or has no width or height, where it cannot be "
+                         "selected; it is brought onto the screen.\n"
+                         "The x \"-500\" of \"StaticText 9\" is changed to 0.\n"
+                         "The y \"-400\" of \"StaticText 9\" is changed to -20.\n"
+                         "The width \"0\" of \"StaticText 9\" is changed to 1.\n"
+                         "2 elements are named \"StaticText 9\"."));
+        QVERIFY(designer.isModified());
+        const QList<QWidget *> elements = elementsOf(designer.designCanvas());
+        QCOMPARE(elements.at(1)->geometry(), QRect(0, -20, 1, 30));
+        QCOMPARE(elements.at(1)->property("globalID").toInt(), 2);
+
+        QVERIFY(designer.saveFile(theme, false));
+        const QByteArray saved = readTheme(theme);
+        for (const char *kept : {"<!-- by hand -->\n<ui version=\"7\">", "parentName=\"group\"", "mood=\"calm\"",
+                                 "<!-- shade -->", "<shadow>\n            <blur>3</blur>", "<underline>1</underline>",
+                                 "</widget>\n    <meta>\n        <author>me</author>\n    </meta>\n    <widget"})
+            QVERIFY2(saved.contains(kept), kept);
+        // Saved as it stands, it opens as it stands.
+        QVERIFY(designer.slotOpenFile(theme));
+        QCOMPARE(dialogs.messages.size(), 2);
+        QCOMPARE(dialogs.messages.last().informativeText, QString("2 elements are named \"StaticText 9\"."));
+        QVERIFY(!designer.isModified());
+    }
+
+    // A picture replaced by one of another size goes to the display with the
+    // size of its pixels; opening the theme says so and marks it changed.
+    void replacedPictureGoesWithItsSize()
+    {
+        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ff102030"), imageXml(0, 10, 10, 4, 2, "./images/logo.png")}));
+        QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(8, 4), Qt::red));
+        const ThemeImage image = buildThemeImage(theme, 0);
+        QVERIFY2(image.isValid(), qPrintable(image.error));
+        QCOMPARE(image.bytes.size(), 4096 + 8 * 4 * 3); // alpha plane and RGB565
+        QCOMPARE(image.bytes.mid(128, 64).toHex(' '),
+                 recordBytes("84 01 00 000a 000a 0008 0004 00001000 01 01 0000").toHex(' '));
+
+        ScriptedDialogs dialogs;
+        Designer designer;
+        QSignalSpy shown(&designer, &Designer::emitShowFileName);
+        QVERIFY(designer.slotOpenFile(theme));
+        QCOMPARE(dialogs.messages.first().informativeText,
+                 QString("\"Image 0\" takes the size of its picture, 8 x 4.\n"
+                         "The width \"4\" of \"Image 0\" is changed to 8.\n"
+                         "The height \"2\" of \"Image 0\" is changed to 4."));
+        QCOMPARE(shown.last().at(0).toString(), QString("t.ui*"));
+    }
+
+    void twoDesignersOnOneFile_data()
+    {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::newRow("overwrite") << QMessageBox::Save;
+        QTest::newRow("save as a copy") << QMessageBox::SaveAll;
+        QTest::newRow("cancel") << QMessageBox::Cancel;
+    }
+
+    // B saving over A's save asks first; a backup never asks.
+    void twoDesignersOnOneFile()
+    {
+        QFETCH(QMessageBox::StandardButton, answer);
+        ScriptedDialogs dialogs;
+        dialogs.buttonAnswers << answer;
+        Designer a;
+        Designer b;
+        QVERIFY(a.slotOpenFile(theme));
+        QVERIFY(b.slotOpenFile(theme));
+        const auto moveAndSave = [this](Designer &designer, int x, bool backup) {
+            elementsOf(designer.designCanvas()).constFirst()->move(x, 10);
+            designer.slotNeedSave();
+            return designer.saveFile(designer.currentFilePath(), backup);
+        };
+        QVERIFY(moveAndSave(a, 100, false));
+        QVERIFY(moveAndSave(b, 200, true));
+        QVERIFY(dialogs.messages.isEmpty());
+        QCOMPARE(moveAndSave(b, 200, false), answer != QMessageBox::Cancel);
+        QCOMPARE(dialogs.messages.size(), 1);
+        QCOMPARE(dialogs.messages.first().buttons, QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel);
+        const QString copy = dir.filePath("theme_t/t-2.ui");
+        QVERIFY(readTheme(theme).contains(answer == QMessageBox::Save ? "<x>200</x>" : "<x>100</x>"));
+        QCOMPARE(readTheme(copy).contains("<x>200</x>"), answer == QMessageBox::SaveAll);
+        QCOMPARE(b.currentFilePath(), answer == QMessageBox::SaveAll ? copy : theme);
+        QCOMPARE(b.isModified(), answer == QMessageBox::Cancel);
+        // The file as B last wrote it: saved again without a question.
+        if (answer != QMessageBox::Cancel) {
+            QVERIFY(moveAndSave(b, 300, false));
+            QCOMPARE(dialogs.messages.size(), 1);
+        }
     }
 
     // A static text too large to build is told as it is typed.

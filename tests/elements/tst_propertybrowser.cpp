@@ -220,6 +220,36 @@ private slots:
         QVERIFY(pane.type("Text Color", ""));
     }
 
+    void typedGeometryKeepsTheElementInReach_data()
+    {
+        QTest::addColumn<int>("field"); // x, y, width, height
+        QTest::addColumn<int>("typed");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("width 0") << 2 << 0 << QRect(0, 0, 1, 30) << true;
+        QTest::newRow("height 0") << 3 << 0 << QRect(0, 0, 80, 1) << true;
+        QTest::newRow("x -500: 10 px stay") << 0 << -500 << QRect(-70, 0, 80, 30) << true;
+        QTest::newRow("y -400") << 1 << -400 << QRect(0, -20, 80, 30) << true;
+        QTest::newRow("x past the right edge") << 0 << 5000 << QRect(230, 0, 80, 30) << true;
+        QTest::newRow("x -70, within reach") << 0 << -70 << QRect(-70, 0, 80, 30) << false;
+    }
+
+    // Typed geometry obeys the rule of moves by mouse and keys, with a word.
+    void typedGeometryKeepsTheElementInReach()
+    {
+        QFETCH(int, field);
+        QFETCH(int, typed);
+        QFETCH(QRect, geometry);
+        ShownPane pane;
+        QWidget *text = createWidgetByName("StaticText", &pane.canvas, QPoint(), &pane.canvas, nullptr);
+        pane.browser->slotShowProperty(text);
+        QSignalSpy notices(pane.browser, &PropertyBrowser::emitSetStatusBar);
+        static_cast<QtVariantProperty *>(rowOf(*pane.browser, "Geometry")->subProperties().at(field))->setValue(typed);
+        QCOMPARE(text->geometry(), geometry);
+        QCOMPARE(rowOf(*pane.browser, "Geometry")->value().toRect(), geometry);
+        QTEST(!notices.isEmpty(), "told");
+    }
+
     // Escape brings the stored value back: a cleared picture path keeps the
     // picture. Return commits, also when the commit rebuilds the page, and
     // goes no further than the pane (never to the window's default button).

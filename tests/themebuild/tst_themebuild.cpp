@@ -489,7 +489,7 @@ private slots:
         QTest::newRow("background picture sequence, delay saturates")
             << canvasXml(240, 240, 1, "ff000000", "./images/anim0.bmp", 70000)
             << AssetList{asset("./images/anim0.bmp", 0x1000, 4, 4)}
-            << recordBytes("81 000000000000 00f0 00f0 00 0000 00001000 03 00 ffff");
+            << recordBytes("81 000000000000 0004 0004 00 0000 00001000 03 00 ffff");
         QTest::newRow("image, negative x")
             << imageXml(3, -5, 10, 100, 50, "./images/pic.png", 250)
             << AssetList{asset("./images/pic.png", 0x2000, 100, 50)}
@@ -525,11 +525,11 @@ private slots:
         QTest::newRow("static text, empty")
             << textXml(9, 12, 34, "", family, 12, "7f000000") << AssetList{asset(family + "12Number", 0x7000, 15, 17)}
             << recordBytes("93 0a 00 000c 0022 0000 0000 00000000 0000 7f");
-        QTest::newRow("unreadable fields count as 0, the later child wins")
+        QTest::newRow("unreadable fields count as 0, the later child wins, the size is the pixels'")
             << QString("<widget type=\"4\" globalID=\"abc\"><geometry><x>7</x><x>zz</x><y>1</y></geometry>"
                        "<imagePath>./a.bmp</imagePath><imagePath>./images/pic.png</imagePath></widget>")
             << AssetList{asset("./images/pic.png", 0x2000, 100, 50)}
-            << recordBytes("84 01 00 0000 0001 0000 0000 00002000 01 01 0000");
+            << recordBytes("84 01 00 0000 0001 0064 0032 00002000 01 01 0000");
     }
 
     void headerRecords()

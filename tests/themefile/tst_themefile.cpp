@@ -25,7 +25,7 @@ QByteArray canvas()
 
 QByteArray textRecord(const QByteArray &type, const QByteArray &name, int fontSize)
 {
-    return "<widget objectName=\"" + name + "\" type=\"" + type + "\"><font><fontSize>"
+    return "<widget objectName=\"" + name + "\" type=\"" + type + "\" globalID=\"" + type + "\"><font><fontSize>"
         + QByteArray::number(fontSize) + "</fontSize></font></widget>";
 }
 
@@ -152,21 +152,34 @@ private slots:
         QTest::newRow("numbers out of range or no number")
             << QByteArray("<widget objectName=\"P\" type=\"4\"><geometry><x>-99999999999</x><y>7</y><width>w</width>"
                           "</geometry><imageDelay>-5</imageDelay></widget>")
-            << QStringList{"The x \"-99999999999\" of \"P\" is changed to -16777215.",
-                           "The width \"w\" of \"P\" is changed to 0.",
+            << QStringList{"\"P\" lies off the screen or has no width or height, where it cannot be selected; "
+                           "it is brought onto the screen.",
+                           "The x \"-99999999999\" of \"P\" is changed to 0.",
+                           "The width \"w\" of \"P\" is changed to 1.",
                            "The imageDelay \"-5\" of \"P\" is changed to 0."};
+        QTest::newRow("out of reach: 30 px left of the screen, no height")
+            << QByteArray("<widget objectName=\"F\" type=\"2\"><geometry><x>-50</x><y>100</y><width>20</width>"
+                          "<height>0</height></geometry></widget>")
+            << QStringList{"\"F\" lies off the screen or has no width or height, where it cannot be selected; "
+                           "it is brought onto the screen.",
+                           "The x \"-50\" of \"F\" is changed to -10.",
+                           "The height \"0\" of \"F\" is changed to 1."};
+        QTest::newRow("ids and names held twice")
+            << textRecord("2", "A", 12) + textRecord("2", "B", 12) + textRecord("6", "A", 12)
+            << QStringList{"\"B\" has the id 2 of \"A\", by which the display tells elements apart; it gets a free one.",
+                           "2 elements are named \"A\"."};
         QTest::newRow("unknown kinds")
             << textRecord("9", "A", 12) + textRecord("1", "B", 12) + textRecord("2", "C", 12)
             << QStringList{"This theme holds 2 elements that this version cannot show; saving will not keep them."};
     }
 
-    // What opening in the designer will change is said, not done silently.
+    // What opening in the designer will change, or finds amiss, is said.
     void openingChanges()
     {
         QFETCH(QByteArray, records);
         QDomDocument document;
         QVERIFY(ThemeFile::parse("<ui>" + canvas() + records + "</ui>", document));
-        QTEST(ThemeFile::openingChanges(document), "changes");
+        QTEST(ThemeFile::openingChanges(document, QString()) + ThemeFile::sharedNames(document), "changes");
     }
 
     void rc4MatchesPublishedVectors_data()
