@@ -70,14 +70,14 @@ void ElidingStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
     // out, shown by a label beside it) is hidden on purpose.
     if (!text.isEmpty() && !rect.isEmpty() && !(flags & Qt::TextWordWrap)
         && !text.contains(QLatin1Char('\n'))) {
+        // What counts is the ink: the room a line keeps beside and above its
+        // glyphs may go, as the styles' own measures let it.
         const QFontMetrics metrics = painter->fontMetrics();
-        const int mnemonic = flags & Qt::TextShowMnemonic;
-        if (metrics.size(Qt::TextSingleLine | mnemonic, text).width() > rect.width()) {
-            shown = metrics.elidedText(text, Qt::ElideRight, rect.width(), mnemonic);
+        if (metrics.boundingRect(text).width() > rect.width()) {
+            shown = metrics.elidedText(text, Qt::ElideRight, rect.width(),
+                                       flags & Qt::TextShowMnemonic);
             cut = true;
         }
-        // Too low a place cuts the glyphs' tops and bottoms off (the room a
-        // line keeps above and below them may go).
         cut = cut || metrics.tightBoundingRect(text).height() > rect.height();
     }
     // Items of a view are drawn on its viewport; only the widgets this style
