@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSplitter>
 #include <QWidget>
 
 namespace {
@@ -71,6 +72,9 @@ void FocusRing::focusChanged(QWidget *now)
 void FocusRing::place()
 {
     QWidget *parent = target ? target->parentWidget() : nullptr;
+    // A splitter takes every child widget for one of its panes.
+    while (qobject_cast<QSplitter *>(parent))
+        parent = parent->parentWidget();
     if (!parent || !target->isVisible()) {
         if (ring)
             ring->hide();
@@ -82,7 +86,8 @@ void FocusRing::place()
         ring->setParent(parent);
     // Where the parent leaves no room outside the target, the ring is drawn
     // over the target's edge instead of being cut off.
-    ring->setGeometry(target->geometry().adjusted(-width, -width, width, width) & parent->rect());
+    const QRect around(target->mapTo(parent, QPoint(0, 0)), target->size());
+    ring->setGeometry(around.adjusted(-width, -width, width, width) & parent->rect());
     ring->raise();
     ring->show();
 }
