@@ -27,8 +27,8 @@
 
 namespace {
 
-const QStringList windowNames{"main window", "theme editor", "settings", "about", "startup picture",
-                              "picture scaling"};
+const char *const windowNames[] = {"main window", "theme editor", "settings", "about",
+                                  "startup picture", "picture scaling"};
 
 std::unique_ptr<QWidget> openWindow(const QString &name)
 {
@@ -131,14 +131,15 @@ private slots:
             QVERIFY(translator.load(QCoreApplication::applicationDirPath() + "/" + language + ".qm"));
             QCoreApplication::installTranslator(&translator);
         }
-        for (const QString &name : windowNames) {
+        for (const QString name : windowNames) {
             auto window = openWindow(name);
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
             window->grab();
             if (auto *area = window->findChild<QScrollArea *>())
                 area->widget()->grab(); // the parts scrolled out of view as well
-            for (QWidget *widget : window->findChildren<QWidget *>()) {
+            const QList<QWidget *> widgets = window->findChildren<QWidget *>();
+            for (QWidget *widget : widgets) {
                 const QString whole = ElidingStyle::shortenedText(widget);
                 if (whole.isEmpty())
                     continue;
@@ -157,8 +158,8 @@ private slots:
     void focusIsSeenOnEveryControl_data()
     {
         QTest::addColumn<QString>("name");
-        for (const QString &name : windowNames)
-            QTest::newRow(qPrintable(name)) << name;
+        for (const char *name : windowNames)
+            QTest::newRow(name) << QString(name);
     }
 
     // Tab goes round the window's controls; each shows a clear ring where it
