@@ -133,8 +133,10 @@ void Ide::warn(const QString &text, const QString &detail)
 void Ide::keepCanvasInView()
 {
     const QRect canvas = designerWidget->designCanvas()->geometry();
-    // As much room below the canvas as the designer leaves above it.
-    ui->widgetDesigner->setMinimumHeight(canvas.bottom() + 1 + qMax(0, canvas.top()));
+    // As much room below the canvas as the designer leaves above it, and
+    // never more than the area was drawn with.
+    ui->widgetDesigner->setMinimumHeight(qMin(canvas.bottom() + 1 + qMax(0, canvas.top()),
+                                              ui->widgetDesigner->maximumHeight()));
 }
 
 bool Ide::eventFilter(QObject *watched, QEvent *event)
