@@ -66,6 +66,13 @@ class tst_Windows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        // The forms' font family stands for the machine's sans serif: DejaVu.
+        QVERIFY(fixture::loadTestFont());
+        QFont::insertSubstitution("Microsoft YaHei UI", fixture::testFamily);
+    }
+
     void init()
     {
         QVERIFY(QDir::setCurrent(workDir.path()));
