@@ -107,6 +107,8 @@ Ide::Ide(QWidget *parent)
 Ide::~Ide()
 {
     designerWidget->disconnect(this);
+    // The canvas goes after the form: no more of its moves reach it.
+    designerWidget->designCanvas()->removeEventFilter(this);
     delete ui;
 }
 
