@@ -3,6 +3,8 @@
 #include "ui_connectdialog.h"
 
 #include "corvaneresources.h"
+#include "elidingstyle.h"
+#include "focusring.h"
 #include "sensorresolution.h"
 #include "settingsstore.h"
 #include "widgettitlebar.h"
@@ -60,6 +62,8 @@ ConnectDialog::ConnectDialog(QWidget *parent)
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     connect(ui->widget_title, &widgetTitleBar::emitMouseState, this, &ConnectDialog::slotTitleMove);
+    ElidingStyle::applyTo(this);
+    FocusRing::follow(this);
 }
 
 ConnectDialog::~ConnectDialog()

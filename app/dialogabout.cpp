@@ -2,6 +2,8 @@
 #include "ui_dialogabout.h"
 
 #include "corvaneresources.h"
+#include "elidingstyle.h"
+#include "focusring.h"
 #include "standarddialogs.h"
 #include "widgettitlebar.h"
 
@@ -31,6 +33,8 @@ DialogAbout::DialogAbout(QWidget *parent)
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     connect(ui->widget_title, &widgetTitleBar::emitMouseState, this, &DialogAbout::slotTitleMove);
+    ElidingStyle::applyTo(this);
+    FocusRing::follow(this);
 }
 
 DialogAbout::~DialogAbout()

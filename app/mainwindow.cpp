@@ -8,11 +8,14 @@
 #include "designer.h"
 #include "dialogabout.h"
 #include "downloadcontrol.h"
+#include "elidingstyle.h"
+#include "focusring.h"
 #include "hidusb.h"
 #include "ide.h"
 #include "interfacelanguage.h"
 #include "mainloop.h"
 #include "protocol.h"
+#include "screenfit.h"
 #include "sensorcatalogue.h"
 #include "sensorexport.h"
 #include "sensorhub.h"
@@ -162,6 +165,9 @@ MainWindow::MainWindow(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);
     connect(ui->widget_title, &widgetTitleBar::emitMouseState, this, &MainWindow::slotTitleMove);
+    ScreenFit::install(this, ui->scrollArea);
+    ElidingStyle::applyTo(this);
+    FocusRing::follow(this);
 
     ui->label_version->setText(windowTitle());
     ui->label_version->setWordWrap(true);
@@ -273,6 +279,11 @@ void MainWindow::slotSetStatusBar(const QString &text, int ms)
 {
     themeMessageShown = false;
     ui->label_msg->setText(text);
+    // On a screen too low for the whole window the message line may lie
+    // below what is shown: it comes into view once the window has its size.
+    if (!text.isEmpty())
+        QTimer::singleShot(0, ui->scrollArea,
+                           [this] { ui->scrollArea->ensureWidgetVisible(ui->label_msg, 0, 0); });
     if (ms > 0)
         statusTimer->start(ms);
     else

@@ -5,8 +5,11 @@
 #include "corvaneresources.h"
 #include "designer.h"
 #include "displayelement.h"
+#include "elidingstyle.h"
 #include "elementsupport.h"
+#include "focusring.h"
 #include "scalepicturedialog.h"
+#include "screenfit.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "startupimagedialog.h"
@@ -91,11 +94,21 @@ Ide::Ide(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint);
     connect(ui->widget_title, &widgetTitleBar::emitMouseState, this, &Ide::slotTitleMove);
+
+    // The design area gives way to a low screen, but never below the canvas:
+    // the page scrolls instead.
+    designerWidget->designCanvas()->installEventFilter(this);
+    keepCanvasInView();
+    ScreenFit::install(this, ui->scrollArea);
+    ElidingStyle::applyTo(this, ui->widgetDesigner);
+    FocusRing::follow(this);
 }
 
 Ide::~Ide()
 {
     designerWidget->disconnect(this);
+    // The canvas goes after the form: no more of its moves reach it.
+    designerWidget->designCanvas()->removeEventFilter(this);
     delete ui;
 }
 
@@ -117,6 +130,23 @@ void Ide::warn(const QString &text, const QString &detail)
 {
     StandardDialogs::showMessage({QMessageBox::Warning, this, tr("warning"), text, detail,
                                   QMessageBox::Ok});
+}
+
+void Ide::keepCanvasInView()
+{
+    const QRect canvas = designerWidget->designCanvas()->geometry();
+    // As much room below the canvas as the designer leaves above it, and
+    // never more than the area was drawn with.
+    ui->widgetDesigner->setMinimumHeight(qMin(canvas.bottom() + 1 + qMax(0, canvas.top()),
+                                              ui->widgetDesigner->maximumHeight()));
+}
+
+bool Ide::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == designerWidget->designCanvas()
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        keepCanvasInView();
+    return QDialog::eventFilter(watched, event);
 }
 
 void Ide::keyPressEvent(QKeyEvent *event)

@@ -33,6 +33,8 @@ public:
     // fits the device's image area.
     static QString oversizeMessage(qint64 bytes);
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void emitSave();
     // A theme file made by SaveAs or New.
@@ -77,6 +79,8 @@ protected:
 
 private:
     void showCanvasSize();
+    // The design area is kept at least as high as the canvas needs.
+    void keepCanvasInView();
     void warn(const QString &text, const QString &detail = QString());
 
     Designer *designerWidget;

@@ -1,6 +1,8 @@
 #include "scalepicturedialog.h"
 
 #include "elementsupport.h"
+#include "elidingstyle.h"
+#include "focusring.h"
 #include "picturefile.h"
 #include "scalelabel.h"
 #include "standarddialogs.h"
@@ -49,6 +51,8 @@ ScalePictureDialog::ScalePictureDialog(QWidget *parent)
     for (QPushButton *button :
          {pushButton_fill, pushButton_zoomIn, pushButton_zoomOut, pushButton_ok, pushButton_cancel})
         layout->addWidget(button);
+    ElidingStyle::applyTo(buttonBar);
+    FocusRing::follow(this);
 }
 
 ScalePictureDialog::~ScalePictureDialog() = default;

@@ -2,6 +2,8 @@
 #include "ui_startupimagedialog.h"
 
 #include "corvaneresources.h"
+#include "elidingstyle.h"
+#include "focusring.h"
 #include "standarddialogs.h"
 #include "elementpicture.h"
 #include "elementsupport.h"
@@ -32,6 +34,8 @@ StartupImageDialog::StartupImageDialog(QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     connect(ui->widget_title, &widgetTitleBar::emitMouseState, this,
             &StartupImageDialog::slotTitleMove);
+    ElidingStyle::applyTo(this);
+    FocusRing::follow(this);
 }
 
 StartupImageDialog::~StartupImageDialog()

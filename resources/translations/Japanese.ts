@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>SaveAs</source>
-        <translation>名前を付けて保存</translation>
+        <translation>別名で保存</translation>
     </message>
     <message>
         <source>Startup</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>The theme cannot be downloaded: its file cannot be read. Save it with SaveAs first.</source>
-        <translation>テーマをダウンロードできません: ファイルを読み込めません。先に「名前を付けて保存」で保存してください。</translation>
+        <translation>テーマをダウンロードできません: ファイルを読み込めません。先に「別名で保存」で保存してください。</translation>
     </message>
 </context>
 <context>

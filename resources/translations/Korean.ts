@@ -432,7 +432,7 @@
     </message>
     <message>
         <source>SaveAs</source>
-        <translation>다른 이름으로 저장</translation>
+        <translation>사본 저장</translation>
     </message>
     <message>
         <source>Startup</source>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>The theme cannot be downloaded: its file cannot be read. Save it with SaveAs first.</source>
-        <translation>테마를 다운로드할 수 없습니다: 파일을 읽을 수 없습니다. 먼저 다른 이름으로 저장하십시오.</translation>
+        <translation>테마를 다운로드할 수 없습니다: 파일을 읽을 수 없습니다. 먼저 &apos;사본 저장&apos;으로 저장하십시오.</translation>
     </message>
 </context>
 <context>
