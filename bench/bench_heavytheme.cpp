@@ -83,7 +83,7 @@ int main(int argc, char **argv)
     const QString oversize = dir.filePath(QStringLiteral("theme_oversize/theme_oversize.ui"));
     if (!writeTextTheme(light, 480, 1, QStringLiteral("CPU"), 12, 80)
         || !writeTextTheme(heavy, 4096, 999, heavyText(), 1000, 4096)
-        || !writeTextTheme(oversize, 480, 60, heavyText(), 1000, 480)) {
+        || !writeTextTheme(oversize, 480, 60, QStringLiteral("CPU temperature"), 1000, 480)) {
         std::fprintf(stderr, "could not write the benchmark themes\n");
         return 1;
     }

@@ -53,6 +53,44 @@ qreal alignedTop(const QRectF &box, qreal height, Qt::Alignment alignment)
     return box.top();
 }
 
+// True when some character of text is written from right to left.
+bool holdsRightToLeft(const QString &text)
+{
+    const QVector<uint> characters = text.toUcs4();
+    for (const uint character : characters) {
+        switch (QChar::direction(character)) {
+        case QChar::DirR: case QChar::DirAL: case QChar::DirRLE: case QChar::DirRLO: case QChar::DirRLI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+// The part of a line that can reach into visible. A line that starts at the
+// box's left edge (or ends at its right one) is measured in pieces of
+// growing length until one reaches past visible: a long line in a large font
+// is never shaped whole, each of its glyphs being loaded from the font on
+// its own. Where the parts of a centred line, or of one holding right-to-
+// left characters, show depends on all of it: it is taken whole.
+QString reachingPart(const QString &line, const QFontMetricsF &metrics, const QRectF &box,
+                     Qt::Alignment alignment, const QRectF &visible)
+{
+    const bool fromRight = alignment & Qt::AlignRight;
+    if ((alignment & Qt::AlignHCenter) || holdsRightToLeft(line))
+        return line;
+    const qreal room = fromRight ? box.right() - visible.left() : visible.right() - box.left();
+    for (int length = 64; length < line.size(); length *= 4) {
+        const int cut = fromRight ? line.size() - length : length;
+        const int kept = line.at(cut).isLowSurrogate() ? length + 1 : length; // whole characters
+        const QString piece = fromRight ? line.right(kept) : line.left(kept);
+        if (metrics.horizontalAdvance(piece) > room)
+            return piece;
+    }
+    return line;
+}
+
 // Draws the glyphs of one line whose top is at top, placed in box, that
 // start within visible. Glyphs this large are drawn as outlines one by one:
 // those that cannot show are never handed to the painter.
@@ -62,6 +100,7 @@ void drawLine(QPainter &painter, QPaintDevice *device, const QString &line, qrea
     QTextLayout layout(line, painter.font(), device);
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight); // as the display's texts are drawn
     layout.setTextOption(option);
     layout.beginLayout();
     const QTextLine textLine = layout.createLine();
@@ -145,7 +184,8 @@ void paintText(QLabel *label, const QRect &exposed)
         const qreal lineTop = top + i * metrics.lineSpacing();
         if (lineTop > visible.bottom())
             break;
-        drawLine(painter, label, lines.at(i), lineTop, box, alignment, visible);
+        drawLine(painter, label, reachingPart(lines.at(i), metrics, box, alignment, visible), lineTop,
+                 box, alignment, visible);
     }
 }
 
