@@ -2,8 +2,9 @@
 // - the main window's preview of 999 static texts of 4096 x 4096 in DejaVu
 //   Sans at 1000 points, each 2000 characters long, on a 4096 x 4096 canvas,
 //   against the preview of a theme of one short text;
-// - the build of 60 such texts on 480 x 320, which cannot fit the display's
-//   image area: the time until it is refused and the memory it takes.
+// - the build of 60 texts "CPU temp" at 1000 points on 480 x 320, which
+//   cannot fit the display's image area: the time until it is refused and
+//   the memory it takes.
 // Prints milliseconds and the resident peak (VmHWM, reset before the build).
 
 #include "processstatus.h"
@@ -83,7 +84,7 @@ int main(int argc, char **argv)
     const QString oversize = dir.filePath(QStringLiteral("theme_oversize/theme_oversize.ui"));
     if (!writeTextTheme(light, 480, 1, QStringLiteral("CPU"), 12, 80)
         || !writeTextTheme(heavy, 4096, 999, heavyText(), 1000, 4096)
-        || !writeTextTheme(oversize, 480, 60, QStringLiteral("CPU temperature"), 1000, 480)) {
+        || !writeTextTheme(oversize, 480, 60, QStringLiteral("CPU temp"), 1000, 480)) {
         std::fprintf(stderr, "could not write the benchmark themes\n");
         return 1;
     }
@@ -95,7 +96,7 @@ int main(int argc, char **argv)
     const ThemeImage refused = buildThemeImage(oversize, 0);
     const double buildMs = double(timer.nsecsElapsed()) / 1e6;
     const long peakKiB = statusKiB("VmHWM");
-    std::printf("build of 60 texts at 1000 points on 480x320: %.1f ms, %s\n", buildMs,
+    std::printf("build of 60 texts \"CPU temp\" at 1000 points on 480x320: %.1f ms, %s\n", buildMs,
                 refused.isValid() ? "built" : qPrintable(QStringLiteral("refused: ") + refused.error));
     std::printf("  resident %.1f MiB before, peak %.1f MiB during the build\n", restKiB / 1024.0,
                 peakKiB / 1024.0);

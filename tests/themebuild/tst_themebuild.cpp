@@ -125,7 +125,7 @@ private slots:
                                         << 0 << "too large for the display";
         QStringList large{canvas};
         for (int i = 0; i < 60; ++i)
-            large << textXml(i, 0, 0, "Temperature CPU", testFamily, 1000);
+            large << textXml(i, 0, 0, "CPU temp", testFamily, 1000);
         QTest::newRow("texts beyond the image area") << themeDocument(large) << 0 << "image area of 4190208 bytes";
         QTest::newRow("picture beyond the image area")
             << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/large.bmp")}) << 0 << "image area of 4190208 bytes";
