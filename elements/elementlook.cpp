@@ -81,7 +81,7 @@ QString reachingPart(const QString &line, const QFontMetricsF &metrics, const QR
     if ((alignment & Qt::AlignHCenter) || holdsRightToLeft(line))
         return line;
     const qreal room = fromRight ? box.right() - visible.left() : visible.right() - box.left();
-    for (int length = 64; length < line.size(); length *= 4) {
+    for (int length = 16; length < line.size(); length *= 4) {
         const int cut = fromRight ? line.size() - length : length;
         const int kept = line.at(cut).isLowSurrogate() ? length + 1 : length; // whole characters
         const QString piece = fromRight ? line.right(kept) : line.left(kept);

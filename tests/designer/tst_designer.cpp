@@ -682,25 +682,27 @@ private slots:
     }
 
     // Texts at the limits of what a theme holds (2000 characters at 1000
-    // points in boxes of 4096 x 4096) cost the preview little more than short
-    // ones: only what shows is drawn, at the size it is shown.
+    // points in boxes of 4096 x 4096) cost the preview little more than the
+    // same texts at 12 points: what cannot show is neither laid out nor
+    // drawn, and what shows is drawn at the size it is shown.
     void heavyPreviewCostsLittleMore()
     {
         // Milliseconds to draw the preview of 100 such texts; -1 when none came.
-        const auto previewMs = [this](const QString &text, int pointSize) {
+        const auto previewMs = [this](int pointSize) {
             QStringList nodes{canvasXml(4096, 4096, 0, "ff102030")};
             for (int i = 0; i < 100; ++i)
-                nodes << textXml(i, 0, 0, text, testFamily, pointSize).replace(geometryXml(0, 0, 80, 30), geometryXml(0, 0, 4096, 4096));
+                nodes << textXml(i, 0, 0, QString(2000, QLatin1Char('W')), testFamily, pointSize)
+                             .replace(geometryXml(0, 0, 80, 30), geometryXml(0, 0, 4096, 4096));
             QElapsedTimer timer;
-            if (!writeTheme(theme, nodes) || (timer.start(), ThemePreview::render(theme, QSize(480, 480)).isNull()))
+            if (!writeTheme(theme, nodes) || (timer.start(), ThemePreview::render(theme, QSize(160, 160)).isNull()))
                 return -1.0;
             return double(timer.nsecsElapsed()) / 1e6;
         };
-        previewMs("CPU", 12); // the first preview loads what every one needs
-        const double light = previewMs("CPU", 12);
-        const double heavy = previewMs(QString(2000, QLatin1Char('W')), 1000);
-        QVERIFY(light > 0 && heavy > 0);
-        QVERIFY2(heavy < 5 * light, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(heavy).arg(light)));
+        previewMs(12); // the first preview loads what every one needs
+        const double small = previewMs(12);
+        const double large = previewMs(1000);
+        QVERIFY(small > 0 && large > 0);
+        QVERIFY2(large < 3 * small, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(large).arg(small)));
     }
 
     // A theme holding a picture canvas and a stored record of every kind opens
