@@ -666,12 +666,15 @@ void MainWindow::loadTheme(const QString &path)
     if (QFileInfo(path).isFile() && !setConfigUiPath(shownTheme))
         slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
     showThemeName();
-    // A theme that cannot be read leaves the preview empty.
-    const QPixmap preview = ThemePreview::render(path, ui->label_preview->size());
-    if (preview.isNull())
-        ui->label_preview->clear();
-    else
+    // A theme that cannot be drawn says why in the preview's place.
+    QString why;
+    const QPixmap preview = ThemePreview::render(path, ui->label_preview->size(), &why);
+    if (preview.isNull()) {
+        ui->label_preview->setWordWrap(true);
+        ui->label_preview->setText(why);
+    } else {
         ui->label_preview->setPixmap(preview);
+    }
 }
 
 void MainWindow::showThemeName()

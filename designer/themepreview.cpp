@@ -5,10 +5,14 @@
 #include "picturefile.h"
 #include "themeloader.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QDomDocument>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
@@ -32,19 +36,43 @@ private:
 };
 
 // The preview canvas paints nothing of its own: a label below the elements
-// shows its background.
-QImage backgroundOf(const Canvas &canvas)
+// shows its background. False, and *error saying why, when the background
+// picture cannot be shown.
+bool addBackground(Canvas &canvas, QString *error)
 {
-    if (canvas.backgroundType() == Canvas::ImageBackground)
-        return PictureFile::read(toAbsolutePath(canvas.backgroundImagePath()));
-    QImage filled(canvas.size(), QImage::Format_RGB32);
-    filled.fill(canvas.backgroundColor());
-    return filled;
+    auto *background = new QLabel(&canvas);
+    if (canvas.backgroundType() == Canvas::ImageBackground) {
+        const QString file = toAbsolutePath(canvas.backgroundImagePath());
+        QString reason;
+        const QImage picture = PictureFile::read(file, &reason);
+        if (picture.isNull()) {
+            if (error)
+                *error = QCoreApplication::translate("ThemePreview", "The background picture %1 cannot be shown: %2.")
+                             .arg(QDir::toNativeSeparators(file), reason);
+            return false;
+        }
+        background->setPixmap(QPixmap::fromImage(picture));
+        background->resize(picture.size());
+    } else {
+        QPalette palette = background->palette();
+        palette.setColor(background->backgroundRole(), canvas.backgroundColor());
+        background->setPalette(palette);
+        background->setAutoFillBackground(true);
+        background->resize(canvas.size());
+    }
+    background->lower();
+    background->show();
+    return true;
 }
 
 } // namespace
 
 QPixmap ThemePreview::render(const QString &themeFile, QString *error)
+{
+    return render(themeFile, QSize(), error);
+}
+
+QPixmap ThemePreview::render(const QString &themeFile, QSize size, QString *error)
 {
     QDomDocument document;
     if (!ThemeLoader::read(themeFile, document, error))
@@ -52,20 +80,20 @@ QPixmap ThemePreview::render(const QString &themeFile, QString *error)
     const BorrowedThemeFolder folder(QFileInfo(themeFile).absolutePath() + QLatin1Char('/'));
     Canvas canvas(nullptr, true);
     ThemeLoader::load(&canvas, document, true);
+    if (!addBackground(canvas, error))
+        return QPixmap();
 
-    auto *background = new QLabel(&canvas);
-    const QImage picture = backgroundOf(canvas);
-    background->setPixmap(QPixmap::fromImage(picture));
-    background->resize(picture.size());
-    background->lower();
-    background->show();
-    return canvas.grab();
-}
-
-QPixmap ThemePreview::render(const QString &themeFile, QSize size, QString *error)
-{
-    const QPixmap picture = render(themeFile, error);
-    if (picture.isNull())
-        return picture;
-    return picture.scaled(size, Qt::KeepAspectRatio, Qt::FastTransformation);
+    const QSize full = canvas.size();
+    const QSize shown = size.isValid() ? full.scaled(size, Qt::KeepAspectRatio) : full;
+    if (shown.isEmpty())
+        return QPixmap();
+    const auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    const qreal ratio = gui ? gui->devicePixelRatio() : 1.0;
+    QPixmap picture(shown * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.scale(qreal(shown.width()) / full.width(), qreal(shown.height()) / full.height());
+    canvas.render(&painter);
+    return picture;
 }

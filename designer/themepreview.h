@@ -6,15 +6,20 @@
 #include <QString>
 
 // The picture of a theme as the display shows it: its background (colour or
-// picture) with every element drawn over it, at the theme's own size. The
-// theme is laid out on a preview canvas that lives only for the drawing;
-// the open theme's folder is borrowed for it and given back.
+// picture) with every element drawn over it. The theme is laid out on a
+// preview canvas that lives only for the drawing; the open theme's folder is
+// borrowed for it and given back. It is painted at the size it is shown at,
+// and each text only as far as it shows in its box, so that a theme at the
+// limits of what a theme may hold costs the window little more than any
+// other.
 class ThemePreview
 {
 public:
-    // A null pixmap when the theme cannot be read; *error (when given) says why.
+    // At the theme's own size, at the application's device pixel ratio (the
+    // highest of its screens'). A null pixmap when the theme cannot be read or
+    // its background picture cannot be shown; *error (when given) says why.
     static QPixmap render(const QString &themeFile, QString *error = nullptr);
-    // The picture scaled into size, keeping its aspect ratio.
+    // Scaled into size, keeping its aspect ratio.
     static QPixmap render(const QString &themeFile, QSize size, QString *error = nullptr);
 };
 

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <Qt>
 
+class QLabel;
+class QRect;
 class QWidget;
 
 // How elements look on the canvas: backgrounds, alignment and the typed form
@@ -31,6 +33,13 @@ Qt::Alignment withHorizontal(Qt::Alignment current, int hAlign);
 // The alignment with its vertical part replaced (0 top, 2 bottom, anything
 // else centred); the horizontal flags stay.
 Qt::Alignment withVertical(Qt::Alignment current, int vAlign);
+
+// Paints the label's text as the display draws it: in the label's font at
+// the display's pixel size (whatever the screen's font dpi), as plain text,
+// each line placed in the label by its alignment. Only what can show within
+// exposed and the label's box is laid out and drawn, so that a long text in
+// a large font costs no more than the part that shows.
+void paintText(QLabel *label, const QRect &exposed);
 
 // The names of the horizontal alignment choices: Left, Center, Right.
 QStringList horizontalAlignmentNames();

@@ -6,6 +6,8 @@
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 
+#include <QPaintEvent>
+
 using namespace ElementRecord;
 using namespace ThemeRecord;
 
@@ -56,6 +58,11 @@ void voDateTime::setDateTimeFormat(const QString &format)
     // What a theme file cannot hold is never shown as if it were kept.
     m_dateTimeFormat = ThemeRecord::withoutForbiddenCharacters(format);
     setText(formatDateTime(m_dateTimeFormat, m_clock()));
+}
+
+void voDateTime::paintEvent(QPaintEvent *event)
+{
+    ElementLook::paintText(this, event->rect());
 }
 
 void voDateTime::setIsTransparent(bool transparent)

@@ -65,6 +65,10 @@ public:
     void loadXml(const QDomNode &node, bool fresh) override;
     void setupProperties(PropertyBrowser *browser, QWidget *self) override;
 
+protected:
+    // The text at the display's size, only the part that shows (ElementLook).
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     Clock m_clock;
     ElementRecord::LabelStyle m_style;

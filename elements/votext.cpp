@@ -7,6 +7,8 @@
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 
+#include <QPaintEvent>
+
 using namespace ElementRecord;
 using namespace ThemeRecord;
 
@@ -70,6 +72,11 @@ void voText::setShowText(const QString &text)
 {
     // What a theme file cannot hold is never shown as if it were kept.
     setText(ElementLook::fromTypedLineBreaks(withoutForbiddenCharacters(text)));
+}
+
+void voText::paintEvent(QPaintEvent *event)
+{
+    ElementLook::paintText(this, event->rect());
 }
 
 void voText::initDefault(int number, QPoint position)

@@ -75,6 +75,9 @@ public:
     void setupProperties(PropertyBrowser *browser, QWidget *self) override;
 
 protected:
+    // The text at the display's size, only the part that shows (ElementLook).
+    void paintEvent(QPaintEvent *event) override;
+
     // What reading a record leaves for the kind to finish.
     struct LoadedText
     {

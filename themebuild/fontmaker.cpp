@@ -1,10 +1,10 @@
 #include "fontmaker.h"
 
+#include "devicefont.h"
+
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,15 +12,12 @@
 
 namespace {
 
-constexpr qreal referenceDpi = 96.0;
-// Over a hundred times the pixels of the largest display.
-constexpr qint64 maxBitmapPixels = 16 * 1024 * 1024;
-
-// An image whose resolution is dpi, so that fonts measure and draw at it.
-QImage imageAt(int width, int height, qreal dpi)
+// An image at the display's resolution, so that fonts measure and draw at it
+// rather than at the screen's.
+QImage deviceImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32);
-    const int dotsPerMeter = qRound(dpi / 0.0254);
+    const int dotsPerMeter = qRound(DeviceFont::dotsPerInch / 0.0254);
     image.setDotsPerMeterX(dotsPerMeter);
     image.setDotsPerMeterY(dotsPerMeter);
     return image;
@@ -35,62 +32,44 @@ QStringList linesOf(const QString &text)
 
 } // namespace
 
-qreal FontMaker::screenLogicalDpi()
+QSize FontMaker::measure(const QString &text, const QFont &font)
 {
-    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        return referenceDpi;
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return referenceDpi;
-    const qreal dpi = screen->logicalDotsPerInch();
-    return dpi > 0 ? dpi : referenceDpi;
-}
-
-void FontMaker::renderTextLattice(const QString &text, const QFont &font, TextBitmap &out)
-{
-    renderTextLattice(text, font, out, screenLogicalDpi());
-}
-
-void FontMaker::renderTextLattice(const QString &text, const QFont &font, TextBitmap &out,
-                                  qreal logicalDpi)
-{
-    if (logicalDpi <= 0)
-        logicalDpi = referenceDpi;
-    out.bytes.clear();
-    out.tooLarge = false;
-
-    const QImage probe = imageAt(1, 1, logicalDpi);
-    const QFontMetrics metrics(font, &probe);
+    const QImage probe = deviceImage(1, 1);
+    const QFontMetrics metrics(DeviceFont::drawing(font), &probe);
     const QStringList lines = linesOf(text);
     int width = 0;
     for (const QString &line : lines)
         width = std::max(width, metrics.horizontalAdvance(line));
     const int height = metrics.height() + int(lines.size() - 1) * metrics.lineSpacing();
-    out.width = text.isEmpty() ? 0 : width;
-    out.height = height;
-    if (out.width <= 0 || out.height <= 0) {
-        out.width = std::max(out.width, 0);
-        return; // nothing to paint on an empty image
-    }
+    return QSize(text.isEmpty() ? 0 : std::max(width, 0), height);
+}
 
-    QImage image;
-    if (qint64(out.width) * out.height <= maxBitmapPixels)
-        image = imageAt(out.width, out.height, logicalDpi);
+void FontMaker::renderTextLattice(const QString &text, const QFont &font, TextBitmap &out)
+{
+    out.bytes.clear();
+    const QSize size = measure(text, font);
+    out.width = size.width();
+    out.height = size.height();
+    if (out.width <= 0 || out.height <= 0)
+        return; // nothing to paint on an empty image
+
+    QImage image = deviceImage(out.width, out.height);
     if (image.isNull()) {
-        out.width = 0; // far beyond any display, or no memory for it: nothing is drawn
-        out.tooLarge = true;
+        out.width = 0;
+        out.height = 0;
         return;
     }
     image.fill(Qt::white);
-    QFont drawingFont = font;
-    const qreal pointSize = std::max(1.0, font.pointSizeF() / (logicalDpi / referenceDpi));
-    drawingFont.setPointSize(int(std::round(pointSize)));
+    // Drawn at whole points, as the display's texts always were; a font sized
+    // in pixels at one point.
+    QFont drawingFont = DeviceFont::drawing(font);
+    drawingFont.setPointSize(int(std::round(std::max(1.0, font.pointSizeF()))));
     {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.setPen(Qt::black);
         painter.setFont(drawingFont);
-        painter.drawText(image.rect(), Qt::AlignLeft, lines.join(QLatin1Char('\n')));
+        painter.drawText(image.rect(), Qt::AlignLeft, linesOf(text).join(QLatin1Char('\n')));
     }
 
     out.bytes.resize(out.width * out.height);

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QSize>
 #include <QString>
 
 // A text rendered for the display: one ink byte a pixel (0 background, 255
@@ -12,33 +13,31 @@ struct TextBitmap
     int width = 0;
     int height = 0;
     QByteArray bytes;
-    bool tooLarge = false; // measured beyond what is drawn: width 0, no bytes
 };
 
-// Renders texts into grey bitmaps from the PC's fonts.
+// Renders texts into grey bitmaps from the PC's fonts, in the display's
+// pixels (DeviceFont): the same theme gives the same bitmaps on every
+// desktop.
 //
-// The bitmap takes the size the font measures at the given resolution: the
-// widest line's advance by the lines' height. The text itself is drawn at the
-// point size that gives it its 96-dpi pixel size, so glyphs look the same on
-// the display whatever the PC's screen resolution. A line break ("\n", or the
-// stored two characters backslash and "n") starts a new line. A bitmap of more
-// than 16 Mi pixels is not drawn: it comes back too large, with width 0 and no
-// bytes.
+// The bitmap takes the size the font measures: the widest line's advance by
+// the lines' height. A line break ("\n", or the stored two characters
+// backslash and "n") starts a new line.
 class FontMaker
 {
 public:
     FontMaker() = delete;
 
-    // Renders at the logical resolution of the primary screen (96 without one).
-    static void renderTextLattice(const QString &text, const QFont &font, TextBitmap &out);
-    static void renderTextLattice(const QString &text, const QFont &font, TextBitmap &out,
-                                  qreal logicalDpi);
+    // The size of the bitmap of text in font, measured without drawing it:
+    // callers bound what they have drawn by it. An empty text has width 0
+    // and the height of one line.
+    static QSize measure(const QString &text, const QFont &font);
 
-    // The primary screen's logical dots per inch, or 96 without a screen.
-    static qreal screenLogicalDpi();
+    // Draws text in font into out. A bitmap whose pixels cannot be had
+    // (no memory for them) comes back with width and height 0.
+    static void renderTextLattice(const QString &text, const QFont &font, TextBitmap &out);
 };
 
-// Renders text in font at the screen's resolution.
+// Renders text in font.
 TextBitmap renderTextGray(const QFont &font, const QString &text);
 
 #endif

@@ -18,6 +18,23 @@ quint16 rgb565(quint32 rgb)
 // The record fields hold 16 bits; PictureFile bounds the pixels in all.
 static constexpr int maxRecordSide = 0xFFFF;
 
+namespace {
+
+bool storesAlpha(const QString &path)
+{
+    return QFileInfo(path).suffix().toLower() == QLatin1String("png");
+}
+
+} // namespace
+
+qint64 rgb565Size(const QString &path)
+{
+    const QSize size = PictureFile::size(path);
+    if (!size.isValid())
+        return -1;
+    return qint64(size.width()) * size.height() * (storesAlpha(path) ? 3 : 2);
+}
+
 QByteArray imageToRgb565(const QString &path, quint16 &width, quint16 &height, QString *error)
 {
     width = 0;
@@ -31,7 +48,7 @@ QByteArray imageToRgb565(const QString &path, quint16 &width, quint16 &height, Q
 
     const int w = image.width();
     const int h = image.height();
-    const bool withAlpha = QFileInfo(path).suffix().toLower() == QLatin1String("png");
+    const bool withAlpha = storesAlpha(path);
     const qsizetype pixels = qsizetype(w) * h;
     QByteArray data(int((withAlpha ? 3 : 2) * pixels), Qt::Uninitialized);
     uchar *alpha = reinterpret_cast<uchar *>(data.data());

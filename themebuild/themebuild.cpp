@@ -20,14 +20,10 @@
 #include <QHash>
 #include <QSet>
 
-namespace {
+#include <algorithm>
+#include <optional>
 
-struct GlyphRecord
-{
-    QString fontKey;
-    QString character;
-    TextBitmap bitmap;
-};
+namespace {
 
 struct PlacedGlyph
 {
@@ -143,71 +139,81 @@ QList<PictureRun> pictureRuns(const QList<DeviceRecord> &records, const QString 
     return runs;
 }
 
-// The data block, bounded far above anything a display holds so that a
-// damaged theme cannot exhaust memory or overflow the 32-bit addresses.
+// The data block, bounded by the display's image area: a build stops as soon
+// as the next bitmap or picture would pass it, before drawing or decoding it.
 class DataBlock
 {
 public:
-    static constexpr int maxSize = 256 * 1024 * 1024;
+    static constexpr qint64 maxSize = themeImageMaxFileSize - themeImageHeaderSize;
 
     quint32 nextAddress() const { return quint32(themeImageHeaderSize + m_bytes.size()); }
-    void append(const QByteArray &bytes)
-    {
-        if (m_overflow || bytes.size() > maxSize - m_bytes.size()) {
-            m_overflow = true;
-            return;
-        }
-        m_bytes.append(bytes);
-    }
-    bool overflowed() const { return m_overflow; }
+    bool holds(qint64 bytes) const { return bytes >= 0 && bytes <= maxSize - m_bytes.size(); }
+    void append(const QByteArray &bytes) { m_bytes.append(bytes); }
     const QByteArray &bytes() const { return m_bytes; }
 
 private:
     QByteArray m_bytes;
-    bool m_overflow = false;
 };
 
-// A bitmap the record fields can describe; refused ones were not drawn.
-bool fitsRecord(const TextBitmap &bitmap)
+// Why a theme whose pictures and texts pass the display's image area is
+// refused.
+QString areaExceeded()
 {
-    return !bitmap.tooLarge && bitmap.width <= 0xFFFF && bitmap.height <= 0xFFFF;
+    return QCoreApplication::translate("ThemeBuild", "The theme's pictures and texts do not fit the display's image area of %1 bytes.")
+        .arg(themeImageMaxFileSize);
 }
 
-template <typename GlyphTextRecord>
-bool renderGlyphs(const QList<DeviceRecord> &records, const QStringList &characters,
-                  QList<GlyphRecord> &glyphs, QString *error)
+// The size of text's bitmap in font, when the record fields can describe it.
+std::optional<QSize> recordableSize(const QFont &font, const QString &text)
 {
-    QSet<QString> rendered; // font key + character: the first element's style wins
+    const QSize size = FontMaker::measure(text, font);
+    if (size.width() > 0xFFFF || size.height() > 0xFFFF)
+        return std::nullopt;
+    return size;
+}
+
+// Draws and stores the glyphs of the records of one kind: the first element
+// of a font key supplies them for every later one, whatever its weight or
+// italic setting, and a key's glyphs lie together in character-set order.
+template <typename GlyphTextRecord>
+bool storeGlyphs(const QList<DeviceRecord> &records, const QStringList &characters,
+                 DataBlock &data, QList<PlacedGlyph> &placed, QString *error)
+{
+    QSet<QString> stored; // font keys
     for (const DeviceRecord &record : records) {
         const auto *text = std::get_if<GlyphTextRecord>(&record);
         if (!text)
             continue;
         const QString key = fontKey(text->font);
+        if (stored.contains(key))
+            continue;
+        stored.insert(key);
         for (const QString &character : characters) {
-            const QString id = key + QLatin1Char('\0') + character;
-            if (rendered.contains(id))
-                continue;
-            rendered.insert(id);
-            const TextBitmap bitmap = renderTextGray(text->font, character);
-            if (!fitsRecord(bitmap)) {
+            const std::optional<QSize> size = recordableSize(text->font, character);
+            if (!size) {
                 *error = QCoreApplication::translate("ThemeBuild", "The font %1 at %2 points is too large to store its characters.")
                              .arg(text->font.family())
                              .arg(text->font.pointSize());
                 return false;
             }
-            glyphs.append({key, character, bitmap});
+            if (!data.holds(qint64(size->width()) * size->height())) {
+                *error = areaExceeded();
+                return false;
+            }
+            const TextBitmap bitmap = renderTextGray(text->font, character);
+            placed.append({key, character, data.nextAddress(), saturated16(bitmap.width),
+                           saturated16(bitmap.height)});
+            data.append(bitmap.bytes);
         }
     }
     return true;
 }
 
-void placeGlyphs(const QList<GlyphRecord> &glyphs, DataBlock &data, QList<PlacedGlyph> &placed)
+// A text in a message, cut to what a message can show.
+QString quoted(const QString &text)
 {
-    for (const GlyphRecord &glyph : glyphs) {
-        placed.append({glyph.fontKey, glyph.character, data.nextAddress(),
-                       saturated16(glyph.bitmap.width), saturated16(glyph.bitmap.height)});
-        data.append(glyph.bitmap.bytes);
-    }
+    constexpr int shown = 40;
+    return text.size() <= shown ? text : text.left(shown - 1) + QChar(0x2026);
 }
 
 AssetEntry glyphSetAsset(const QString &name, const QString &key, const QStringList &characters,
@@ -265,6 +271,10 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
     AssetList assets;
     DataBlock data;
 
+    const auto refuseArea = [&image] {
+        image.error = areaExceeded();
+        return image;
+    };
     const auto refusePicture = [&image](const QString &file, const QString &reason) {
         image.error = QCoreApplication::translate("ThemeBuild", "The picture %1 cannot be stored: %2.")
                           .arg(QDir::toNativeSeparators(file), reason);
@@ -281,12 +291,16 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
         for (const QString &file : run.files) {
             if (!QFileInfo(file).isFile())
                 break; // a single picture that is missing: its records get address 0
+            if (!data.holds(std::max<qint64>(rgb565Size(file), 0)))
+                return refuseArea();
             quint16 width = 0;
             quint16 height = 0;
             QString reason;
             const QByteArray pixels = imageToRgb565(file, width, height, &reason);
             if (pixels.isEmpty())
                 return refusePicture(file, reason);
+            if (!data.holds(pixels.size()))
+                return refuseArea(); // its header told another size
             if (asset.widths.isEmpty()) {
                 asset.widths.append(width);
                 asset.heights.append(height);
@@ -301,13 +315,16 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
         const auto *text = std::get_if<StaticTextRecord>(&record);
         if (!text || text->text.isEmpty())
             continue;
-        const TextBitmap bitmap = renderTextGray(text->font, text->text);
-        if (!fitsRecord(bitmap)) {
+        const std::optional<QSize> size = recordableSize(text->font, text->text);
+        if (!size) {
             image.error = QCoreApplication::translate("ThemeBuild", "The text \"%1\" in %2 at %3 points is too large for the display.")
-                              .arg(text->text, text->font.family())
+                              .arg(quoted(text->text), text->font.family())
                               .arg(text->font.pointSize());
             return image;
         }
+        if (!data.holds(qint64(size->width()) * size->height()))
+            return refuseArea();
+        const TextBitmap bitmap = renderTextGray(text->font, text->text);
         if (bitmap.bytes.isEmpty())
             continue; // nothing to show: no address into someone else's bytes
         assets.append({text->text + fontKey(text->font),
@@ -319,15 +336,11 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
 
     const QStringList numberSet = numberCharacterSet();
     const QStringList dateTimeSet = dateTimeCharacterSet();
-    QList<GlyphRecord> numberGlyphs;
-    QList<GlyphRecord> dateTimeGlyphs;
-    if (!renderGlyphs<NumberRecord>(records, numberSet, numberGlyphs, &image.error)
-        || !renderGlyphs<DateTimeRecord>(records, dateTimeSet, dateTimeGlyphs, &image.error))
-        return image;
     QList<PlacedGlyph> placedNumbers;
     QList<PlacedGlyph> placedDateTimes;
-    placeGlyphs(numberGlyphs, data, placedNumbers);
-    placeGlyphs(dateTimeGlyphs, data, placedDateTimes);
+    if (!storeGlyphs<NumberRecord>(records, numberSet, data, placedNumbers, &image.error)
+        || !storeGlyphs<DateTimeRecord>(records, dateTimeSet, data, placedDateTimes, &image.error))
+        return image;
 
     for (const DeviceRecord &record : records) {
         if (const auto *dateTime = std::get_if<DateTimeRecord>(&record)) {
@@ -337,12 +350,6 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
             const QString key = fontKey(number->font);
             assets.append(glyphSetAsset(key + QStringLiteral("Number"), key, numberSet, placedNumbers));
         }
-    }
-
-    if (data.overflowed()) {
-        image.error = QCoreApplication::translate("ThemeBuild", "The theme's pictures and texts need more than %1 MiB.")
-                          .arg(DataBlock::maxSize / (1024 * 1024));
-        return image;
     }
 
     QByteArray header(deviceRecordSize, '\0');
@@ -380,7 +387,10 @@ bool writeThemeImage(const QString &themeFilePath, const QString &imageFile,
 
 bool textFitsDisplay(const QFont &font, const QString &text)
 {
-    return text.isEmpty() || fitsRecord(renderTextGray(font, text));
+    if (text.isEmpty())
+        return true;
+    const std::optional<QSize> size = recordableSize(font, text);
+    return size && DataBlock().holds(qint64(size->width()) * size->height());
 }
 
 QString themeImageFile()

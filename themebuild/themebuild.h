@@ -19,7 +19,9 @@
 // A build that cannot give a correct image fails with a reason: a theme file
 // that is missing, cannot be read or deciphered to a theme document with its
 // background, a display direction outside 0..3, more records than the header
-// holds, or a picture, text or glyph font too large to store. A missing
+// holds, a picture, text or glyph font too large to store, or pictures and
+// bitmaps that together pass the display's image area (the build stops
+// before it decodes or draws the one that would pass it). A missing
 // picture file only leaves address 0 in the records that name it (a missing
 // startup picture leaves its record out), and settings that cannot be read
 // only leave the startup picture out; both are named in the result.
@@ -54,8 +56,9 @@ bool writeThemeImage(const QString &themeFilePath, const QString &imageFile,
                      int displayDirection, QString *error = nullptr,
                      QStringList *missingPictures = nullptr);
 
-// True when text in font renders within what a device record can describe;
-// the build refuses a static text that does not. An empty text fits.
+// True when text in font renders within what a device record can describe
+// and the display's image area holds; the build refuses a static text that
+// does not. Measured, not drawn. An empty text fits.
 bool textFitsDisplay(const QFont &font, const QString &text);
 
 // The image file the program downloads: "img.dat" in the program's folder.

@@ -1242,10 +1242,6 @@
         <translation>テーマのデバイスレコードは %1 件ですが、イメージヘッダーには最大 %2 件までしか入りません。</translation>
     </message>
     <message>
-        <source>The theme&apos;s pictures and texts need more than %1 MiB.</source>
-        <translation>テーマの画像とテキストには %1 MiB を超える容量が必要です。</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2</source>
         <translation>%1 に書き込めません: %2</translation>
     </message>
@@ -1280,6 +1276,10 @@
     <message>
         <source>the startup picture (%1 cannot be read: %2)</source>
         <translation>起動画面（%1 を読み込めません: %2）</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and texts do not fit the display&apos;s image area of %1 bytes.</source>
+        <translation>テーマの画像とテキストがディスプレイの画像領域（%1 バイト）に収まりません。</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1380,13 @@
     <message>
         <source>the folder cannot be made in the copy</source>
         <translation>コピー先にフォルダーを作成できません</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>The background picture %1 cannot be shown: %2.</source>
+        <translation>背景画像 %1 を表示できません: %2。</translation>
     </message>
 </context>
 <context>

@@ -1242,10 +1242,6 @@
         <translation>테마에 장치 레코드가 %1개 있습니다. 이미지 헤더에는 최대 %2개까지 들어갑니다.</translation>
     </message>
     <message>
-        <source>The theme&apos;s pictures and texts need more than %1 MiB.</source>
-        <translation>테마의 그림과 텍스트에 %1MiB보다 많은 공간이 필요합니다.</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2</source>
         <translation>%1에 쓸 수 없습니다: %2</translation>
     </message>
@@ -1280,6 +1276,10 @@
     <message>
         <source>the startup picture (%1 cannot be read: %2)</source>
         <translation>시작 화면 그림(%1을(를) 읽을 수 없음: %2)</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and texts do not fit the display&apos;s image area of %1 bytes.</source>
+        <translation>테마의 그림과 텍스트가 디스플레이의 이미지 영역(%1바이트)에 맞지 않습니다.</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1380,13 @@
     <message>
         <source>the folder cannot be made in the copy</source>
         <translation>복사본에 폴더를 만들 수 없습니다</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>The background picture %1 cannot be shown: %2.</source>
+        <translation>배경 그림 %1을(를) 표시할 수 없습니다: %2.</translation>
     </message>
 </context>
 <context>

@@ -1242,10 +1242,6 @@
         <translation>主题有 %1 条设备记录；图像文件头最多容纳 %2 条。</translation>
     </message>
     <message>
-        <source>The theme&apos;s pictures and texts need more than %1 MiB.</source>
-        <translation>主题的图片和文字需要超过 %1 MiB 的空间。</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2</source>
         <translation>无法写入 %1：%2</translation>
     </message>
@@ -1280,6 +1276,10 @@
     <message>
         <source>the startup picture (%1 cannot be read: %2)</source>
         <translation>开机画面（无法读取 %1：%2）</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and texts do not fit the display&apos;s image area of %1 bytes.</source>
+        <translation>主题的图片和文字超出了显示屏 %1 字节的图像区。</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1380,13 @@
     <message>
         <source>the folder cannot be made in the copy</source>
         <translation>无法在副本中创建该文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>The background picture %1 cannot be shown: %2.</source>
+        <translation>无法显示背景图片 %1：%2。</translation>
     </message>
 </context>
 <context>

@@ -1242,10 +1242,6 @@
         <translation>主題有 %1 筆裝置記錄；影像檔頭最多容納 %2 筆。</translation>
     </message>
     <message>
-        <source>The theme&apos;s pictures and texts need more than %1 MiB.</source>
-        <translation>主題的圖片和文字需要超過 %1 MiB 的空間。</translation>
-    </message>
-    <message>
         <source>Cannot write %1: %2</source>
         <translation>無法寫入 %1：%2</translation>
     </message>
@@ -1280,6 +1276,10 @@
     <message>
         <source>the startup picture (%1 cannot be read: %2)</source>
         <translation>開機畫面（無法讀取 %1：%2）</translation>
+    </message>
+    <message>
+        <source>The theme&apos;s pictures and texts do not fit the display&apos;s image area of %1 bytes.</source>
+        <translation>主題的圖片和文字超出了顯示器 %1 位元組的影像區。</translation>
     </message>
 </context>
 <context>
@@ -1380,6 +1380,13 @@
     <message>
         <source>the folder cannot be made in the copy</source>
         <translation>無法在副本中建立該資料夾</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreview</name>
+    <message>
+        <source>The background picture %1 cannot be shown: %2.</source>
+        <translation>無法顯示背景圖片 %1：%2。</translation>
     </message>
 </context>
 <context>

@@ -73,32 +73,39 @@ private slots:
     // Files that are not what they seem do not keep the window from coming
     // up: settings that are (or link to) a fifo read as empty and are not
     // written, with a word; a theme of far more elements than any display
-    // holds is not drawn.
+    // holds, or whose background is beyond what a theme may show, is not
+    // drawn, and the preview says why.
     void startsWhateverItsFiles_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("config.ini a fifo") << "fifo";
-        QTest::newRow("config.ini a link to a fifo") << "link";
-        QTest::newRow("theme of 50000 elements") << "theme";
+        QTest::addColumn<QString>("shown"); // in the preview's place
+        QTest::newRow("config.ini a fifo") << "fifo" << "";
+        QTest::newRow("config.ini a link to a fifo") << "link" << "";
+        QTest::newRow("theme of 50000 elements") << "theme" << "more than";
+        QTest::newRow("background beyond the limits") << "background" << "bg.png cannot be shown: it is 4097 x 1";
     }
 
     void startsWhateverItsFiles()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, shown);
         const Watchdog watchdog(60);
         const QString fifo = kind == "fifo" ? "config.ini" : "fifo";
-        if (kind != "theme")
+        if (kind == "fifo" || kind == "link")
             QVERIFY((isFifo(fifo) || makeFifo(fifo)) && (kind == "fifo" || QFile::link(fifo, "config.ini")));
         QByteArray theme = "<ui><widgetParent type=\"1\"><geometry><width>320</width><height>240</height>"
-                           "</geometry></widgetParent>"
-            + QByteArray("<widget type=\"2\" objectName=\"T\"><text>T</text></widget>").repeated(50000) + "</ui>";
-        if (kind == "theme")
-            QVERIFY(writeCipherFile(workDir.filePath("big.ui"), theme) && setConfigUiPath(workDir.filePath("big.ui")));
+                           "</geometry><backgroundType>1</backgroundType><backgroundImagePath>./bg.png"
+                           "</backgroundImagePath></widgetParent>"
+            + QByteArray("<widget type=\"2\" objectName=\"T\"><text>T</text></widget>").repeated(kind == "theme" ? 50000 : 1) + "</ui>";
+        if (!shown.isEmpty())
+            QVERIFY(QImage(4097, 1, QImage::Format_RGB32).save("bg.png") && writeCipherFile(workDir.filePath("big.ui"), theme)
+                    && setConfigUiPath(workDir.filePath("big.ui")));
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
-        if (kind == "theme")
+        QVERIFY(widget<QLabel>(window, "label_preview")->text().contains(shown));
+        if (!shown.isEmpty())
             return;
         window.slotSetBrightness(100);
         QCOMPARE(widget<QLabel>(window, "label_msg")->text(), QString("settings cannot be saved"));

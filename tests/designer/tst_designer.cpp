@@ -1,10 +1,12 @@
 #include "designer.h"
 
 #include "canvas.h"
+#include "desktoprun.h"
 #include "displayelement.h"
 #include "elementfixture.h"
 #include "elementsupport.h"
 #include "filetraps.h"
+#include "fontmaker.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 #include "scalepicturedialog.h"
@@ -22,6 +24,7 @@
 #include <QApplication>
 #include <QDomDocument>
 #include <QDrag>
+#include <QElapsedTimer>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -31,6 +34,23 @@
 #include <memory>
 
 using namespace fixture;
+
+namespace {
+
+// Where an image shows a dark text over a light ground: the box of the
+// pixels darker than mid grey, in the image's own (device independent) pixels.
+QRectF inkOf(const QImage &image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    const qreal ratio = image.devicePixelRatio();
+    return QRectF(ink.x() / ratio, ink.y() / ratio, ink.width() / ratio, ink.height() / ratio);
+}
+
+} // namespace
 
 class tst_Designer : public QObject
 {
@@ -430,7 +450,8 @@ private slots:
     }
 
     // Fifos where a theme names its pictures: the preview, the designer and
-    // the cut of the background take them as unreadable, never wait on them.
+    // the cut of the background take them as unreadable, never wait on them;
+    // the preview says why it cannot be drawn.
     void fifoPicturesNeverBlock()
     {
         const QString theme = dir.filePath("theme_f/f.ui");
@@ -441,7 +462,9 @@ private slots:
         for (const char *name : {"bg.jpg", "logo.png", "bar.png"})
             QVERIFY(makeFifo(dir.filePath("theme_f/images/") + name));
         Watchdog watchdog;
-        QCOMPARE(ThemePreview::render(theme).size(), QSize(320, 240));
+        QString why;
+        QVERIFY(ThemePreview::render(theme, &why).isNull());
+        QVERIFY2(why.contains("bg.jpg cannot be shown: it is not a regular file"), qPrintable(why));
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(designer.designCanvas()->grab().size(), QSize(320, 240));
@@ -751,6 +774,65 @@ private slots:
         QString error;
         QVERIFY(ThemePreview::render(dir.filePath("missing.ui"), QSize(480, 480), &error).isNull());
         QVERIFY(!error.isEmpty());
+    }
+
+    void textsShownAtTheirBuiltSize_data()
+    {
+        QTest::addColumn<QStringList>("desktop"); // none: here, at 96 dpi and scale 1
+        QTest::newRow("96 dpi") << QStringList();
+        QTest::newRow("font dpi 144") << QStringList{"QT_FONT_DPI=144"};
+        QTest::newRow("scale 2") << QStringList{"QT_SCALE_FACTOR=2"};
+    }
+
+    // The canvas and the preview show a text where and as large as the build
+    // draws it, on each desktop (a child of this test).
+    void textsShownAtTheirBuiltSize()
+    {
+        QFETCH(QStringList, desktop);
+        QByteArray output;
+        if (!desktop.isEmpty() && !desktoprun::inChild())
+            QVERIFY2(desktoprun::passesOn(desktop, QString(), &output), output.constData());
+        if (!desktop.isEmpty() && !desktoprun::inChild())
+            return;
+        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), textXml(0, 10, 10, "Wy 42", testFamily, 14, "ff000000")}));
+        const TextBitmap bitmap = renderTextGray(testFont(14), "Wy 42");
+        QImage built(bitmap.width, bitmap.height, QImage::Format_Grayscale8);
+        for (int y = 0; y < bitmap.height; ++y)
+            for (int x = 0; x < bitmap.width; ++x)
+                built.scanLine(y)[x] = uchar(255 - uchar(bitmap.bytes.at(y * bitmap.width + x)));
+        const QRectF expected = inkOf(built).translated(10, 10);
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        for (const QPixmap &shown : {designer.designCanvas()->grab(), ThemePreview::render(theme)}) {
+            const QRectF ink = inkOf(shown.toImage());
+            const QPointF off = ink.bottomRight() - expected.bottomRight();
+            QVERIFY2(QLineF(ink.topLeft(), expected.topLeft()).length() <= 1 && off.manhattanLength() <= 1.5,
+                     qPrintable(QStringLiteral("%1,%2 %3x%4").arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())));
+        }
+    }
+
+    // Texts at the limits of what a theme holds (2000 characters at 1000
+    // points in boxes of 4096 x 4096) cost the preview little more than the
+    // same texts at 12 points: what cannot show is neither laid out nor
+    // drawn, and what shows is drawn at the size it is shown.
+    void heavyPreviewCostsLittleMore()
+    {
+        // Milliseconds to draw the preview of 100 such texts; -1 when none came.
+        const auto previewMs = [this](int pointSize) {
+            QStringList nodes{canvasXml(4096, 4096, 0, "ff102030")};
+            for (int i = 0; i < 100; ++i)
+                nodes << textXml(i, 0, 0, QString(2000, QLatin1Char('W')), testFamily, pointSize)
+                             .replace(geometryXml(0, 0, 80, 30), geometryXml(0, 0, 4096, 4096));
+            QElapsedTimer timer;
+            if (!writeTheme(theme, nodes) || (timer.start(), ThemePreview::render(theme, QSize(160, 160)).isNull()))
+                return -1.0;
+            return double(timer.nsecsElapsed()) / 1e6;
+        };
+        previewMs(12); // the first preview loads what every one needs
+        const double small = previewMs(12);
+        const double large = previewMs(1000);
+        QVERIFY(small > 0 && large > 0);
+        QVERIFY2(large < 3 * small, qPrintable(QStringLiteral("%1 ms against %2 ms").arg(large).arg(small)));
     }
 
     // A theme holding a picture canvas and a stored record of every kind opens

@@ -1,4 +1,5 @@
 #include "elementfixture.h"
+#include "devicefont.h"
 #include "elementlook.h"
 #include "elementregistry.h"
 #include "elementsupport.h"
@@ -9,6 +10,7 @@
 #include "voprogressbar.h"
 #include "votext.h"
 
+#include <QPainter>
 #include <QtTest>
 
 using namespace elementfixture;
@@ -150,6 +152,42 @@ private slots:
         QVERIFY(inTextColour > 0);
         QTEST(text.center().x() * 3 / drawn.width(), "column");
         QTEST(text.center().y() * 3 / drawn.height(), "row");
+    }
+
+    void longTextsDrawnAsQtDraws_data()
+    {
+        QTest::addColumn<int>("hAlign");
+        QTest::addColumn<QString>("text");
+        const QString tail = QString("CPU temperature and clock ").repeated(12);
+        const QString hebrew = QString::fromUtf8("שלום עולם ").repeated(30);
+        for (int hAlign : {0, 1, 2}) {
+            QTest::addRow("align %d, short", hAlign) << hAlign << "Wy 42";
+            QTest::addRow("align %d, long", hAlign) << hAlign << "Wy 42 " + tail;
+            QTest::addRow("align %d, long with right-to-left", hAlign) << hAlign << "Wy " + hebrew + tail;
+        }
+    }
+
+    // Only the glyphs that show are drawn, where Qt draws them.
+    void longTextsDrawnAsQtDraws()
+    {
+        QFETCH(int, hAlign);
+        QFETCH(QString, text);
+        TestCanvas canvas;
+        QWidget *label = createWidgetByName("StaticText", &canvas, QPoint(), &canvas, nullptr);
+        label->resize(180, 60);
+        label->setFont(QFont("DejaVu Sans", 14));
+        QVERIFY(label->setProperty("showText", text));
+        QVERIFY(label->setProperty("backgroundColor", QColor(Qt::white)));
+        QVERIFY(label->setProperty("isTransparent", false));
+        QVERIFY(label->setProperty("fontColor", QColor(Qt::black)));
+        QVERIFY(label->setProperty("hAlign", hAlign));
+        QImage expected(label->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setFont(DeviceFont::shownAt(label->font(), 96));
+        painter.drawText(expected.rect(), static_cast<QLabel *>(label)->alignment(), text);
+        painter.end();
+        QCOMPARE(label->grab().toImage().convertToFormat(expected.format()), expected);
     }
 
     void pictureChoices_data()

@@ -1,5 +1,4 @@
 #include "filetraps.h"
-#include "fontmaker.h"
 #include "imagedata.h"
 #include "picturesequence.h"
 #include "themefixture.h"
@@ -11,9 +10,6 @@ class tst_ImageData : public QObject
     Q_OBJECT
 
 private slots:
-    // Without a graphical application there is no screen to ask.
-    void fontDpiWithoutScreen() { QCOMPARE(FontMaker::screenLogicalDpi(), 96.0); }
-
     void rgb565Values_data()
     {
         QTest::addColumn<quint32>("rgb");

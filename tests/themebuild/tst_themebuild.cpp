@@ -1,6 +1,7 @@
 // The theme build into img.dat: each device record and the data behind the
 // header byte for byte, what it refuses, and the text bitmaps it draws.
 
+#include "desktoprun.h"
 #include "devicerecord.h"
 #include "filetraps.h"
 #include "themepaths.h"
@@ -51,14 +52,6 @@ int lowestInkedRow(const TextBitmap &bitmap)
         }
     }
     return -1;
-}
-
-QFontMetrics metricsAt(const QFont &font, qreal dpi)
-{
-    static QImage probe(1, 1, QImage::Format_ARGB32);
-    probe.setDotsPerMeterX(qRound(dpi / 0.0254));
-    probe.setDotsPerMeterY(qRound(dpi / 0.0254));
-    return QFontMetrics(font, &probe);
 }
 
 
@@ -128,8 +121,14 @@ private slots:
         QTest::newRow("more records than the header holds") << themeDocument(crowded) << 0 << "64 device records";
         QTest::newRow("picture too large") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/wide.png")}) << 0
                                            << "65535";
-        QTest::newRow("text too large") << themeDocument({canvas, textXml(0, 0, 0, QString(40, 'W'), testFamily, 1000)})
+        QTest::newRow("text too large") << themeDocument({canvas, textXml(0, 0, 0, QString(60, 'W'), testFamily, 1000)})
                                         << 0 << "too large for the display";
+        QStringList large{canvas};
+        for (int i = 0; i < 60; ++i)
+            large << textXml(i, 0, 0, "CPU temp", testFamily, 1000);
+        QTest::newRow("texts beyond the image area") << themeDocument(large) << 0 << "image area of 4190208 bytes";
+        QTest::newRow("picture beyond the image area")
+            << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/large.bmp")}) << 0 << "image area of 4190208 bytes";
         // The designer would not take it either.
         QTest::newRow("font size over the limit") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 5000)})
                                                   << 0 << "font size 5000 of \"Number 0\" is larger than 1000 points";
@@ -142,6 +141,7 @@ private slots:
         QFETCH(int, direction);
         QFETCH(QString, reason);
         QVERIFY(writePicture(path("images/wide.png"), QSize(70000, 1), Qt::red));
+        QVERIFY(writePicture(path("images/large.bmp"), QSize(1500, 1500), Qt::red));
         QByteArray content = document;
         QVERIFY(document.isNull() || writeCipherFile(m_themeFile, content));
         const QString imageFile = m_temp->filePath("img.dat");
@@ -444,25 +444,35 @@ private slots:
         QVERIFY(lowestInkedRow(stored) > lowestInkedRow(single));
     }
 
-    void highDpiDrawsAtReferenceSize()
+    void sameImageOnEveryDesktop_data()
     {
-        // At 144 dpi a 12-point text keeps the bitmap measured for 12 points there,
-        // and its glyphs are those of 12 points at 96 dpi.
-        const QFont font = testFont(12);
-        TextBitmap reference;
-        TextBitmap high;
-        FontMaker::renderTextLattice(QStringLiteral("8"), font, reference, 96);
-        FontMaker::renderTextLattice(QStringLiteral("8"), font, high, 144);
-        const QFontMetrics metrics = metricsAt(font, 144);
-        QCOMPARE(high.width, metrics.horizontalAdvance(QStringLiteral("8")));
-        QCOMPARE(high.height, metrics.height());
-        QVERIFY(high.height > reference.height);
-        for (int y = 0; y < high.height; ++y) {
-            for (int x = 0; x < high.width; ++x) {
-                const int expected = x < reference.width && y < reference.height ? inkAt(reference, x, y) : 0;
-                QCOMPARE(inkAt(high, x, y), expected);
-            }
+        QTest::addColumn<QStringList>("desktop");
+        QTest::newRow("font dpi 120") << QStringList{"QT_FONT_DPI=120"};
+        QTest::newRow("font dpi 144") << QStringList{"QT_FONT_DPI=144"};
+        QTest::newRow("scale 1.5") << QStringList{"QT_SCALE_FACTOR=1.5"};
+        QTest::newRow("scale 2") << QStringList{"QT_SCALE_FACTOR=2"};
+        // What a 192-dpi screen gives with QT_AUTO_SCREEN_SCALE_FACTOR.
+        QTest::newRow("screen factor 2") << QStringList{"QT_SCREEN_SCALE_FACTORS=2"};
+    }
+
+    // Built on each desktop (a child of this test), a theme's image is the
+    // one built here at 96 dpi and scale 1.
+    void sameImageOnEveryDesktop()
+    {
+        QFETCH(QStringList, desktop);
+        QString shared;
+        if (desktoprun::inChild(&shared)) {
+            QCOMPARE(buildThemeImage(shared + "/theme_test/theme_test.ui", 0).bytes, readFile(shared + "/here.dat"));
+            return;
         }
+        QStringList nodes{canvasXml(480, 320, 0, "ff000000")};
+        for (int size : {7, 11, 12, 20, 36})
+            nodes << textXml(size, 0, 0, QString::fromUtf8("Temp 42°C\\n年 Wy"), testFamily, size, "ffffffff", size > 30)
+                  << numberXml(100 + size, 0, 0, testFamily, size) << dateTimeXml(200 + size, 0, 0, "hh:nn", testFamily, size);
+        QVERIFY(writeTheme(m_themeFile, nodes));
+        QVERIFY(writeFile(m_temp->filePath("here.dat"), buildThemeImage(m_themeFile, 0).bytes));
+        QByteArray output;
+        QVERIFY2(desktoprun::passesOn(desktop, m_temp->path(), &output), output.constData());
     }
 
     void pixelSizedFontDrawsAtOnePoint()

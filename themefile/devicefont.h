@@ -1,0 +1,30 @@
+#ifndef CORVANE_DEVICEFONT_H
+#define CORVANE_DEVICEFONT_H
+
+#include <QFont>
+
+// The display cannot render fonts: every text it shows is drawn on the PC
+// from a theme's font at 96 dots per inch, so that a point is 96/72 of the
+// display's pixels whatever the PC's screen (its font dpi, its scale factor).
+// The build draws texts so, and the canvas shows them at that size.
+class DeviceFont
+{
+public:
+    DeviceFont() = delete;
+
+    // The resolution at which the display's texts are drawn.
+    static constexpr qreal dotsPerInch = 96.0;
+
+    // font, set up to draw as the display's texts are drawn: hinting and
+    // antialiasing fixed, so that no desktop setting (a scale factor turns
+    // hinting off, a font setting may ask for coloured subpixels) changes
+    // the glyphs.
+    static QFont drawing(const QFont &font);
+
+    // drawing(font), sized so that on a paint device of dpi dots per inch
+    // its texts take the pixels they take on the display. A font sized in
+    // pixels keeps its size.
+    static QFont shownAt(const QFont &font, qreal dpi);
+};
+
+#endif
