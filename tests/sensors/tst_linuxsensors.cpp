@@ -24,6 +24,8 @@
 #include <cstring>
 #include <memory>
 
+#include <link.h>
+
 namespace {
 
 SystemSensorSources noSystemSources()
@@ -79,6 +81,26 @@ struct DescriptorLimit
     ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &previous); }
     rlimit previous{};
 };
+
+// The middle of the library's loadable segment that ends last in its file:
+// a file cut there lacks pages the loader maps, whatever debug information
+// follows the segment in a build that keeps it.
+int insideLastLoadableSegment(const QByteArray &library)
+{
+    ElfW(Ehdr) header;
+    std::memcpy(&header, library.constData(), sizeof header);
+    ElfW(Off) start = 0;
+    ElfW(Off) end = 0;
+    for (int i = 0; i < header.e_phnum; ++i) {
+        ElfW(Phdr) segment;
+        std::memcpy(&segment, library.constData() + header.e_phoff + i * sizeof segment, sizeof segment);
+        if (segment.p_type == PT_LOAD && segment.p_offset + segment.p_filesz > end) {
+            start = segment.p_offset;
+            end = segment.p_offset + segment.p_filesz;
+        }
+    }
+    return int(start + (end - start) / 2);
+}
 
 QString number(double value)
 {
@@ -542,7 +564,7 @@ private slots:
         QTest::newRow("link to a fifo") << "link" << "not a regular file";
         QTest::newRow("folder") << "folder" << "not a regular file";
         QTest::newRow("cut at 3000 bytes") << "3000" << "cut short";
-        QTest::newRow("cut at half") << "half" << "cut short";
+        QTest::newRow("cut inside its last loadable segment") << "last segment" << "cut short";
     }
 
     void unusableLibraryFilesAreRefused()
@@ -558,7 +580,8 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         } else if (kind != "missing") {
             const QByteArray whole = readFile(SensorLibraryLoader::defaultPath());
-            writeFile("config.dat", whole.left(kind == "half" ? whole.size() / 2 : kind.toInt()));
+            writeFile("config.dat", whole.left(kind == "last segment" ? insideLastLoadableSegment(whole)
+                                                                      : kind.toInt()));
         }
         const Watchdog watchdog;
         QString error;

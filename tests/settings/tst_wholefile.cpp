@@ -4,6 +4,37 @@
 
 #include <QtTest>
 
+#include <functional>
+#include <optional>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+
+namespace {
+
+// Set, every fsync of this process fails, as on a disk that fails.
+bool syncFails = false;
+// Runs with the path of each file this process removed.
+std::function<void(const QString &)> afterRemoval;
+
+} // namespace
+
+extern "C" int fsync(int fd)
+{
+    if (!syncFails)
+        return int(syscall(SYS_fsync, fd));
+    errno = EIO;
+    return -1;
+}
+
+extern "C" int unlink(const char *path)
+{
+    const int result = int(syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+    if (result == 0 && afterRemoval)
+        afterRemoval(QFile::decodeName(path));
+    return result;
+}
+
 class tst_WholeFile : public QObject
 {
     Q_OBJECT
@@ -14,7 +45,6 @@ private slots:
         m_dir.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid());
         QVERIFY(writeFile(path("old"), "the old content, whole"));
-        QVERIFY(writeFile(path("source"), QByteArray(8192, 'n')));
         QVERIFY(makeFifo(path("fifo")));
         QVERIFY(QFile::link(path("fifo"), path("link-to-fifo")));
         QVERIFY(QFile::link(path("old"), path("link-to-old")));
@@ -28,35 +58,48 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("copy");
-        QTest::addColumn<int>("sizeLimit"); // 0: none
+        QTest::addColumn<QString>("trap"); // what the disk does: "full" at 1 KB, "failing sync"
+        QTest::addColumn<int>("size");     // of the content written
         QTest::addColumn<bool>("written");
-        QTest::newRow("write") << "old" << false << 0 << true;
-        QTest::newRow("copy") << "old" << true << 0 << true;
-        QTest::newRow("write on a full disk") << "old" << false << 1024 << false;
-        QTest::newRow("copy on a full disk") << "old" << true << 1024 << false;
-        QTest::newRow("write through a link to a file") << "link-to-old" << false << 0 << true;
-        QTest::newRow("write through a link to a fifo") << "link-to-fifo" << false << 0 << false;
-        QTest::newRow("copy onto a fifo") << "fifo" << true << 0 << false;
-        QTest::newRow("write through a dangling link") << "dangling" << false << 0 << false;
-        QTest::newRow("write onto a folder") << "folder" << false << 0 << false;
+        QTest::newRow("write") << "old" << false << "" << 8192 << true;
+        QTest::newRow("copy") << "old" << true << "" << 8192 << true;
+        // Qt buffers 16 KB: a smaller write fails at the flush, a larger one
+        // at the write itself, which then returns less than it was given.
+        QTest::newRow("write on a full disk") << "old" << false << "full" << 8192 << false;
+        QTest::newRow("copy on a full disk") << "old" << true << "full" << 8192 << false;
+        QTest::newRow("write past the buffer on a full disk") << "old" << false << "full" << 40000 << false;
+        QTest::newRow("copy past the buffer on a full disk") << "old" << true << "full" << 40000 << false;
+        QTest::newRow("write whose sync fails") << "old" << false << "failing sync" << 8192 << false;
+        QTest::newRow("copy whose sync fails") << "old" << true << "failing sync" << 8192 << false;
+        QTest::newRow("write through a link to a file") << "link-to-old" << false << "" << 8192 << true;
+        QTest::newRow("write through a link to a fifo") << "link-to-fifo" << false << "" << 8192 << false;
+        QTest::newRow("copy onto a fifo") << "fifo" << true << "" << 8192 << false;
+        QTest::newRow("write through a dangling link") << "dangling" << false << "" << 8192 << false;
+        QTest::newRow("write onto a folder") << "folder" << false << "" << 8192 << false;
     }
 
     void writeAndCopy()
     {
         QFETCH(QString, target);
         QFETCH(bool, copy);
-        QFETCH(int, sizeLimit);
+        QFETCH(QString, trap);
+        QFETCH(int, size);
         QFETCH(bool, written);
+        const QByteArray content(size, 'n');
+        QVERIFY(writeFile(path("source"), content));
         const QByteArray before = QFileInfo(path(target)).isFile() ? readFile(path(target)) : QByteArray();
         const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System);
-        const QByteArray content(8192, 'n');
         QString reason;
         bool result;
         {
             Watchdog watchdog;
-            std::unique_ptr<FileSizeLimit> limit(sizeLimit ? new FileSizeLimit(rlim_t(sizeLimit)) : nullptr);
+            std::optional<FileSizeLimit> limit;
+            if (trap == "full")
+                limit.emplace(1024);
+            syncFails = trap == "failing sync";
             result = copy ? WholeFile::copy(path("source"), path(target), &reason)
                           : WholeFile::write(path(target), content, &reason);
+            syncFails = false;
         }
         QCOMPARE(result, written);
         QCOMPARE(reason.isEmpty(), written);
@@ -84,16 +127,24 @@ private slots:
     }
 
     // Settings are changed on a draft and replace the file only when the
-    // draft holds what was set.
+    // draft holds what was set: not when the disk is full from the start, nor
+    // when it fills up (another program writing) once the draft's room has
+    // been measured, where QSettings' own write of the draft "succeeds", short.
     void settingsWrittenWholeOrNotAtAll()
     {
         const SettingsFile settings(path("config.ini"));
         QVERIFY(settings.write("setting", {{"language", "Korean"}}));
         const QByteArray before = readFile(path("config.ini"));
-        {
-            // QSettings' own write of the draft "succeeds" here, short.
-            FileSizeLimit limit(1024);
+        for (const bool fullLater : {false, true}) {
+            std::optional<FileSizeLimit> limit;
+            if (!fullLater)
+                limit.emplace(1024);
+            afterRemoval = [&](const QString &file) {
+                if (fullLater && QFileInfo(file).fileName() == "room")
+                    limit.emplace(1024);
+            };
             QVERIFY(!settings.write("setting", {{"language", "Japanese"}, {"note", QString(2000, 'x')}}));
+            afterRemoval = nullptr;
         }
         QCOMPARE(readFile(path("config.ini")), before);
         QCOMPARE(settings.value("setting", "language").toString(), QStringLiteral("Korean"));
