@@ -20,6 +20,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -82,24 +83,18 @@ struct DescriptorLimit
     rlimit previous{};
 };
 
-// The middle of the library's loadable segment that ends last in its file:
-// a file cut there lacks pages the loader maps, whatever debug information
-// follows the segment in a build that keeps it.
+// The middle of the library's loadable segment that ends last in its file: a
+// cut there lacks pages the loader maps, whatever debug information follows.
 int insideLastLoadableSegment(const QByteArray &library)
 {
     ElfW(Ehdr) header;
     std::memcpy(&header, library.constData(), sizeof header);
-    ElfW(Off) start = 0;
-    ElfW(Off) end = 0;
-    for (int i = 0; i < header.e_phnum; ++i) {
-        ElfW(Phdr) segment;
-        std::memcpy(&segment, library.constData() + header.e_phoff + i * sizeof segment, sizeof segment);
-        if (segment.p_type == PT_LOAD && segment.p_offset + segment.p_filesz > end) {
-            start = segment.p_offset;
-            end = segment.p_offset + segment.p_filesz;
-        }
-    }
-    return int(start + (end - start) / 2);
+    std::vector<ElfW(Phdr)> segments(header.e_phnum);
+    std::memcpy(segments.data(), library.constData() + header.e_phoff, segments.size() * sizeof segments[0]);
+    const auto end = [](const ElfW(Phdr) &s) { return s.p_type == PT_LOAD ? s.p_offset + s.p_filesz : 0; };
+    const ElfW(Phdr) last = *std::max_element(segments.begin(), segments.end(),
+                                              [&](const auto &a, const auto &b) { return end(a) < end(b); });
+    return int(last.p_offset + last.p_filesz / 2);
 }
 
 QString number(double value)

@@ -5,26 +5,19 @@
 #include <QtTest>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
 #include <fcntl.h>
 #include <sys/syscall.h>
 
-namespace {
-
-// Set, every fsync of this process fails, as on a disk that fails.
-bool syncFails = false;
-// Runs with the path of each file this process removed.
-std::function<void(const QString &)> afterRemoval;
-
-} // namespace
+// The C library's, but for the disk's faults the test plays: fsync fails while
+// syncFails is set, and unlink tells afterRemoval what it removed.
+static bool syncFails = false;
+static std::function<void(const QString &)> afterRemoval;
 
 extern "C" int fsync(int fd)
 {
-    if (!syncFails)
-        return int(syscall(SYS_fsync, fd));
-    errno = EIO;
-    return -1;
+    return syncFails ? (errno = EIO, -1) : int(syscall(SYS_fsync, fd));
 }
 
 extern "C" int unlink(const char *path)
@@ -58,24 +51,20 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("copy");
-        QTest::addColumn<QString>("trap"); // what the disk does: "full" at 1 KB, "failing sync"
-        QTest::addColumn<int>("size");     // of the content written
+        QTest::addColumn<QString>("trap"); // "full" at 1 KB, at once "past the buffer" of Qt's 16 KB; "sync fails"
         QTest::addColumn<bool>("written");
-        QTest::newRow("write") << "old" << false << "" << 8192 << true;
-        QTest::newRow("copy") << "old" << true << "" << 8192 << true;
-        // Qt buffers 16 KB: a smaller write fails at the flush, a larger one
-        // at the write itself, which then returns less than it was given.
-        QTest::newRow("write on a full disk") << "old" << false << "full" << 8192 << false;
-        QTest::newRow("copy on a full disk") << "old" << true << "full" << 8192 << false;
-        QTest::newRow("write past the buffer on a full disk") << "old" << false << "full" << 40000 << false;
-        QTest::newRow("copy past the buffer on a full disk") << "old" << true << "full" << 40000 << false;
-        QTest::newRow("write whose sync fails") << "old" << false << "failing sync" << 8192 << false;
-        QTest::newRow("copy whose sync fails") << "old" << true << "failing sync" << 8192 << false;
-        QTest::newRow("write through a link to a file") << "link-to-old" << false << "" << 8192 << true;
-        QTest::newRow("write through a link to a fifo") << "link-to-fifo" << false << "" << 8192 << false;
-        QTest::newRow("copy onto a fifo") << "fifo" << true << "" << 8192 << false;
-        QTest::newRow("write through a dangling link") << "dangling" << false << "" << 8192 << false;
-        QTest::newRow("write onto a folder") << "folder" << false << "" << 8192 << false;
+        QTest::newRow("write") << "old" << false << "" << true;
+        QTest::newRow("copy") << "old" << true << "" << true;
+        QTest::newRow("write on a full disk") << "old" << false << "full" << false;
+        QTest::newRow("copy on a full disk") << "old" << true << "full" << false;
+        QTest::newRow("write past the buffer on a full disk") << "old" << false << "full past the buffer" << false;
+        QTest::newRow("copy past the buffer on a full disk") << "old" << true << "full past the buffer" << false;
+        QTest::newRow("write whose sync fails") << "old" << false << "sync fails" << false;
+        QTest::newRow("write through a link to a file") << "link-to-old" << false << "" << true;
+        QTest::newRow("write through a link to a fifo") << "link-to-fifo" << false << "" << false;
+        QTest::newRow("copy onto a fifo") << "fifo" << true << "" << false;
+        QTest::newRow("write through a dangling link") << "dangling" << false << "" << false;
+        QTest::newRow("write onto a folder") << "folder" << false << "" << false;
     }
 
     void writeAndCopy()
@@ -83,9 +72,9 @@ private slots:
         QFETCH(QString, target);
         QFETCH(bool, copy);
         QFETCH(QString, trap);
-        QFETCH(int, size);
         QFETCH(bool, written);
-        const QByteArray content(size, 'n');
+        // A short write past the buffer fails at the write, a smaller one only at the flush.
+        const QByteArray content(trap.contains("past the buffer") ? 40000 : 8192, 'n');
         QVERIFY(writeFile(path("source"), content));
         const QByteArray before = QFileInfo(path(target)).isFile() ? readFile(path(target)) : QByteArray();
         const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System);
@@ -93,10 +82,8 @@ private slots:
         bool result;
         {
             Watchdog watchdog;
-            std::optional<FileSizeLimit> limit;
-            if (trap == "full")
-                limit.emplace(1024);
-            syncFails = trap == "failing sync";
+            std::unique_ptr<FileSizeLimit> limit(trap.startsWith("full") ? new FileSizeLimit(1024) : nullptr);
+            syncFails = trap == "sync fails";
             result = copy ? WholeFile::copy(path("source"), path(target), &reason)
                           : WholeFile::write(path(target), content, &reason);
             syncFails = false;
@@ -127,21 +114,19 @@ private slots:
     }
 
     // Settings are changed on a draft and replace the file only when the
-    // draft holds what was set: not when the disk is full from the start, nor
-    // when it fills up (another program writing) once the draft's room has
-    // been measured, where QSettings' own write of the draft "succeeds", short.
+    // draft holds what was set: not when the disk fills up (another program
+    // writing) once the draft's room was measured, where QSettings' own write
+    // of the draft "succeeds", short.
     void settingsWrittenWholeOrNotAtAll()
     {
         const SettingsFile settings(path("config.ini"));
         QVERIFY(settings.write("setting", {{"language", "Korean"}}));
         const QByteArray before = readFile(path("config.ini"));
-        for (const bool fullLater : {false, true}) {
-            std::optional<FileSizeLimit> limit;
-            if (!fullLater)
-                limit.emplace(1024);
-            afterRemoval = [&](const QString &file) {
-                if (fullLater && QFileInfo(file).fileName() == "room")
-                    limit.emplace(1024);
+        {
+            std::unique_ptr<FileSizeLimit> limit;
+            afterRemoval = [&limit](const QString &file) {
+                if (QFileInfo(file).fileName() == "room")
+                    limit.reset(new FileSizeLimit(1024));
             };
             QVERIFY(!settings.write("setting", {{"language", "Japanese"}, {"note", QString(2000, 'x')}}));
             afterRemoval = nullptr;

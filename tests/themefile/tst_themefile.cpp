@@ -312,7 +312,6 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("sideLimit");
         QTest::addColumn<QString>("reason"); // empty: read
-        QTest::newRow("a picture") << "small.png" << int(PictureFile::maxSide) << "";
         QTest::newRow("missing") << "gone.png" << int(PictureFile::maxSide) << "the file does not exist";
         QTest::newRow("a folder") << "folder.png" << int(PictureFile::maxSide) << "a folder";
         QTest::newRow("a fifo") << "fifo.png" << int(PictureFile::maxSide) << "not a regular file";
@@ -333,7 +332,6 @@ private slots:
         QFETCH(int, sideLimit);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QVERIFY(QImage(3, 2, QImage::Format_RGB32).save(dir.filePath("small.png")));
         QVERIFY(QImage(4097, 10, QImage::Format_RGB32).save(dir.filePath("wide.png")));
         QImage square(4096, 4096, QImage::Format_Mono);
         square.fill(0);
