@@ -23,8 +23,8 @@ shell_words() {
   echo "${quoted[*]}"
 }
 
-# The command line that runs the words as root: through sudo for another
-# user where there is sudo.
+# The command line that runs the words as root: through sudo where this user
+# is not root and there is sudo.
 root_command() {
   if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then
     shell_words sudo "$@"
