@@ -17,10 +17,6 @@ install_display_rule() {
   display_rule_note=""
   if [ ! -d "$folder" ]; then
     display_rule_note="run.sh: $folder does not exist, so the rule for the display was not installed: only root can open it over USB (a serial display needs the dialout group either way)."
-  elif [ ! -w "$folder" ] && ! command -v sudo >/dev/null; then
-    display_rule_note="run.sh: without sudo the rule for the display was not installed; as root: $(shell_words install -m 0644 "$rule" "$folder/$name")"
-  fi
-  if [ -n "$display_rule_note" ]; then
     echo "$display_rule_note" >&2
     return 0
   fi
@@ -28,6 +24,12 @@ install_display_rule() {
     if [ -e "$folder/$old" ] || [ -L "$folder/$old" ]; then stale+=("$folder/$old"); fi
   done
   if cmp -s "$rule" "$folder/$name" && [ ${#stale[@]} -eq 0 ]; then return 0; fi
+  if [ ! -w "$folder" ] && ! command -v sudo >/dev/null; then
+    display_rule_note="run.sh: without sudo the rule for the display was not installed; as root (then plug the display in again): $(shell_words install -m 0644 "$rule" "$folder/$name")"
+    if [ ${#stale[@]} -gt 0 ]; then display_rule_note+=" && $(shell_words rm -f "${stale[@]}")"; fi
+    echo "$display_rule_note" >&2
+    return 0
+  fi
   if [ ! -w "$folder" ]; then
     echo "run.sh: sudo asks for root rights to install $folder/$name, which lets $(id -un) open the display" >&2
     as_root=(sudo)
