@@ -12,10 +12,14 @@ set(CORVANE_TEST_ENV
     LC_ALL=C.UTF-8
     QT_QPA_PLATFORM=offscreen
     QT_FONT_DPI=96
-    # The user's data folder (the program's own theme backups) is the build's.
+    # The user's data and configuration folders (the program's own theme
+    # backups, its autostart entry, Qt's own settings) are the build's: no
+    # test writes into the home of the user who runs it.
     "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/userdata"
+    "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/userconfig"
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:fast_unwind_on_malloc=0"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0"
+    # Quoted: the sanitizers split their options at blanks and colons.
+    "LSAN_OPTIONS=suppressions=\"${CMAKE_SOURCE_DIR}/tests/lsan.supp\":print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 
 # corvane_add_test(<name> SOURCES <files...> LIBS <targets...>)

@@ -11,8 +11,12 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 out="$root/out/clazy"
 jobs=$(nproc 2>/dev/null || echo 2)
 
+source "$root/scripts/ownership.sh"
+check_tree_ownership clazy.sh "$root" "$out" "$@"
+
 if ! command -v clazy >/dev/null; then
-    echo "clazy is not installed (Debian package clazy; scripts/setup.sh --test installs it)" >&2
+    echo "clazy is not installed (Debian package clazy), which this installs:" >&2
+    echo "    $(shell_words bash "$root/scripts/setup.sh" --test)" >&2
     exit 2
 fi
 
@@ -51,7 +55,7 @@ fi
 # reports nothing; sources that moc, uic and rcc generate under out/ are not
 # ours and are left out.
 warnings=$(
-    { grep -E '^[^ :]+:[0-9]+:[0-9]+: warning: ' "$log" || true; } |
+    { grep -E '^[^:]+:[0-9]+:[0-9]+: warning: ' "$log" || true; } |
         while IFS= read -r line; do
             file=${line%%:*}
             rest=${line#*:}

@@ -13,7 +13,7 @@ case "$kind" in
   fuzz)    opts=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DCORVANE_FUZZ=ON
                  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
            targets=(--target corvane_fuzzers) ;;
-  *) echo "usage: $0 release|test|bench|fuzz" >&2; exit 2 ;;
+  *) echo "usage: bash $(printf %q "$0") release|test|bench|fuzz" >&2; exit 2 ;;
 esac
 cmake -S "$root" -B "$root/out/$kind" "${opts[@]}"
 cmake --build "$root/out/$kind" -j "$jobs" "${targets[@]}"

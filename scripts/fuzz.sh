@@ -9,6 +9,8 @@
 # the ordinary tests replay.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/ownership.sh"
+check_tree_ownership fuzz.sh "$root" "$root/out/fuzz" "$@"
 limit=(-runs=1000000)
 case "${1:-}" in
   --runs) limit=(-runs="$2"); shift 2 ;;
@@ -27,7 +29,8 @@ bash "$root/scripts/configure.sh" fuzz
 
 # The theme and settings writers sync every file: in memory that costs nothing.
 if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
-export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# Quoted, as the sanitizers split their options at blanks and colons.
+export LSAN_OPTIONS="suppressions=\"$root/tests/lsan.supp\":print_suppressions=0"
 failed=()
 for target in "${targets[@]}"; do
   corpus="$root/out/fuzz/corpus/$target"

@@ -1,34 +1,90 @@
-# Sourced by run.sh and test.sh. check_tree_ownership <script> <tree> <build
-# folder> stops the calling script, with what to do instead, before it builds in a
+# Sourced by the scripts that build in this tree (run.sh, test.sh, clazy.sh,
+# fuzz.sh). check_tree_ownership <script> <tree> <build folder> [argument...]
+# stops the calling script, with what to do instead, before it builds in a
 # tree it would leave unusable:
 #  - run as root in a tree that belongs to another user (sudo bash ...): the
 #    build would leave root-owned files behind, and run.sh would start the
 #    program as root;
 #  - a tree, or a build left in it, that this user cannot write: CMake would
 #    stop with an error of its own.
-# Root in a tree of its own (CI) passes.
+# Root in a tree of its own (CI) passes. Every command it prints works pasted
+# as printed, also for a tree whose path holds blanks or quotes.
+
+# The words as one command line that a shell reads back as the same words.
+shell_words() {
+  local word quoted=()
+  for word in "$@"; do
+    if [[ $word =~ ^[A-Za-z0-9_./:=@%+,-]+$ ]]; then
+      quoted+=("$word")
+    else
+      quoted+=("'${word//\'/\'\\\'\'}'")
+    fi
+  done
+  echo "${quoted[*]}"
+}
+
+# The command line that runs the words as root: through sudo where this user
+# is not root and there is sudo.
+root_command() {
+  if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then
+    shell_words sudo "$@"
+  else
+    shell_words "$@"
+  fi
+}
+
+# The command line with which root runs the words as user.
+user_command() {
+  local user=$1
+  shift
+  if command -v sudo >/dev/null; then
+    shell_words sudo -u "$user" "$@"
+  else
+    # Without "-", so that the display the program opens stays known.
+    local line
+    printf -v line '%q ' "$@"
+    shell_words su "$user" -c "${line% }"
+  fi
+}
+
 check_tree_ownership() {
   local script=$1 root=$2 build=$3
-  local me owner unwritable
+  shift 3
+  local me uid owner foreign path deep locked
   me=$(id -un)
+  uid=$(id -u)
   owner=$(stat -c %U "$root")
-  if [ "$(id -u)" -eq 0 ] && [ "$(stat -c %u "$root")" -ne 0 ]; then
+  if [ "$uid" -eq 0 ] && [ "$(stat -c %u "$root")" -ne 0 ]; then
     echo "$script: $root belongs to $owner; run $script as $owner, not as root or through sudo" >&2
-    echo "$script: (it asks for root rights itself where it needs them):" >&2
-    echo "    bash $root/scripts/$script" >&2
+    echo "$script: (it asks for root rights itself where it needs them). As root, this runs it as $owner:" >&2
+    echo "    $(user_command "$owner" bash "$root/scripts/$script" "$@")" >&2
     exit 1
   fi
-  unwritable=$(find "$root" "$root/out" "$build" -maxdepth 0 ! -writable -print -quit 2>/dev/null || true)
-  if [ -z "$unwritable" ] && [ -d "$build" ]; then
-    unwritable=$(find "$build" ! -writable -print -quit 2>/dev/null || true)
+  # What this user cannot write and does not own: the tree and out/
+  # themselves, or anything in the build folder.
+  foreign=$({
+    find "$root" "$root/out" -maxdepth 0 ! -writable ! -user "$uid" -print 2>/dev/null || true
+    if [ -d "$build" ]; then find "$build" ! -writable ! -user "$uid" -print -quit 2>/dev/null || true; fi
+  } | head -n 1)
+  if [ -n "$foreign" ]; then
+    echo "$script: $foreign belongs to $(stat -c %U "$foreign"), so $me cannot write it." >&2
+    if [ "$owner" != "$me" ]; then
+      echo "$script: this tree belongs to $owner: run $script as $owner, or make the tree yours (as root):" >&2
+    else
+      echo "$script: a run as another user left it; Corvane's folder must belong to the user who runs it. Give it back (as root):" >&2
+    fi
+    echo "    $(root_command chown -R "$me:" "$root")" >&2
+    exit 1
   fi
-  [ -z "$unwritable" ] && return 0
-  echo "$script: $unwritable is not writable by $me." >&2
-  if [ "$owner" != "$me" ]; then
-    echo "$script: this tree belongs to $owner: run $script as $owner, or make the tree yours as root:" >&2
-  else
-    echo "$script: another user built here; Corvane's folder must belong to the user who runs it. As root:" >&2
-  fi
-  echo "    chown -R $me: $root" >&2
+  # The rest is this user's own, with its write permission turned off: all
+  # of it is turned on at once (the tree and out/ themselves, and the build).
+  locked=()
+  while IFS= read -r path; do locked+=("$path"); done < <(find "$root" "$root/out" -maxdepth 0 ! -writable -print 2>/dev/null)
+  deep=""
+  if [ -d "$build" ]; then deep=$(find "$build" ! -writable -print -quit 2>/dev/null || true); fi
+  [ ${#locked[@]} -eq 0 ] && [ -z "$deep" ] && return 0
+  echo "$script: ${locked[0]:-$deep} is $me's but not writable (its write permission is off); turn it on:" >&2
+  if [ ${#locked[@]} -gt 0 ]; then echo "    $(shell_words chmod u+w "${locked[@]}")" >&2; fi
+  if [ -n "$deep" ]; then echo "    $(shell_words chmod -R u+w "$build")" >&2; fi
   exit 1
 }

@@ -18,7 +18,7 @@ case "${1:-}" in
             clazy
             clang libclang-rt-14-dev) ;;
   "") ;;
-  *) echo "usage: $0 [--test]" >&2; exit 2 ;;
+  *) echo "usage: bash $(printf %q "$0") [--test]" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -34,6 +34,7 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "setup.sh: install them as root, or install sudo and run this again" >&2
     exit 1
   fi
+  echo "setup.sh: sudo asks for root rights to install the packages Corvane needs: ${missing[*]}" >&2
   as_root=(sudo)
 fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q

@@ -211,6 +211,7 @@ private slots:
         QTest::addColumn<bool>("written");    // into info.txt, or the chosen file
         QTest::newRow("saved") << "info.txt" << "" << true;
         QTest::newRow("suffix added") << "info" << "" << true;
+        QTest::newRow("suffix completed") << "info." << "" << true;
         QTest::newRow("suffix added, existing file replaced") << "info" << "yes" << true;
         QTest::newRow("suffix added, existing file kept") << "info" << "no" << false;
         QTest::newRow("cancelled") << "" << "" << false;

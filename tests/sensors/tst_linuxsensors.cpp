@@ -20,9 +20,12 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
+
+#include <link.h>
 
 namespace {
 
@@ -79,6 +82,20 @@ struct DescriptorLimit
     ~DescriptorLimit() { setrlimit(RLIMIT_NOFILE, &previous); }
     rlimit previous{};
 };
+
+// The middle of the library's loadable segment that ends last in its file: a
+// cut there lacks pages the loader maps, whatever debug information follows.
+int insideLastLoadableSegment(const QByteArray &library)
+{
+    ElfW(Ehdr) header;
+    std::memcpy(&header, library.constData(), sizeof header);
+    std::vector<ElfW(Phdr)> segments(header.e_phnum);
+    std::memcpy(segments.data(), library.constData() + header.e_phoff, segments.size() * sizeof segments[0]);
+    const auto end = [](const ElfW(Phdr) &s) { return s.p_type == PT_LOAD ? s.p_offset + s.p_filesz : 0; };
+    const ElfW(Phdr) last = *std::max_element(segments.begin(), segments.end(),
+                                              [&](const auto &a, const auto &b) { return end(a) < end(b); });
+    return int(last.p_offset + last.p_filesz / 2);
+}
 
 QString number(double value)
 {
@@ -621,7 +638,7 @@ private slots:
         QTest::newRow("link to a fifo") << "link" << "not a regular file";
         QTest::newRow("folder") << "folder" << "not a regular file";
         QTest::newRow("cut at 3000 bytes") << "3000" << "cut short";
-        QTest::newRow("cut at half") << "half" << "cut short";
+        QTest::newRow("cut inside its last loadable segment") << "last segment" << "cut short";
     }
 
     void unusableLibraryFilesAreRefused()
@@ -637,7 +654,8 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         } else if (kind != "missing") {
             const QByteArray whole = readFile(SensorLibraryLoader::defaultPath());
-            writeFile("config.dat", whole.left(kind == "half" ? whole.size() / 2 : kind.toInt()));
+            writeFile("config.dat", whole.left(kind == "last segment" ? insideLastLoadableSegment(whole)
+                                                                      : kind.toInt()));
         }
         const Watchdog watchdog;
         QString error;

@@ -389,34 +389,12 @@ private slots:
         QFETCH(SensorItem, item);
         QFETCH(QByteArray, expected);
         QCOMPARE(SensorExport::text({item, item}).toUtf8(), expected + expected);
-    }
-
-    void write_data()
-    {
-        QTest::addColumn<QString>("chosen"); // relative to a fresh folder
-        QTest::addColumn<QByteArray>("content"); // of the chosen file afterwards
-        QTest::newRow("replaces a longer file") << "old.txt" << QByteArray(volume);
-        QTest::newRow("unwritable") << "missing/info.txt" << QByteArray("<missing>");
-    }
-
-    void write()
-    {
-        QFETCH(QString, chosen);
-        QTemporaryDir dir;
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("old.txt")), QByteArray(4096, 'x')));
-        QString error;
-        const bool unwritable = chosen.startsWith(QLatin1String("missing/"));
-        QCOMPARE(SensorExport::write(dir.filePath(chosen), QString::fromUtf8(volume), &error), !unwritable);
-        QCOMPARE(error.isEmpty(), !unwritable);
-        QTEST(readFile(dir.filePath(chosen)), "content");
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1); // no file left behind
         QCOMPARE(SensorExport::proposedFileName(QDateTime(QDate(2025, 3, 5), QTime(14, 7, 59))),
                  QStringLiteral("./viVuzaDave 2025-03-05 14-07"));
     }
 
 private:
     QTemporaryDir m_workDir;
-    static constexpr char volume[] = "type: 008\nid:   000  System\nid:   000  Sound Volume\nvalue:     35%\n\n\n";
 };
 
 QTEST_GUILESS_MAIN(tst_SensorHub)

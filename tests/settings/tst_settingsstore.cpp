@@ -26,7 +26,7 @@ private slots:
 
     void cleanup()
     {
-        qunsetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", m_configHome);
         m_dir.reset();
     }
 
@@ -175,6 +175,7 @@ private slots:
     }
 
 private:
+    const QByteArray m_configHome = qgetenv("XDG_CONFIG_HOME"); // the build's, never the user's
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 

@@ -4,6 +4,30 @@
 
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <sys/syscall.h>
+
+// The C library's, but for the disk's faults the test plays: fsync fails while
+// syncFails is set, and unlink tells afterRemoval what it removed.
+static bool syncFails = false;
+static std::function<void(const QString &)> afterRemoval;
+
+extern "C" int fsync(int fd)
+{
+    return syncFails ? (errno = EIO, -1) : int(syscall(SYS_fsync, fd));
+}
+
+extern "C" int unlink(const char *path)
+{
+    const int result = int(syscall(SYS_unlinkat, AT_FDCWD, path, 0));
+    if (result == 0 && afterRemoval)
+        afterRemoval(QFile::decodeName(path));
+    return result;
+}
+
 class tst_WholeFile : public QObject
 {
     Q_OBJECT
@@ -14,7 +38,6 @@ private slots:
         m_dir.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid());
         QVERIFY(writeFile(path("old"), "the old content, whole"));
-        QVERIFY(writeFile(path("source"), QByteArray(8192, 'n')));
         QVERIFY(makeFifo(path("fifo")));
         QVERIFY(QFile::link(path("fifo"), path("link-to-fifo")));
         QVERIFY(QFile::link(path("old"), path("link-to-old")));
@@ -28,35 +51,42 @@ private slots:
     {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("copy");
-        QTest::addColumn<int>("sizeLimit"); // 0: none
+        QTest::addColumn<QString>("trap"); // "full" at 1 KB, at once "past the buffer" of Qt's 16 KB; "sync fails"
         QTest::addColumn<bool>("written");
-        QTest::newRow("write") << "old" << false << 0 << true;
-        QTest::newRow("copy") << "old" << true << 0 << true;
-        QTest::newRow("write on a full disk") << "old" << false << 1024 << false;
-        QTest::newRow("copy on a full disk") << "old" << true << 1024 << false;
-        QTest::newRow("write through a link to a file") << "link-to-old" << false << 0 << true;
-        QTest::newRow("write through a link to a fifo") << "link-to-fifo" << false << 0 << false;
-        QTest::newRow("copy onto a fifo") << "fifo" << true << 0 << false;
-        QTest::newRow("write through a dangling link") << "dangling" << false << 0 << false;
-        QTest::newRow("write onto a folder") << "folder" << false << 0 << false;
+        QTest::newRow("write") << "old" << false << "" << true;
+        QTest::newRow("copy") << "old" << true << "" << true;
+        QTest::newRow("write on a full disk") << "old" << false << "full" << false;
+        QTest::newRow("copy on a full disk") << "old" << true << "full" << false;
+        QTest::newRow("write past the buffer on a full disk") << "old" << false << "full past the buffer" << false;
+        QTest::newRow("copy past the buffer on a full disk") << "old" << true << "full past the buffer" << false;
+        QTest::newRow("write whose sync fails") << "old" << false << "sync fails" << false;
+        QTest::newRow("write through a link to a file") << "link-to-old" << false << "" << true;
+        QTest::newRow("write through a link to a fifo") << "link-to-fifo" << false << "" << false;
+        QTest::newRow("copy onto a fifo") << "fifo" << true << "" << false;
+        QTest::newRow("write through a dangling link") << "dangling" << false << "" << false;
+        QTest::newRow("write onto a folder") << "folder" << false << "" << false;
     }
 
     void writeAndCopy()
     {
         QFETCH(QString, target);
         QFETCH(bool, copy);
-        QFETCH(int, sizeLimit);
+        QFETCH(QString, trap);
         QFETCH(bool, written);
+        // A short write past the buffer fails at the write, a smaller one only at the flush.
+        const QByteArray content(trap.contains("past the buffer") ? 40000 : 8192, 'n');
+        QVERIFY(writeFile(path("source"), content));
         const QByteArray before = QFileInfo(path(target)).isFile() ? readFile(path(target)) : QByteArray();
         const QStringList entries = QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System);
-        const QByteArray content(8192, 'n');
         QString reason;
         bool result;
         {
             Watchdog watchdog;
-            std::unique_ptr<FileSizeLimit> limit(sizeLimit ? new FileSizeLimit(rlim_t(sizeLimit)) : nullptr);
+            std::unique_ptr<FileSizeLimit> limit(trap.startsWith("full") ? new FileSizeLimit(1024) : nullptr);
+            syncFails = trap == "sync fails";
             result = copy ? WholeFile::copy(path("source"), path(target), &reason)
                           : WholeFile::write(path(target), content, &reason);
+            syncFails = false;
         }
         QCOMPARE(result, written);
         QCOMPARE(reason.isEmpty(), written);
@@ -84,16 +114,22 @@ private slots:
     }
 
     // Settings are changed on a draft and replace the file only when the
-    // draft holds what was set.
+    // draft holds what was set: not when the disk fills up (another program
+    // writing) once the draft's room was measured, where QSettings' own write
+    // of the draft "succeeds", short.
     void settingsWrittenWholeOrNotAtAll()
     {
         const SettingsFile settings(path("config.ini"));
         QVERIFY(settings.write("setting", {{"language", "Korean"}}));
         const QByteArray before = readFile(path("config.ini"));
         {
-            // QSettings' own write of the draft "succeeds" here, short.
-            FileSizeLimit limit(1024);
+            std::unique_ptr<FileSizeLimit> limit;
+            afterRemoval = [&limit](const QString &file) {
+                if (QFileInfo(file).fileName() == "room")
+                    limit.reset(new FileSizeLimit(1024));
+            };
             QVERIFY(!settings.write("setting", {{"language", "Japanese"}, {"note", QString(2000, 'x')}}));
+            afterRemoval = nullptr;
         }
         QCOMPARE(readFile(path("config.ini")), before);
         QCOMPARE(settings.value("setting", "language").toString(), QStringLiteral("Korean"));

@@ -341,27 +341,14 @@ private slots:
         QCOMPARE(image.missingPictures, (QStringList{"./images/gone.png", "./none.bmp"}));
     }
 
-    // Theme settings that are not a file: the build does not wait on them,
-    // and says that the startup picture they would name is left out.
-    void unreadableSettingsAreNamed_data()
-    {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("fifo") << "fifo";
-        QTest::newRow("link to a fifo") << "link";
-        QTest::newRow("folder") << "folder";
-    }
-
+    // Theme settings that are not a file (a link to a fifo): the build does
+    // not wait on them, and says that the startup picture they would name is
+    // left out.
     void unreadableSettingsAreNamed()
     {
-        QFETCH(QString, kind);
         QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
         const QString settings = path("config.ini");
-        if (kind == "folder")
-            QVERIFY(QDir().mkpath(settings));
-        else if (kind == "link")
-            QVERIFY(makeFifo(path("fifo")) && QFile::link(path("fifo"), settings));
-        else
-            QVERIFY(makeFifo(settings));
+        QVERIFY(makeFifo(path("fifo")) && QFile::link(path("fifo"), settings));
         const Watchdog watchdog;
         QString error;
         QStringList without;

@@ -325,16 +325,16 @@ private slots:
         QTest::addColumn<QString>("file");
         QTest::addColumn<int>("sideLimit");
         QTest::addColumn<QString>("reason"); // empty: read
-        QTest::newRow("a picture") << "small.png" << int(PictureFile::maxSide) << "";
         QTest::newRow("missing") << "gone.png" << int(PictureFile::maxSide) << "the file does not exist";
         QTest::newRow("a folder") << "folder.png" << int(PictureFile::maxSide) << "a folder";
         QTest::newRow("a fifo") << "fifo.png" << int(PictureFile::maxSide) << "not a regular file";
         QTest::newRow("no picture") << "text.png" << int(PictureFile::maxSide) << "cannot be read as a picture";
         QTest::newRow("16000 x 16000, judged by its header")
             << "huge.bmp" << int(PictureFile::maxSide) << "16000 x 16000 pixels, more than 4096 on a side";
-        QTest::newRow("5000 x 10 beyond the side limit") << "wide.png" << int(PictureFile::maxSide)
-                                                         << "5000 x 10 pixels, more than 4096 on a side";
-        QTest::newRow("5000 x 10 within a larger limit") << "wide.png" << 0xFFFF << "";
+        QTest::newRow("4096 x 4096 at both limits") << "square.png" << int(PictureFile::maxSide) << "";
+        QTest::newRow("4097 x 10 beyond the side limit") << "wide.png" << int(PictureFile::maxSide)
+                                                         << "4097 x 10 pixels, more than 4096 on a side";
+        QTest::newRow("4097 x 10 within a larger limit") << "wide.png" << 0xFFFF << "";
         QTest::newRow("60000 x 600 beyond the pixels in all")
             << "long.bmp" << 0xFFFF << "60000 x 600 pixels, more than 16777216 pixels in all";
     }
@@ -345,8 +345,10 @@ private slots:
         QFETCH(int, sideLimit);
         QFETCH(QString, reason);
         QTemporaryDir dir;
-        QVERIFY(QImage(3, 2, QImage::Format_RGB32).save(dir.filePath("small.png")));
-        QVERIFY(QImage(5000, 10, QImage::Format_RGB32).save(dir.filePath("wide.png")));
+        QVERIFY(QImage(4097, 10, QImage::Format_RGB32).save(dir.filePath("wide.png")));
+        QImage square(4096, 4096, QImage::Format_Mono);
+        square.fill(0);
+        QVERIFY(square.save(dir.filePath("square.png")));
         QVERIFY(QDir(dir.path()).mkdir("folder.png"));
         QVERIFY(makeFifo(dir.filePath("fifo.png")));
         for (const auto &[name, bytes] : {std::pair{"text.png", QByteArray("no picture")},

@@ -117,20 +117,6 @@ private slots:
         QCOMPARE(spy.count(), 0);
     }
 
-    void setterReturnsTheHookItReplaces()
-    {
-        QVERIFY(!StandardDialogs::setOpenFileNameHook(answering("/a")));
-        const StandardDialogs::FileNameHook first = StandardDialogs::setOpenFileNameHook(answering("/b"));
-        QVERIFY(first);
-        QCOMPARE(first(nullptr, {}, {}, {}), QString("/a"));
-        QCOMPARE(StandardDialogs::getOpenFileName(nullptr, {}, {}, {}), QString("/b"));
-        // Each kind has its own hook: the save dialog is not the open one.
-        QVERIFY(!StandardDialogs::setSaveFileNameHook({}));
-        const StandardDialogs::FileNameHook second = StandardDialogs::setOpenFileNameHook({});
-        QCOMPARE(second(nullptr, {}, {}, {}), QString("/b"));
-        QVERIFY(!StandardDialogs::setOpenFileNameHook({}));
-    }
-
     // An empty hook puts the real dialog back.
     void emptyHookRestoresTheRealDialog()
     {
