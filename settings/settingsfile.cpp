@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QMutex>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -27,6 +29,23 @@ bool readAll(const QString &path, QByteArray &bytes)
     return file.error() == QFileDevice::NoError;
 }
 
+// Whether path has just become something that is not a regular file. The
+// connection check reads config.ini twice a second: a fifo there is told once,
+// not at every read, and again only after it was a file in between.
+bool turnedIrregular(const QString &path, bool irregular)
+{
+    static QMutex mutex;
+    static QSet<QString> irregularPaths;
+    const QMutexLocker locker(&mutex);
+    if (!irregular) {
+        irregularPaths.remove(path);
+        return false;
+    }
+    const int before = irregularPaths.size();
+    irregularPaths.insert(path);
+    return irregularPaths.size() > before;
+}
+
 } // namespace
 
 SettingsFile::SettingsFile(const QString &path)
@@ -39,10 +58,11 @@ QVariantMap SettingsFile::group(const QString &name) const
     QVariantMap values;
     // A missing file still goes through QSettings, which then forgets what it
     // cached of an earlier file of that name.
-    if (QFileInfo::exists(m_path) && !WholeFile::isRegularFile(m_path)) {
+    const bool irregular = QFileInfo::exists(m_path) && !WholeFile::isRegularFile(m_path);
+    if (turnedIrregular(m_path, irregular))
         qCWarning(lcSettings) << "not a regular file, read as empty:" << m_path;
+    if (irregular)
         return values;
-    }
     QSettings settings(m_path, QSettings::IniFormat);
     // QSettings reads an ini file's sections lazily and looks a key up only in
     // the nearest section sorting before it. A hand-edited file can hold a

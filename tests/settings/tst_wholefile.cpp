@@ -144,13 +144,19 @@ private slots:
     void settingsNeverTouchWhatIsNoFile()
     {
         Watchdog watchdog;
+        // Read as empty, each file is said once however often it is read.
+        static int told = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { told += text.contains("not a regular file"); });
+        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
         for (const QString &name : {QStringLiteral("link-to-fifo"), QStringLiteral("folder")}) {
             const SettingsFile settings(path(name));
-            QVERIFY(settings.group("setting").isEmpty());
+            QVERIFY(settings.group("setting").isEmpty() && settings.group("setting").isEmpty());
             QVERIFY(!settings.write("setting", {{"brightness", 9}}));
         }
         QVERIFY(isFifo(path("fifo")));
         QVERIFY(QFileInfo(path("link-to-fifo")).isSymLink());
+        QCOMPARE(told, 2);
     }
 
 private:
