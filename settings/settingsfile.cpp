@@ -105,7 +105,14 @@ bool SettingsFile::write(const QString &group,
         qCWarning(lcSettings) << "cannot write" << m_path << reason;
         return false;
     }
-    QLockFile lock(m_path + QStringLiteral(".lock"));
+    // QLockFile reads what stands at its path: a fifo there would block it.
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    const QFileInfo lockInfo(lockPath);
+    if (lockInfo.isSymLink() || (lockInfo.exists() && !WholeFile::isRegularFile(lockPath))) {
+        qCWarning(lcSettings) << "cannot lock" << m_path << "for writing:" << lockPath << "is no lock file";
+        return false;
+    }
+    QLockFile lock(lockPath);
     if (!lock.tryLock(lockWaitMs)) {
         qCWarning(lcSettings) << "cannot lock" << m_path << "for writing, error" << lock.error();
         return false;

@@ -157,6 +157,8 @@ private slots:
         QVERIFY(isFifo(path("fifo")));
         QVERIFY(QFileInfo(path("link-to-fifo")).isSymLink());
         QCOMPARE(told, 2);
+        // Nor is a lock read that is none.
+        QVERIFY(makeFifo(path("old.lock")) && !SettingsFile(path("old")).write("setting", {{"brightness", 9}}));
     }
 
 private:
