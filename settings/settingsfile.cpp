@@ -96,7 +96,9 @@ QVariant SettingsFile::value(const QString &group, const QString &key) const
 // Two programs may share the file (two users of one program folder, a copy
 // started past the single-instance guard). Each reads, changes and replaces
 // it under a lock beside it, so that neither replaces the file with a copy
-// read before the other's change.
+// read before the other's change. The lock lies beside the file that is
+// replaced, a link's target: writers through other links share it, and its
+// folder is the one that must take files.
 bool SettingsFile::write(const QString &group,
                          std::initializer_list<QPair<QString, QVariant>> values) const
 {
@@ -106,7 +108,8 @@ bool SettingsFile::write(const QString &group,
         return false;
     }
     // QLockFile reads what stands at its path: a fifo there would block it.
-    const QString lockPath = m_path + QStringLiteral(".lock");
+    const QString target = QFileInfo(m_path).canonicalFilePath();
+    const QString lockPath = (target.isEmpty() ? m_path : target) + QStringLiteral(".lock");
     const QFileInfo lockInfo(lockPath);
     if (lockInfo.isSymLink() || (lockInfo.exists() && !WholeFile::isRegularFile(lockPath))) {
         qCWarning(lcSettings) << "cannot lock" << m_path << "for writing:" << lockPath << "is no lock file";
