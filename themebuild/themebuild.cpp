@@ -285,7 +285,9 @@ ThemeImage buildThemeImage(const QString &themeFilePath, int displayDirection)
         const QString named = toAbsolutePath(run.name, themeFolder);
         if (run.files.isEmpty() && QFileInfo(named).isFile())
             return refusePicture(named, QCoreApplication::translate("ThemeBuild", "it cannot be read as a picture"));
-        if (!run.name.isEmpty() && (run.files.isEmpty() || !QFileInfo(run.files.first()).isFile()))
+        // Named once, also when the startup picture is the same missing file.
+        if (!run.name.isEmpty() && (run.files.isEmpty() || !QFileInfo(run.files.first()).isFile())
+            && !image.missingPictures.contains(run.name))
             image.missingPictures << run.name;
         AssetEntry asset{run.name, {data.nextAddress()}, {}, {}};
         for (const QString &file : run.files) {

@@ -331,7 +331,7 @@ private slots:
         QVERIFY(saveStartupPicConfig(m_temp->filePath("theme_test"), "./images/gone.png", 2500, 0, Qt::blue));
         QStringList nodes{canvasXml(320, 240, 0, "ff000000")};
         for (int i = 0; i < themeImageMaxRecords - 1; ++i)
-            nodes << imageXml(i, i, 0, 1, 1, "./none.bmp");
+            nodes << imageXml(i, i, 0, 1, 1, i ? "./none.bmp" : "./images/gone.png");
         QVERIFY(writeTheme(m_themeFile, nodes));
         const ThemeImage image = buildThemeImage(m_themeFile, 0);
         QVERIFY(image.isValid());
