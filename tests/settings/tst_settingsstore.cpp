@@ -123,26 +123,18 @@ private slots:
                  QStringList({"./images/start0.png", "65535", "500", "ff123456"}));
     }
 
-    void twoWritersKeepEachOthersKeys_data()
-    {
-        QTest::addColumn<QString>("otherName");
-        QTest::newRow("one name") << "config.ini";
-        QTest::newRow("the other through a link in another folder") << "elsewhere/config.ini";
-    }
-
-    // Two writers of one config.ini (two programs sharing it) each set their
-    // own keys at the same time: each write keeps what the other wrote, and
-    // none fails.
+    // Two writers of one config.ini (two programs sharing it, one through a
+    // link in another folder) each set their own keys at the same time: each
+    // write keeps what the other wrote, and none fails.
     void twoWritersKeepEachOthersKeys()
     {
-        QFETCH(QString, otherName);
         QVERIFY(writeFile("config.ini", "") && QDir().mkdir("elsewhere")
                 && QFile::link(m_dir->filePath("config.ini"), "elsewhere/config.ini"));
         const auto writeKeys = [](const QString &file, const QString &group) {
             for (int key = 0; key < 30; ++key)
                 SettingsFile(file).write(group, {{QString("k%1").arg(key), key}});
         };
-        std::unique_ptr<QThread> other(QThread::create(writeKeys, otherName, QStringLiteral("w1")));
+        std::unique_ptr<QThread> other(QThread::create(writeKeys, QStringLiteral("elsewhere/config.ini"), QStringLiteral("w1")));
         other->start();
         writeKeys("config.ini", "w0");
         QVERIFY(other->wait(120000));

@@ -144,8 +144,7 @@ private slots:
     void settingsNeverTouchWhatIsNoFile()
     {
         Watchdog watchdog;
-        // Read as empty, each file is said once however often it is read.
-        static int told = 0;
+        static int told = 0; // "read as empty", once a file however often it is read
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext &, const QString &text) { told += text.contains("not a regular file"); });
         const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
