@@ -10,13 +10,11 @@
 #include "widgettitlebar.h"
 
 #include <QComboBox>
-#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
 namespace {
 
-constexpr int maxBacklightOffTime = 30;
 constexpr quint8 maxDirectionCode = 3;
 
 // The devices by name (the item data, which is what is stored), with those
@@ -87,21 +85,6 @@ void ConnectDialog::setSettings(const QString &language, bool autoRun, int brigh
     // would otherwise leave the list without a selection and be stored back.
     dirCode = directionCode <= maxDirectionCode ? directionCode : 0;
     ui->comboBox_displayDir->setCurrentIndex(dirCode);
-}
-
-int ConnectDialog::backlightOffTimeFromText(const QString &text)
-{
-    const QString number = text.trimmed();
-    bool ok = false;
-    const qlonglong value = number.toLongLong(&ok, 10);
-    if (!ok) {
-        // Too many digits for any integer is still a long time, not "never off".
-        static const QRegularExpression manyDigits(QStringLiteral("^\\+?[0-9]+$"));
-        return manyDigits.match(number).hasMatch() ? maxBacklightOffTime : 0;
-    }
-    // The device takes the time as one unsigned byte: a negative number
-    // would wrap round to a long time, so it counts as "never off" (0).
-    return int(qBound<qlonglong>(0, value, maxBacklightOffTime));
 }
 
 quint8 ConnectDialog::directionCodeFromText(const QString &text)

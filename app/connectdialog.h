@@ -38,10 +38,6 @@ public:
     int backlightOffTime() const { return blOffTime; }
     quint8 directionCode() const { return dirCode; }
 
-    // The backlight-off time a typed text stands for: decimal, anything that
-    // is not a number gives 0, and a number of any length is kept within
-    // 0..30 seconds.
-    static int backlightOffTimeFromText(const QString &text);
     // "90" -> 1, "180" -> 2, "270" -> 3, anything else -> 0.
     static quint8 directionCodeFromText(const QString &text);
 

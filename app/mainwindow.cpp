@@ -49,7 +49,6 @@ constexpr int loopIntervalMs = 100;
 constexpr int settleMs = 500;
 constexpr int reconnectSettleMs = 1000;
 constexpr int errorMessageMs = 5000;
-constexpr int maxBacklightOffTime = 30;
 
 const char *const programTitle = QT_TRANSLATE_NOOP("MainWindow", "Corvane Basic");
 const QString programVersion = QStringLiteral("1.7");
@@ -57,12 +56,6 @@ const QString programVersion = QStringLiteral("1.7");
 QString programDir()
 {
     return QCoreApplication::applicationDirPath();
-}
-
-// config.ini may be edited by hand; the device only knows these ranges.
-quint8 boundedBacklightOffTime(int seconds)
-{
-    return quint8(qBound(0, seconds, maxBacklightOffTime));
 }
 }
 
@@ -159,7 +152,7 @@ MainWindow::MainWindow(QWidget *parent)
     slotRefreshSensorList();
     loadThemeList();
 
-    backlightOffTime = boundedBacklightOffTime(configBlTurnOffTime());
+    backlightOffTime = quint8(configBlTurnOffTime());
     brightness = quint8(qBound(0, configBrightness(), 255));
 
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowSystemMenuHint
@@ -467,7 +460,7 @@ void MainWindow::on_pushButton_setConnect_clicked()
     QString language = configLanguage();
     if (language.isEmpty())
         language = QStringLiteral("English");
-    backlightOffTime = boundedBacklightOffTime(configBlTurnOffTime());
+    backlightOffTime = quint8(configBlTurnOffTime());
     connect(&dialog, &ConnectDialog::emitBrightness, this, &MainWindow::slotSetBrightness);
     dialog.setSettings(language, AutoRun::isEnabled(), brightness, backlightOffTime,
                        quint8(displayDirection()));
@@ -482,7 +475,7 @@ void MainWindow::on_pushButton_setConnect_clicked()
     // The sensor-value frame, like the fast-sensor frame, goes on with the
     // devices just chosen.
     slotRefreshSensorList();
-    backlightOffTime = boundedBacklightOffTime(dialog.backlightOffTime());
+    backlightOffTime = quint8(dialog.backlightOffTime());
     saved = setConfigBlTurnOffTime(backlightOffTime) && saved;
     saved = setConfigDisplay(setDisplayDirection(dialog.directionCode())) && saved;
     if (!saved)

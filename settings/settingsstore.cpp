@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QRegularExpression>
 #include <QVariant>
 
 #include <atomic>
@@ -12,6 +13,7 @@ namespace {
 
 const QString configFile = QStringLiteral("./config.ini");
 constexpr int maxDisplayDirection = 3;
+constexpr int maxBacklightOffTime = 30;
 
 std::atomic<int> heldDisplayDirection{0};
 
@@ -99,7 +101,23 @@ bool setConfigBlTurnOffTime(int time)
 
 int configBlTurnOffTime()
 {
-    return readValue(QStringLiteral("blTurnOffTime"), QStringLiteral("time")).toInt();
+    return backlightOffTimeFromText(
+        readValue(QStringLiteral("blTurnOffTime"), QStringLiteral("time")).toString());
+}
+
+int backlightOffTimeFromText(const QString &text)
+{
+    const QString number = text.trimmed();
+    bool ok = false;
+    const qlonglong value = number.toLongLong(&ok, 10);
+    if (!ok) {
+        // Too many digits for any integer is still a long time, not "never off".
+        static const QRegularExpression manyDigits(QStringLiteral("^\\+?[0-9]+$"));
+        return manyDigits.match(number).hasMatch() ? maxBacklightOffTime : 0;
+    }
+    // The device takes the time as one unsigned byte: a negative number
+    // would wrap round to a long time, so it counts as "never off" (0).
+    return int(qBound<qlonglong>(0, value, maxBacklightOffTime));
 }
 
 quint8 brightnessByte(int brightness)

@@ -36,9 +36,14 @@ void defaultDeviceNames(QString &network, QString &gpu, QString &disk, QString &
 bool configIsUart();
 QString configPortName();
 
-// "blTurnOffTime"/"time": the device's backlight-off time.
+// "blTurnOffTime"/"time": the device's backlight-off time, read as
+// backlightOffTimeFromText() reads it (the file may be edited by hand).
 bool setConfigBlTurnOffTime(int time);
 int configBlTurnOffTime();
+// The backlight-off time a text stands for, in 0..30 seconds: decimal, with
+// blanks and a "+" allowed; anything that is not a number gives 0 ("never
+// off"), a negative number too, and a number of any length beyond 30 gives 30.
+int backlightOffTimeFromText(const QString &text);
 
 // "setting"/"brightness": kept within 1..255 when written.
 bool setConfigBrightness(int brightness);

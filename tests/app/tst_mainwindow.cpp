@@ -55,7 +55,7 @@ private slots:
     // Settings edited by hand beyond what the device takes.
     void handEditedSettingsHeldInRange()
     {
-        QVERIFY(writeFile("config.ini", "[blTurnOffTime]\ntime=99\n[display]\ndir=7\n"));
+        QVERIFY(writeFile("config.ini", "[blTurnOffTime]\ntime=99999999999999999999\n[display]\ndir=7\n"));
         HidSimulator &device = HidSimulator::instance();
         setDisplayDirection(3);
         MainWindow window;
@@ -67,7 +67,7 @@ private slots:
         device.setOpenFails(false);
         // The backlight-off time goes out held at 30, beside the day of week.
         QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 10) >> 3, 30, deadlineMs);
-        QCOMPARE(configBlTurnOffTime(), 99);  // the file itself is left as written
+        QVERIFY(readFile("config.ini").contains("time=99999999999999999999")); // left as written
     }
 
     // Files that are not what they seem do not keep the window from coming
