@@ -15,5 +15,7 @@ case "$kind" in
            targets=(--target corvane_fuzzers) ;;
   *) echo "usage: bash $(printf %q "$0") release|test|bench|fuzz" >&2; exit 2 ;;
 esac
+source "$root/scripts/ownership.sh"
+check_tree_ownership configure.sh "$root" "$root/out/$kind" "$@"
 cmake -S "$root" -B "$root/out/$kind" "${opts[@]}"
 cmake --build "$root/out/$kind" -j "$jobs" "${targets[@]}"

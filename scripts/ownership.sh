@@ -1,7 +1,7 @@
 # Sourced by the scripts that build in this tree (run.sh, test.sh, clazy.sh,
-# fuzz.sh). check_tree_ownership <script> <tree> <build folder> [argument...]
-# stops the calling script, with what to do instead, before it builds in a
-# tree it would leave unusable:
+# fuzz.sh, configure.sh). check_tree_ownership <script> <tree> <build folder>
+# [argument...] stops the calling script, with what to do instead, before it
+# builds in a tree it would leave unusable:
 #  - run as root in a tree that belongs to another user (sudo bash ...): the
 #    build would leave root-owned files behind, and run.sh would start the
 #    program as root;

@@ -39,13 +39,17 @@ void AttributeReadings::update(SensorSnapshot &snapshot, double now)
             && KernelText::toInteger(m_buffer, INT64_MIN, INT64_MAX, &number)) {
             snapshot.setValue(entry.slot, double(number) * entry.scale);
             snapshot.setValue(entry.options.second, double(number) * entry.options.secondScale);
+            entry.failedLast = false;
             continue;
         }
         invalidate(snapshot, entry);
         // Gone, rather than unreadable for a moment: no need to wait the
-        // interval once it is back.
-        if (entry.options.interval > 0 && !isThere(entry))
+        // interval once it is back. A first failure is tried again at the
+        // next update: one bad read must not leave the reading without a
+        // value for a whole interval.
+        if (entry.options.interval > 0 && (!entry.failedLast || !isThere(entry)))
             entry.due = never;
+        entry.failedLast = true;
     }
 }
 

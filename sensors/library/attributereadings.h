@@ -9,7 +9,8 @@
 // cannot be read, holds no integer, or whose path leads to another device
 // than the one found at the start makes them invalid. One waiting for its
 // interval that is gone meanwhile is invalid at once, and read as soon as
-// it is back.
+// it is back; one whose read fails is read again at the next update, and
+// only after a second failure waits its interval.
 
 #include "kernelfile.h"
 #include "sensorsnapshot.h"
@@ -55,6 +56,7 @@ private:
         SensorSnapshot::Slot slot;
         Options options;
         double due;
+        bool failedLast = false; // the last read brought no value
     };
     // The file is there and still belongs to its device.
     static bool isThere(Entry &entry);

@@ -2,6 +2,7 @@
 // every interface language, at larger font settings and from the keyboard.
 
 #include "connectdialog.h"
+#include "desktoprun.h"
 #include "dialogabout.h"
 #include "elidingstyle.h"
 #include "hidsimulator.h"
@@ -13,7 +14,6 @@
 #include "themefixture.h"
 
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -122,15 +122,10 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(int, dpi);
-        if (qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()) != dpi) {
-            QProcess child;
-            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-            environment.insert("QT_FONT_DPI", QString::number(dpi));
-            child.setProcessEnvironment(environment);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {QStringLiteral("textsReadInEveryLanguage:") + QTest::currentDataTag()});
-            QVERIFY(child.waitForFinished(240000));
-            QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
+        if (dpi != 96 && !desktoprun::inChild()) {
+            QByteArray output;
+            QVERIFY2(desktoprun::passesOn({QStringLiteral("QT_FONT_DPI=%1").arg(dpi)}, QString(), &output),
+                     output.constData());
             return;
         }
         QTranslator translator;

@@ -27,8 +27,10 @@ sudo() { as=$2; "${@:3}"; }
 su() { as=$1; eval "$3"; }
 bash() { ran=$(printf '<%s>' "$@"); }
 if [ "$(id -u)" -eq 0 ]; then
-  chown -R nobody "$tree"
+  cp -r "$1/scripts" "$tree" && chown -R nobody "$tree"
   ! check && advice || fail "no advice for root in nobody's tree"
+  ! command bash "$tree/scripts/configure.sh" test 2>"$work/said" && grep -q "run configure.sh as nobody" "$work/said" \
+    || fail "configure.sh built in nobody's tree as root"
   [ "$as $ran" = "nobody $(printf '<%s>' "$tree/scripts/test.sh" --rerun 'a b')" ] || fail "ran $ran as $as"
 else
   chmod u-w "$tree" "$tree/out/test/CMakeFiles"

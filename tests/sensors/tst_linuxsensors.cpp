@@ -521,9 +521,15 @@ private slots:
         QCOMPARE(values(), (QList<double>{2000, 50, 60, 30, 35}));
         sensors.update(160);
         QCOMPARE(values(), (QList<double>{2000, 50, 60, 35, 35}));
+        // A drive's read that fails once is tried again at the next update.
+        writeFiles("sys/class/hwmon/", {"hwmon1/temp1_input=busy"});
+        sensors.update(220);
+        writeFiles("sys/class/hwmon/", {"hwmon1/temp1_input=36000"});
+        sensors.update(220.5);
+        QCOMPARE(valueOf(sensors, "Disk (drivetemp)", "Drive Temperature"), 36.0);
         // A drive pulled between its reads has no temperature at once.
         QVERIFY(QDir(m_root->filePath("sys/class/hwmon/hwmon1")).removeRecursively());
-        sensors.update(160.5);
+        sensors.update(221);
         QVERIFY(std::isnan(valueOf(sensors, "Disk (drivetemp)", "Drive Temperature")));
     }
 
