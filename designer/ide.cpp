@@ -102,6 +102,9 @@ Ide::Ide(QWidget *parent)
     ScreenFit::install(this, ui->scrollArea);
     ElidingStyle::applyTo(this, ui->widgetDesigner);
     FocusRing::follow(this);
+    // The keys go to the canvas first: the close button, first in the Tab
+    // chain, would take the editor away at a Space typed right after opening.
+    designerWidget->designCanvas()->setFocus(Qt::OtherFocusReason);
 }
 
 Ide::~Ide()

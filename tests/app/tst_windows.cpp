@@ -172,6 +172,9 @@ private slots:
         auto window = openWindow(name);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        // No window opens with the keys on a control that a stray Space
+        // would close it with.
+        QVERIFY(!QApplication::focusWidget()->objectName().contains("exit"));
         QSet<QWidget *> seen;
         for (QWidget *control = QApplication::focusWidget(); control && !seen.contains(control);
              control = QApplication::focusWidget()) {
