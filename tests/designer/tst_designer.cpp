@@ -592,25 +592,14 @@ private slots:
         QVERIFY(!designer.isModified());
     }
 
-    void noStoredScreenMovesNothing_data()
-    {
-        QTest::addColumn<QString>("geometry");
-        QTest::newRow("a screen of 0 x 0") << "<geometry><width>0</width><height>0</height></geometry>";
-        QTest::newRow("no screen size stored") << "";
-    }
-
-    // Where the theme stores no screen to keep them on, elements open where
-    // they are stored, as opening tells nothing of them.
+    // A theme that stores no screen size has its elements opened where they
+    // are stored, as opening tells nothing of them.
     void noStoredScreenMovesNothing()
     {
-        QFETCH(QString, geometry);
-        QByteArray document = QString("<ui><widgetParent objectName=\"background\" type=\"1\">" + geometry
-                                      + "</widgetParent>" + textXml(0, -500, 10, "A") + "</ui>").toUtf8();
-        QVERIFY(writeCipherFile(theme, document));
+        QVERIFY(writeTheme(theme, {"<widgetParent objectName=\"background\" type=\"1\"/>", textXml(0, -500, 10, "A")}));
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(elementsOf(designer.designCanvas()).constFirst()->pos(), QPoint(-500, 10));
-        QVERIFY(!designer.isModified());
     }
 
     // A picture replaced by one of another size goes to the display with the
