@@ -480,8 +480,8 @@ private slots:
 
         QCOMPARE(downloads.count(), sent ? 1 : 0);
         QCOMPARE(child(ide, "pushButton_download")->isEnabled(), !sent);
-        QCOMPARE(dialogs.messages.size(),
-                 QStringList({"modified", "changed", "gone", "unbuildable", "missing", "unwritable"}).contains(state) ? 1 : 0);
+        const QStringList told{"modified", "changed", "gone", "unbuildable", "missing", "unwritable"};
+        QCOMPARE(dialogs.messages.size(), told.contains(state) ? 1 : 0);
         if (state == "gone")
             QVERIFY(dialogs.messages.first().informativeText.startsWith(theme + ": "));
         if (state == "unwritable") {
