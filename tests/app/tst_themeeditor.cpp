@@ -303,7 +303,8 @@ private slots:
             QCoreApplication::processEvents();
         }
         StandardDialogs::setMessageHook({});
-        QCOMPARE(told, (QStringList{"/gone/lost.ui", theme + ":\n    " + own.filePath(own.entryList({"demo_*"}).value(0))}));
+        const QString moved = theme + ":\n    " + own.filePath(own.entryList({"demo_*"}).value(0));
+        QCOMPARE(told, (QStringList{"/gone/lost.ui", moved}));
     }
 
 private:
