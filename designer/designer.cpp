@@ -252,9 +252,14 @@ bool Designer::saveFile(const QString &path, bool backup)
     return true;
 }
 
+bool Designer::fileChangedOnDisk() const
+{
+    return ThemeFile::fingerprintOfFile(filePath) != fileFingerprint;
+}
+
 Designer::Conflict Designer::askAboutChangesOnDisk(const QString &path)
 {
-    if (path != filePath || ThemeFile::fingerprintOfFile(path) == fileFingerprint)
+    if (path != filePath || !fileChangedOnDisk())
         return Conflict::None;
     const QString copy = QFileInfo(copyFileName(filePath)).fileName();
     const QMessageBox::StandardButton answer = StandardDialogs::showMessage(

@@ -37,6 +37,9 @@ public:
     void setCurrentFilePath(const QString &path) { filePath = path; }
     QString currentFileName() const { return fileName; }
     bool isModified() const { return modified; }
+    // True when the open theme's file no longer holds what this editor last
+    // read from it or wrote to it: another editor or program saved it since.
+    bool fileChangedOnDisk() const;
     bool isBackupPending() const { return backupPending; }
 
     Canvas *designCanvas() const { return canvas; }

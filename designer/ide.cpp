@@ -363,6 +363,10 @@ void Ide::on_pushButton_download_clicked()
              QStringLiteral("%1: %2").arg(designerWidget->currentFilePath(), unreadable));
         return;
     }
+    // Another editor's save since: the file is not what the canvas shows,
+    // which is offered for saving as a change would be.
+    if (designerWidget->fileChangedOnDisk())
+        designerWidget->slotNeedSave();
     // Unsaved changes are offered for saving; No builds the file as last
     // saved and keeps the changes in the editor.
     if (!Designer::mayProceed(designerWidget->askSave(Designer::OnNo::KeepChanges)))

@@ -43,15 +43,15 @@ void ThemeLoader::load(Canvas *canvas, const QDomDocument &document, bool previe
         }
     }
     if (!preview)
-        makeEditable(canvas, elements);
+        makeEditable(canvas, elements, ThemeFile::storedScreen(document));
 }
 
-void ThemeLoader::makeEditable(Canvas *canvas, const QList<QWidget *> &elements)
+void ThemeLoader::makeEditable(Canvas *canvas, const QList<QWidget *> &elements, const QSize &screen)
 {
     QSet<int> ids;
     for (QWidget *element : elements) {
-        const QRect reachable = ThemeRecord::reachableGeometry(element->geometry(), canvas->size());
-        if (reachable != element->geometry())
+        const QRect reachable = ThemeRecord::reachableGeometry(element->geometry(), screen);
+        if (!screen.isEmpty() && reachable != element->geometry())
             element->setGeometry(reachable);
         // Numbers are drawn once every stored one is taken, so that no
         // element keeping its own number loses it to a duplicate.

@@ -3,6 +3,7 @@
 
 #include <QDomDocument>
 #include <QList>
+#include <QSize>
 #include <QString>
 
 class Canvas;
@@ -24,14 +25,14 @@ public:
     // Elements are restored with their stored names and numbers; preview
     // gives transparent texts a translucent background and shows the theme
     // as stored. Every element stands on the canvas itself, whatever parent
-    // its record names. For editing, an element out of reach is brought
-    // where it can be selected (ThemeRecord::reachableGeometry) and one
-    // holding the id of an element before it gets a free one, as
-    // ThemeFile::openingChanges tells.
+    // its record names. For editing, an element out of reach on the screen
+    // the theme stores is brought where it can be selected
+    // (ThemeRecord::reachableGeometry), and one holding the id of an element
+    // before it gets a free one, as ThemeFile::openingChanges tells.
     static void load(Canvas *canvas, const QDomDocument &document, bool preview);
 
 private:
-    static void makeEditable(Canvas *canvas, const QList<QWidget *> &elements);
+    static void makeEditable(Canvas *canvas, const QList<QWidget *> &elements, const QSize &screen);
 };
 
 #endif

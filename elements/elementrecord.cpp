@@ -54,7 +54,10 @@ bool readLabelField(QWidget *label, widgetBase &base, LabelStyle &style, LabelRe
         if (font.hasText)
             read.text = font.text;
     } else if (tag == QLatin1String("fontColor")) {
-        style.fontColor = toColour(value);
+        // The display takes the font's colour; one beside the font (which a
+        // save keeps as it was) counts only where the font names none.
+        if (!readFont(child.parentNode().toElement().lastChildElement(QStringLiteral("font"))).hasColour)
+            style.fontColor = toColour(value);
     } else if (tag == QLatin1String("backgroundColor")) {
         style.backgroundColor = toColour(value);
     } else if (tag == QLatin1String("isTransparent")) {

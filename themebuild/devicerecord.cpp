@@ -146,7 +146,7 @@ quint16 widthAt(const AssetEntry *asset, int index)
 
 uint pngFlag(const QString &path)
 {
-    return QFileInfo(path).suffix().toLower() == QLatin1String("png") ? 1 : 0;
+    return storesAlpha(path) ? 1 : 0;
 }
 
 } // namespace

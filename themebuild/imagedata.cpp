@@ -18,14 +18,10 @@ quint16 rgb565(quint32 rgb)
 // The record fields hold 16 bits; PictureFile bounds the pixels in all.
 static constexpr int maxRecordSide = 0xFFFF;
 
-namespace {
-
 bool storesAlpha(const QString &path)
 {
     return QFileInfo(path).suffix().toLower() == QLatin1String("png");
 }
-
-} // namespace
 
 qint64 rgb565Size(const QString &path)
 {

@@ -22,6 +22,10 @@
 QByteArray imageToRgb565(const QString &path, quint16 &width, quint16 &height,
                          QString *error = nullptr);
 
+// True when imageToRgb565 gives the picture at path an alpha plane (its
+// records carry the png flag).
+bool storesAlpha(const QString &path);
+
 // The number of bytes imageToRgb565 gives the picture at path, from the size
 // the file's header tells without decoding it; -1 when it tells none.
 qint64 rgb565Size(const QString &path);

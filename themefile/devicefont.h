@@ -15,10 +15,11 @@ public:
     // The resolution at which the display's texts are drawn.
     static constexpr qreal dotsPerInch = 96.0;
 
-    // font, set up to draw as the display's texts are drawn: hinting and
-    // antialiasing fixed, so that no desktop setting (a scale factor turns
-    // hinting off, a font setting may ask for coloured subpixels) changes
-    // the glyphs.
+    // font, set up to draw as the display's texts are drawn: light hinting
+    // and grey antialiasing whatever the desktop asks (a scale factor turns
+    // hinting off, a font setting may ask for coloured subpixels). A font
+    // configuration that turns antialiasing off altogether still does so:
+    // Qt lets fontconfig have the last word there.
     static QFont drawing(const QFont &font);
 
     // drawing(font), sized so that on a paint device of dpi dots per inch

@@ -136,6 +136,11 @@ QDomElement ThemeFile::canvasRecord(const QDomDocument &document)
     return QDomElement();
 }
 
+QSize ThemeFile::storedScreen(const QDomDocument &document)
+{
+    return ThemeRecord::geometryOf(canvasRecord(document).lastChildElement(QStringLiteral("geometry"))).size();
+}
+
 QStringList ThemeFile::openingChanges(const QDomDocument &document, const QString &themeFolder)
 {
     QStringList changes;
@@ -158,7 +163,7 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
     };
     const QDomElement canvas = canvasRecord(document);
     delayChange(canvas);
-    const QRect screen = ThemeRecord::geometryOf(canvas.lastChildElement(QStringLiteral("geometry")));
+    const QSize screen = storedScreen(document);
     int unknown = 0;
     QHash<int, QString> ids;
     for (QDomElement record = document.documentElement().firstChildElement(QStringLiteral("widget"));
@@ -193,8 +198,8 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
                 opened.setSize(size);
             }
         }
-        if (!geometry.isNull() && screen.isValid()) {
-            const QRect reachable = ThemeRecord::reachableGeometry(opened, screen.size());
+        if (!geometry.isNull() && !screen.isEmpty()) {
+            const QRect reachable = ThemeRecord::reachableGeometry(opened, screen);
             if (reachable != opened)
                 changes << tr("\"%1\" lies off the screen or has no width or height, where it cannot be selected; "
                               "it is brought onto the screen.")

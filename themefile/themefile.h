@@ -69,6 +69,9 @@ public:
     // The canvas record ("widgetParent" of type 1) of a document; null when
     // there is none.
     static QDomElement canvasRecord(const QDomDocument &document);
+    // The size of the screen the canvas record stores; empty when it stores
+    // none, and then no element is brought within reach on it.
+    static QSize storedScreen(const QDomDocument &document);
 
     // What opening the document in the designer changes, leaves out or
     // finds amiss, one line each: element records of kinds this version does

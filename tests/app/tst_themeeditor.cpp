@@ -271,7 +271,8 @@ private slots:
 
     // Ended from outside (SIGTERM) after the theme's folder has gone, the
     // editor's work, typed value included, goes to the program's own backup
-    // folder, and the next start names it, once. Last here: the end of the
+    // folder, and the next start names it, once, after the changes an earlier
+    // end could back up nowhere. Last here: the end of the
     // program ends every event loop of the test as well.
     void signalLeavesABackup()
     {
@@ -291,6 +292,7 @@ private slots:
         const QDir own(userData.filePath("corvane/backup"));
         QCOMPARE(backupTexts(own.path()), QStringList{"typed"});
 
+        QVERIFY(addLostThemeChanges("/gone/lost.ui"));
         QStringList told;
         StandardDialogs::setMessageHook([&told](const StandardDialogs::Message &message) {
             told << message.informativeText;
@@ -301,7 +303,8 @@ private slots:
             QCoreApplication::processEvents();
         }
         StandardDialogs::setMessageHook({});
-        QCOMPARE(told, QStringList{theme + ":\n    " + own.filePath(own.entryList({"demo_*"}).value(0))});
+        const QString moved = theme + ":\n    " + own.filePath(own.entryList({"demo_*"}).value(0));
+        QCOMPARE(told, (QStringList{"/gone/lost.ui", moved}));
     }
 
 private:

@@ -592,6 +592,16 @@ private slots:
         QVERIFY(!designer.isModified());
     }
 
+    // A theme that stores no screen size has its elements opened where they
+    // are stored, as opening tells nothing of them.
+    void noStoredScreenMovesNothing()
+    {
+        QVERIFY(writeTheme(theme, {"<widgetParent objectName=\"background\" type=\"1\"/>", textXml(0, -500, 10, "A")}));
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        QCOMPARE(elementsOf(designer.designCanvas()).constFirst()->pos(), QPoint(-500, 10));
+    }
+
     // A picture replaced by one of another size goes to the display with the
     // size of its pixels; opening the theme says so and marks it changed.
     void replacedPictureGoesWithItsSize()

@@ -438,6 +438,7 @@ private slots:
         QTest::newRow("unsaved changes, Yes: saved and sent") << "modified" << QMessageBox::Yes << true;
         QTest::newRow("unsaved changes, No: the saved file sent") << "modified" << QMessageBox::No << true;
         QTest::newRow("unsaved changes, Cancel") << "modified" << QMessageBox::Cancel << false;
+        QTest::newRow("another editor saved since: offered, No sends the file") << "changed" << QMessageBox::No << true;
         QTest::newRow("no theme open") << "none" << QMessageBox::NoButton << false;
         QTest::newRow("theme file gone: said why") << "gone" << QMessageBox::NoButton << false;
         QTest::newRow("build fails") << "unbuildable" << QMessageBox::NoButton << false;
@@ -472,13 +473,15 @@ private slots:
             QVERIFY(QFile::remove("config.ini") && QDir().mkdir("config.ini"));
         if (state == "gone")
             QVERIFY(QFile::remove(theme));
+        if (state == "changed")
+            QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ff000000")}));
         QSignalSpy downloads(&ide, &Ide::emitDownload);
         click(ide, "pushButton_download");
 
         QCOMPARE(downloads.count(), sent ? 1 : 0);
         QCOMPARE(child(ide, "pushButton_download")->isEnabled(), !sent);
-        QCOMPARE(dialogs.messages.size(),
-                 QStringList({"modified", "gone", "unbuildable", "missing", "unwritable"}).contains(state) ? 1 : 0);
+        const QStringList told{"modified", "changed", "gone", "unbuildable", "missing", "unwritable"};
+        QCOMPARE(dialogs.messages.size(), told.contains(state) ? 1 : 0);
         if (state == "gone")
             QVERIFY(dialogs.messages.first().informativeText.startsWith(theme + ": "));
         if (state == "unwritable") {

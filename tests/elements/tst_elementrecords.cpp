@@ -152,6 +152,9 @@ private slots:
             << 2 << "<backgroundColor>80ff0000</backgroundColor>" << "backgroundColor" << "ffff0000";
         QTest::newRow("fontColor outside font reaches the font")
             << 5 << "<fontColor>12345678</fontColor>" << "font/fontColor" << "12345678";
+        QTest::newRow("fontColor beside a font that names one: the font's, as the display takes it")
+            << 2 << "<font><fontColor>ffff0000</fontColor></font><fontColor>ff00ff00</fontColor>" << "font/fontColor"
+            << "ffff0000";
         QTest::newRow("date-time colours forced opaque")
             << 6 << "<fontColor>80ff0000</fontColor>" << "fontColor" << "ffff0000";
         QTest::newRow("six-digit colour has alpha 0")
