@@ -523,8 +523,7 @@ void MainWindow::on_pushButton_download_clicked()
                                       tr("The theme was built without its missing pictures."),
                                       missing.join(QLatin1Char('\n')), QMessageBox::Ok});
     slotDownload(themeImageFile());
-    if (QFileInfo(themePath).isFile() && !setConfigUiPath(themePath))
-        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
+    configureShownTheme();
 }
 
 void MainWindow::on_comboBox_defaultThemes_currentIndexChanged(int index)
@@ -656,8 +655,7 @@ void MainWindow::loadTheme(const QString &path)
         ui->label_preview->clear();
         return;
     }
-    if (QFileInfo(path).isFile() && !setConfigUiPath(shownTheme))
-        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
+    configureShownTheme();
     showThemeName();
     // A theme that cannot be drawn says why in the preview's place.
     QString why;
@@ -668,6 +666,17 @@ void MainWindow::loadTheme(const QString &path)
     } else {
         ui->label_preview->setPixmap(preview);
     }
+}
+
+void MainWindow::configureShownTheme()
+{
+    // Written only where config.ini names another theme: a reconnect shows
+    // the configured theme again, and a failed write of the same name would
+    // only put "settings cannot be saved" over the transfer's own message.
+    if (!QFileInfo(shownTheme).isFile() || configUiPath() == shownTheme)
+        return;
+    if (!setConfigUiPath(shownTheme))
+        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
 }
 
 void MainWindow::showThemeName()

@@ -115,6 +115,9 @@ private:
     void selectThemeEntry(const QString &path);
     void leaveOutGoneTheme(const QString &path);
     void loadTheme(const QString &path);
+    // Makes the theme shown the configured one (uiPath), saying so when
+    // config.ini cannot take it.
+    void configureShownTheme();
     void showThemeName();
     void setConnectionText(const QString &text);
     // Asks the device on the HID link for its model; the answer reaches the

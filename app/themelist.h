@@ -41,8 +41,8 @@ Theme listedThemeForFile(const QString &programDir, const QString &path);
 bool isSameFile(const QString &first, const QString &second);
 
 // The arrows wrap over the listed themes (entries 1 to count - 1) and never
-// reach "Other", but lead from it, or from no entry (-1), to a theme. They return -1, meaning stay
-// put, when no theme is listed.
+// reach "Other", but lead from it, or from no entry (-1), to a theme. They
+// return -1, meaning stay put, when no theme is listed.
 int previousIndex(int current, int count);
 int nextIndex(int current, int count);
 

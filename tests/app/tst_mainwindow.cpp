@@ -365,6 +365,7 @@ private slots:
         QTest::newRow("serial, download over a USB display") << true << true << "download" << "";
         QTest::newRow("serial, model request, no USB display") << true << false << "model" << "";
         QTest::newRow("serial, model request of a USB display") << true << true << "model" << "";
+        QTest::newRow("serial, theme download, config.ini full") << true << true << "theme" << "";
         QTest::newRow("USB, model request") << false << true << "model" << "";
         QTest::newRow("USB, empty file") << false << true << "empty file" << "file is empty: update.bin";
         QTest::newRow("USB, img.dat on a full disk")
@@ -386,7 +387,7 @@ private slots:
         QVERIFY(QDir().mkpath(workDir.filePath("theme_a")) && writeCipherFile(theme, document));
         QVERIFY(writeFile("config.ini", "[connectType]\nisUart=" + QByteArray(serialLink ? "true" : "false")
                                             + "\n[port]\nname=" + display.path().toUtf8() + "\n[targetUi]\nuiPath="
-                                            + theme.toUtf8() + "\n"));
+                                            + theme.toUtf8() + "\n[padding]\nkey=" + QByteArray(1 << 20, 'p') + "\n"));
         HidSimulator &device = HidSimulator::instance();
         device.setOpenFails(!usbDisplay);
         device.setWriteObserver([&device](const QByteArray &report) {
@@ -408,8 +409,9 @@ private slots:
         std::unique_ptr<FileSizeLimit> fullDisk;
         if (request == "model") {
             window.slotGetDeviceModel();
-        } else if (request == "full disk") {
-            fullDisk = std::make_unique<FileSizeLimit>(16);
+        } else if (request == "full disk" || request == "theme") {
+            // A theme's img.dat fits where a config.ini of a megabyte does not.
+            fullDisk = std::make_unique<FileSizeLimit>(request == "theme" ? 1 << 19 : 16);
             widget<QPushButton>(window, "pushButton_download")->click();
         } else {
             window.slotDownload(file);
@@ -421,7 +423,9 @@ private slots:
         QCOMPARE(widget<QLabel>(window, "label_usb_status")->text(), QString("connect"));
         QVERIFY(!received.contains("\x01reset"));
         QCOMPARE(received.contains("\x01model"), request == "model" && !serialLink);
-        QCOMPARE(device.ymodemFiles().size(), int(request == "download" && usbDisplay));
+        QCOMPARE(device.ymodemFiles().size(), int((request == "download" || request == "theme") && usbDisplay));
+        // The theme shown is already the configured one: nothing to write, nor to fail at.
+        QVERIFY(!widget<QLabel>(window, "label_msg")->text().contains("settings cannot be saved"));
         if (!refusal.isEmpty()) {
             QVERIFY2(said.startsWith(refusal), qPrintable(said));
             QCOMPARE(widget<QLabel>(window, "label_msg")->text(), said);
