@@ -30,8 +30,8 @@ done
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
   if ! command -v sudo >/dev/null; then
-    echo "setup.sh: missing packages: ${missing[*]}" >&2
-    echo "setup.sh: install them as root, or install sudo and run this again" >&2
+    echo "setup.sh: missing packages: ${missing[*]}; install them as root (or install sudo and run this again):" >&2
+    echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
   echo "setup.sh: sudo asks for root rights to install the packages Corvane needs: ${missing[*]}" >&2
