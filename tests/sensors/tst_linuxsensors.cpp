@@ -592,19 +592,37 @@ private slots:
     }
 
     // A descriptor that stops reading (sysfs answers so once its device is
-    // gone) is given up, and the file opened again when it is back.
+    // gone), or that reads nothing (some drivers answer so instead), is given
+    // up, and the file opened again when it is back.
+    void brokenDescriptorIsOpenedAgain_data()
+    {
+        QTest::addColumn<bool>("readsNothing");
+        QTest::newRow("read fails") << false;
+        QTest::newRow("reads nothing") << true;
+    }
+
     void brokenDescriptorIsOpenedAgain()
     {
+        QFETCH(bool, readsNothing);
         writeCpus(1, 1);
         writeFiles("sys/class/hwmon/hwmon0/", {"name=nct6798"});
-        QVERIFY(makeFifo(m_root->filePath("sys/class/hwmon/hwmon0/temp1_input")));
+        const QString input = m_root->filePath("sys/class/hwmon/hwmon0/temp1_input");
+        if (readsNothing)
+            writeFiles("sys/class/hwmon/hwmon0/", {"temp1_input=20000"});
+        else
+            QVERIFY(makeFifo(input));
         LinuxSensors sensors(m_root->path().toStdString());
         QVERIFY(sensors.discover());
         sensors.update(0);
-        QVERIFY(std::isnan(valueOf(sensors, "nct6798", "Temperature 1")));
-        QVERIFY(QFile::remove(m_root->filePath("sys/class/hwmon/hwmon0/temp1_input")));
-        writeFiles("sys/class/hwmon/hwmon0/", {"temp1_input=30000"});
+        QCOMPARE(std::isnan(valueOf(sensors, "nct6798", "Temperature 1")), !readsNothing);
+        // The open file left empty, and a new one in its place.
+        if (readsNothing)
+            QVERIFY(QFile(input).resize(0));
         sensors.update(1);
+        QVERIFY(std::isnan(valueOf(sensors, "nct6798", "Temperature 1")));
+        QVERIFY(QFile::remove(input));
+        writeFiles("sys/class/hwmon/hwmon0/", {"temp1_input=30000"});
+        sensors.update(2);
         QCOMPARE(valueOf(sensors, "nct6798", "Temperature 1"), 30.0);
     }
 
