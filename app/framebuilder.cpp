@@ -10,6 +10,9 @@ constexpr char sensorValueKind = 0x00;
 constexpr char fastSensorKind = 0x02;
 constexpr char dateTimeKind = 0x03;
 constexpr quint8 maxBacklightOffTime = 31;  // five bits beside the day of week
+constexpr int sensorValuePhase = 0;
+constexpr int fastSensorPhase = 1;
+constexpr int dateTimePhase = 2;
 constexpr int phaseCount = 3;
 
 void appendValue(QByteArray &frame, double value)
@@ -27,23 +30,31 @@ FrameBuilder::FrameBuilder()
 {
 }
 
-QByteArray FrameBuilder::nextFrame(const QList<SensorItem> &boundSensors,
-                                   quint8 backlightOffTime, quint8 brightness)
+int FrameBuilder::phaseAt(qint64 elapsedMs)
 {
-    QByteArray frame;
-    switch (framePhase) {
-    case 0:
-        frame = sensorValueFrame(boundSensors);
-        break;
-    case 1:
-        frame = fastSensorFrame(keys, resolver);
-        break;
+    const qint64 made = elapsedMs / frameIntervalMs;
+    return made < 1 ? -1 : int((made - 1) % phaseCount);
+}
+
+bool FrameBuilder::carriesReadingsAt(qint64 elapsedMs)
+{
+    const int phase = phaseAt(elapsedMs);
+    return phase >= 0 && phase != dateTimePhase;
+}
+
+QByteArray FrameBuilder::frameAt(qint64 elapsedMs, const QList<SensorItem> &boundSensors,
+                                 quint8 backlightOffTime, quint8 brightness) const
+{
+    switch (phaseAt(elapsedMs)) {
+    case sensorValuePhase:
+        return sensorValueFrame(boundSensors);
+    case fastSensorPhase:
+        return fastSensorFrame(keys, resolver);
+    case dateTimePhase:
+        return dateTimeFrame(clock(), backlightOffTime, brightness);
     default:
-        frame = dateTimeFrame(clock(), backlightOffTime, brightness);
-        break;
+        return QByteArray();
     }
-    framePhase = quint8((framePhase + 1) % phaseCount);
-    return frame;
 }
 
 quint16 FrameBuilder::encodeValue(double value)

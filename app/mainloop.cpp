@@ -4,24 +4,25 @@
 #include "hidusb.h"
 #include "protocol.h"
 #include "settingsstore.h"
+#include "steadyclock.h"
 #include "uart.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QSerialPort>
+#include <QTimer>
 
 #include <sys/stat.h>
 
 namespace {
-constexpr quint16 framePeriod = 2;
-constexpr quint16 connectPeriod = 5;
-constexpr quint16 fastSensorPeriod = 10;
-constexpr quint16 slowSensorPeriod = 600;
 constexpr qint32 serialBaudRate = 115200;
+// Beats come every 250 ms, give or take: a period counts as passed half a
+// beat early, so that one second is four beats rather than five.
+constexpr qint64 beatSlackMs = 125;
 }
 
 MainLoop::MainLoop(HidUsb *hid, uart *serial, Protocol *protocol, QObject *parent)
-    : QObject(parent), hid(hid), serial(serial), protocol(protocol)
+    : QObject(parent), hid(hid), serial(serial), protocol(protocol), checkTimer(new QTimer(this))
 {
     // The serial link has closed the lost port already; the next check
     // opens the configured port again once it is there.
@@ -31,6 +32,8 @@ MainLoop::MainLoop(HidUsb *hid, uart *serial, Protocol *protocol, QObject *paren
             live = Link::None;
         emit connectionTextChanged(tr("disconnect"));
     });
+    checkTimer->setSingleShot(true);
+    connect(checkTimer, &QTimer::timeout, this, &MainLoop::checkWhileIdle);
 }
 
 bool MainLoop::serialPortPresent(const QString &name)
@@ -44,30 +47,62 @@ bool MainLoop::serialPortPresent(const QString &name)
     return ::stat(QFile::encodeName(path).constData(), &node) == 0 && S_ISCHR(node.st_mode);
 }
 
-void MainLoop::tick()
+void MainLoop::start()
 {
-    ++frameTicks;
-    ++connectTicks;
-    ++fastSensorTicks;
-    ++slowSensorTicks;
+    running = true;
+    startedMs = SteadyClock::nowMs();
+    lastCheckMs = lastFastMs = lastSlowMs = startedMs;
+    restartCheckTimer();
+}
 
-    if (frameTicks >= framePeriod) {
-        frameTicks = 0;
-        emit frameDue();
-    }
-    if (connectTicks >= connectPeriod) {
-        connectTicks = 0;
-        if (!suspended)
-            checkConnection();
-    }
-    if (fastSensorTicks >= fastSensorPeriod) {
-        fastSensorTicks = 0;
+void MainLoop::stop()
+{
+    running = false;
+    checkTimer->stop();
+}
+
+qint64 MainLoop::elapsedMs() const
+{
+    return SteadyClock::nowMs() - startedMs;
+}
+
+bool MainLoop::isDue(qint64 *last, qint64 period) const
+{
+    const qint64 now = SteadyClock::nowMs();
+    if (now - *last < period - beatSlackMs)
+        return false;
+    *last = now;
+    return true;
+}
+
+void MainLoop::beat()
+{
+    if (!running)
+        return;
+    // While frames flow the check rides on them, and its timer never runs out.
+    restartCheckTimer();
+    if (isDue(&lastFastMs, fastSensorPeriodMs))
         emit fastSensorsDue();
-    }
-    if (slowSensorTicks >= slowSensorPeriod) {
-        slowSensorTicks = 0;
+    if (isDue(&lastSlowMs, slowSensorPeriodMs))
         emit slowSensorsDue();
-    }
+    emit frameDue(elapsedMs());
+    if (isDue(&lastCheckMs, connectPeriodMs) && !suspended)
+        checkConnection();
+}
+
+void MainLoop::checkWhileIdle()
+{
+    if (!running)
+        return;
+    lastCheckMs = SteadyClock::nowMs();
+    if (!suspended)
+        checkConnection();
+    restartCheckTimer();
+}
+
+void MainLoop::restartCheckTimer()
+{
+    checkTimer->start(SteadyClock::realMs(connectPeriodMs));
 }
 
 void MainLoop::checkConnection()

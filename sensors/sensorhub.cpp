@@ -125,6 +125,7 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
     allSensorItems.clear();
     m_index = SensorItemIndex();
     m_lastValuePoll.clear();
+    m_positions.clear();
     m_polls = 0;
     collectBuiltinSensors();
     m_libraryFirst = allSensorItems.size();
@@ -144,7 +145,7 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
         return false;
     }
     qCDebug(lcSensors, "INIT OK");
-    readAll(true);
+    enumerate();
     m_lastValuePoll.fill(m_polls, allSensorItems.size());
 
     const QList<SensorItem> coreClocks =
@@ -159,42 +160,59 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
     return true;
 }
 
-void SensorHub::readAll(bool enumerating)
+void SensorHub::enumerate()
 {
     const int hardwareCount = m_api.libHardwareCount();
     m_api.libUpdate();
-    if (enumerating)
-        qCDebug(lcSensors, "init buf");
+    qCDebug(lcSensors, "init buf");
 
     SensorReading record;
     for (int hardware = 0; hardware < hardwareCount; ++hardware) {
         m_api.libSelectHardware(hardware);
-        if (enumerating) {
-            char name[sensorLibraryNameSize] = {};
-            m_api.libHardwareName(hardware, name, sensorLibraryNameSize);
-        }
+        char name[sensorLibraryNameSize] = {};
+        m_api.libHardwareName(hardware, name, sensorLibraryNameSize);
         for (int index = 0; index < sensorLibrarySensorsPerType; ++index) {
             std::memset(&record, 0, sizeof record);
             for (const SensorType type : polledTypes) {
                 if (!m_api.libReadSensor(codeOf(type), hardware, index, &record))
                     continue;
-                if (record.valid != 0) {
-                    if (enumerating) {
-                        appendSensorRecord(record);
-                    } else {
-                        const int at = merge(record);
-                        if (at >= m_libraryFirst && at < m_lastValuePoll.size())
-                            m_lastValuePoll[at] = m_polls;
-                    }
-                } else if (enumerating && record.type == std::uint32_t(codeOf(type))) {
-                    // Offered without a value: listed, so that it is known
-                    // and takes its values once it has them. The record is
-                    // cleared once per index, so only one of the asked type
-                    // was written by this read.
-                    appendSensorRecord(record);
-                }
+                // Offered without a value: listed too, so that it is known
+                // and takes its values once it has them. The record is
+                // cleared once per index, so only one of the asked type was
+                // written by this read.
+                if (record.valid == 0 && record.type != std::uint32_t(codeOf(type)))
+                    continue;
+                const int listed = allSensorItems.size();
+                appendSensorRecord(record);
+                if (allSensorItems.size() > listed)
+                    m_positions.append(Position{hardware, index, codeOf(type)});
             }
         }
+    }
+}
+
+void SensorHub::readListed()
+{
+    // Only where a listed reading was offered: a reading first offered
+    // later never enters the list, so reading anywhere else brings nothing.
+    const int hardwareCount = m_api.libHardwareCount();
+    m_api.libUpdate();
+    SensorReading record;
+    int selected = -1;
+    for (const Position &position : qAsConst(m_positions)) {
+        if (position.hardware >= hardwareCount)
+            continue;
+        if (position.hardware != selected) {
+            selected = position.hardware;
+            m_api.libSelectHardware(selected);
+        }
+        std::memset(&record, 0, sizeof record);
+        if (!m_api.libReadSensor(position.type, position.hardware, position.index, &record)
+            || record.valid == 0)
+            continue;
+        const int at = merge(record);
+        if (at >= m_libraryFirst && at < m_lastValuePoll.size())
+            m_lastValuePoll[at] = m_polls;
     }
 }
 
@@ -203,7 +221,7 @@ void SensorHub::poll()
     if (!m_bound || m_shutDown)
         return;
     ++m_polls;
-    readAll(false);
+    readListed();
     markStaleReadings();
 }
 

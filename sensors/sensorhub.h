@@ -45,7 +45,8 @@ public:
     // entries are listed either way.
     bool loadSensorLibrary(const SensorLibraryApi &api);
 
-    // One poll: count, update, read every hardware unit, merge the values.
+    // One poll: count, update, read where the listed readings were offered,
+    // merge the values.
     // A listed reading that brings no value for a few polls in a row (its
     // device gone, its file unreadable) becomes unavailable, until its next
     // value. Does nothing while the library is not bound.
@@ -91,7 +92,10 @@ public:
                                        const QString &unit, int type, double value);
 
 private:
-    void readAll(bool enumerating);
+    // Every type and index of every hardware unit, listing what is offered.
+    void enumerate();
+    // Where the listed readings were offered, merging their values.
+    void readListed();
     // The position of the item the record went to; -1 when none.
     int merge(const SensorReading &record);
     void markStaleReadings();
@@ -105,6 +109,13 @@ private:
     int m_polls = 0;
     int m_libraryFirst = 0;           // the library's items start here
     QVector<int> m_lastValuePoll;     // per item: the last poll that brought a value
+    struct Position
+    {
+        int hardware;
+        int index;
+        int type;
+    };
+    QVector<Position> m_positions;    // where each listed reading was offered
 };
 
 #endif

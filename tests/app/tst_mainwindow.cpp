@@ -8,6 +8,7 @@
 #include "hidsimulator.h"
 #include "steadyclock.h"
 #include "mainloop.h"
+#include "protocol.h"
 #include "pseudoterminal.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
@@ -517,8 +518,9 @@ private slots:
         window.setTrayCheck([] { return true; });
         window.setSessionEndCheck([] { return true; });
         window.show();
-        QPointer<QThread> thread = window.findChild<QThread *>();
-        QVERIFY(thread && thread->isRunning());
+        Protocol *protocol = window.findChild<Protocol *>();
+        QVERIFY(protocol);
+        protocol->setPause(false);
 
         // The session manager's close is accepted, never refused (which would
         // cancel the log-out), and the running event loop ends with 0.
@@ -529,20 +531,21 @@ private slots:
         QCOMPARE(loop.exec(), 0);
         QVERIFY(closed);
         QVERIFY(!window.isVisible());
-        QVERIFY(!thread || thread->isFinished());  // deleted only once finished
+        QVERIFY(protocol->isPaused());
     }
 
-    void exitStopsWorkerThreads()
+    void exitStopsTheWorkers()
     {
         auto *window = new MainWindow;
-        QList<QThread *> threads = window->findChildren<QThread *>();
-        QCOMPARE(threads.size(), 1);
-        QVERIFY(threads.first()->isRunning());
+        // Nothing runs beside the window's thread while no transfer does.
+        QVERIFY(window->findChildren<QThread *>().isEmpty());
+        Protocol *protocol = window->findChild<Protocol *>();
+        QVERIFY(protocol);
+        protocol->setPause(false);
 
         window->slotExit();
-        QVERIFY(threads.first()->isFinished());
-        window->slotLoop();  // nothing is touched after the threads ended
-        window->doUpdate();
+        QVERIFY(protocol->isPaused());
+        window->doUpdate(1000);  // nothing is touched once the program ends
         window->slotExit();  // a second exit is harmless
         delete window;
     }

@@ -121,10 +121,11 @@ private slots:
                  (QList<int>{64, 511, 2, 1}));
         QCOMPARE(listed(builtinCount), QStringList{"Board|Last|5|"});
 
+        // A poll reads only where a listed reading was offered.
         fake.reads = 0;
         hub.poll();
         // reads, name calls, updates
-        QCOMPARE((QList<int>{fake.reads, fake.nameCalls, fake.updates}), (QList<int>{2 * 512 * 6, 2, 2}));
+        QCOMPARE((QList<int>{fake.reads, fake.nameCalls, fake.updates}), (QList<int>{1, 2, 2}));
     }
 
     // Texts that fill their fields without a NUL end at the field.
