@@ -5,14 +5,13 @@
 
 #include <limits>
 
+#include <time.h>
+
 namespace {
 constexpr char sensorValueKind = 0x00;
 constexpr char fastSensorKind = 0x02;
 constexpr char dateTimeKind = 0x03;
 constexpr quint8 maxBacklightOffTime = 31;  // five bits beside the day of week
-constexpr int sensorValuePhase = 0;
-constexpr int fastSensorPhase = 1;
-constexpr int dateTimePhase = 2;
 constexpr int phaseCount = 3;
 
 void appendValue(QByteArray &frame, double value)
@@ -21,10 +20,27 @@ void appendValue(QByteArray &frame, double value)
     frame.append(char(encoded >> 8));
     frame.append(char(encoded & 0xFF));
 }
+
+// The local time as the C library gives it, with its offset from UTC:
+// QDateTime::currentDateTime() looks at the time zone file three times, this
+// once (tzset follows a zone changed meanwhile).
+QDateTime localNow()
+{
+    ::tzset();
+    timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    tm local = {};
+    if (!::localtime_r(&now.tv_sec, &local))
+        return QDateTime::currentDateTime();
+    return QDateTime(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                     QTime(local.tm_hour, local.tm_min, qMin(local.tm_sec, 59),
+                           int(now.tv_nsec / 1000000)),
+                     Qt::OffsetFromUTC, int(local.tm_gmtoff));
 }
+} // namespace
 
 FrameBuilder::FrameBuilder()
-    : clock([] { return QDateTime::currentDateTime(); }),
+    : clock(&localNow),
       resolver([](const QString &key) { return findSensor(key); }),
       keys(sensorItemNamesEn)
 {
@@ -34,12 +50,6 @@ int FrameBuilder::phaseAt(qint64 elapsedMs)
 {
     const qint64 made = elapsedMs / frameIntervalMs;
     return made < 1 ? -1 : int((made - 1) % phaseCount);
-}
-
-bool FrameBuilder::carriesReadingsAt(qint64 elapsedMs)
-{
-    const int phase = phaseAt(elapsedMs);
-    return phase >= 0 && phase != dateTimePhase;
 }
 
 QByteArray FrameBuilder::frameAt(qint64 elapsedMs, const QList<SensorItem> &boundSensors,

@@ -34,8 +34,9 @@ public:
     // the kind that was made last by then: 0 sensor values, 1 fast sensors,
     // 2 date and time; -1 before the first 200 ms have passed.
     static int phaseAt(qint64 elapsedMs);
-    // Whether that frame sends readings; the date-and-time frame does not.
-    static bool carriesReadingsAt(qint64 elapsedMs);
+    static constexpr int sensorValuePhase = 0;
+    static constexpr int fastSensorPhase = 1;
+    static constexpr int dateTimePhase = 2;
     // The frame of phaseAt(elapsedMs); empty before the first.
     QByteArray frameAt(qint64 elapsedMs, const QList<SensorItem> &boundSensors,
                        quint8 backlightOffTime, quint8 brightness) const;

@@ -209,8 +209,10 @@ void MainWindow::doUpdate(qint64 elapsedMs)
     QByteArray frame;
     if (!workersStopped) {
         // A poll reads the machine's readings; the date-and-time frame needs
-        // none of them.
-        if (FrameBuilder::carriesReadingsAt(elapsedMs)) {
+        // none of them, nor does a sensor-value frame without numbers.
+        const int phase = FrameBuilder::phaseAt(elapsedMs);
+        if (phase == FrameBuilder::fastSensorPhase
+            || (phase == FrameBuilder::sensorValuePhase && !sensorList.isEmpty())) {
             sensors->poll();
             FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
         }
@@ -219,6 +221,16 @@ void MainWindow::doUpdate(qint64 elapsedMs)
     // Answered also with nothing, so that the worker asks again.
     if (protocol)
         protocol->sendFrame(frame);
+}
+
+void MainWindow::readSensorsForView()
+{
+    if (workersStopped)
+        return;
+    sensors->poll();
+    sensors->refreshCpuClockSensors();
+    sensors->refreshVolumeSensor();
+    sensors->refreshSlowSensors();
 }
 
 void MainWindow::slotRefreshSensorList()
@@ -393,7 +405,8 @@ void MainWindow::slotTitleMove(QEvent::Type type, QPoint delta)
 
 void MainWindow::on_pushButton_infoOutput_clicked()
 {
-    // The values of the last poll, as they were when the button was pressed.
+    // The values as they were when the button was pressed.
+    readSensorsForView();
     const QString text = SensorExport::text(allSensorItems);
     QString fileName =
         StandardDialogs::getSaveFileName(this, SensorExport::caption(),
@@ -421,6 +434,7 @@ void MainWindow::on_pushButton_infoOutput_clicked()
 
 void MainWindow::on_pushButton_setStyle_clicked()
 {
+    readSensorsForView();
     Ide editor;
     openEditor = &editor;
     connect(&editor, &Ide::emitDownload, this, &MainWindow::slotDownload);
@@ -440,6 +454,7 @@ void MainWindow::on_pushButton_setStyle_clicked()
 
 void MainWindow::on_pushButton_setConnect_clicked()
 {
+    readSensorsForView();
     ConnectDialog dialog(this);
     QString language = configLanguage();
     if (language.isEmpty())

@@ -123,6 +123,9 @@ private:
     void configureShownTheme();
     void showThemeName();
     void setConnectionText(const QString &text);
+    // Readings are polled for the frames; a window that shows them opens
+    // with the values of now, also while no display takes frames.
+    void readSensorsForView();
     // Asks the device on the HID link for its model; the answer reaches the
     // about dialog through the link's receive signal.
     void requestDeviceModel();

@@ -124,7 +124,7 @@ private slots:
 
     // The device gets what a builder making a frame every 200 ms, taken by a
     // sender every 250 ms, gave it: the kinds in turn, now and then one left
-    // out. Only the frames that carry readings need a sensor poll before them.
+    // out.
     void framesAsBuiltEvery200msAndSentEvery250ms()
     {
         FrameBuilder builder;
@@ -134,15 +134,12 @@ private slots:
         const QList<SensorItem> bound{boundItem(7, 2)};
 
         QByteArray kinds;
-        QList<bool> carriesReadings;
         for (qint64 sentAt = 0; sentAt <= 3000; sentAt += 250) {
             const QByteArray frame = builder.frameAt(sentAt, bound, 5, 80);
             kinds.append(frame.isEmpty() ? '-' : char('0' + frame.at(0)));
-            carriesReadings.append(FrameBuilder::carriesReadingsAt(sentAt));
+            QCOMPARE(FrameBuilder::phaseAt(sentAt), int(QByteArray("-023").indexOf(kinds.back())) - 1);
         }
         QCOMPARE(kinds, QByteArray("-023230202303"));
-        for (int i = 0; i < kinds.size(); ++i)
-            QCOMPARE(carriesReadings.at(i), kinds.at(i) == '0' || kinds.at(i) == '2');
         QCOMPARE(FrameBuilder::phaseAt(199), -1);
         QCOMPARE(builder.frameAt(200, bound, 5, 80).toHex(' '), QByteArray("00 01 07 00 02"));
         QCOMPARE(builder.frameAt(400, bound, 5, 80).toHex(' '), QByteArray("02 01 01 00 00"));
