@@ -29,11 +29,21 @@ MainLoop::MainLoop(HidUsb *hid, uart *serial, Protocol *protocol, QObject *paren
     connect(serial, &uart::emitError, this, [this] {
         qCDebug(lcApp) << "serial port lost";
         if (live == Link::Serial)
-            live = Link::None;
+            dropLive();
         emit connectionTextChanged(tr("disconnect"));
     });
     checkTimer->setSingleShot(true);
     connect(checkTimer, &QTimer::timeout, this, &MainLoop::checkWhileIdle);
+    // While the worker asks for frames the check rides on them.
+    if (protocol)
+        connect(protocol, &Protocol::emitPauseChanged, this, [this](bool paused) {
+            if (!running)
+                return;
+            if (paused)
+                restartCheckTimer();
+            else
+                checkTimer->stop();
+        });
 }
 
 bool MainLoop::serialPortPresent(const QString &name)
@@ -52,7 +62,8 @@ void MainLoop::start()
     running = true;
     startedMs = SteadyClock::nowMs();
     lastCheckMs = lastFastMs = lastSlowMs = startedMs;
-    restartCheckTimer();
+    if (!protocol || protocol->isPaused())
+        restartCheckTimer();
 }
 
 void MainLoop::stop()
@@ -79,8 +90,6 @@ void MainLoop::beat()
 {
     if (!running)
         return;
-    // While frames flow the check rides on them, and its timer never runs out.
-    restartCheckTimer();
     if (isDue(&lastFastMs, fastSensorPeriodMs))
         emit fastSensorsDue();
     if (isDue(&lastSlowMs, slowSensorPeriodMs))
@@ -97,7 +106,16 @@ void MainLoop::checkWhileIdle()
     lastCheckMs = SteadyClock::nowMs();
     if (!suspended)
         checkConnection();
-    restartCheckTimer();
+    if (!protocol || protocol->isPaused())
+        restartCheckTimer();
+}
+
+void MainLoop::dropLive()
+{
+    live = Link::None;
+    // No display takes frames: none are made until a link is up again.
+    if (protocol)
+        protocol->setPause(true);
 }
 
 void MainLoop::restartCheckTimer()
@@ -128,7 +146,7 @@ void MainLoop::checkHid()
         hid->close();
     }
     // Closed for a transfer, broken, or the serial link until now.
-    live = Link::None;
+    dropLive();
     if (!hid->open()) {
         emit connectionTextChanged(tr("disconnect"));
         return;
@@ -178,7 +196,7 @@ void MainLoop::linkDown()
 {
     if (live == Link::None)
         return;
-    live = Link::None;
+    dropLive();
     emit connectionTextChanged(tr("disconnect"));
 }
 
@@ -188,13 +206,13 @@ void MainLoop::reconnect()
     closeHid();
     // The HID link's trouble says nothing about a serial link.
     if (live == Link::Hid)
-        live = Link::None;
+        dropLive();
 }
 
 void MainLoop::restartLink()
 {
     closeHid();
-    live = Link::None;
+    dropLive();
 }
 
 void MainLoop::closeHid()

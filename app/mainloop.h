@@ -16,8 +16,10 @@ class uart;
 // second (fastSensorsDue) and the slow ones every minute (slowSensorsDue) when
 // they are due; every second beat also runs the connection check. While no
 // frames flow (no link, or the worker paused) the check runs every 500 ms on
-// a timer of its own, the first 500 ms after start(). Frames are made to the
-// schedule's clock (FrameBuilder::frameAt), the time since start().
+// a timer of its own, the first 500 ms after start(). A link that goes down
+// pauses the worker: no frame is made for a display that is not there.
+// Frames are made to the schedule's clock (FrameBuilder::frameAt), the time
+// since start().
 //
 // The connection check keeps the link that config.ini names (HID, or the
 // serial port of the configured name) open and carrying data frames: it
@@ -83,6 +85,7 @@ private:
     // The live link is gone; says so when it was up.
     void linkDown();
     void closeHid();
+    void dropLive();
     // The check timer ran out: no frame asked for a while.
     void checkWhileIdle();
     void restartCheckTimer();

@@ -46,10 +46,11 @@ void Protocol::setPause(bool pause)
     paused = pause;
     if (pause) {
         pacer->stop();
-        return;
+    } else {
+        // The first frame at once, once the caller is done.
+        pacer->start(0);
     }
-    // The first frame at once, once the caller is done.
-    pacer->start(0);
+    emit emitPauseChanged(pause);
 }
 
 void Protocol::sendReset()

@@ -42,6 +42,8 @@ public:
 
 signals:
     void emitFrameWanted();
+    // Paused or resumed: frames stop, or are asked for again.
+    void emitPauseChanged(bool paused);
     void emitSendData(QByteArray frame);
     void emitSendCommand(QByteArray frame);
 

@@ -61,6 +61,18 @@ QString fieldText(const char (&field)[N])
     return kept;
 }
 
+// The text of a field read again: converted only when its bytes changed.
+template<std::size_t N>
+const QString &keptFieldText(const char (&field)[N], QByteArray *bytes, QString *text)
+{
+    const std::size_t length = SensorReadingText::length(field);
+    if (std::size_t(bytes->size()) != length || std::memcmp(bytes->constData(), field, length) != 0) {
+        *bytes = QByteArray(field, int(length));
+        *text = fieldText(field);
+    }
+    return *text;
+}
+
 template<std::size_t N>
 void setFieldText(char (&field)[N], const QString &text)
 {
@@ -185,7 +197,7 @@ void SensorHub::enumerate()
                 const int listed = allSensorItems.size();
                 appendSensorRecord(record);
                 if (allSensorItems.size() > listed)
-                    m_positions.append(Position{hardware, index, codeOf(type)});
+                    m_positions.append(Position{hardware, index, codeOf(type), {}, {}, {}, {}, {}, {}});
             }
         }
     }
@@ -199,7 +211,7 @@ void SensorHub::readListed()
     m_api.libUpdate();
     SensorReading record;
     int selected = -1;
-    for (const Position &position : qAsConst(m_positions)) {
+    for (Position &position : m_positions) {
         if (position.hardware >= hardwareCount)
             continue;
         if (position.hardware != selected) {
@@ -210,10 +222,28 @@ void SensorHub::readListed()
         if (!m_api.libReadSensor(position.type, position.hardware, position.index, &record)
             || record.valid == 0)
             continue;
-        const int at = merge(record);
+        const int at = mergeAt(position, record);
         if (at >= m_libraryFirst && at < m_lastValuePoll.size())
             m_lastValuePoll[at] = m_polls;
     }
+}
+
+int SensorHub::mergeAt(Position &position, const SensorReading &record)
+{
+    // A position gives the same reading poll after poll: its texts are
+    // converted once, not three times per poll.
+    if (!isValidType(record.type))
+        return -1;
+    const int at = m_index.find(
+        allSensorItems, keptFieldText(record.sensorName, &position.sensorBytes, &position.sensorName),
+        keptFieldText(record.readingName, &position.readingBytes, &position.readingName), int(record.type));
+    if (at < 0)
+        return -1;
+    SensorItem &item = allSensorItems[at];
+    item.value = record.value;
+    item.unit = keptFieldText(record.unit, &position.unitBytes, &position.unit);
+    item.available = true;
+    return at;
 }
 
 void SensorHub::poll()

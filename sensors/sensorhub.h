@@ -12,6 +12,7 @@
 #include "sensoritemindex.h"
 #include "sensorlibraryapi.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -92,12 +93,23 @@ public:
                                        const QString &unit, int type, double value);
 
 private:
+    // Where a listed reading was offered, and the texts it came with last.
+    struct Position
+    {
+        int hardware;
+        int index;
+        int type;
+        QByteArray sensorBytes, readingBytes, unitBytes;
+        QString sensorName, readingName, unit;
+    };
+
     // Every type and index of every hardware unit, listing what is offered.
     void enumerate();
     // Where the listed readings were offered, merging their values.
     void readListed();
     // The position of the item the record went to; -1 when none.
     int merge(const SensorReading &record);
+    int mergeAt(Position &position, const SensorReading &record);
     void markStaleReadings();
     static void markUnavailable(SensorItem &item);
 
@@ -109,12 +121,6 @@ private:
     int m_polls = 0;
     int m_libraryFirst = 0;           // the library's items start here
     QVector<int> m_lastValuePoll;     // per item: the last poll that brought a value
-    struct Position
-    {
-        int hardware;
-        int index;
-        int type;
-    };
     QVector<Position> m_positions;    // where each listed reading was offered
 };
 

@@ -140,6 +140,11 @@ private slots:
         // find a hidden window on a desktop without one.
         QCOMPARE(window.isHidden(), tray);
         QCOMPARE(window.isMinimized(), !tray);
+        // Its background picture is kept only while it shows.
+        const QLabel *background = widget<QLabel>(window, "label_bg");
+        QVERIFY(background->pixmap(Qt::ReturnByValue).isNull());
+        window.showNormal();
+        QTRY_COMPARE(background->pixmap(Qt::ReturnByValue).size(), QSize(1200, 800));
 
         // The program goes on either way: it keeps trying the device.
         HidSimulator::instance().setOpenFails(false);
