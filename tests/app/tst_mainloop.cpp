@@ -126,6 +126,7 @@ private slots:
         hid->slotSendData(QByteArray("\x03\x01", 2));
         QVERIFY(!hid->isOpen());
         QVERIFY(!loop->isConnected());
+        QVERIFY(protocol->isPaused()); // no frames for a display that is not there
         QCOMPARE(texts.count(), 4);
         QCOMPARE(texts.last().first().toString(), QString("disconnect"));
 
