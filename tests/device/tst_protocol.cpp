@@ -20,8 +20,8 @@ struct Watched
     Watched()
     {
         for (const auto signal : {&Protocol::emitSendData, &Protocol::emitSendCommand})
-            QObject::connect(&worker, signal, [this](const QByteArray &frame) { sent << frame; });
-        QObject::connect(&worker, &Protocol::emitFrameWanted, [this] { sent << "?"; });
+            QObject::connect(&worker, signal, &worker, [this](const QByteArray &frame) { sent << frame; });
+        QObject::connect(&worker, &Protocol::emitFrameWanted, &worker, [this] { sent << "?"; });
     }
     int asked() const { return int(sent.count("?")); }
 };
