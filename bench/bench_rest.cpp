@@ -116,6 +116,7 @@ int runAtRest(int seconds, bool hidden)
     long residentKiB = 0;
     long anonymousKiB = 0;
     long peakKiB = 0;
+    double showMs = -1;
     {
         MainWindow window;
         window.show();
@@ -134,6 +135,14 @@ int runAtRest(int seconds, bool hidden)
                 residentKiB = statusKiB("VmRSS");
                 anonymousKiB = statusKiB("RssAnon");
                 peakKiB = statusKiB("VmHWM");
+                if (hidden) {
+                    // Brought back from the tray: the background is drawn again.
+                    QElapsedTimer showing;
+                    showing.start();
+                    window.show();
+                    window.repaint();
+                    showMs = double(showing.nsecsElapsed()) / 1e6;
+                }
                 QCoreApplication::quit();
             });
         });
@@ -159,6 +168,8 @@ int runAtRest(int seconds, bool hidden)
                 int(reports.size()) - kinds.value(0) - kinds.value(2) - kinds.value(3));
     std::printf("resident memory %.1f MiB, of it anonymous %.1f MiB (peak %.1f MiB)\n",
                 residentKiB / 1024.0, anonymousKiB / 1024.0, peakKiB / 1024.0);
+    if (showMs >= 0)
+        std::printf("shown again and drawn in %.1f ms\n", showMs);
     if (!device.errors().isEmpty() || reports.isEmpty()) {
         std::fprintf(stderr, "the display did not receive its frames\n");
         return 1;
