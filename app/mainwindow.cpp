@@ -208,14 +208,16 @@ void MainWindow::doUpdate(qint64 elapsedMs)
 {
     QByteArray frame;
     if (!workersStopped) {
-        // A poll reads the machine's readings; the date-and-time frame needs
-        // none of them, nor does a sensor-value frame without numbers.
+        // Only what the frame sends is read: the fast sensors come from
+        // every kind of source, the theme's numbers maybe from one, and the
+        // date-and-time frame needs no reading.
         const int phase = FrameBuilder::phaseAt(elapsedMs);
-        if (phase == FrameBuilder::fastSensorPhase
-            || (phase == FrameBuilder::sensorValuePhase && !sensorList.isEmpty())) {
+        if (phase == FrameBuilder::fastSensorPhase)
             sensors->poll();
+        else if (phase == FrameBuilder::sensorValuePhase && !sensorList.isEmpty())
+            sensors->poll(sensorList);
+        if (phase == FrameBuilder::sensorValuePhase)
             FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
-        }
         frame = frameBuilder.frameAt(elapsedMs, sensorList, backlightOffTime, brightness);
     }
     // Answered also with nothing, so that the worker asks again.

@@ -136,7 +136,9 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
 {
     allSensorItems.clear();
     m_index = SensorItemIndex();
-    m_lastValuePoll.clear();
+    m_readIn.clear();
+    m_valuedIn.clear();
+    m_misses.clear();
     m_positions.clear();
     m_polls = 0;
     collectBuiltinSensors();
@@ -158,7 +160,9 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
     }
     qCDebug(lcSensors, "INIT OK");
     enumerate();
-    m_lastValuePoll.fill(m_polls, allSensorItems.size());
+    m_readIn.fill(m_polls, allSensorItems.size());
+    m_valuedIn.fill(m_polls, allSensorItems.size());
+    m_misses.fill(0, allSensorItems.size());
 
     const QList<SensorItem> coreClocks =
         filterSensorItems(codeOf(SensorType::Frequency), QStringLiteral("Core"),
@@ -196,14 +200,19 @@ void SensorHub::enumerate()
                     continue;
                 const int listed = allSensorItems.size();
                 appendSensorRecord(record);
-                if (allSensorItems.size() > listed)
-                    m_positions.append(Position{hardware, index, codeOf(type), {}, {}, {}, {}, {}, {}});
+                if (allSensorItems.size() == listed)
+                    continue;
+                Position position{hardware, index, codeOf(type), listed, {}, {}, {}, {}, {}, {}};
+                keptFieldText(record.sensorName, &position.sensorBytes, &position.sensorName);
+                keptFieldText(record.readingName, &position.readingBytes, &position.readingName);
+                keptFieldText(record.unit, &position.unitBytes, &position.unit);
+                m_positions.append(position);
             }
         }
     }
 }
 
-void SensorHub::readListed()
+void SensorHub::readListed(const QList<SensorItem> *only)
 {
     // Only where a listed reading was offered: a reading first offered
     // later never enters the list, so reading anywhere else brings nothing.
@@ -212,6 +221,10 @@ void SensorHub::readListed()
     SensorReading record;
     int selected = -1;
     for (Position &position : m_positions) {
+        if (only && !isAmong(position, *only))
+            continue;
+        if (position.item < m_readIn.size())
+            m_readIn[position.item] = m_polls;
         if (position.hardware >= hardwareCount)
             continue;
         if (position.hardware != selected) {
@@ -223,9 +236,17 @@ void SensorHub::readListed()
             || record.valid == 0)
             continue;
         const int at = mergeAt(position, record);
-        if (at >= m_libraryFirst && at < m_lastValuePoll.size())
-            m_lastValuePoll[at] = m_polls;
+        if (at >= 0 && at < m_valuedIn.size())
+            m_valuedIn[at] = m_polls;
     }
+}
+
+bool SensorHub::isAmong(const Position &position, const QList<SensorItem> &items)
+{
+    return std::any_of(items.cbegin(), items.cend(), [&position](const SensorItem &item) {
+        return item.type == position.type && item.readingName == position.readingName
+            && item.sensorName == position.sensorName;
+    });
 }
 
 int SensorHub::mergeAt(Position &position, const SensorReading &record)
@@ -251,7 +272,16 @@ void SensorHub::poll()
     if (!m_bound || m_shutDown)
         return;
     ++m_polls;
-    readListed();
+    readListed(nullptr);
+    markStaleReadings();
+}
+
+void SensorHub::poll(const QList<SensorItem> &only)
+{
+    if (!m_bound || m_shutDown)
+        return;
+    ++m_polls;
+    readListed(&only);
     markStaleReadings();
 }
 
@@ -260,9 +290,14 @@ void SensorHub::markStaleReadings()
     // A reading the library stopped giving values for is no reading: its
     // last value would show a gone drive's temperature or an offline core's
     // load as if current.
-    const int end = qMin(m_lastValuePoll.size(), allSensorItems.size());
+    const int end = qMin(m_misses.size(), allSensorItems.size());
     for (int i = m_libraryFirst; i < end; ++i) {
-        if (m_polls - m_lastValuePoll.at(i) < missedPollsBeforeUnavailable
+        if (m_valuedIn.at(i) == m_polls) {
+            m_misses[i] = 0;
+            continue;
+        }
+        // Not asked for this time, or still within a moment's grace.
+        if (m_readIn.at(i) != m_polls || ++m_misses[i] < missedPollsBeforeUnavailable
             || !allSensorItems.at(i).available)
             continue;
         SensorItem &item = allSensorItems[i];

@@ -70,6 +70,21 @@ double valueOf(const LinuxSensors &sensors, const char *unit, const char *name)
     return r && r->valid ? r->value : std::nan("");
 }
 
+// The same as the library answers it after beginUpdate(): its source read
+// first when it was not since.
+double freshValueOf(LinuxSensors &sensors, const char *unit, const char *name)
+{
+    const SensorSnapshot &snapshot = sensors.snapshot();
+    for (int hardware = 0; hardware < snapshot.hardwareCount(); ++hardware)
+        for (int type = 0; type <= 8; ++type)
+            for (int i = 0; const SensorReading *r = snapshot.reading(type, hardware, i); ++i)
+                if (std::strcmp(r->sensorName, unit) == 0 && std::strcmp(r->readingName, name) == 0) {
+                    const SensorReading *fresh = sensors.freshReading(type, hardware, i);
+                    return fresh && fresh->valid ? fresh->value : std::nan("");
+                }
+    return std::nan("");
+}
+
 // While it lives, this process may hold at most files descriptors.
 struct DescriptorLimit
 {
@@ -484,6 +499,30 @@ private slots:
         QCOMPARE(valueOf(sensors, "Fake CPU", "CPU #0 Usage"), 0.0);
         // Only the package zone is listed.
         QVERIFY(!readingOf(sensors, "Fake CPU", "CPU Package Power #2"));
+    }
+
+    // After beginUpdate() a source is read when one of its readings is
+    // asked for, once until the next: the others keep what they had.
+    void sourcesAreReadWhenAskedFor()
+    {
+        writeCpus(1, 1);
+        writeFile("proc/net/dev", netDev({{"eth0", 1000}}));
+        const auto meminfo = [this](int availableKiB) {
+            writeFile("proc/meminfo", "MemTotal: 16384000 kB\nMemFree: 1000000 kB\nMemAvailable: "
+                                          + QByteArray::number(availableKiB) + " kB\n");
+        };
+        meminfo(4096000);
+        LinuxSensors sensors(m_root->path().toStdString());
+        QVERIFY(sensors.discover());
+        sensors.update(10);
+        writeFile("proc/net/dev", netDev({{"eth0", 1000 + 2048 * 1000}}));
+        meminfo(8192000);
+        sensors.beginUpdate(12);
+        QCOMPARE(freshValueOf(sensors, "System", "Physical Memory Available"), 8000.0);
+        QCOMPARE(valueOf(sensors, "Network: eth0", "Current DL rate"), 0.0);
+        meminfo(2048000);
+        QCOMPARE(freshValueOf(sensors, "System", "Physical Memory Available"), 8000.0);
+        QCOMPARE(freshValueOf(sensors, "Network: eth0", "Current DL rate"), 1000.0);
     }
 
     void readsAreRationed()

@@ -173,6 +173,31 @@ private slots:
         QCOMPARE(listed().mid(0, 3), (QStringList{"Board|Fan|500|RPM", "Board|Fan|400|RPM", "System|Sound Volume|7|%"}));
     }
 
+    // A poll of some readings reads only where they are; the others are not
+    // counted as without a value meanwhile.
+    void pollOfSomeReadsOnlyThem()
+    {
+        FakeSensorLibrary &fake = FakeSensorLibrary::instance();
+        fake.add(0, 0, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 100, "RPM"));
+        fake.add(0, 1, FakeSensorLibrary::record("Board", "Pump", 10, 0, 3, 900, "RPM"));
+        SensorHub hub(fixedSources());
+        QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
+        const QList<SensorItem> fan{allSensorItems.at(builtinCount)};
+
+        fake.reads = 0;
+        fake.readings[0].record.valid = fake.readings[1].record.valid = 0;
+        for (int poll = 0; poll < SensorHub::missedPollsBeforeUnavailable; ++poll)
+            hub.poll(fan);
+        QCOMPARE(fake.reads, SensorHub::missedPollsBeforeUnavailable);
+        QCOMPARE((QList<bool>{allSensorItems.at(builtinCount).available, allSensorItems.at(builtinCount + 1).available}),
+                 (QList<bool>{false, true}));
+
+        fake.readings[0].record.valid = 1;
+        fake.readings[0].record.value = 300;
+        hub.poll(fan);
+        QCOMPARE(listed(builtinCount), (QStringList{"Board|Fan|300|RPM", "Board|Pump|900|RPM"}));
+    }
+
     // A reading offered without a value is listed, resolves nowhere and
     // takes the value a later poll brings.
     void readingWithoutValueWaitsForOne()
