@@ -45,7 +45,9 @@ constexpr int displayNumber(int globalID)
 
 // An element keeps this much of itself (all of it when smaller) on the
 // canvas, so that it can still be clicked, and is at least 1 px wide and
-// high: no move, typed value or opened theme leaves one out of reach.
+// high: no move, typed value or paste leaves one out of reach. An opened
+// theme keeps what its author placed as long as a pixel of it shows
+// (openedGeometry).
 constexpr int keptOnCanvas = 10;
 
 struct Span
