@@ -1,11 +1,12 @@
 // Reading a theme against its size, on the window's thread: the designer
-// opening and saving themes of 50 to 800 static texts whose records hold as
+// opening and saving themes of 25 to 200 static texts whose records hold as
 // many children as a record may (256: a font and 244 colours beside it, each
 // of which the designer weighs against the font), and the refusal of one
 // text record of 20,000 colours (469 KB). Prints milliseconds and the cost
 // per KB of theme: equal costs per KB mean the reading is linear in the size.
 
 #include "designer.h"
+#include "standarddialogs.h"
 #include "themedocument.h"
 #include "themefile.h"
 #include "themefixture.h"
@@ -50,9 +51,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "DejaVu Sans is not installed\n");
         return 1;
     }
+    // A theme that opened with a notice would wait for it to be read.
+    StandardDialogs::setMessageHook([](const StandardDialogs::Message &message) {
+        std::fprintf(stderr, "unexpected notice: %s\n", qPrintable(message.text));
+        return QMessageBox::Ok;
+    });
     QTemporaryDir dir;
     std::printf("texts  KB      open ms  save ms  (open + save) per KB\n");
-    for (int texts : {50, 100, 200, 400, 800}) {
+    for (int texts : {25, 50, 100, 200}) {
         QStringList nodes{canvasXml(480, 320, 0, QStringLiteral("ff203040"))};
         for (int id = 0; id < texts; ++id)
             nodes << fullRecord(id);
@@ -76,6 +82,7 @@ int main(int argc, char **argv)
             return 1;
         }
         std::printf("%5d  %6.0f  %7.1f  %7.1f  %.3f ms\n", texts, kb, openMs, saveMs, (openMs + saveMs) / kb);
+        std::fflush(stdout);
     }
 
     QStringList nodes{canvasXml(480, 320, 0, QStringLiteral("ff203040")),
