@@ -158,7 +158,7 @@ private:
     QTimer *backupTimer;
     bool backupPending = false;
     QString lastBackup; // the newest backup of the changes, written by this editor
-    bool lossRecorded = false; // the changes since the last one, lost as the program ends
+    bool lossRecorded = false; // the present changes are recorded as lost for the next start
     // The file's content as last read or written here; another editor's
     // save changes it on disk.
     QByteArray fileFingerprint;
