@@ -91,7 +91,7 @@ QString writeInto(const QString &folder, const QString &themeFile, const QDateTi
         const QString path = QDir(folder).filePath(backupName(themeFile, when, copy));
         QFile file(path);
         const bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        if (!made && (QFileInfo(path).exists() || QFileInfo(path).isSymLink()))
+        if (!made && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
             continue;
         if (made && file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0) {
             file.close();

@@ -239,7 +239,7 @@ void SensorBinding::addPageRows(PropertyBrowser *browser, QtProperty *group, QOb
     QStringList sensors = sensorNames;
     QStringList readings = readingNames;
     // The names of a foreign binding that this PC lacks, as such.
-    const auto markMissing = [this](QStringList &shown, int index, const QString &stored) {
+    const auto markMissing = [](QStringList &shown, int index, const QString &stored) {
         const QString name = shown.value(index).isEmpty() ? stored : shown.at(index);
         shown[index] = tr("%1 (not on this PC)").arg(name.isEmpty() ? tr("none") : name);
     };

@@ -193,18 +193,19 @@ private slots:
     {
         const QDateTime when(QDate(2026, 2, 3), QTime(9, 5, 7));
         const QString folder = dir.filePath("theme_t/");
-        for (const QString &name : QStringList{"clock.v2.ui", "clock.v2-2.ui", QString(240, 'a') + ".ui",
-                                               QString(240, 'a') + "b.ui"})
+        const QString longName = QString(240, 'a');
+        const QStringList themes{"clock.v2.ui", "clock.v2-2.ui", longName + ".ui", longName + "b.ui"};
+        for (const QString &name : themes)
             QVERIFY(writeTheme(folder + name, {canvasXml(320, 240, 0, "ff102030")}) && age(folder + name, 60));
-        for (const QString &name : QStringList{"clock.v2-2.ui", QString(240, 'a') + "b.ui"}) {
+        for (const QString &name : {themes.at(1), themes.at(3)}) {
             const QString first = ThemeBackup::writeBeside(folder + name, "<ui><a/></ui>", when);
             const QString second = ThemeBackup::writeBeside(folder + name, "<ui><b/></ui>", when);
             QCOMPARE(second, first.chopped(3) + "-2.ui");
             QCOMPARE(readTheme(first) + readTheme(second), QByteArray("<ui><a/></ui><ui><b/></ui>"));
             QCOMPARE(ThemeBackup::newerThanTheme(folder + name), second);
         }
-        QCOMPARE(ThemeBackup::newerThanTheme(folder + "clock.v2.ui"), QString());
-        QCOMPARE(ThemeBackup::newerThanTheme(folder + QString(240, 'a') + ".ui"), QString());
+        QCOMPARE(ThemeBackup::newerThanTheme(folder + themes.at(0)), QString());
+        QCOMPARE(ThemeBackup::newerThanTheme(folder + themes.at(2)), QString());
     }
 
     void newestBackupOffered_data()
