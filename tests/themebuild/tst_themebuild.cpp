@@ -127,8 +127,6 @@ private slots:
         for (int i = 0; i < 60; ++i)
             large << textXml(i, 0, 0, "CPU temp", testFamily, 1000);
         QTest::newRow("texts beyond the image area") << themeDocument(large) << 0 << "image area of 4190208 bytes";
-        QTest::newRow("picture beyond the image area")
-            << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/large.bmp")}) << 0 << "image area of 4190208 bytes";
         // The designer would not take it either.
         QTest::newRow("font size over the limit") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 5000)})
                                                   << 0 << "font size 5000 of \"Number 0\" is larger than 1000 points";
@@ -141,7 +139,6 @@ private slots:
         QFETCH(int, direction);
         QFETCH(QString, reason);
         QVERIFY(writePicture(path("images/wide.png"), QSize(70000, 1), Qt::red));
-        QVERIFY(writePicture(path("images/large.bmp"), QSize(1500, 1500), Qt::red));
         QByteArray content = document;
         QVERIFY(document.isNull() || writeCipherFile(m_themeFile, content));
         const QString imageFile = m_temp->filePath("img.dat");
@@ -150,6 +147,31 @@ private slots:
         QVERIFY(!writeThemeImage(m_themeFile, imageFile, direction, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(!QFile::exists(imageFile));
+    }
+
+    void imageArea_data()
+    {
+        QTest::addColumn<int>("rows"); // of a picture 2048 px wide, 2 bytes a pixel
+        QTest::addColumn<bool>("number");
+        QTest::addColumn<int>("built"); // bytes; 0: refused
+        QTest::newRow("all the header leaves") << 1022 << false << 4190208;
+        QTest::newRow("a row more") << 1023 << false << 0;
+        QTest::newRow("all the header leaves, and a number's glyphs") << 1022 << true << 0;
+    }
+
+    // The image area holds the header and the data block together.
+    void imageArea()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, number);
+        QVERIFY(writePicture(path("images/full.bmp"), QSize(2048, rows), Qt::red));
+        QStringList nodes{canvasXml(320, 240, 0, "ff000000"), imageXml(0, 0, 0, 9, 1, "./images/full.bmp")};
+        if (number)
+            nodes << numberXml(1, 0, 0);
+        QVERIFY(writeTheme(m_themeFile, nodes));
+        const ThemeImage image = buildThemeImage(m_themeFile, 0);
+        QTEST(int(image.bytes.size()), "built");
+        QVERIFY2(image.isValid() || image.error.contains("image area of 4190208 bytes"), qPrintable(image.error));
     }
 
     // Pictures resolve against the theme being built, not the one the editor
