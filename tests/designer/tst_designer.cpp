@@ -536,7 +536,7 @@ private slots:
     }
 
     // Opening and saving a hand-edited theme keeps what the designer does not
-    // know; elements out of reach come onto the screen, a held id is given
+    // know (of a part given twice, what the one read holds); elements out of reach come onto the screen, a held id is given
     // up, names held twice are told, and the pane shows the new theme while
     // the notice is up.
     void handEditedThemeKeepsWhatItDoesNotKnow()
@@ -544,13 +544,14 @@ private slots:
         QString first = textXml(0, 10, 10, "A");
         first.replace("parentName=\"background\"", "parentName=\"group\" mood=\"calm\"")
             .replace("<isHide>", "<!-- shade --><shadow><blur>3</blur></shadow><isHide>")
-            .replace("<fontSize>", "<underline>1</underline><fontSize>");
+            .replace("<fontSize>", "<underline>1</underline><fontSize>")
+            .replace("<geometry>", "<geometry><depth>1</depth></geometry><geometry><depth>2</depth>");
         QString second = textXml(0, -500, -400, "B");
         second.replace("StaticText 0", "StaticText 9").replace("<width>80</width>", "<width>0</width>");
         QByteArray document = themeDocument({canvasXml(320, 240, 0, "ff102030"), first,
                                                                     "<meta><author>me</author></meta>", second,
                                                                     textXml(1, 10, 60, "C").replace("StaticText 1", "StaticText 9")});
-        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">");
+        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">").append("<!-- signed -->");
         QVERIFY(writeCipherFile(theme, document));
 
         Designer designer;
@@ -583,7 +584,8 @@ private slots:
         const QByteArray saved = readTheme(theme);
         for (const char *kept : {"<!-- by hand -->\n<ui version=\"7\">", "parentName=\"group\"", "mood=\"calm\"",
                                  "<!-- shade -->", "<shadow>\n            <blur>3</blur>", "<underline>1</underline>",
-                                 "</widget>\n    <meta>\n        <author>me</author>\n    </meta>\n    <widget"})
+                                 "</widget>\n    <meta>\n        <author>me</author>\n    </meta>\n    <widget",
+                                 "<depth>2</depth>", "</ui>\n<!-- signed -->"})
             QVERIFY2(saved.contains(kept), kept);
         // Saved as it stands, it opens as it stands.
         QVERIFY(designer.slotOpenFile(theme));
