@@ -536,9 +536,9 @@ private slots:
     }
 
     // Opening and saving a hand-edited theme keeps what the designer does not
-    // know (of a part given twice, what the one read holds); elements out of reach come onto the screen, a held id is given
-    // up, names held twice are told, and the pane shows the new theme while
-    // the notice is up.
+    // know (of a part given twice, what the one read holds); elements out of
+    // reach come onto the screen, a held id is given up, names held twice are
+    // told, and the pane shows the new theme while the notice is up.
     void handEditedThemeKeepsWhatItDoesNotKnow()
     {
         QString first = textXml(0, 10, 10, "A");
