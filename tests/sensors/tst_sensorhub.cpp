@@ -250,7 +250,7 @@ private slots:
 
         // No core clock has a value any more (the cores went offline): nor has the mean.
         fake.readings[0].record.valid = fake.readings[1].record.valid = 0;
-        for (int poll = 0; poll < SensorHub::missedPollsBeforeUnavailable; ++poll)
+        for (int poll = 0; poll < 3; ++poll)
             hub.poll();
         hub.refreshCpuClockSensors();
         QVERIFY(!allSensorItems.last().available);
