@@ -404,6 +404,7 @@ private slots:
         MainWindow window;
         QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
         const int opens = device.openCount();
+        QSignalSpy connected(window.mainLoop(), &MainLoop::deviceConnected);
 
         SteadyClock::setSpeed(20.0);
         std::unique_ptr<FileSizeLimit> fullDisk;
@@ -424,6 +425,8 @@ private slots:
         QVERIFY(!received.contains("\x01reset"));
         QCOMPARE(received.contains("\x01model"), request == "model" && !serialLink);
         QCOMPARE(device.ymodemFiles().size(), int((request == "download" || request == "theme") && usbDisplay));
+        // A display reset for a transfer starts afresh: its sensors are read anew.
+        QCOMPARE(connected.count(), device.ymodemFiles().size());
         // The theme shown is already the configured one: nothing to write, nor to fail at.
         QVERIFY(!widget<QLabel>(window, "label_msg")->text().contains("settings cannot be saved"));
         if (!refusal.isEmpty()) {
