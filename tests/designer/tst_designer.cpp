@@ -67,12 +67,24 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
     }
 
+    // A box that a test does not answer itself is answered here (cancelled)
+    // and fails the test, which would otherwise wait on it until its time
+    // limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QVERIFY(dir.isValid());
         QDir(dir.filePath("theme_t")).removeRecursively();
         theme = writeThemeFolder(dir.path(), "t", {textXml(0, 10, 10, "A"), textXml(1, 10, 60, "B")});
         QVERIFY(!theme.isEmpty());
+    }
+
+    void cleanup()
+    {
+        const std::unique_ptr<ScriptedDialogs> asked = std::move(unasked);
+        for (const StandardDialogs::Message &message : qAsConst(asked->messages))
+            QFAIL(qPrintable("unanswered: " + message.text + ' ' + message.informativeText));
+        QVERIFY2(asked->fileCalls.isEmpty(), qPrintable(asked->fileCalls.value(0).join(' ')));
     }
 
     void modifiedMarkAndCtrlS()
@@ -910,6 +922,7 @@ private:
     QTemporaryDir dir;
     QTemporaryDir userData;
     QString theme;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Designer)
