@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The set-up scripts in throwaway folders: where the display rule goes, and the
-# commands the ownership check prints for a tree whose path holds a blank and a
-# quote, run as printed (sudo and su note the user, bash the script's words).
+# The set-up scripts in throwaway folders: where the display rule goes, the
+# build's own commands in a folder whose path holds a blank and a quote, and
+# the commands the ownership check prints for such a tree, run as printed
+# (sudo and su note the user, bash the script's words).
 # "plain <folder>": what a user who is not root is told and asked, with sudo
 # and the package tools played by stubs; run as nobody when the test runs as
 # root.
@@ -53,6 +54,13 @@ name=$(ls "$work/rules")
 [[ $name < 73-seat-late.rules ]] || fail "installed as: $name"
 grep -qE '^KERNEL=="hidraw\*", ATTRS\{idVendor\}=="0483", ATTRS\{idProduct\}=="0065", .*TAG\+="uaccess"' \
   "$work/rules/$name" || fail "the rule does not tag the display"
+
+# Built in a folder whose path holds a blank and a quote, the translations and
+# the interface pictures come out whole (lrelease's and rcc's paths too).
+build="$work/my corvane's/build"
+cmake -S "$1" -B "$build" >"$work/said" 2>&1 \
+  && cmake --build "$build" --target corvane_resources corvane_translations >"$work/said" 2>&1 \
+  && [ -f "$build/resources/libcorvane_resources.a" ] && [ -f "$build/bin/Korean.qm" ] || fail "not built in $build"
 
 # Only the scripts that run setup.sh say they ask for root rights.
 for script in "$1"/scripts/*.sh; do
