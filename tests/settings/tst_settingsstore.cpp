@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <memory>
 
 class tst_SettingsStore : public QObject
@@ -66,6 +69,21 @@ private slots:
         // Text where a number belongs reads as 0.
         QCOMPARE(configDisplay(), 0);
         QCOMPARE(configBrightness(), 0);
+    }
+
+    // A replacement of the same size that carries the old file's times (a
+    // copy restored with them, or one written within the same clock tick) is
+    // read, not taken for the file read before.
+    void replacedFileReadAgain()
+    {
+        QVERIFY(writeFile("config.ini", "[port]\nname=ttyS0\n"));
+        QCOMPARE(configPortName(), QStringLiteral("ttyS0"));
+        struct stat before {};
+        QVERIFY(::stat("config.ini", &before) == 0);
+        QVERIFY(replaceFile("config.ini", "[port]\nname=ttyS1\n"));
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, "config.ini", times, 0) == 0);
+        QCOMPARE(configPortName(), QStringLiteral("ttyS1"));
     }
 
     void autoRun_data()
