@@ -63,12 +63,9 @@ cmake -S "$1" -B "$build" >"$work/said" 2>&1 \
   && [ -f "$build/resources/libcorvane_resources.a" ] && [ -f "$build/bin/Korean.qm" ] || fail "not built in $build"
 
 # Only the scripts that run setup.sh say they ask for root rights.
-for script in "$1"/scripts/*.sh; do
-  name=$(basename "$script")
-  grep -q "check_tree_ownership $name " "$script" || continue
-  asks=no runs=no
-  [[ " ${scripts_asking_for_root[*]} " == *" $name "* ]] && asks=yes
-  grep -q '^bash "$root/scripts/setup.sh"' "$script" && runs=yes
+for name in run.sh test.sh fuzz.sh clazy.sh configure.sh; do
+  [[ " ${scripts_asking_for_root[*]} " == *" $name "* ]] && asks=yes || asks=no
+  grep -q '^bash "$root/scripts/setup.sh"' "$1/scripts/$name" && runs=yes || runs=no
   [ $asks = $runs ] || fail "$name: asks for root rights: $asks, runs setup.sh: $runs"
 done
 
@@ -92,8 +89,7 @@ if [ "$(id -u)" -eq 0 ]; then
   mkdir -p "$work/copy/tests/scripts" "$work/copy/resources" "$work/mine/out/test"
   cp -r "$1/scripts" "$work/copy" && cp "$1/resources/70-corvane.rules" "$work/copy/resources"
   cp "$1/tests/scripts/tst_setupscripts.sh" "$work/copy/tests/scripts"
-  plain=(setpriv --reuid=nobody --regid=nogroup --clear-groups bash "$work/copy/tests/scripts/tst_setupscripts.sh"
-         "$work/copy")
+  plain=(setpriv --reuid=nobody --regid=nogroup --clear-groups bash "$work/copy/tests/scripts/tst_setupscripts.sh" "$work/copy")
   rm "$work/said" && chown nobody "$work/mine" && chmod -R a+rX "$work" && chmod a+w "$work"
 else
   chmod u-w "$tree" "$tree/out/test/CMakeFiles"
@@ -103,7 +99,6 @@ fi
 
 mkdir "$work/stubs"
 printf '#!/bin/sh\nexit 1\n' >"$work/stubs/dpkg-query" # every package missing
-printf '#!/bin/sh\necho "apt-get $*" >>"%s/sudo.log"\n' "$work" >"$work/stubs/apt-get"
 cat >"$work/stubs/sudo" <<EOF
 #!/bin/sh
 echo "sudo \$*" >>"$work/sudo.log"
