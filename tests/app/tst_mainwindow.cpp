@@ -52,22 +52,18 @@ private slots:
         HidSimulator::instance().setOpenFails(true);
     }
 
-    // Settings edited by hand beyond what the device takes.
+    // Settings edited by hand beyond what the device takes: the direction is
+    // held, and put back in config.ini, in range; the backlight-off time
+    // (read as typed, tst_forms) is left as written.
     void handEditedSettingsHeldInRange()
     {
         QVERIFY(writeFile("config.ini", "[blTurnOffTime]\ntime=99999999999999999999\n[display]\ndir=7\n"));
-        HidSimulator &device = HidSimulator::instance();
         setDisplayDirection(3);
         MainWindow window;
-        // The direction is held, and put back in config.ini, in range.
         QCOMPARE(displayDirection(), 0);
         QCOMPARE(configDisplay(), 0);
         QVERIFY(widget<QLabel>(window, "label_msg")->text().contains("7"));
-
-        device.setOpenFails(false);
-        // The backlight-off time goes out held at 30, beside the day of week.
-        QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 10) >> 3, 30, deadlineMs);
-        QVERIFY(readFile("config.ini").contains("time=99999999999999999999")); // left as written
+        QVERIFY(readFile("config.ini").contains("time=99999999999999999999"));
     }
 
     // Files that are not what they seem do not keep the window from coming

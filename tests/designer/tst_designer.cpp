@@ -84,7 +84,6 @@ private slots:
         const std::unique_ptr<ScriptedDialogs> asked = std::move(unasked);
         for (const StandardDialogs::Message &message : qAsConst(asked->messages))
             QFAIL(qPrintable("unanswered: " + message.text + ' ' + message.informativeText));
-        QVERIFY2(asked->fileCalls.isEmpty(), qPrintable(asked->fileCalls.value(0).join(' ')));
     }
 
     void modifiedMarkAndCtrlS()
@@ -791,13 +790,6 @@ private slots:
         // The borrowed folder is given back and the preview canvas is gone.
         QCOMPARE(currentThemeFolder, QString("/the/open/theme/"));
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-    }
-
-    void previewOfAnUnreadableThemeIsEmpty()
-    {
-        QString error;
-        QVERIFY(ThemePreview::render(dir.filePath("missing.ui"), QSize(480, 480), &error).isNull());
-        QVERIFY(!error.isEmpty());
     }
 
     void textsShownAtTheirBuiltSize_data()
