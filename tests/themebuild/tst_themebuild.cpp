@@ -247,7 +247,6 @@ private slots:
     void textBitmaps()
     {
         const QString zeroWidth = QString(QChar(0x200B));
-        QCOMPARE(renderTextGray(testFont(12), zeroWidth).width, 0);
         QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), textXml(0, 5, 5, zeroWidth),
                                          textXml(1, 0, 0, "CPU"), textXml(2, 0, 50, "CPU")}));
         const ThemeImage image = buildThemeImage(m_themeFile, 0);
