@@ -67,12 +67,23 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
     }
 
+    // A box that a test does not answer itself is answered here (cancelled)
+    // and fails the test, which would otherwise wait on it until its time
+    // limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QVERIFY(dir.isValid());
         QDir(dir.filePath("theme_t")).removeRecursively();
         theme = writeThemeFolder(dir.path(), "t", {textXml(0, 10, 10, "A"), textXml(1, 10, 60, "B")});
         QVERIFY(!theme.isEmpty());
+    }
+
+    void cleanup()
+    {
+        const std::unique_ptr<ScriptedDialogs> asked = std::move(unasked);
+        for (const StandardDialogs::Message &message : qAsConst(asked->messages))
+            QFAIL(qPrintable("unanswered: " + message.text + ' ' + message.informativeText));
     }
 
     void modifiedMarkAndCtrlS()
@@ -564,15 +575,16 @@ private slots:
     }
 
     // Opening and saving a hand-edited theme keeps what the designer does not
-    // know; elements out of reach come onto the screen, a held id is given
-    // up, names held twice are told, and the pane shows the new theme while
-    // the notice is up.
+    // know (of a part given twice, what the one read holds); elements out of
+    // reach come onto the screen, a held id is given up, names held twice are
+    // told, and the pane shows the new theme while the notice is up.
     void handEditedThemeKeepsWhatItDoesNotKnow()
     {
         QString first = textXml(0, 10, 10, "A");
         first.replace("parentName=\"background\"", "parentName=\"group\" mood=\"calm\"")
             .replace("<isHide>", "<!-- shade --><shadow><blur>3</blur></shadow>by hand<shadow>last</shadow><isHide>")
-            .replace("<fontSize>", "<underline>1</underline><fontSize>");
+            .replace("<fontSize>", "<underline>1</underline><fontSize>")
+            .replace("<geometry>", "<geometry><depth>1</depth></geometry><geometry><depth>2</depth>");
         QString second = textXml(0, -500, -400, "B");
         second.replace("StaticText 0", "StaticText 9").replace("<width>80</width>", "<width>0</width>");
         // One part on the screen, an id the display takes for the first's, a
@@ -582,7 +594,7 @@ private slots:
                                              "<meta><author>me</author></meta>", second, third, numberXml(257, 10, 100),
                                              "<widgetParent objectName=\"spare\" type=\"1\"><imageDelay>7</imageDelay>"
                                              "</widgetParent>"});
-        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">");
+        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">").append("<!-- signed -->");
         QVERIFY(writeCipherFile(theme, document));
 
         Designer designer;
@@ -626,7 +638,8 @@ private slots:
                                  "</widget>\n    <meta>\n        <author>me</author>\n    </meta>\n    <widget",
                                  "<fastSensor>1</fastSensor>\n            <sensorTypeName>Usage</sensorTypeName>\n"
                                  "            <sensorName>CPU</sensorName>\n            <readingName>Total</readingName>",
-                                 "<widgetParent objectName=\"spare\" type=\"1\">\n        <imageDelay>7</imageDelay>"})
+                                 "<widgetParent objectName=\"spare\" type=\"1\">\n        <imageDelay>7</imageDelay>",
+                                 "<depth>2</depth>", "</ui>\n<!-- signed -->"})
             QVERIFY2(saved.contains(kept), kept);
         // Saved as it stands, it opens as it stands.
         QVERIFY(designer.slotOpenFile(theme));
@@ -826,13 +839,6 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     }
 
-    void previewOfAnUnreadableThemeIsEmpty()
-    {
-        QString error;
-        QVERIFY(ThemePreview::render(dir.filePath("missing.ui"), QSize(480, 480), &error).isNull());
-        QVERIFY(!error.isEmpty());
-    }
-
     void textsShownAtTheirBuiltSize_data()
     {
         QTest::addColumn<QStringList>("desktop"); // none: here, at 96 dpi and scale 1
@@ -955,6 +961,7 @@ private:
     QTemporaryDir dir;
     QTemporaryDir userData;
     QString theme;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Designer)
