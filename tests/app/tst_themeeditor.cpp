@@ -315,7 +315,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         StandardDialogs::setMessageHook({});
-        const QString moved = theme + ":\n    " + own.filePath(own.entryList({"demo_*"}).value(0));
+        const QString moved = theme + ":\n    " + own.filePath(own.entryList({"demo.ui_*"}).value(0));
         QCOMPARE(told, (QStringList{"/gone/lost.ui", moved}));
     }
 
@@ -336,7 +336,7 @@ private:
     static QStringList backupTexts(const QString &folder)
     {
         QStringList texts;
-        const QFileInfoList files = QDir(folder).entryInfoList({"demo_*.ui"}, QDir::Files);
+        const QFileInfoList files = QDir(folder).entryInfoList({"demo.ui_*.ui"}, QDir::Files);
         for (const QFileInfo &file : files) {
             QDomDocument document;
             document.setContent(readTheme(file.filePath()));
