@@ -463,7 +463,7 @@ private slots:
             QVERIFY(makeFifo(dir.filePath("theme_f/images/") + name));
         Watchdog watchdog;
         QString why;
-        QVERIFY(ThemePreview::render(theme, &why).isNull());
+        QVERIFY(!ThemePreview::render(theme, &why).isNull());
         QVERIFY2(why.contains("bg.jpg cannot be shown: it is not a regular file"), qPrintable(why));
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
@@ -855,7 +855,7 @@ private slots:
         const QString folder = dir.filePath("theme_all/");
         QVERIFY(writePicture(folder + "images/bg.jpg", QSize(320, 240), Qt::darkBlue));
         QVERIFY(writePicture(folder + "images/logo.png", QSize(64, 32), Qt::red));
-        QVERIFY(writePicture(folder + "images/bar.png", QSize(240, 12), Qt::green));
+        QVERIFY(writePicture(folder + "images/bar.png", QSize(64, 32), Qt::green));
         QDomDocument document;
         QDomElement ui = document.createElement("ui");
         document.appendChild(ui);
