@@ -520,6 +520,9 @@ private slots:
         QTest::newRow("static text")
             << textXml(9, 12, 34, "Hi", family, 12, "ff00ff00") << AssetList{asset("Hi" + family + "12", 0x7000, 15, 17)}
             << recordBytes("93 0a 00 000c 0022 000f 0011 00007000 07e0 ff");
+        QTest::newRow("static text, colour written by hand: opaque, as the designer shows it")
+            << textXml(9, 12, 34, "Hi", family, 12, "#ff0000") << AssetList{asset("Hi" + family + "12", 0x7000, 15, 17)}
+            << recordBytes("93 0a 00 000c 0022 000f 0011 00007000 f800 ff");
         QTest::newRow("static text, empty")
             << textXml(9, 12, 34, "", family, 12, "7f000000") << AssetList{asset(family + "12Number", 0x7000, 15, 17)}
             << recordBytes("93 0a 00 000c 0022 0000 0000 00000000 0000 7f");
