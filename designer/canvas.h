@@ -27,10 +27,9 @@ class Selection;
 // as the display draws it: once, from the top left, at its own size, with
 // black where it does not reach (all black when it cannot be read). The
 // pictures the canvas and its elements show are watched: a file changed on
-// disk is shown as it now is. It numbers its
-// elements (globalID canvas-wide, sameTypeID per kind), deletes the selected
-// one, offers its own property page and writes and reads its "widgetParent"
-// record of the theme document.
+// disk is shown as it now is. It numbers its elements (globalID canvas-wide,
+// sameTypeID per kind), deletes the selected one, offers its own property
+// page and writes and reads its "widgetParent" record of the theme document.
 //
 // In preview mode (the main window's theme preview) it paints nothing and
 // leaves its palette alone.

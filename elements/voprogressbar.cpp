@@ -141,7 +141,8 @@ void voProgressBar::fitPictures(bool tellUser)
     ElementLook::keepSize(this, pictureSize(m_bgImagePath));
     ElementPicture::watch(this, m_bgImagePath);
     ElementPicture::watch(this, m_fgImagePath);
-    const QString note = ThemeFile::foregroundSizeNote(objectName(), m_fgImagePath, pictureSize(m_fgImagePath), size());
+    const QString note =
+        ThemeFile::foregroundSizeNote(objectName(), m_fgImagePath, pictureSize(m_fgImagePath), size());
     ElementCanvas *canvas = canvasOf(findCanvasOf(this));
     if (tellUser && canvas && !note.isEmpty())
         canvas->showNotice(note);
