@@ -9,8 +9,8 @@
 
 #include <initializer_list>
 
-// One group of an ini file, read afresh by every call and written whole or
-// not at all. A file that is missing, or that is not a regular file (a fifo,
+// One group of an ini file, read as the file now stands (parsed again only
+// when it changed) and written whole or not at all. A file that is missing, or that is not a regular file (a fifo,
 // a device, a folder, or a link to one), reads as empty and is never written:
 // QSettings would block on a fifo and replace a link's target.
 class SettingsFile

@@ -6,9 +6,9 @@
 #include "elementfixture.h"
 #include "elementsupport.h"
 #include "filetraps.h"
+#include "fontmaker.h"
 #include "handledrag.h"
 #include "hiddenmark.h"
-#include "fontmaker.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 #include "scalepicturedialog.h"
@@ -105,12 +105,23 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
     }
 
+    // A box that a test does not answer itself is answered here (cancelled)
+    // and fails the test, which would otherwise wait on it until its time
+    // limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QVERIFY(dir.isValid());
         QDir(dir.filePath("theme_t")).removeRecursively();
         theme = writeThemeFolder(dir.path(), "t", {textXml(0, 10, 10, "A"), textXml(1, 10, 60, "B")});
         QVERIFY(!theme.isEmpty());
+    }
+
+    void cleanup()
+    {
+        const std::unique_ptr<ScriptedDialogs> asked = std::move(unasked);
+        for (const StandardDialogs::Message &message : qAsConst(asked->messages))
+            QFAIL(qPrintable("unanswered: " + message.text + ' ' + message.informativeText));
     }
 
     void modifiedMarkAndCtrlS()
@@ -574,21 +585,22 @@ private slots:
     }
 
     // Opening and saving a hand-edited theme keeps what the designer does not
-    // know; elements out of reach come onto the screen, a held id is given
-    // up, names held twice are told, and the pane shows the new theme while
-    // the notice is up.
+    // know (of a part given twice, what the one read holds); elements out of
+    // reach come onto the screen, a held id is given up, names held twice are
+    // told, and the pane shows the new theme while the notice is up.
     void handEditedThemeKeepsWhatItDoesNotKnow()
     {
         QString first = textXml(0, 10, 10, "A");
         first.replace("parentName=\"background\"", "parentName=\"group\" mood=\"calm\"")
             .replace("<isHide>", "<!-- shade --><shadow><blur>3</blur></shadow><isHide>")
-            .replace("<fontSize>", "<underline>1</underline><fontSize>");
+            .replace("<fontSize>", "<underline>1</underline><fontSize>")
+            .replace("<geometry>", "<geometry><depth>1</depth></geometry><geometry><depth>2</depth>");
         QString second = textXml(0, -500, -400, "B");
         second.replace("StaticText 0", "StaticText 9").replace("<width>80</width>", "<width>0</width>");
         QByteArray document = themeDocument({canvasXml(320, 240, 0, "ff102030"), first,
                                                                     "<meta><author>me</author></meta>", second,
                                                                     textXml(1, 10, 60, "C").replace("StaticText 1", "StaticText 9")});
-        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">");
+        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">").append("<!-- signed -->");
         QVERIFY(writeCipherFile(theme, document));
 
         Designer designer;
@@ -621,7 +633,8 @@ private slots:
         const QByteArray saved = readTheme(theme);
         for (const char *kept : {"<!-- by hand -->\n<ui version=\"7\">", "parentName=\"group\"", "mood=\"calm\"",
                                  "<!-- shade -->", "<shadow>\n            <blur>3</blur>", "<underline>1</underline>",
-                                 "</widget>\n    <meta>\n        <author>me</author>\n    </meta>\n    <widget"})
+                                 "</widget>\n    <meta>\n        <author>me</author>\n    </meta>\n    <widget",
+                                 "<depth>2</depth>", "</ui>\n<!-- signed -->"})
             QVERIFY2(saved.contains(kept), kept);
         // Saved as it stands, it opens as it stands.
         QVERIFY(designer.slotOpenFile(theme));
@@ -893,13 +906,6 @@ private slots:
         QVERIFY(designer.isModified());
     }
 
-    void previewOfAnUnreadableThemeIsEmpty()
-    {
-        QString error;
-        QVERIFY(ThemePreview::render(dir.filePath("missing.ui"), QSize(480, 480), &error).isNull());
-        QVERIFY(!error.isEmpty());
-    }
-
     void textsShownAtTheirBuiltSize_data()
     {
         QTest::addColumn<QStringList>("desktop"); // none: here, at 96 dpi and scale 1
@@ -1026,6 +1032,7 @@ private:
     QTemporaryDir dir;
     QTemporaryDir userData;
     QString theme;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Designer)

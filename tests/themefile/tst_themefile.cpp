@@ -164,6 +164,12 @@ private slots:
                            "it is brought onto the screen.",
                            "The x \"-50\" of \"F\" is changed to -10.",
                            "The height \"0\" of \"F\" is changed to 1."};
+        QTest::newRow("out of reach: below the screen")
+            << QByteArray("<widget objectName=\"B\" type=\"2\"><geometry><x>10</x><y>5000</y><width>20</width>"
+                          "<height>30</height></geometry></widget>")
+            << QStringList{"\"B\" lies off the screen or has no width or height, where it cannot be selected; "
+                           "it is brought onto the screen.",
+                           "The y \"5000\" of \"B\" is changed to 230."};
         QTest::newRow("ids and names held twice")
             << textRecord("2", "A", 12) + textRecord("2", "B", 12) + textRecord("6", "A", 12)
             << QStringList{"\"B\" has the id 2 of \"A\", by which the display tells elements apart; it gets a free one.",
