@@ -79,6 +79,9 @@ QList<DeviceRecord> readRecords(const QString &themeFilePath, const QString &the
         }
         if (element.tagName() != QLatin1String("widget"))
             continue;
+        // A hidden element is left out: the display would show it.
+        if (ThemeRecord::toFlag(ThemeRecord::childText(element, QStringLiteral("isHide"))))
+            continue;
         if ((type == TextKind || type == NumberKind || type == DateTimeKind)
             && !holdsFontSize(element, error)) {
             records.clear();
