@@ -271,9 +271,11 @@ private slots:
         QVERIFY(writePicture(path("images/icon.png"), QSize(8, 8), QColor(255, 0, 0, 128)));
         QVERIFY(writePicture(path("images/bar_bg.png"), QSize(30, 6), Qt::gray));
         QVERIFY(writePicture(path("images/bar_fg.png"), QSize(28, 4), Qt::green));
-        // Nodes that are no element of a known type take no record.
+        // Nodes that are no element of a known type take no record, nor does a
+        // second background, which the designer keeps but does not show.
         QVERIFY(writeTheme(m_themeFile, {canvasXml(32, 24, 1, "ff000000", "./images/bg.bmp", 0),
                                          "<widget type=\"9\" globalID=\"5\"/>", "<other type=\"2\"/>",
+                                         canvasXml(32, 24, 1, "ff00ff00", "./images/bg.bmp", 0),
                                          textXml(4, 2, 3, "Temp", testFamily, 10, "ffff0000"),
                                          "<widgetParent type=\"2\"/>",
                                          imageXml(6, 20, 1, 8, 8, "./images/icon.png"),
