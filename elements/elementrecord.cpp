@@ -4,6 +4,7 @@
 #include "elementkinds.h"
 #include "elementslogging.h"
 #include "elementsupport.h"
+#include "hiddenmark.h"
 #include "widgetbase.h"
 
 #include <QWidget>
@@ -56,7 +57,10 @@ bool readLabelField(QWidget *label, widgetBase &base, LabelStyle &style, LabelRe
     } else if (tag == QLatin1String("fontColor")) {
         // The display takes the font's colour; one beside the font (which a
         // save keeps as it was) counts only where the font names none.
-        if (!readFont(child.parentNode().toElement().lastChildElement(QStringLiteral("font"))).hasColour)
+        if (!read.fontNamesColour)
+            read.fontNamesColour =
+                readFont(child.parentNode().toElement().lastChildElement(QStringLiteral("font"))).hasColour;
+        if (!*read.fontNamesColour)
             style.fontColor = toColour(value);
     } else if (tag == QLatin1String("backgroundColor")) {
         style.backgroundColor = toColour(value);
@@ -111,14 +115,19 @@ QWidget *readIdentity(QWidget *element, widgetBase &base, const QDomElement &rec
     return canvas ? canvasWidget : nullptr;
 }
 
-void handOver(QWidget *element, QWidget *canvas, bool hidden)
+void handOver(QWidget *element, widgetBase &base, QWidget *canvas, bool hidden)
 {
     if (canvas)
         element->installEventFilter(canvas);
+    markHidden(element, base, hidden);
     element->update();
     element->show();
-    if (hidden)
-        element->hide();
+}
+
+void markHidden(QWidget *element, widgetBase &base, bool hidden)
+{
+    base.isHide = hidden;
+    HiddenMark::mark(element, hidden);
 }
 
 QString defaultName(int widgetType, int sameTypeID)

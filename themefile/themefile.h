@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -28,6 +29,8 @@ public:
         NotWellFormed,
         TooDeep,
         TooManyElements, // beyond maxThemeDocumentElements
+        TooManyChildren, // an element holding more than maxThemeRecordChildren
+        ExternalDefinitions, // needs a document type definition outside the file
         NoCanvas,
         CanvasTooLarge, // beyond ThemeRecord::maxCanvasSide
     };
@@ -76,11 +79,20 @@ public:
     // What opening the document in the designer changes, leaves out or
     // finds amiss, one line each: element records of kinds this version does
     // not know; font sizes, positions, sizes and picture delays outside what
-    // a record may hold or not numbers at all; image elements whose picture
-    // (found in themeFolder) has another size than stored; elements out of
-    // reach on the screen (ThemeRecord::reachableGeometry) and ids held
-    // twice. Empty when the theme opens as it is stored.
+    // a record may hold or not whole numbers, with the value found and the
+    // value used; colours read as another value than their plain hexadecimal
+    // one (ThemeRecord::toColour); image elements, and progress bars drawn
+    // from pictures, whose (background) picture found in themeFolder has
+    // another size than stored, and bars whose foreground picture differs
+    // from them; elements that show nothing on the screen
+    // (ThemeRecord::openedGeometry) and ids that the display would take for
+    // another's (equal in their low byte). Empty when the theme opens as it
+    // is stored.
     static QStringList openingChanges(const QDomDocument &document, const QString &themeFolder);
+    // Says that the foreground picture at path of the progress bar name, of
+    // size picture, differs from its bar's size; empty when the sizes agree
+    // or there is no picture.
+    static QString foregroundSizeNote(const QString &name, const QString &path, QSize picture, QSize bar);
     // A line for each name that more than one element of the document
     // bears: nothing tells them apart in the pane.
     static QStringList sharedNames(const QDomDocument &document);

@@ -1,5 +1,7 @@
 #include "themerecord.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -36,6 +38,12 @@ QRect reachableGeometry(const QRect &rect, const QSize &area)
     const Span alongY = reachablePositions(height, area.height());
     return QRect(qBound(alongX.low, rect.x(), qMax(alongX.low, alongX.high)),
                  qBound(alongY.low, rect.y(), qMax(alongY.low, alongY.high)), width, height);
+}
+
+QRect openedGeometry(const QRect &rect, const QSize &area)
+{
+    const bool shows = rect.width() > 0 && rect.height() > 0 && rect.intersects(QRect(QPoint(0, 0), area));
+    return shows ? rect : reachableGeometry(rect, area);
 }
 
 bool holdsForbiddenCharacters(const QString &text)
@@ -87,7 +95,7 @@ void appendFlag(QDomDocument &doc, QDomElement &parent, const QString &tag, bool
 
 QString colourText(QRgb argb)
 {
-    return QString::number(argb, 16);
+    return QStringLiteral("%1").arg(argb, 8, 16, QLatin1Char('0'));
 }
 
 void appendFont(QDomDocument &doc, QDomElement &parent, const QString &text, const QFont &font,
@@ -110,6 +118,19 @@ int toInt(const QString &text)
     return ok ? clampedInt(value) : 0;
 }
 
+int toPointSize(const QString &text)
+{
+    QString number = text.trimmed();
+    if (number.endsWith(QLatin1String("pt"), Qt::CaseInsensitive))
+        number = number.chopped(2).trimmed();
+    bool ok = false;
+    const qlonglong whole = number.toLongLong(&ok);
+    if (ok)
+        return clampedInt(whole);
+    const double value = number.toDouble(&ok);
+    return ok ? truncatedToInt(std::round(value)) : 0;
+}
+
 int toUnsigned(const QString &text)
 {
     bool ok = false;
@@ -124,9 +145,23 @@ bool toFlag(const QString &text)
 
 QColor toColour(const QString &text)
 {
+    static const QRegularExpression hexadecimal(QStringLiteral("^(?:0[xX])?([0-9a-fA-F]{1,8})$"));
+    const QString trimmed = text.trimmed();
+    const QRegularExpressionMatch digits = hexadecimal.match(trimmed);
+    if (digits.hasMatch()) {
+        const uint value = digits.captured(1).toUInt(nullptr, 16);
+        return QColor::fromRgba(digits.capturedLength(1) > 6 ? value : 0xFF000000u | value);
+    }
+    if (QColor::isValidColor(trimmed))
+        return QColor(trimmed);
+    return QColor(Qt::black);
+}
+
+bool isReadAsAnotherColour(const QString &text)
+{
     bool ok = false;
-    const uint argb = text.trimmed().toUInt(&ok, 16);
-    return QColor::fromRgba(ok ? argb : 0u);
+    const uint plain = text.trimmed().toUInt(&ok, 16);
+    return toColour(text).rgba() != (ok ? plain : 0u);
 }
 
 QString textOf(const QDomElement &element)
@@ -172,7 +207,8 @@ FontFields readFont(const QDomElement &font)
             fields.family = text;
         } else if (tag == QLatin1String("fontSize")) {
             fields.hasSize = true;
-            fields.pointSize = toInt(text);
+            fields.pointSize = toPointSize(text);
+            fields.sizeText = text;
         } else if (tag == QLatin1String("bold")) {
             fields.hasBold = true;
             fields.bold = toFlag(text);

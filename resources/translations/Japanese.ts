@@ -47,6 +47,14 @@
         <source>Pictures (%1)</source>
         <translation>画像 (%1)</translation>
     </message>
+    <message>
+        <source>The picture %1 is %2 x %3, smaller than the %4 x %5 screen: the display shows it once, at the top left, and nothing around it.</source>
+        <translation>画像 %1 は %2 x %3 で、%4 x %5 の画面より小さいです: ディスプレイは左上に一度だけ表示し、周りには何も表示しません。</translation>
+    </message>
+    <message>
+        <source>The picture %1 changed on disk: the elements showing it take its new size.</source>
+        <translation>画像 %1 はディスク上で変更されました: この画像を表示する要素は新しいサイズになります。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>
@@ -170,10 +178,6 @@
         <translation>バックアップを開けません。</translation>
     </message>
     <message>
-        <source>This version was saved as %1; the editor goes on with it.</source>
-        <translation>このバージョンは %1 として保存されました。エディターはこのファイルで続けます。</translation>
-    </message>
-    <message>
         <source>The theme file was changed since it was opened or last saved here, by another editor or another program.</source>
         <translation>ここで開いたか最後に保存した後に、テーマファイルが別のエディターまたは別のプログラムによって変更されました。</translation>
     </message>
@@ -188,6 +192,57 @@
     <message>
         <source>Save as %1</source>
         <translation>%1 として保存</translation>
+    </message>
+    <message>
+        <source>This version was saved as a copy beside the theme; the editor goes on with it. Open opens it again.</source>
+        <translation>このバージョンはテーマの隣にコピーとして保存されました。エディターはコピーで続けます。「開く」で再び開けます。</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceDateFormat</name>
+    <message>
+        <source>the year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>the month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>the second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>「%1」を%2として</translation>
+    </message>
+    <message>
+        <source>The display reads %1.</source>
+        <translation>ディスプレイは次の文字をコードとして読みます: %1。</translation>
+    </message>
+    <message>
+        <source>It has no characters for %1.</source>
+        <translation>%1 の文字は表示できません。</translation>
+    </message>
+    <message>
+        <source>It never gets %1: it cannot store its first character.</source>
+        <translation>%1 は届きません: 最初の文字を保存できません。</translation>
+    </message>
+    <message>
+        <source>It never gets %1, past the %2 characters a format holds with each date or time word as one.</source>
+        <translation>%1 は届きません: 書式には %2 文字までしか入りません（日付・時刻の語はそれぞれ 1 文字）。</translation>
     </message>
 </context>
 <context>
@@ -302,6 +357,10 @@
         <source>Right</source>
         <translation>右</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; keeps the size of its picture, %2 x %3: the display draws a picture at its own size.</source>
+        <translation>「%1」は画像のサイズ %2 x %3 のままです: ディスプレイは画像を元のサイズで描画します。</translation>
+    </message>
 </context>
 <context>
     <name>ElementPicture</name>
@@ -332,6 +391,13 @@
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>ElementRegistry</name>
+    <message>
+        <source>Hidden on the display</source>
+        <translation>ディスプレイで非表示</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1207,22 @@
         <source>Units</source>
         <translation>単位</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is bound to %2, which this PC does not have; it keeps that binding until another is chosen.</source>
+        <translation>「%1」は %2 に割り当てられていますが、この PC にはその値がありません。別の値を選ぶまで、この割り当てを保ちます。</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>値なし</translation>
+    </message>
+    <message>
+        <source>%1 (not on this PC)</source>
+        <translation>%1 (この PC にはありません)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>SensorExport</name>
@@ -1234,6 +1316,14 @@
         <source>The folder %1 cannot be made.</source>
         <translation>フォルダー %1 を作成できません。</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>More than %1 backups of the theme were taken in one second.</source>
+        <translation>1 秒間にテーマのバックアップが %1 個を超えて作成されました。</translation>
+    </message>
 </context>
 <context>
     <name>ThemeBuild</name>
@@ -1311,6 +1401,22 @@
         <source>more than %1 elements</source>
         <translation>要素が %1 個を超えています</translation>
     </message>
+    <message>
+        <source>more than %1 elements inside one &quot;%2&quot; (line %3)</source>
+        <translation>1 つの「%2」の中に要素が %1 個を超えています (%3 行目)</translation>
+    </message>
+    <message>
+        <source>its document type definition names files outside it, which are not read</source>
+        <translation>文書型定義が外部のファイルを参照していますが、それらは読み込まれません</translation>
+    </message>
+    <message>
+        <source>it names the document type definition %1 outside the file, which is not read</source>
+        <translation>ファイル外の文書型定義 %1 を参照していますが、これは読み込まれません</translation>
+    </message>
+    <message>
+        <source>the entity &amp;%1; (line %2) is declared outside the file</source>
+        <translation>エンティティ &amp;%1; (%2 行目) はファイルの外で宣言されています</translation>
+    </message>
 </context>
 <context>
     <name>ThemeFile</name>
@@ -1335,10 +1441,6 @@
         <translation>画面 %1 x %2 が %3 x %3 を超えています</translation>
     </message>
     <message>
-        <source>The font size %1 of &quot;%2&quot; is not between 1 and %3 points; it is changed.</source>
-        <translation>&quot;%2&quot; のフォントサイズ %1 は 1～%3 ポイントの範囲外のため変更されました。</translation>
-    </message>
-    <message>
         <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
         <translation>このテーマには、このバージョンで表示できない要素が %1 個あります。保存すると失われます。</translation>
     </message>
@@ -1361,6 +1463,30 @@
     <message>
         <source>&quot;%1&quot; lies off the screen or has no width or height, where it cannot be selected; it is brought onto the screen.</source>
         <translation>「%1」は画面の外にあるか幅または高さがないため選択できません。画面上に移動します。</translation>
+    </message>
+    <message>
+        <source>The foreground picture %1 of &quot;%2&quot; is %3 x %4 and its bar %5 x %6: the display draws each picture at its own size.</source>
+        <translation>「%2」の前景画像 %1 は %3 x %4、バーは %5 x %6 です: ディスプレイは各画像を元のサイズで描画します。</translation>
+    </message>
+    <message>
+        <source>The colour &quot;%1&quot; of &quot;%2&quot; is read as %3.</source>
+        <translation>「%2」の色「%1」は %3 として読み込まれます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the id %2, which the display cannot tell from the id %3 of &quot;%4&quot;; it gets a free one.</source>
+        <translation>「%1」の ID %2 は、ディスプレイ上で「%4」の ID %3 と区別できません。空いている ID が割り当てられます。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points.</source>
+        <translation>「%2」のフォントサイズ「%1」は %3 ポイントに変更されました。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points, the largest a theme holds.</source>
+        <translation>「%2」のフォントサイズ「%1」は、テーマが保持できる最大の %3 ポイントに変更されました。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is no size of 1 to %3 points; the element keeps the default size.</source>
+        <translation>「%2」のフォントサイズ「%1」は 1～%3 ポイントのサイズではありません。要素は既定のサイズのままです。</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1589,14 @@
     <message>
         <source>Horizontal alignment</source>
         <translation>水平方向の配置</translation>
+    </message>
+    <message>
+        <source>as typed</source>
+        <translation>入力どおり</translation>
+    </message>
+    <message>
+        <source>On the display</source>
+        <translation>ディスプレイ上</translation>
     </message>
 </context>
 <context>

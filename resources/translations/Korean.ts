@@ -47,6 +47,14 @@
         <source>Pictures (%1)</source>
         <translation>그림 (%1)</translation>
     </message>
+    <message>
+        <source>The picture %1 is %2 x %3, smaller than the %4 x %5 screen: the display shows it once, at the top left, and nothing around it.</source>
+        <translation>그림 %1은(는) %2 x %3으로 %4 x %5 화면보다 작습니다: 디스플레이는 왼쪽 위에 한 번만 표시하고 주변에는 아무것도 표시하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The picture %1 changed on disk: the elements showing it take its new size.</source>
+        <translation>디스크의 그림 %1이(가) 바뀌었습니다: 이 그림을 표시하는 요소는 새 크기를 따릅니다.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>
@@ -170,10 +178,6 @@
         <translation>백업을 열 수 없습니다.</translation>
     </message>
     <message>
-        <source>This version was saved as %1; the editor goes on with it.</source>
-        <translation>이 버전은 %1(으)로 저장되었습니다. 편집기는 이 파일로 계속합니다.</translation>
-    </message>
-    <message>
         <source>The theme file was changed since it was opened or last saved here, by another editor or another program.</source>
         <translation>이 편집기에서 열거나 마지막으로 저장한 뒤 다른 편집기나 다른 프로그램이 테마 파일을 변경했습니다.</translation>
     </message>
@@ -188,6 +192,57 @@
     <message>
         <source>Save as %1</source>
         <translation>%1(으)로 저장</translation>
+    </message>
+    <message>
+        <source>This version was saved as a copy beside the theme; the editor goes on with it. Open opens it again.</source>
+        <translation>이 버전은 테마 옆에 사본으로 저장되었습니다. 편집기는 사본으로 계속합니다. 열기로 다시 열 수 있습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceDateFormat</name>
+    <message>
+        <source>the year</source>
+        <translation>연도</translation>
+    </message>
+    <message>
+        <source>the month</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <translation>시</translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>the second</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>&quot;%1&quot;을(를) %2(으)로</translation>
+    </message>
+    <message>
+        <source>The display reads %1.</source>
+        <translation>디스플레이는 다음 문자를 코드로 읽습니다: %1.</translation>
+    </message>
+    <message>
+        <source>It has no characters for %1.</source>
+        <translation>%1 문자는 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>It never gets %1: it cannot store its first character.</source>
+        <translation>%1은(는) 전달되지 않습니다: 첫 문자를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>It never gets %1, past the %2 characters a format holds with each date or time word as one.</source>
+        <translation>%1은(는) 전달되지 않습니다: 형식에는 %2자까지만 들어갑니다(날짜·시간 코드는 각각 한 자).</translation>
     </message>
 </context>
 <context>
@@ -302,6 +357,10 @@
         <source>Right</source>
         <translation>오른쪽</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; keeps the size of its picture, %2 x %3: the display draws a picture at its own size.</source>
+        <translation>&quot;%1&quot;은(는) 그림 크기 %2 x %3을(를) 유지합니다: 디스플레이는 그림을 원래 크기로 그립니다.</translation>
+    </message>
 </context>
 <context>
     <name>ElementPicture</name>
@@ -332,6 +391,13 @@
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementRegistry</name>
+    <message>
+        <source>Hidden on the display</source>
+        <translation>디스플레이에서 숨김</translation>
     </message>
 </context>
 <context>
@@ -1141,6 +1207,22 @@
         <source>Units</source>
         <translation>단위</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is bound to %2, which this PC does not have; it keeps that binding until another is chosen.</source>
+        <translation>&quot;%1&quot;은(는) %2에 연결되어 있지만 이 PC에는 해당 값이 없습니다. 다른 값을 선택할 때까지 이 연결을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>값 없음</translation>
+    </message>
+    <message>
+        <source>%1 (not on this PC)</source>
+        <translation>%1 (이 PC에 없음)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
 </context>
 <context>
     <name>SensorExport</name>
@@ -1234,6 +1316,14 @@
         <source>The folder %1 cannot be made.</source>
         <translation>폴더 %1을(를) 만들 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>More than %1 backups of the theme were taken in one second.</source>
+        <translation>1초 안에 테마 백업을 %1개 넘게 만들었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ThemeBuild</name>
@@ -1311,6 +1401,22 @@
         <source>more than %1 elements</source>
         <translation>요소가 %1개를 넘습니다</translation>
     </message>
+    <message>
+        <source>more than %1 elements inside one &quot;%2&quot; (line %3)</source>
+        <translation>하나의 &quot;%2&quot; 안에 요소가 %1개를 넘습니다(%3번째 줄)</translation>
+    </message>
+    <message>
+        <source>its document type definition names files outside it, which are not read</source>
+        <translation>문서 형식 정의가 외부 파일을 참조하지만 이를 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>it names the document type definition %1 outside the file, which is not read</source>
+        <translation>파일 밖의 문서 형식 정의 %1을(를) 참조하지만 이를 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>the entity &amp;%1; (line %2) is declared outside the file</source>
+        <translation>엔터티 &amp;%1;(%2번째 줄)이(가) 파일 밖에서 선언되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>ThemeFile</name>
@@ -1335,10 +1441,6 @@
         <translation>화면 %1 x %2이(가) %3 x %3보다 큽니다</translation>
     </message>
     <message>
-        <source>The font size %1 of &quot;%2&quot; is not between 1 and %3 points; it is changed.</source>
-        <translation>&quot;%2&quot;의 글꼴 크기 %1이(가) 1~%3포인트 범위를 벗어나 변경되었습니다.</translation>
-    </message>
-    <message>
         <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
         <translation>이 테마에는 이 버전에서 표시할 수 없는 요소가 %1개 있습니다. 저장하면 유지되지 않습니다.</translation>
     </message>
@@ -1361,6 +1463,30 @@
     <message>
         <source>&quot;%1&quot; lies off the screen or has no width or height, where it cannot be selected; it is brought onto the screen.</source>
         <translation>&quot;%1&quot;이(가) 화면 밖에 있거나 너비 또는 높이가 없어 선택할 수 없습니다. 화면 안으로 옮깁니다.</translation>
+    </message>
+    <message>
+        <source>The foreground picture %1 of &quot;%2&quot; is %3 x %4 and its bar %5 x %6: the display draws each picture at its own size.</source>
+        <translation>&quot;%2&quot;의 전경 그림 %1은(는) %3 x %4이고 막대는 %5 x %6입니다: 디스플레이는 각 그림을 원래 크기로 그립니다.</translation>
+    </message>
+    <message>
+        <source>The colour &quot;%1&quot; of &quot;%2&quot; is read as %3.</source>
+        <translation>&quot;%2&quot;의 색 &quot;%1&quot;은(는) %3(으)로 읽습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the id %2, which the display cannot tell from the id %3 of &quot;%4&quot;; it gets a free one.</source>
+        <translation>&quot;%1&quot;의 ID %2은(는) 디스플레이에서 &quot;%4&quot;의 ID %3과(와) 구별되지 않습니다. 비어 있는 ID를 새로 받습니다.</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points.</source>
+        <translation>&quot;%2&quot;의 글꼴 크기 &quot;%1&quot;이(가) %3포인트로 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points, the largest a theme holds.</source>
+        <translation>&quot;%2&quot;의 글꼴 크기 &quot;%1&quot;이(가) 테마가 담을 수 있는 최대값인 %3포인트로 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is no size of 1 to %3 points; the element keeps the default size.</source>
+        <translation>&quot;%2&quot;의 글꼴 크기 &quot;%1&quot;은(는) 1~%3포인트 범위의 크기가 아닙니다. 요소는 기본 크기를 유지합니다.</translation>
     </message>
 </context>
 <context>
@@ -1463,6 +1589,14 @@
     <message>
         <source>Horizontal alignment</source>
         <translation>가로 정렬</translation>
+    </message>
+    <message>
+        <source>as typed</source>
+        <translation>입력한 그대로</translation>
+    </message>
+    <message>
+        <source>On the display</source>
+        <translation>디스플레이 표시</translation>
     </message>
 </context>
 <context>

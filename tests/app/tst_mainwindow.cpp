@@ -53,29 +53,26 @@ private slots:
         HidSimulator::instance().setOpenFails(true);
     }
 
-    // Settings edited by hand beyond what the device takes.
+    // Settings edited by hand beyond what the device takes: the direction is
+    // held, and put back in config.ini, in range; the backlight-off time
+    // (read as typed, tst_forms) is left as written.
     void handEditedSettingsHeldInRange()
     {
         QVERIFY(writeFile("config.ini", "[blTurnOffTime]\ntime=99999999999999999999\n[display]\ndir=7\n"));
-        HidSimulator &device = HidSimulator::instance();
         setDisplayDirection(3);
         MainWindow window;
-        // The direction is held, and put back in config.ini, in range.
         QCOMPARE(displayDirection(), 0);
         QCOMPARE(configDisplay(), 0);
         QVERIFY(widget<QLabel>(window, "label_msg")->text().contains("7"));
-
-        device.setOpenFails(false);
-        // The backlight-off time goes out held at 30, beside the day of week.
-        QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 10) >> 3, 30, deadlineMs);
-        QVERIFY(readFile("config.ini").contains("time=99999999999999999999")); // left as written
+        QVERIFY(readFile("config.ini").contains("time=99999999999999999999"));
     }
 
     // Files that are not what they seem do not keep the window from coming
     // up: settings that are (or link to) a fifo read as empty and are not
     // written, with a word; a theme of far more elements than any display
-    // holds, or whose background is beyond what a theme may show, is not
-    // drawn, and the preview says why.
+    // holds is not drawn, and the preview says why; one whose background is
+    // beyond what a theme may show is drawn without it, and the window says
+    // why.
     void startsWhateverItsFiles_data()
     {
         QTest::addColumn<QString>("kind");
@@ -104,6 +101,13 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (kind == "background") {
+            // Its elements are drawn over black, as the display shows them;
+            // why goes where messages go.
+            QVERIFY(!widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
+            QVERIFY(widget<QLabel>(window, "label_msg")->text().contains(shown));
+            return;
+        }
         QVERIFY(widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(widget<QLabel>(window, "label_preview")->text().contains(shown));
         if (!shown.isEmpty())
@@ -410,6 +414,7 @@ private slots:
         MainWindow window;
         QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
         const int opens = device.openCount();
+        QSignalSpy connected(window.mainLoop(), &MainLoop::deviceConnected);
 
         SteadyClock::setSpeed(20.0);
         std::unique_ptr<FileSizeLimit> fullDisk;
@@ -430,6 +435,8 @@ private slots:
         QVERIFY(!received.contains("\x01reset"));
         QCOMPARE(received.contains("\x01model"), request == "model" && !serialLink);
         QCOMPARE(device.ymodemFiles().size(), int((request == "download" || request == "theme") && usbDisplay));
+        // A display reset for a transfer starts afresh: its sensors are read anew.
+        QCOMPARE(connected.count(), device.ymodemFiles().size());
         // The theme shown is already the configured one: nothing to write, nor to fail at.
         QVERIFY(!widget<QLabel>(window, "label_msg")->text().contains("settings cannot be saved"));
         if (!refusal.isEmpty()) {

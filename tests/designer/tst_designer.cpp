@@ -7,10 +7,13 @@
 #include "elementsupport.h"
 #include "filetraps.h"
 #include "fontmaker.h"
+#include "handledrag.h"
+#include "hiddenmark.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 #include "scalepicturedialog.h"
 #include "scripteddialogs.h"
+#include "selection.h"
 #include "settingsstore.h"
 #include "sensorcatalogue.h"
 #include "themebackup.h"
@@ -20,6 +23,7 @@
 #include "themexmlwriter.h"
 #include "voimage.h"
 #include "widgetbox.h"
+#include "widgetselection.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -36,6 +40,40 @@
 using namespace fixture;
 
 namespace {
+
+// The box of the pixels of colour (give or take a little).
+QRect boxOf(const QImage &image, const QColor &colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green())
+                    + qAbs(pixel.blue() - colour.blue()) < 24)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// Where the records of img.dat put each stored picture, told apart by the
+// colours the tests give them: the background green, image elements red,
+// progress bar backgrounds blue.
+QList<QPair<QColor, QRect>> placedPictures(const QByteArray &image)
+{
+    QList<QPair<QColor, QRect>> placed;
+    for (int at = 64; at < 4096; at += 64) {
+        const auto field = [&](int offset) { return int(uchar(image.at(at + offset))) << 8 | uchar(image.at(at + offset + 1)); };
+        const auto stored = [&](int offset) { return field(offset) != 0 || field(offset + 2) != 0; };
+        const uchar code = uchar(image.at(at));
+        if (code == 0x81 && image.at(at + 11) == 0 && stored(14))
+            placed.append({Qt::green, QRect(0, 0, field(7), field(9))});
+        else if (code == 0x84 && stored(11))
+            placed.append({Qt::red, QRect(field(3), field(5), field(7), field(9))});
+        else if (code == 0x8B && stored(22))
+            placed.append({Qt::blue, QRect(field(3), field(5), field(18), field(20))});
+    }
+    return placed;
+}
 
 // Where an image shows a dark text over a light ground: the box of the
 // pixels darker than mid grey, in the image's own (device independent) pixels.
@@ -67,12 +105,23 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
     }
 
+    // A box that a test does not answer itself is answered here (cancelled)
+    // and fails the test, which would otherwise wait on it until its time
+    // limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QVERIFY(dir.isValid());
         QDir(dir.filePath("theme_t")).removeRecursively();
         theme = writeThemeFolder(dir.path(), "t", {textXml(0, 10, 10, "A"), textXml(1, 10, 60, "B")});
         QVERIFY(!theme.isEmpty());
+    }
+
+    void cleanup()
+    {
+        const std::unique_ptr<ScriptedDialogs> asked = std::move(unasked);
+        for (const StandardDialogs::Message &message : qAsConst(asked->messages))
+            QFAIL(qPrintable("unanswered: " + message.text + ' ' + message.informativeText));
     }
 
     void modifiedMarkAndCtrlS()
@@ -151,18 +200,17 @@ private slots:
     void backupNames_data()
     {
         QTest::addColumn<QString>("base");
-        QTest::addColumn<QString>("kept"); // of the base in the backup's name
-        QTest::newRow("plain") << "t" << "t";
-        QTest::newRow("wildcard characters, read literally") << "clock[1]*?" << "clock[1]*?";
-        const QString bytes232(232, 'a');
-        QTest::newRow("232 bytes: fits") << bytes232 << bytes232;
-        QTest::newRow("233 bytes: one less") << bytes232 + "b" << bytes232;
+        QTest::addColumn<QString>("kept"); // of the file name in the backup's name; cut: before "~" and the hash
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("plain") << "t" << "t.ui" << false;
+        QTest::newRow("wildcard characters, read literally") << "clock[1]*?" << "clock[1]*?.ui" << false;
+        QTest::newRow("228 bytes: fits") << QString(225, 'a') << QString(225, 'a') + ".ui" << false;
         const QString cjk = QString(78, QChar(0x949F)); // three bytes each
-        QTest::newRow("78 CJK characters: 77") << cjk << cjk.left(77);
+        QTest::newRow("78 CJK characters: 73") << cjk << cjk.left(73) << true;
         const QString emoji = QString::fromUtf8("\xF0\x9F\x95\x92"); // four bytes, two UTF-16 units
-        QTest::newRow("not inside a character") << QString(230, 'a') + emoji << QString(230, 'a');
-        const QString accented = QString(231, 'a') + "e" + QChar(0x0301);
-        QTest::newRow("not between a letter and its accent") << accented << QString(231, 'a');
+        QTest::newRow("not inside a character") << QString(217, 'a') + emoji + QString(9, 'b') << QString(217, 'a') << true;
+        const QString accented = QString(218, 'a') + "e" + QChar(0x0301);
+        QTest::newRow("not between a letter and its accent") << accented + QString(9, 'b') << QString(218, 'a') << true;
     }
 
     // A backup's name keeps within 255 bytes, and the newer backup of a theme
@@ -171,10 +219,13 @@ private slots:
     {
         QFETCH(QString, base);
         QFETCH(QString, kept);
+        QFETCH(bool, cut);
         const QDateTime when(QDate(2026, 2, 3), QTime(9, 5, 7));
         const QString name = ThemeBackup::fileName(dir.filePath("theme_x/" + base + ".ui"), when);
-        QCOMPARE(name, kept + "_2026.02.03_09.05.07.ui");
-        QVERIFY(name.toUtf8().size() <= 255);
+        const QRegularExpression form("^" + QRegularExpression::escape(kept) + (cut ? "~[0-9a-f]{8}" : "")
+                                      + "_2026\\.02\\.03_09\\.05\\.07\\.ui$");
+        QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
+        QVERIFY(name.toUtf8().size() <= 255 - 4); // room for "-999"
 
         const QString theme = writeThemeFolder(dir.path(), base);
         QVERIFY(age(theme, 60));
@@ -182,6 +233,28 @@ private slots:
         QCOMPARE(QFileInfo(written).fileName(), name);
         QCOMPARE(ThemeBackup::newerThanTheme(theme), written);
         QVERIFY(QDir(QFileInfo(theme).path()).removeRecursively());
+    }
+
+    // Themes whose names share the part before a dot, or the part that a
+    // backup's name keeps of them, share no backup; and no backup replaces
+    // another, not even one taken in the same second.
+    void backupsBelongToTheirFile()
+    {
+        const QDateTime when(QDate(2026, 2, 3), QTime(9, 5, 7));
+        const QString folder = dir.filePath("theme_t/");
+        const QString longName = QString(240, 'a');
+        const QStringList themes{"clock.v2.ui", "clock.v2-2.ui", longName + ".ui", longName + "b.ui"};
+        for (const QString &name : themes)
+            QVERIFY(writeTheme(folder + name, {canvasXml(320, 240, 0, "ff102030")}) && age(folder + name, 60));
+        for (const QString &name : {themes.at(1), themes.at(3)}) {
+            const QString first = ThemeBackup::writeBeside(folder + name, "<ui><a/></ui>", when);
+            const QString second = ThemeBackup::writeBeside(folder + name, "<ui><b/></ui>", when);
+            QCOMPARE(second, first.chopped(3) + "-2.ui");
+            QCOMPARE(readTheme(first) + readTheme(second), QByteArray("<ui><a/></ui><ui><b/></ui>"));
+            QCOMPARE(ThemeBackup::newerThanTheme(folder + name), second);
+        }
+        QCOMPARE(ThemeBackup::newerThanTheme(folder + themes.at(0)), QString());
+        QCOMPARE(ThemeBackup::newerThanTheme(folder + themes.at(2)), QString());
     }
 
     void newestBackupOffered_data()
@@ -199,7 +272,8 @@ private slots:
         QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(40, 30), Qt::red));
         const QString backups = dir.filePath("theme_t/backup/");
         QVERIFY(QDir().mkpath(backups));
-        const QStringList names{"t_2026.01.01_10.00.00.ui", "t_2026.01.01_09.00.00.ui", "t_big_2026.01.01_11.00.00.ui"};
+        const QStringList names{"t.ui_2026.01.01_10.00.00.ui", "t.ui_2026.01.01_09.00.00.ui",
+                                "t.ui_big_2026.01.01_11.00.00.ui"};
         for (int i = 0; i < names.size(); ++i) {
             QVERIFY(writeTheme(backups + names.at(i), {canvasXml(200 + 10 * i, 240, 0, "ff102030"),
                                                       imageXml(0, 10, 10, 40, 30, "./images/logo.png")}));
@@ -262,13 +336,15 @@ private slots:
         {
             std::unique_ptr<FileSizeLimit> disk(fault == "full" ? new FileSizeLimit(64) : nullptr);
             written = designer.backUpBeforeExit();
+            // The tray's exit and the editor's return both ask.
+            QCOMPARE(designer.backUpBeforeExit(), written);
         }
         QCOMPARE(written, !where.isEmpty());
         QCOMPARE(QFileInfo::exists(dir.filePath("theme_t")), !fault.contains("removed"));
         const QString folder = where == "theme" ? dir.filePath("theme_t/backup")
                              : where == "data"  ? data.filePath("corvane/backup")
                                                 : programBackups;
-        const QStringList files = QDir(folder).entryList({"t_*.ui"}, QDir::Files);
+        const QStringList files = QDir(folder).entryList({"t.ui_*.ui"}, QDir::Files);
         QCOMPARE(files.size(), where.isEmpty() ? 0 : 1);
         const QList<ThemeBackup::Moved> told = ThemeBackup::takeUnannounced();
         QCOMPARE(told.size(), where == "data" || where == "program" ? 1 : 0);
@@ -463,7 +539,7 @@ private slots:
             QVERIFY(makeFifo(dir.filePath("theme_f/images/") + name));
         Watchdog watchdog;
         QString why;
-        QVERIFY(ThemePreview::render(theme, &why).isNull());
+        QVERIFY(!ThemePreview::render(theme, &why).isNull());
         QVERIFY2(why.contains("bg.jpg cannot be shown: it is not a regular file"), qPrintable(why));
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
@@ -525,7 +601,8 @@ private slots:
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().informativeText,
-                 QString("The font size 5000 of \"StaticText 0\" is not between 1 and 1000 points; it is changed.\n"
+                 QString("The font size \"5000\" of \"StaticText 0\" is changed to 1000 points, the largest a theme "
+                         "holds.\n"
                          "This theme holds 1 elements that this version cannot show; saving will not keep them."));
         const QList<QWidget *> elements = elementsOf(designer.designCanvas());
         QCOMPARE(elements.size(), 3);
@@ -536,21 +613,26 @@ private slots:
     }
 
     // Opening and saving a hand-edited theme keeps what the designer does not
-    // know; elements out of reach come onto the screen, a held id is given
-    // up, names held twice are told, and the pane shows the new theme while
-    // the notice is up.
+    // know (of a part given twice, what the one read holds); elements out of
+    // reach come onto the screen, a held id is given up, names held twice are
+    // told, and the pane shows the new theme while the notice is up.
     void handEditedThemeKeepsWhatItDoesNotKnow()
     {
         QString first = textXml(0, 10, 10, "A");
         first.replace("parentName=\"background\"", "parentName=\"group\" mood=\"calm\"")
-            .replace("<isHide>", "<!-- shade --><shadow><blur>3</blur></shadow><isHide>")
-            .replace("<fontSize>", "<underline>1</underline><fontSize>");
+            .replace("<isHide>", "<!-- shade --><shadow><blur>3</blur></shadow>by hand<shadow>last</shadow><isHide>")
+            .replace("<fontSize>", "<underline>1</underline><fontSize>")
+            .replace("<geometry>", "<geometry><depth>1</depth></geometry><geometry><depth>2</depth>");
         QString second = textXml(0, -500, -400, "B");
         second.replace("StaticText 0", "StaticText 9").replace("<width>80</width>", "<width>0</width>");
+        // One part on the screen, an id the display takes for the first's, a
+        // binding to readings this PC lacks and a second canvas record.
+        const QString third = textXml(256, -75, 60, "C").replace("StaticText 256", "StaticText 9");
         QByteArray document = themeDocument({canvasXml(320, 240, 0, "ff102030"), first,
-                                                                    "<meta><author>me</author></meta>", second,
-                                                                    textXml(1, 10, 60, "C").replace("StaticText 1", "StaticText 9")});
-        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">");
+                                             "<meta><author>me</author></meta>", second, third, numberXml(257, 10, 100),
+                                             "<widgetParent objectName=\"spare\" type=\"1\"><imageDelay>7</imageDelay>"
+                                             "</widgetParent>"});
+        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">").append("<!-- signed -->");
         QVERIFY(writeCipherFile(theme, document));
 
         Designer designer;
@@ -565,6 +647,8 @@ private slots:
         });
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(shownDuringNotice, QList<QWidget *>{nullptr});
+        const QString told("2 elements are named \"StaticText 9\".\n\"Number 257\" is bound to Usage / CPU / Total, "
+                           "which this PC does not have; it keeps that binding until another is chosen.");
         QCOMPARE(dialogs.messages.first().informativeText,
                  QString("\"StaticText 9\" has the id 0 of \"StaticText 0\", by which the display tells elements "
                          "apart; it gets a free one.\n"
@@ -573,22 +657,32 @@ private slots:
                          "The x \"-500\" of \"StaticText 9\" is changed to 0.\n"
                          "The y \"-400\" of \"StaticText 9\" is changed to -20.\n"
                          "The width \"0\" of \"StaticText 9\" is changed to 1.\n"
-                         "2 elements are named \"StaticText 9\"."));
+                         "\"StaticText 9\" has the id 256, which the display cannot tell from the id 0 of \"StaticText "
+                         "0\"; it gets a free one.\n" + told));
         QVERIFY(designer.isModified());
         const QList<QWidget *> elements = elementsOf(designer.designCanvas());
         QCOMPARE(elements.at(1)->geometry(), QRect(0, -20, 1, 30));
+        QCOMPARE(elements.at(2)->pos(), QPoint(-75, 60));
+        QCOMPARE(designer.designCanvas()->imageDelay(), 0);
+        // Free numbers the display tells apart from 257's.
         QCOMPARE(elements.at(1)->property("globalID").toInt(), 2);
+        QCOMPARE(elements.at(2)->property("globalID").toInt(), 3);
 
         QVERIFY(designer.saveFile(theme, false));
         const QByteArray saved = readTheme(theme);
         for (const char *kept : {"<!-- by hand -->\n<ui version=\"7\">", "parentName=\"group\"", "mood=\"calm\"",
-                                 "<!-- shade -->", "<shadow>\n            <blur>3</blur>", "<underline>1</underline>",
-                                 "</widget>\n    <meta>\n        <author>me</author>\n    </meta>\n    <widget"})
+                                 "<!-- shade -->", "<shadow>\n            <blur>3</blur>\n        </shadow>by hand"
+                                 "<shadow>last</shadow>", "<underline>1</underline>",
+                                 "</widget>\n    <meta>\n        <author>me</author>\n    </meta>\n    <widget",
+                                 "<fastSensor>1</fastSensor>\n            <sensorTypeName>Usage</sensorTypeName>\n"
+                                 "            <sensorName>CPU</sensorName>\n            <readingName>Total</readingName>",
+                                 "<widgetParent objectName=\"spare\" type=\"1\">\n        <imageDelay>7</imageDelay>",
+                                 "<depth>2</depth>", "</ui>\n<!-- signed -->"})
             QVERIFY2(saved.contains(kept), kept);
         // Saved as it stands, it opens as it stands.
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(dialogs.messages.size(), 2);
-        QCOMPARE(dialogs.messages.last().informativeText, QString("2 elements are named \"StaticText 9\"."));
+        QCOMPARE(dialogs.messages.last().informativeText, told);
         QVERIFY(!designer.isModified());
     }
 
@@ -652,7 +746,11 @@ private slots:
         QVERIFY(moveAndSave(b, 200, true));
         QVERIFY(dialogs.messages.isEmpty());
         QCOMPARE(moveAndSave(b, 200, false), answer != QMessageBox::Cancel);
-        QCOMPARE(dialogs.messages.size(), 1);
+        // Where the copy went is said until read: the editor may be closing.
+        const bool copied = answer == QMessageBox::SaveAll;
+        QCOMPARE(dialogs.messages.size(), copied ? 2 : 1);
+        if (copied)
+            QCOMPARE(dialogs.messages.last().informativeText, dir.filePath("theme_t/t-2.ui"));
         QCOMPARE(dialogs.messages.first().buttons, QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel);
         const QString copy = dir.filePath("theme_t/t-2.ui");
         QVERIFY(readTheme(theme).contains(answer == QMessageBox::Save ? "<x>200</x>" : "<x>100</x>"));
@@ -662,7 +760,7 @@ private slots:
         // The file as B last wrote it: saved again without a question.
         if (answer != QMessageBox::Cancel) {
             QVERIFY(moveAndSave(b, 300, false));
-            QCOMPARE(dialogs.messages.size(), 1);
+            QCOMPARE(dialogs.messages.size(), copied ? 2 : 1);
         }
     }
 
@@ -779,19 +877,90 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     }
 
-    void previewOfAnUnreadableThemeIsEmpty()
+    void viewsShowWhatTheDisplayGets_data()
     {
-        QString error;
-        QVERIFY(ThemePreview::render(dir.filePath("missing.ui"), QSize(480, 480), &error).isNull());
-        QVERIFY(!error.isEmpty());
+        QTest::addColumn<QStringList>("nodes");
+        QTest::addColumn<QPoint>("black"); // no picture reaches there: black in both views, as on the display
+        const QString white = canvasXml(320, 240, 0, "ffffffff");
+        const QString image = imageXml(0, 20, 30, 118, 84, "./images/red.png"); // stored larger than its picture
+        QTest::newRow("image sized otherwise") << QStringList{white, image} << QPoint();
+        QTest::newRow("bar larger than its pictures")
+            << QStringList{white, progressBarXml(0, 40, 50, 200, 50, 1, "./images/blue.png", "./images/blue.png")}
+            << QPoint();
+        QTest::newRow("background smaller than the screen")
+            << QStringList{canvasXml(320, 240, 1, "ffffffff", "./images/green.bmp"), image} << QPoint(205, 205);
+        QTest::newRow("background missing") << QStringList{canvasXml(320, 240, 1, "ffffffff", "./images/gone.bmp"), image}
+                                            << QPoint(205, 205);
+        QTest::newRow("hidden element") << QStringList{white, QString(image).replace("<isHide>0", "<isHide>1")}
+                                        << QPoint();
+    }
+
+    // img.dat, the canvas and the preview put each picture in one place at
+    // one size; the designer refuses a resize the display would not get, and
+    // shows a hidden element that neither the display nor the preview shows.
+    void viewsShowWhatTheDisplayGets()
+    {
+        QFETCH(QStringList, nodes);
+        QFETCH(QPoint, black);
+        const QString theme = dir.filePath("theme_v/v.ui");
+        QVERIFY(writePicture(dir.filePath("theme_v/images/red.png"), QSize(64, 32), Qt::red));
+        QVERIFY(writePicture(dir.filePath("theme_v/images/green.bmp"), QSize(120, 80), Qt::green));
+        QVERIFY(writePicture(dir.filePath("theme_v/images/blue.png"), QSize(120, 20), Qt::blue));
+        QVERIFY(writeTheme(theme, nodes));
+        const ThemeImage built = buildThemeImage(theme, 0);
+        QVERIFY2(built.isValid(), qPrintable(built.error));
+        ScriptedDialogs dialogs; // what opening says
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        Canvas *canvas = designer.designCanvas();
+        const QImage shown = canvas->grab().toImage();
+        const QImage preview = ThemePreview::render(theme).toImage();
+        const auto placed = placedPictures(built.bytes);
+        for (const auto &picture : placed) {
+            QCOMPARE(boxOf(shown, picture.first), picture.second);
+            QCOMPARE(boxOf(preview, picture.first), picture.second);
+        }
+        if (!black.isNull())
+            QVERIFY(shown.pixelColor(black) == Qt::black && preview.pixelColor(black) == Qt::black);
+        QWidget *element = elementsOf(canvas).constFirst();
+        if (element->property("isHide").toBool()) {
+            QVERIFY(placed.isEmpty() && boxOf(preview, Qt::red).isNull());
+            QCOMPARE(boxOf(shown, Qt::red), QRect(20, 30, 64, 32)); // hatched, to be chosen and changed
+            canvas->announceSelectedWidget(element);
+            elementfixture::rowOf(*designer.propertyPane(), "Hidden on the display")->setValue(false);
+            QVERIFY(!element->property("isHide").toBool() && !element->findChild<HiddenMark *>());
+            QVERIFY(designer.isModified());
+            return;
+        }
+        QSignalSpy told(canvas, &Canvas::emitSetStatusBar);
+        const QRect before = element->geometry();
+        dragHandle(canvas->selection()->addWidget(element)->handle(4), canvas, before.bottomRight() + QPoint(30, 30));
+        QCOMPARE(element->geometry(), before);
+        QVERIFY(!told.isEmpty() && told.last().at(0).toString().contains("keeps the size of its picture"));
+    }
+
+    // Two elements naming one picture show the file as it now is when it is
+    // replaced on disk, and take its new size.
+    void replacedPictureShownEverywhere()
+    {
+        QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(40, 30), Qt::red));
+        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), imageXml(0, 10, 10, 40, 30, "./images/logo.png"),
+                                   imageXml(1, 100, 10, 40, 30, "./images/logo.png")}));
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(20, 10), Qt::blue));
+        QTRY_COMPARE(boxOf(designer.designCanvas()->grab().toImage(), Qt::blue), QRect(10, 10, 110, 10));
+        QVERIFY(designer.isModified());
     }
 
     void textsShownAtTheirBuiltSize_data()
     {
         QTest::addColumn<QStringList>("desktop"); // none: here, at 96 dpi and scale 1
-        QTest::newRow("96 dpi") << QStringList();
-        QTest::newRow("font dpi 144") << QStringList{"QT_FONT_DPI=144"};
-        QTest::newRow("scale 2") << QStringList{"QT_SCALE_FACTOR=2"};
+        QTest::addColumn<QString>("text");
+        QTest::newRow("96 dpi") << QStringList() << "Wy 42";
+        QTest::newRow("font dpi 144") << QStringList{"QT_FONT_DPI=144"} << "Wy 42";
+        QTest::newRow("scale 2") << QStringList{"QT_SCALE_FACTOR=2"} << "Wy 42";
+        QTest::newRow("a tab, to its tab stop") << QStringList() << "W\ty";
     }
 
     // The canvas and the preview show a text where and as large as the build
@@ -804,8 +973,10 @@ private slots:
             QVERIFY2(desktoprun::passesOn(desktop, QString(), &output), output.constData());
         if (!desktop.isEmpty() && !desktoprun::inChild())
             return;
-        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), textXml(0, 10, 10, "Wy 42", testFamily, 14, "ff000000")}));
-        const TextBitmap bitmap = renderTextGray(testFont(14), "Wy 42");
+        QFETCH(QString, text);
+        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), textXml(0, 10, 10, text, testFamily, 14, "ff000000")
+                                                                             .replace(geometryXml(10, 10, 80, 30), geometryXml(10, 10, 200, 30))}));
+        const TextBitmap bitmap = renderTextGray(testFont(14), text);
         QImage built(bitmap.width, bitmap.height, QImage::Format_Grayscale8);
         for (int y = 0; y < bitmap.height; ++y)
             for (int x = 0; x < bitmap.width; ++x)
@@ -855,7 +1026,7 @@ private slots:
         const QString folder = dir.filePath("theme_all/");
         QVERIFY(writePicture(folder + "images/bg.jpg", QSize(320, 240), Qt::darkBlue));
         QVERIFY(writePicture(folder + "images/logo.png", QSize(64, 32), Qt::red));
-        QVERIFY(writePicture(folder + "images/bar.png", QSize(240, 12), Qt::green));
+        QVERIFY(writePicture(folder + "images/bar.png", QSize(64, 32), Qt::green));
         QDomDocument document;
         QDomElement ui = document.createElement("ui");
         document.appendChild(ui);
@@ -908,6 +1079,7 @@ private:
     QTemporaryDir dir;
     QTemporaryDir userData;
     QString theme;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Designer)

@@ -230,7 +230,8 @@ private slots:
         QTest::newRow("height 0") << 3 << 0 << QRect(0, 0, 80, 1) << true;
         QTest::newRow("x -500: 10 px stay") << 0 << -500 << QRect(-70, 0, 80, 30) << true;
         QTest::newRow("y -400") << 1 << -400 << QRect(0, -20, 80, 30) << true;
-        QTest::newRow("x past the right edge") << 0 << 5000 << QRect(230, 0, 80, 30) << true;
+        QTest::newRow("x past the right edge") << 0 << 5000 << QRect(310, 0, 80, 30) << true;
+        QTest::newRow("y past the bottom edge") << 1 << 5000 << QRect(0, 230, 80, 30) << true;
         QTest::newRow("x -70, within reach") << 0 << -70 << QRect(-70, 0, 80, 30) << false;
     }
 
@@ -269,11 +270,21 @@ private slots:
         QCOMPARE(image->property("imagePath").toString(), QString("./images/old.png"));
         QCOMPARE(image->size(), QSize(20, 10));
 
+        // The display draws the picture at its own size: a typed size is
+        // refused with a word.
+        QSignalSpy said(pane.browser, &PropertyBrowser::emitSetStatusBar);
+        QTest::keyClick(pane.type("Width", "30"), Qt::Key_Return);
+        QCOMPARE(image->size(), QSize(20, 10));
+        QVERIFY(!said.isEmpty());
+        QCOMPARE(said.last().at(0).toString(), QString("\"Image 0\" keeps the size of its picture, 20 x 10: the "
+                                                       "display draws a picture at its own size."));
+
+        image->setProperty("imagePath", QString()); // the box takes any size
         pane.canvas.reselectOnResize = true;
-        QWidget *width = pane.type("Width", "30");
+        QWidget *width = pane.type("Width", "40");
         QVERIFY(width);
         QTest::keyClick(width, Qt::Key_Return);
-        QCOMPARE(image->width(), 30);
+        QCOMPARE(image->width(), 40);
         QCOMPARE(pane.defaultClicks.count(), 0);
         QVERIFY(pane.window.isVisible());
     }
@@ -355,6 +366,7 @@ private:
             browser->setParent(&window);
             browser->setGeometry(0, 30, 300, 570);
             window.resize(300, 600);
+            canvas.resize(320, 240);
             connect(&canvas, &TestCanvas::emitSelectedWidget, browser, &PropertyBrowser::slotShowProperty);
             canvas.show();
             window.show();

@@ -109,7 +109,8 @@ private slots:
             QVERIFY(AutoRun::setEnabled(false));
             QVERIFY(!QDir(m_dir->filePath("xdg")).exists());
         } else {
-            QVERIFY(writeFile(entry, found.replace("EXE", program)));
+            // Bare, a path with a blank (the build in "my corvane's") would be two words.
+            QVERIFY(writeFile(entry, found.replace("EXE", program.contains(' ') ? '"' + program + '"' : program)));
         }
         QTEST(AutoRun::isEnabled(), "enabled");
 

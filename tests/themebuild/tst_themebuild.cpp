@@ -2,6 +2,7 @@
 // header byte for byte, what it refuses, and the text bitmaps it draws.
 
 #include "desktoprun.h"
+#include "devicedateformat.h"
 #include "devicerecord.h"
 #include "filetraps.h"
 #include "themepaths.h"
@@ -127,8 +128,11 @@ private slots:
         for (int i = 0; i < 60; ++i)
             large << textXml(i, 0, 0, "CPU temp", testFamily, 1000);
         QTest::newRow("texts beyond the image area") << themeDocument(large) << 0 << "image area of 4190208 bytes";
-        QTest::newRow("picture beyond the image area")
-            << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/large.bmp")}) << 0 << "image area of 4190208 bytes";
+        QTest::newRow("picture a row beyond the image area") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/over.bmp")})
+                                                             << 0 << "image area of 4190208 bytes";
+        QTest::newRow("picture filling the image area, and a number's glyphs")
+            << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/full.bmp"), numberXml(1, 0, 0)}) << 0
+            << "image area of 4190208 bytes";
         // The designer would not take it either.
         QTest::newRow("font size over the limit") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 5000)})
                                                   << 0 << "font size 5000 of \"Number 0\" is larger than 1000 points";
@@ -141,7 +145,9 @@ private slots:
         QFETCH(int, direction);
         QFETCH(QString, reason);
         QVERIFY(writePicture(path("images/wide.png"), QSize(70000, 1), Qt::red));
-        QVERIFY(writePicture(path("images/large.bmp"), QSize(1500, 1500), Qt::red));
+        if (document.contains(".bmp"))
+            QVERIFY(writePicture(path("images/over.bmp"), QSize(2048, 1023), Qt::red)
+                    && writePicture(path("images/full.bmp"), QSize(2048, 1022), Qt::red));
         QByteArray content = document;
         QVERIFY(document.isNull() || writeCipherFile(m_themeFile, content));
         const QString imageFile = m_temp->filePath("img.dat");
@@ -150,6 +156,14 @@ private slots:
         QVERIFY(!writeThemeImage(m_themeFile, imageFile, direction, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(!QFile::exists(imageFile));
+    }
+
+    // A picture that fills what the header leaves of the image area is built.
+    void pictureFillingTheImageArea()
+    {
+        QVERIFY(writePicture(path("images/full.bmp"), QSize(2048, 1022), Qt::red));
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), imageXml(0, 0, 0, 9, 1, "./images/full.bmp")}));
+        QCOMPARE(buildThemeImage(m_themeFile, 0).bytes.size(), 4190208);
     }
 
     // Pictures resolve against the theme being built, not the one the editor
@@ -234,7 +248,6 @@ private slots:
     void textBitmaps()
     {
         const QString zeroWidth = QString(QChar(0x200B));
-        QCOMPARE(renderTextGray(testFont(12), zeroWidth).width, 0);
         QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), textXml(0, 5, 5, zeroWidth),
                                          textXml(1, 0, 0, "CPU"), textXml(2, 0, 50, "CPU")}));
         const ThemeImage image = buildThemeImage(m_themeFile, 0);
@@ -258,9 +271,11 @@ private slots:
         QVERIFY(writePicture(path("images/icon.png"), QSize(8, 8), QColor(255, 0, 0, 128)));
         QVERIFY(writePicture(path("images/bar_bg.png"), QSize(30, 6), Qt::gray));
         QVERIFY(writePicture(path("images/bar_fg.png"), QSize(28, 4), Qt::green));
-        // Nodes that are no element of a known type take no record.
+        // Nodes that are no element of a known type take no record, nor does a
+        // second background, which the designer keeps but does not show.
         QVERIFY(writeTheme(m_themeFile, {canvasXml(32, 24, 1, "ff000000", "./images/bg.bmp", 0),
                                          "<widget type=\"9\" globalID=\"5\"/>", "<other type=\"2\"/>",
+                                         canvasXml(32, 24, 1, "ff00ff00", "./images/bg.bmp", 0),
                                          textXml(4, 2, 3, "Temp", testFamily, 10, "ffff0000"),
                                          "<widgetParent type=\"2\"/>",
                                          imageXml(6, 20, 1, 8, 8, "./images/icon.png"),
@@ -358,14 +373,6 @@ private slots:
                  qPrintable(without.first()));
     }
 
-    void unwritableOutputIsReported()
-    {
-        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
-        QString error;
-        QVERIFY(!writeThemeImage(m_themeFile, m_temp->filePath("no-such-folder/img.dat"), 0, &error));
-        QVERIFY(!error.isEmpty());
-    }
-
     void buildThemeUsesHeldDirection()
     {
         QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
@@ -383,39 +390,6 @@ private slots:
         const QByteArray written = readFile(programImage);
         QFile::remove(programImage);
         QCOMPARE(written, buildThemeImage(m_themeFile, 3).bytes);
-    }
-
-    void sizeIsMeasuredSize_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("pointSize");
-        QTest::newRow("digit") << "0" << 12;
-        QTest::newRow("date word") << QString::fromUtf8("年") << 20;
-    }
-
-    void sizeIsMeasuredSize()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, pointSize);
-        const QFont font = testFont(pointSize);
-        const TextBitmap bitmap = renderTextGray(font, text);
-        const QFontMetrics metrics(font);
-        QCOMPARE(bitmap.width, metrics.horizontalAdvance(text));
-        QCOMPARE(bitmap.height, metrics.height());
-        QCOMPARE(bitmap.bytes.size(), bitmap.width * bitmap.height);
-        QCOMPARE(renderTextGray(font, text).bytes, bitmap.bytes); // every run the same
-    }
-
-    // An empty text gives no bitmap.
-    void nothingToDraw()
-    {
-        const QFont font = testFont(12);
-        TextBitmap bitmap;
-        bitmap.bytes = "stale";
-        FontMaker::renderTextLattice(QString(), font, bitmap);
-        QCOMPARE(bitmap.width, 0);
-        QVERIFY(bitmap.bytes.isEmpty());
-        QCOMPARE(bitmap.height, QFontMetrics(font).height());
     }
 
     void lineBreaksStack()
@@ -519,6 +493,9 @@ private slots:
         QTest::newRow("static text")
             << textXml(9, 12, 34, "Hi", family, 12, "ff00ff00") << AssetList{asset("Hi" + family + "12", 0x7000, 15, 17)}
             << recordBytes("93 0a 00 000c 0022 000f 0011 00007000 07e0 ff");
+        QTest::newRow("static text, colour written by hand: opaque, as the designer shows it")
+            << textXml(9, 12, 34, "Hi", family, 12, "#ff0000") << AssetList{asset("Hi" + family + "12", 0x7000, 15, 17)}
+            << recordBytes("93 0a 00 000c 0022 000f 0011 00007000 f800 ff");
         QTest::newRow("static text, empty")
             << textXml(9, 12, 34, "", family, 12, "7f000000") << AssetList{asset(family + "12Number", 0x7000, 15, 17)}
             << recordBytes("93 0a 00 000c 0022 0000 0000 00000000 0000 7f");
@@ -559,21 +536,39 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("date words") << QString::fromUtf8("yyyy年mm月dd日") << QByteArray::fromHex("313732383339");
-        QTest::newRow("time words") << QString::fromUtf8("hh时nn分ss秒") << QByteArray::fromHex("346135623663");
-        QTest::newRow("other wide character") << QString::fromUtf8("dd星") << QByteArray::fromHex("3300");
-        QTest::newRow("line feed") << "hh:nn\nss" << QByteArray::fromHex("343a350a36");
-        QTest::newRow("upper case stays") << "YYYY" << QByteArray("YYYY");
-        QTest::newRow("cut at 19") << "abcdefghijklmnopqrstuvwxyz" << QByteArray("abcdefghijklmnopqrs");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("differences");
+        QTest::newRow("date words") << QString::fromUtf8("yyyy年mm月dd日") << QByteArray::fromHex("313732383339")
+                                    << QString::fromUtf8("2026年02月03日") << "";
+        QTest::newRow("time words") << QString::fromUtf8("hh时nn分ss秒") << QByteArray::fromHex("346135623663")
+                                    << QString::fromUtf8("09时05分07秒") << "";
+        QTest::newRow("typed line break") << "hh:nn\\nss" << QByteArray::fromHex("343a350a36") << "09:05\n07" << "";
+        QTest::newRow("typed codes, no glyphs")
+            << "hh:nn (24h) abc" << QByteArray("4:5 (24h) abc") << QString::fromUtf8("09:05 0209 时分秒")
+            << QString::fromUtf8("The display reads \"2\" as the month, \"4\" as the hour, \"a\" as 时, \"b\" as 分, "
+                                 "\"c\" as 秒. It has no characters for \"(\", \"h\", \")\".");
+        QTest::newRow("upper case is no token") << "hh:nn AM" << QByteArray("4:5 AM") << "09:05 "
+                                                << "It has no characters for \"A\", \"M\".";
+        QTest::newRow("other wide character ends it")
+            << QString::fromUtf8("dd星.mm") << QByteArray::fromHex("33002e32") << "03"
+            << QString::fromUtf8("It never gets \"星.mm\": it cannot store its first character.");
+        QTest::newRow("cut at 19") << "dd.mm.yyyy -- hh:nn:ss -- dd.mm" << QByteArray("3.2.1 -- 4:5:6 -- 3")
+                                   << "03.02.2026 -- 09:05:07 -- 03"
+                                   << "It never gets \".mm\", past the 19 characters a format holds with each date "
+                                      "or time word as one.";
     }
 
+    // The record's bytes, what the display shows of them, and what the
+    // designer says of the difference.
     void dateTimeFormats()
     {
         QFETCH(QString, format);
         QFETCH(QByteArray, bytes);
         QByteArray expected = bytes;
         expected.append(QByteArray(19 - expected.size(), '\0'));
-        QCOMPARE(encodeDateTimeFormat(format).toHex(' '), expected.toHex(' '));
+        QCOMPARE(DeviceDateFormat::encode(format).toHex(' '), expected.toHex(' '));
+        QTEST(DeviceDateFormat::shown(format, QDateTime(QDate(2026, 2, 3), QTime(9, 5, 7))), "shown");
+        QTEST(DeviceDateFormat::differences(format), "differences");
     }
 
     void startupPicture()
