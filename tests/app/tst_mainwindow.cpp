@@ -18,11 +18,16 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 // Deadlines only: the window's own timers run late on a busy machine.
@@ -108,7 +113,8 @@ private slots:
         if (!shown.isEmpty())
             return;
         window.slotSetBrightness(100);
-        QCOMPARE(widget<QLabel>(window, "label_msg")->text(), QString("settings cannot be saved"));
+        QCOMPARE(widget<QLabel>(window, "label_msg")->text(),
+                 "The settings cannot be saved in " + workDir.filePath("config.ini") + ": Not a regular file");
         QVERIFY(isFifo(fifo) && QFileInfo("config.ini").isSymLink() == (kind == "link"));
     }
 
@@ -308,6 +314,66 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 11), shown, deadlineMs);
         whenModal<ConnectDialog>(clickTrackThenOk);  // shows the value kept
         widget<QPushButton>(window, "pushButton_setConnect")->click();
+    }
+
+    // While another program holds config.ini's lock, settings take effect
+    // without being saved: each write gives up within a moment and says why,
+    // frames reach the device all along, and Settings opened again shows
+    // what is in effect, in the window's language, sending nothing new.
+    void settingsInEffectWhileTheLockIsHeld()
+    {
+        qputenv("XDG_CONFIG_HOME", workDir.path().toUtf8()); // "Ok" also sets auto run
+        HidSimulator &device = HidSimulator::instance();
+        device.setOpenFails(false);
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastFrame = 0;
+        qint64 longestGap = 0;
+        device.setWriteObserver([&](const QByteArray &) {
+            longestGap = qMax(longestGap, clock.elapsed() - lastFrame);
+            lastFrame = clock.elapsed();
+        });
+        MainWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected() && dateFrameByte(device, 11) >= 0, deadlineMs);
+        const int holder = ::open("config.ini.lock", O_RDWR | O_CREAT, 0644);
+        QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX) == 0);
+        const auto release = qScopeGuard([holder] { ::close(holder); });
+        const QByteArray saved = readFile("config.ini");
+        lastFrame = clock.elapsed();
+        longestGap = 0;
+        for (int value = 50; value < 53; ++value) {
+            window.slotSetBrightness(value);
+            QTest::qWait(300);
+        }
+        whenModal<ConnectDialog>([](ConnectDialog *dialog) {
+            dialog->findChild<QLineEdit *>("lineEdit_backlightOffTime")->setText("12");
+            dialog->findChild<QComboBox *>("comboBox_Language")->setCurrentText("Japanese");
+            dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        });
+        widget<QPushButton>(window, "pushButton_setConnect")->click();
+        QTest::qWait(300);
+        QVERIFY2(longestGap < 3000, qPrintable(QString::number(longestGap)));
+        QVERIFY(widget<QLabel>(window, "label_msg")->text().contains(workDir.filePath("config.ini")));
+        QCOMPARE(readFile("config.ini"), saved);
+        QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 10) >> 3, 12, deadlineMs);
+        QCOMPARE(dateFrameByte(device, 11), 52);
+
+        QString shown;
+        whenModal<ConnectDialog>([&shown](ConnectDialog *dialog) {
+            shown = dialog->findChild<QLineEdit *>("lineEdit_backlightOffTime")->text() + ' '
+                + dialog->findChild<QComboBox *>("comboBox_Language")->currentText() + ' '
+                + QString::number(dialog->findChild<QSlider *>("horizontalSlider_brightness")->value()) + ' '
+                + dialog->windowTitle();
+            dialog->reject();
+        });
+        widget<QPushButton>(window, "pushButton_setConnect")->click();
+        QCOMPARE(shown, "12 Japanese 52 " + QCoreApplication::translate("ConnectDialog", "Settings"));
+        QVERIFY(!shown.endsWith(" Settings"));
+        device.clearWrittenReports();
+        QTRY_VERIFY_WITH_TIMEOUT(dateFrameByte(device, 10) >= 0, deadlineMs);
+        QCOMPARE(dateFrameByte(device, 10) >> 3, 12);
+        device.setWriteObserver({});
+        window.setLanguage("English");
     }
 
     // A firmware update cut short by an unplugged device says so where it was
@@ -530,6 +596,34 @@ private slots:
         QVERIFY(closed);
         QVERIFY(!window.isVisible());
         QVERIFY(!thread || thread->isFinished());  // deleted only once finished
+    }
+
+    // The tray's exit a moment after Download, with the display reset into
+    // its loader: the program ends only once the display has the whole file.
+    void exitDuringATransferWaitsForIt()
+    {
+        HidSimulator &device = HidSimulator::instance();
+        device.setOpenFails(false);
+        const QString file = workDir.filePath("update.bin");
+        QVERIFY(writeFile(file, QByteArray(5000, 'f')));
+        MainWindow window;
+        QPointer<QThread> protocolThread = window.findChild<QThread *>();
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
+        device.setWriteObserver([&device, &window](const QByteArray &report) {
+            if (!report.startsWith(QByteArray("\x00\x01reset", 7)))
+                return;
+            device.enableYmodem(true);
+            QTimer::singleShot(0, &window, &MainWindow::slotExit);
+        });
+        SteadyClock::setSpeed(20.0);
+        window.slotDownload(file);
+        SteadyClock::setSpeed(1.0);
+        QVERIFY(protocolThread && protocolThread->isRunning());
+        QTRY_VERIFY_WITH_TIMEOUT(!protocolThread || protocolThread->isFinished(), deadlineMs);
+        QCOMPARE(device.ymodemFiles().size(), 1);
+        QVERIFY(device.ymodemFiles().constFirst().complete);
+        QCOMPARE(device.ymodemFiles().constFirst().data, QByteArray(5000, 'f'));
+        device.setWriteObserver({});
     }
 
     void exitStopsWorkerThreads()

@@ -6,10 +6,12 @@
 
 #include "canvas.h"
 #include "designer.h"
+#include "downloadcontrol.h"
 #include "elementfixture.h"
 #include "filetraps.h"
 #include "hidsimulator.h"
 #include "ide.h"
+#include "mainloop.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "steadyclock.h"
@@ -25,6 +27,10 @@
 #include <QtTest>
 
 #include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace fixture;
 
@@ -73,6 +79,8 @@ private slots:
         QDir(userData.filePath("corvane")).removeRecursively();
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QDir(programFolder() + "/theme_other").removeRecursively();
+        QDir(programFolder() + "/theme_alpha").removeRecursively();
+        QDir(programFolder() + "/theme_beta").removeRecursively();
         QDir(programFolder() + "/theme_fresh").removeRecursively();
         QDir(programFolder() + "/theme_Other").removeRecursively();
         QDir(programFolder() + "/theme_").removeRecursively();
@@ -125,10 +133,11 @@ private slots:
         window.findChild<QPushButton *>("pushButton_setStyle")->click();
         QCOMPARE(opened, other);
 
-        // A choice the settings cannot keep is said so.
+        // A choice the settings cannot keep is said so, and why.
         QVERIFY(QFile::remove("config.ini") && QDir().mkdir("config.ini"));
         window.findChild<QComboBox *>("comboBox_defaultThemes")->setCurrentText("demo");
-        QCOMPARE(window.findChild<QLabel *>("label_msg")->text(), QString("settings cannot be saved"));
+        QCOMPARE(window.findChild<QLabel *>("label_msg")->text(),
+                 "The settings cannot be saved in " + workDir.filePath("config.ini") + ": A folder has this name");
         QVERIFY(QDir().rmdir("config.ini"));
 
         // Chosen after its folder went, a theme is said gone and left out.
@@ -230,6 +239,53 @@ private slots:
         SteadyClock::setSpeed(1.0);
         QCOMPARE(readFile(themeImageFile()), buildThemeImage(other, 0).bytes);
         QCOMPARE(configUiPath(), other);
+    }
+
+    // A theme chosen while config.ini cannot take it (another program holds
+    // its lock) is said so, once, with the file and the reason. It is what
+    // Download sends, and after the transfer, and after the device is
+    // unplugged and plugged in again, the window still shows it and the
+    // frames carry its sensors.
+    void unsavedChoiceStaysThroughReconnects()
+    {
+        const QString alpha = writeThemeFolder(programFolder(), "alpha", {numberXml(3, 10, 10, testFamily, 12, false, 0)});
+        const QString beta = writeThemeFolder(programFolder(), "beta", {numberXml(7, 10, 10, testFamily, 12, false, 0)});
+        QVERIFY(setConfigUiPath(beta));
+        HidSimulator &device = HidSimulator::instance();
+        device.reset();
+        device.setWriteObserver([&device](const QByteArray &report) {
+            if (report.startsWith(QByteArray("\x00\x01reset", 7)))
+                device.enableYmodem(true); // the loader takes over
+        });
+        MainWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), 20000);
+        QCOMPARE(window.boundSensors().value(0).globalID, quint8(8));
+        const int holder = ::open("config.ini.lock", O_RDWR | O_CREAT, 0644);
+        QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX) == 0);
+        const auto release = qScopeGuard([holder] { ::close(holder); });
+
+        auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
+        auto *name = window.findChild<QLabel *>("label_uiName");
+        auto *line = window.findChild<QLabel *>("label_msg");
+        themes->setCurrentText("alpha");
+        QCOMPARE(name->text(), QString("alpha.ui"));
+        QCOMPARE(line->text(), "The settings cannot be saved in " + workDir.filePath("config.ini")
+                                   + ": Another program is saving it at this moment");
+        SteadyClock::setSpeed(20.0);
+        window.findChild<QPushButton *>("pushButton_download")->click();
+        SteadyClock::setSpeed(1.0);
+        QVERIFY(!line->text().startsWith("The settings cannot be saved"));
+        for (int replug = 0; replug < 2; ++replug) {
+            if (replug)
+                window.slotReconnect();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.downloadControl()->isBusy() && window.mainLoop()->isConnected(), 20000);
+            QCOMPARE(themes->currentText(), QString("alpha"));
+            QCOMPARE(name->text(), QString("alpha.ui"));
+            QCOMPARE(window.boundSensors().value(0).globalID, quint8(4));
+        }
+        QCOMPARE(device.ymodemFiles().size(), 1);
+        QCOMPARE(readFile(themeImageFile()), buildThemeImage(alpha, 0).bytes);
+        QCOMPARE(configUiPath(), beta);
     }
 
     // No theme chosen: starting and opening the editor open no file.
