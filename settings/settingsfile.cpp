@@ -230,7 +230,8 @@ bool SettingsFile::write(const QVector<Change> &changes, QString *reason) const
 {
     QString why;
     const auto fail = [&](const char *step, const QString &detail) {
-        qCWarning(lcSettings).noquote() << "cannot save" << m_path << "-" << step << detail << why;
+        qCWarning(lcSettings).noquote() << "cannot save" << QFileInfo(m_path).absoluteFilePath() << "-"
+                                        << step << detail << why;
         if (reason)
             *reason = why;
         return false;

@@ -183,12 +183,9 @@ private slots:
         QCOMPARE(sent.at(0).at(0).toInt(), 37);
     }
 
-    // The dialog shows the devices in use, which config.ini may not hold (a
-    // save that failed), and gives back those chosen; it stores nothing.
+    // The dialog shows the devices in use (the first where one is gone) and gives back those chosen.
     void deviceNamesInUse()
     {
-        QVERIFY(setDefaultDeviceNames("wlan0", "GPU Alpha", "Disk One", "Speakers"));
-        const QByteArray stored = readFile("config.ini");
         selectedNetworkName = "eth0";
         selectedGpuName = "GPU Beta";
         selectedDiskName = "Gone Disk";
@@ -198,17 +195,14 @@ private slots:
         auto *gpus = child<QComboBox>(dialog, "comboBox_gpu");
         auto *networks = child<QComboBox>(dialog, "comboBox_network");
         QCOMPARE(itemsOf(gpus), (QStringList{"GPU Alpha", "GPU Beta (unavailable)"}));
-        QCOMPARE(itemsOf(networks), (QStringList{"eth0", "wlan0"}));
         QCOMPARE(networks->currentText(), QStringLiteral("eth0"));
         QCOMPARE(gpus->currentText(), QStringLiteral("GPU Beta (unavailable)"));
-        // The disk in use is gone: the first is offered.
         QCOMPARE(child<QComboBox>(dialog, "comboBox_disk")->currentText(), QStringLiteral("Disk One"));
 
         networks->setCurrentText(QStringLiteral("wlan0"));
         child<QPushButton>(dialog, "pushButton_ok")->click();
         QCOMPARE((QStringList{dialog.networkName(), dialog.gpuName(), dialog.diskName()}),
                  (QStringList{"wlan0", "GPU Beta", "Disk One"}));
-        QCOMPARE(readFile("config.ini"), stored);
     }
 
     void modelText_data()

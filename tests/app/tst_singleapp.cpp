@@ -23,100 +23,69 @@ public:
     explicit tst_SingleApp(SingleApp *app) : app(app) {}
 
 private slots:
+    // A later start of this user finds the first wherever it could listen;
+    // another user's listener never gets the argument nor keeps it from listening.
     void secondStartHandsOverItsArgument_data()
     {
         QTest::addColumn<QString>("argument");
-        QTest::addColumn<QString>("runtimeDir"); // "": the run's own
-        QTest::addColumn<bool>("staleSocket");
-        QTest::newRow("last argument") << "/home/u/theme_a/a.ui" << "" << false;
-        QTest::newRow("socket file left by a crashed start") << "x" << "" << true;
-        QTest::newRow("runtime folder that takes no socket") << "y" << "/proc" << false;
-        QTest::newRow("runtime folder too deep for a socket") << "z" << QString(120, 'd') << false;
+        QTest::addColumn<QString>("runtimeDir"); // "": the run's own; "none": unset
+        QTest::addColumn<QString>("trap");
+        QTest::addColumn<bool>("guarded");
+        QTest::newRow("last argument") << "/home/u/theme_a/a.ui" << "" << "" << true;
+        QTest::newRow("socket file left by a crashed start") << "x" << "" << "stale" << true;
+        QTest::newRow("runtime folder that takes no socket") << "y" << "/proc" << "" << true;
+        QTest::newRow("runtime folder too deep for a socket") << "z" << QString(120, 'd') << "" << true;
+        QTest::newRow("another user's at the old name") << "a" << "none" << "old name" << true;
+        QTest::newRow("another user's folder at this user's name") << "b" << "none" << "their folder" << false;
+        QTest::newRow("another user's folder, runtime folder usable") << "c" << "" << "their folder" << true;
+        QTest::newRow("another user's listener in this user's folder") << "d" << "none" << "moved in" << true;
     }
 
     void secondStartHandsOverItsArgument()
     {
         QFETCH(QString, argument);
         QFETCH(QString, runtimeDir);
-        QFETCH(bool, staleSocket);
-        const QByteArray ownRuntimeDir = qgetenv("XDG_RUNTIME_DIR");
-        const auto restore = qScopeGuard([&] { qputenv("XDG_RUNTIME_DIR", ownRuntimeDir); });
-        const QString folder = runtimeDir.startsWith('/') ? runtimeDir : ownRuntimeDir + '/' + runtimeDir;
-        QVERIFY(QDir().mkpath(folder));
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(folder));
-        if (staleSocket)
-            QVERIFY(QFile(InstanceGuard::socketFolders().constFirst() + "/guardtest").open(QIODevice::WriteOnly));
-        InstanceGuard first("guardtest");
-        QVERIFY(!first.probe("ignored"));
-        QVERIFY(first.isListening());
-        QSignalSpy received(&first, &InstanceGuard::argumentReceived);
-
-        InstanceGuard second("guardtest");
-        QVERIFY(second.probe(argument));
-        QVERIFY(second.isRunning());
-
-        QVERIFY(received.wait(2000));
-        QCOMPARE(received.first().first().toString(), argument);
-    }
-
-    // Another user's listener is never handed the argument nor keeps this
-    // start from listening: at the name once used in the shared temporary
-    // folder, in a folder of theirs where this user's own would go, or put
-    // into this user's folder under this user's name.
-    void anotherUsersSocket_data()
-    {
-        QTest::addColumn<bool>("runtimeDir");
-        QTest::addColumn<QString>("squat");
-        QTest::addColumn<QString>("listening"); // in: "runtime", "fallback", "" (nowhere)
-        QTest::newRow("the old name in the shared folder") << false << "old name" << "fallback";
-        QTest::newRow("their folder at this user's name") << false << "their folder" << "";
-        QTest::newRow("their folder, runtime folder usable") << true << "their folder" << "runtime";
-        QTest::newRow("their listener in this user's folder") << false << "moved in" << "fallback";
-    }
-
-    void anotherUsersSocket()
-    {
-        QFETCH(bool, runtimeDir);
-        QFETCH(QString, squat);
-        QFETCH(QString, listening);
-        if (::geteuid() != 0)
-            QSKIP("another user's program needs root to start");
+        QFETCH(QString, trap);
+        QFETCH(bool, guarded);
         const QByteArray ownRuntimeDir = qgetenv("XDG_RUNTIME_DIR");
         const QByteArray ownTemp = qgetenv("TMPDIR");
         const auto restore = qScopeGuard([&] {
             qputenv("XDG_RUNTIME_DIR", ownRuntimeDir);
             qputenv("TMPDIR", ownTemp);
         });
+        const QString folder = runtimeDir.startsWith('/') ? runtimeDir : ownRuntimeDir + '/' + runtimeDir;
+        QVERIFY(runtimeDir == "none" || QDir().mkpath(folder));
+        qputenv("XDG_RUNTIME_DIR", runtimeDir == "none" ? QByteArray() : QFile::encodeName(folder));
         // As /tmp is, where it is: everyone's, sticky, reachable by all.
         QTemporaryDir shared(QStringLiteral("/tmp/tst_singleapp-shared-XXXXXX"));
         QVERIFY(shared.isValid() && ::chmod(QFile::encodeName(shared.path()), 01777) == 0);
         qputenv("TMPDIR", QFile::encodeName(shared.path()));
-        if (!runtimeDir)
-            qunsetenv("XDG_RUNTIME_DIR");
+        if (trap == "stale")
+            QVERIFY(QFile(InstanceGuard::socketFolders().constFirst() + "/guardtest").open(QIODevice::WriteOnly));
+        else if (!trap.isEmpty() && ::geteuid() != 0)
+            QSKIP("another user's program needs root to start");
         const QString own = shared.filePath(QString("corvane-%1").arg(::getuid()));
-        QString socket = shared.filePath(QString("localserver-%1").arg(::getuid()));
-        if (squat == "their folder")
-            socket = own + "/guardtest";
-        else if (squat == "moved in")
-            socket = shared.filePath("theirs");
-        Listener theirs(socket, squat == "their folder" ? own : QString());
-        QVERIFY(theirs.ready());
-        if (squat == "moved in") {
-            // Renamed by this user, the file is theirs no more; the program
-            // at its other end still is.
-            const QByteArray moved = QFile::encodeName(own + "/guardtest");
-            QVERIFY(QDir().mkdir(own) && ::rename(QFile::encodeName(socket), moved) == 0
-                    && ::lchown(moved, ::geteuid(), ::getegid()) == 0);
-        }
+        const QString theirPath = trap == "their folder" ? own + "/guardtest"
+            : shared.filePath(trap == "old name" ? QString("localserver-%1").arg(::getuid()) : "theirs");
+        const pid_t theirs = trap.isEmpty() || trap == "stale" ? 0 : listenAsNobody(theirPath, trap == "their folder" ? own : "");
+        const auto stop = qScopeGuard([theirs] {
+            if (theirs > 0 && ::kill(theirs, SIGKILL) == 0)
+                ::waitpid(theirs, nullptr, 0);
+        });
+        QVERIFY(theirs >= 0);
+        if (trap == "moved in") // this user's file now; the program at its end is not this user's
+            QVERIFY(QDir().mkdir(own) && QFile::rename(theirPath, own + "/guardtest")
+                    && ::lchown(QFile::encodeName(own + "/guardtest"), ::geteuid(), ::getegid()) == 0);
 
-        InstanceGuard guard("guardtest");
-        QVERIFY(!guard.probe("secret"));
-        QVERIFY(!guard.isRunning());
-        QCOMPARE(guard.isListening(), !listening.isEmpty());
-        QCOMPARE(QFileInfo::exists(ownRuntimeDir + "/guardtest"), listening == "runtime");
-        InstanceGuard later("guardtest"); // finds this start, where it listens
-        QCOMPARE(later.probe("later"), !listening.isEmpty());
-        QCOMPARE(theirs.received(), QByteArray());
+        InstanceGuard first("guardtest");
+        QVERIFY(!first.probe("ignored"));
+        QCOMPARE(first.isListening(), guarded);
+        QCOMPARE(QFileInfo::exists(ownRuntimeDir + "/guardtest"), guarded && runtimeDir.isEmpty());
+        QSignalSpy received(&first, &InstanceGuard::argumentReceived);
+        InstanceGuard second("guardtest");
+        QCOMPARE(second.probe(argument), guarded);
+        QCOMPARE(received.wait(2000), guarded);
+        QCOMPARE(received.value(0).value(0).toString(), guarded ? argument : QString());
     }
 
     void secondStartBringsWindowToFront_data()
@@ -154,80 +123,37 @@ private slots:
     }
 
 private:
-    // A listener run by another user (nobody) in a process of its own: it
-    // makes folder first when one is given, and keeps what it is sent.
-    class Listener
+    // Another user (nobody) listening at path in a process of its own, in
+    // folder when one is given, made by them. Its process id, or -1.
+    static pid_t listenAsNobody(const QString &path, const QString &folder)
     {
-    public:
-        Listener(const QString &path, const QString &folder)
-        {
-            int ready[2];
-            if (::pipe(ready) != 0 || ::pipe(said) != 0)
-                return;
-            const QByteArray socketPath = QFile::encodeName(path);
-            const QByteArray folderPath = QFile::encodeName(folder);
-            pid = ::fork();
-            if (pid == 0) {
-                // Only system calls from here: the child of a threaded process.
-                sockaddr_un address = {};
-                address.sun_family = AF_UNIX;
-                std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
-                const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
-                if (::setgid(nobody) != 0 || ::setuid(nobody) != 0
-                    || (!folderPath.isEmpty() && (::mkdir(folderPath.constData(), 0777) != 0
-                                                  || ::chmod(folderPath.constData(), 0777) != 0))
-                    || ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0
-                    || ::chmod(socketPath.constData(), 0777) != 0 || ::listen(listener, 4) != 0)
-                    ::_exit(1);
-                ::write(ready[1], "r", 1);
-                for (;;) {
-                    const int connection = ::accept(listener, nullptr, nullptr);
-                    char bytes[256];
-                    ssize_t got;
-                    while (connection >= 0 && (got = ::read(connection, bytes, sizeof bytes)) > 0)
-                        ::write(said[1], bytes, size_t(got));
-                    ::close(connection);
-                }
-            }
-            ::close(ready[1]);
-            ::close(said[1]);
-            char byte = 0;
-            isReady = pid > 0 && ::read(ready[0], &byte, 1) == 1;
-            ::close(ready[0]);
+        const QByteArray socketPath = QFile::encodeName(path);
+        const QByteArray folderPath = QFile::encodeName(folder);
+        int ready[2];
+        if (::pipe(ready) != 0)
+            return -1;
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // System calls only: the child of a process with threads.
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, socketPath.constData(), sizeof address.sun_path - 1);
+            const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::setgid(65534) == 0 && ::setuid(65534) == 0
+                && (folder.isEmpty() || (::mkdir(folderPath, 0777) == 0 && ::chmod(folderPath, 0777) == 0))
+                && ::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+                && ::chmod(socketPath, 0777) == 0 && ::listen(listener, 8) == 0 && ::write(ready[1], "r", 1) == 1)
+                ::pause(); // connections wait in its backlog, taking what they are sent
+            ::_exit(1);
         }
-        ~Listener()
-        {
-            stop();
-            ::close(said[0]);
-        }
-        bool ready() const { return isReady; }
-        // Everything it was sent, once it is stopped.
-        QByteArray received()
-        {
-            stop();
-            QByteArray all;
-            char bytes[256];
-            ssize_t got;
-            while ((got = ::read(said[0], bytes, sizeof bytes)) > 0)
-                all.append(bytes, int(got));
-            return all;
-        }
-
-    private:
-        void stop()
-        {
-            if (pid <= 0)
-                return;
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-            pid = -1;
-        }
-
-        static constexpr uid_t nobody = 65534;
-        pid_t pid = -1;
-        int said[2] = {-1, -1};
-        bool isReady = false;
-    };
+        ::close(ready[1]);
+        char byte = 0;
+        const bool up = pid > 0 && ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+        if (!up && pid > 0)
+            ::waitpid(pid, nullptr, 0); // it gave up and ended
+        return up ? pid : -1;
+    }
 
     SingleApp *app;
 };

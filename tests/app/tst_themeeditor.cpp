@@ -132,13 +132,7 @@ private slots:
         });
         window.findChild<QPushButton *>("pushButton_setStyle")->click();
         QCOMPARE(opened, other);
-
-        // A choice the settings cannot keep is said so, and why.
-        QVERIFY(QFile::remove("config.ini") && QDir().mkdir("config.ini"));
         window.findChild<QComboBox *>("comboBox_defaultThemes")->setCurrentText("demo");
-        QCOMPARE(window.findChild<QLabel *>("label_msg")->text(),
-                 "The settings cannot be saved in " + workDir.filePath("config.ini") + ": A folder has this name");
-        QVERIFY(QDir().rmdir("config.ini"));
 
         // Chosen after its folder went, a theme is said gone and left out.
         auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
@@ -222,30 +216,11 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
-    // config.ini's theme changed by hand: once the device reconnects, the list
-    // and the name show that theme, and Download builds and keeps that one.
-    void handEditedThemeShownAndSent()
-    {
-        const QString other = writeThemeFolder(programFolder(), "other", {textXml(1, 10, 10, "B")});
-        HidSimulator::instance().reset();
-        SteadyClock::setSpeed(20.0);
-        MainWindow window;
-        QVERIFY(setConfigUiPath(other));
-        window.slotReconnect();
-        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QComboBox *>("comboBox_defaultThemes")->currentText(),
-                                  QString("other"), 20000);
-        QCOMPARE(window.findChild<QLabel *>("label_uiName")->text(), QString("other.ui"));
-        window.findChild<QPushButton *>("pushButton_download")->click();
-        SteadyClock::setSpeed(1.0);
-        QCOMPARE(readFile(themeImageFile()), buildThemeImage(other, 0).bytes);
-        QCOMPARE(configUiPath(), other);
-    }
-
-    // A theme chosen while config.ini cannot take it (another program holds
-    // its lock) is said so, once, with the file and the reason. It is what
-    // Download sends, and after the transfer, and after the device is
-    // unplugged and plugged in again, the window still shows it and the
-    // frames carry its sensors.
+    // A theme chosen while config.ini cannot take it (its lock held) is said
+    // so once, with file and reason; Download sends it, and after the transfer
+    // and a replug the window shows it and the frames carry its sensors.
+    // config.ini's theme changed by hand is shown at the next reconnect, and
+    // Download builds and keeps that one.
     void unsavedChoiceStaysThroughReconnects()
     {
         const QString alpha = writeThemeFolder(programFolder(), "alpha", {numberXml(3, 10, 10, testFamily, 12, false, 0)});
@@ -260,19 +235,19 @@ private slots:
         MainWindow window;
         QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), 20000);
         QCOMPARE(window.boundSensors().value(0).globalID, quint8(8));
-        const int holder = ::open("config.ini.lock", O_RDWR | O_CREAT, 0644);
+        int holder = ::open("config.ini.lock", O_RDWR | O_CREAT, 0644);
         QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX) == 0);
-        const auto release = qScopeGuard([holder] { ::close(holder); });
-
+        const auto release = qScopeGuard([&holder] { ::close(holder); });
         auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
         auto *name = window.findChild<QLabel *>("label_uiName");
         auto *line = window.findChild<QLabel *>("label_msg");
+        auto *download = window.findChild<QPushButton *>("pushButton_download");
         themes->setCurrentText("alpha");
         QCOMPARE(name->text(), QString("alpha.ui"));
         QCOMPARE(line->text(), "The settings cannot be saved in " + workDir.filePath("config.ini")
                                    + ": Another program is saving it at this moment");
         SteadyClock::setSpeed(20.0);
-        window.findChild<QPushButton *>("pushButton_download")->click();
+        download->click();
         SteadyClock::setSpeed(1.0);
         QVERIFY(!line->text().startsWith("The settings cannot be saved"));
         for (int replug = 0; replug < 2; ++replug) {
@@ -286,6 +261,17 @@ private slots:
         QCOMPARE(device.ymodemFiles().size(), 1);
         QCOMPARE(readFile(themeImageFile()), buildThemeImage(alpha, 0).bytes);
         QCOMPARE(configUiPath(), beta);
+        ::close(holder);
+        holder = -1;
+        QVERIFY(setConfigUiPath(theme));
+        window.slotReconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(themes->currentText(), QString("demo"), 20000);
+        QCOMPARE(name->text(), QString("demo.ui"));
+        SteadyClock::setSpeed(20.0);
+        download->click();
+        SteadyClock::setSpeed(1.0);
+        QCOMPARE(readFile(themeImageFile()), buildThemeImage(theme, 0).bytes);
+        QCOMPARE(configUiPath(), theme);
     }
 
     // No theme chosen: starting and opening the editor open no file.

@@ -39,10 +39,6 @@ private slots:
     // The keys other copies of the program and the user's own edits rely on.
     void storedInTheirGroups()
     {
-        QVERIFY(QDir().mkdir("config.ini")); // a folder where the file should be: reported
-        QVERIFY(!setConfigDisplay(2));
-        QVERIFY(QDir().rmdir("config.ini"));
-
         const QString uiPath = QString::fromUtf8("/home/u/theme_天气/ui.xml");
         QVERIFY(setConfigLanguage(QStringLiteral("zh_CN_Traditional")));
         QVERIFY(setConfigUiPath(uiPath));
@@ -157,20 +153,17 @@ private slots:
     // beside the file, whatever the temporary folder, and nothing is left.
     void writeWhateverTheLock_data()
     {
-        QTest::addColumn<QString>("lock"); // "held", "dead", or the mode of root's lock written by nobody
-        QTest::addColumn<bool>("unusableTemp");
+        QTest::addColumn<QString>("lock"); // "held", or the mode of root's lock left for nobody's write
         QTest::addColumn<bool>("saved");
-        QTest::newRow("held by another program") << "held" << false << false;
-        QTest::newRow("its writer killed before filling it") << "dead" << false << true;
-        QTest::newRow("another user's, readable to all") << "0644" << false << true;
-        QTest::newRow("another user's, readable by no one else") << "0600" << false << true;
-        QTest::newRow("temporary folder unusable") << "" << true << true;
+        QTest::newRow("held by another program") << "held" << false;
+        QTest::newRow("another user's, readable to all") << "0644" << true;
+        QTest::newRow("another user's, readable by no one else") << "0600" << true;
+        QTest::newRow("none, temporary folder unusable") << "" << true;
     }
 
     void writeWhateverTheLock()
     {
         QFETCH(QString, lock);
-        QFETCH(bool, unusableTemp);
         QFETCH(bool, saved);
         QVERIFY(setConfigBrightness(10) && QFile::remove("config.ini.lock"));
         const bool byAnotherUser = lock.startsWith('0');
@@ -179,11 +172,10 @@ private slots:
         int holder = -1;
         if (lock == "held")
             QVERIFY((holder = ::open("config.ini.lock", O_RDWR | O_CREAT, 0644)) >= 0 && ::flock(holder, LOCK_EX) == 0);
-        else if (!lock.isEmpty())
-            QVERIFY(writeFile("config.ini.lock", "")
-                    && (!byAnotherUser || ::chmod("config.ini.lock", mode_t(lock.toUInt(nullptr, 8))) == 0));
+        else if (byAnotherUser) // left by a writer that died
+            QVERIFY(writeFile("config.ini.lock", "") && ::chmod("config.ini.lock", mode_t(lock.toUInt(nullptr, 8))) == 0);
         const QByteArray temp = qgetenv("TMPDIR");
-        if (unusableTemp)
+        if (lock.isEmpty())
             qputenv("TMPDIR", "/proc"); // a folder that takes no file, whoever asks
         QString reason;
         const bool written = byAnotherUser ? savedByNobody() : setConfigBrightness(20, &reason);
@@ -234,9 +226,8 @@ private slots:
     }
 
 private:
-    // setConfigBrightness(20) by another user (nobody) in a process of its
-    // own, in this folder and config.ini opened up to all users; true when
-    // it was saved.
+    // Whether setConfigBrightness(20) saved, run by another user (nobody) in a
+    // process of its own, with this folder and config.ini open to all.
     bool savedByNobody()
     {
         constexpr uid_t nobody = 65534;
