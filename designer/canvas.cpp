@@ -190,7 +190,7 @@ NumberingList &Canvas::numberingFor(const QString &key)
 int Canvas::nextFreeNumber(const QString &key)
 {
     NumberingList &list = numberingFor(key);
-    const int number = list.lowestFree();
+    const int number = key == globalIdKey ? list.lowestFreeOnDisplay() : list.lowestFree();
     list.markUsed(number);
     return number;
 }

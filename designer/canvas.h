@@ -75,6 +75,8 @@ public:
     void loadXml(const QDomNode &node);
 
     // ElementCanvas
+    // A globalID is drawn so that the display tells its element apart from
+    // the others (NumberingList::lowestFreeOnDisplay).
     int nextFreeNumber(const QString &key) override;
     // Numbers outside 0..maxNumber (a damaged theme) are not reserved.
     void reserveNumber(const QString &key, int number) override;

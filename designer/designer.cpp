@@ -8,6 +8,7 @@
 #include "elementsupport.h"
 #include "grid.h"
 #include "propertybrowser.h"
+#include "sensorboundelement.h"
 #include "settingsstore.h"
 #include "themebackup.h"
 #include "themebuild.h"
@@ -163,6 +164,7 @@ void Designer::slotNeedSave()
         emit emitShowFileName(fileName + QLatin1Char('*'));
     }
     backupPending = true;
+    lossRecorded = false;
 }
 
 void Designer::markSaved()
@@ -230,9 +232,12 @@ bool Designer::saveFile(const QString &path, bool backup)
         const QString copy = copyFileName(filePath);
         if (!saveAs(copy))
             return false;
-        emit emitSetStatusBar(tr("This version was saved as %1; the editor goes on with it.")
-                                  .arg(QFileInfo(copy).fileName()),
-                              statusMessageMs);
+        // Said where it stays until read: the editor may be closing, and no
+        // list of themes shows a copy beside a theme.
+        StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),
+                                      tr("This version was saved as a copy beside the theme; the editor goes on "
+                                         "with it. Open opens it again."),
+                                      QDir::toNativeSeparators(copy), QMessageBox::Ok});
         return true;
     }
     case Conflict::None:
@@ -343,9 +348,11 @@ bool Designer::backUpBeforeExit()
         ThemeBackup::writeAnywhere(filePath, themeDocument(), QDateTime::currentDateTime(), &error);
     if (written.isEmpty()) {
         qCWarning(lcDesigner) << "the unsaved changes of" << filePath << "cannot be backed up:" << error;
-        // The program is ending: the next start says what was lost.
-        if (!addLostThemeChanges(filePath))
+        // The program is ending: the next start says what was lost, once,
+        // however many ways of ending ask for the backup.
+        if (!lossRecorded && !addLostThemeChanges(filePath))
             qCWarning(lcDesigner) << "the loss cannot be recorded either";
+        lossRecorded = true;
         return false;
     }
     qCDebug(lcDesigner) << "unsaved changes of" << filePath << "backed up to" << written;
@@ -438,7 +445,13 @@ void Designer::tellOpeningChanges(const QDomDocument &document)
     // The canvas is not what the file holds: saving writes what it shows.
     if (!changes.isEmpty())
         slotNeedSave();
-    const QStringList told = changes + ThemeFile::sharedNames(document);
+    QStringList told = changes + ThemeFile::sharedNames(document);
+    // Bindings this PC cannot resolve are kept as they are: said, not changed.
+    for (QObject *child : canvas->children()) {
+        const auto *bound = dynamic_cast<const SensorBoundElement *>(child);
+        if (bound && bound->binding().isForeign())
+            told << bound->binding().foreignNotice(child->objectName());
+    }
     if (told.isEmpty())
         return;
     StandardDialogs::showMessage({QMessageBox::Information, this, tr("notice"),

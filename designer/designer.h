@@ -62,15 +62,15 @@ public:
     // When the open theme's file changed on disk since it was opened or
     // last saved here (another editor saved it), a save first asks whether
     // to overwrite it, save this version as a copy beside it (which the
-    // editor then goes on with; copyFileName gives its name) or cancel. A
-    // backup never asks.
+    // editor then goes on with, and a message names; copyFileName gives its
+    // name) or cancel. A backup never asks.
     bool saveFile(const QString &path, bool backup);
     // The first free name beside themeFile for a copy: "<base>-2.ui", ...
     static QString copyFileName(const QString &themeFile);
     // As the program ends: the unsaved changes go into a backup beside the
     // theme, or where that fails into the program's own backup folder, which
     // the next start names. False when no backup could be written anywhere;
-    // the next start then says that the theme's changes were lost.
+    // the next start then says, once, that the theme's changes were lost.
     bool backUpBeforeExit();
     enum class SaveAnswer {
         Unchanged, // nothing to save, nothing asked
@@ -158,6 +158,7 @@ private:
     QTimer *backupTimer;
     bool backupPending = false;
     QString lastBackup; // the newest backup of the changes, written by this editor
+    bool lossRecorded = false; // the present changes are recorded as lost for the next start
     // The file's content as last read or written here; another editor's
     // save changes it on disk.
     QByteArray fileFingerprint;

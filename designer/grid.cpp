@@ -105,6 +105,34 @@ QPoint keptStep(QPoint step, const QList<QPair<QWidget *, QPoint>> &moves)
     return QPoint(qBound(x.low, step.x(), x.high), qBound(y.low, step.y(), y.high));
 }
 
+// Moves each widget from its start by step, or by the nearest step that
+// keeps every one of them within reach of its parent, so that a group keeps
+// its layout. Along an axis where no one step keeps them all (a group
+// spread wider than the canvas) each is brought within reach by itself.
+void placeWithinReach(const QList<QPair<QWidget *, QPoint>> &moves, QPoint step)
+{
+    MoveRange x{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    MoveRange y = x;
+    for (const auto &move : moves) {
+        const QWidget *parent = move.first->parentWidget();
+        if (!parent)
+            continue;
+        const ThemeRecord::Span alongX =
+            ThemeRecord::reachablePositions(qMax(1, move.first->width()), parent->width());
+        const ThemeRecord::Span alongY =
+            ThemeRecord::reachablePositions(qMax(1, move.first->height()), parent->height());
+        x = {qMax(x.low, alongX.low - move.second.x()), qMin(x.high, alongX.high - move.second.x())};
+        y = {qMax(y.low, alongY.low - move.second.y()), qMin(y.high, alongY.high - move.second.y())};
+    }
+    const QPoint kept(x.low <= x.high ? qBound(x.low, step.x(), x.high) : step.x(),
+                      y.low <= y.high ? qBound(y.low, step.y(), y.high) : step.y());
+    for (const auto &move : moves) {
+        const QRect placed(move.second + kept, move.first->size());
+        const QWidget *parent = move.first->parentWidget();
+        move.first->setGeometry(parent ? ThemeRecord::reachableGeometry(placed, parent->size()) : placed);
+    }
+}
+
 bool isCtrl(const QKeyEvent *event)
 {
     return event->modifiers() == Qt::ControlModifier;
@@ -563,7 +591,9 @@ bool Grid::pasteClipboard()
         least = QPoint(qMin(least.x(), record.pos.x()), qMin(least.y(), record.pos.y()));
     const bool single = shared.copiedRecords.size() == 1;
 
-    bool created = false;
+    // Each element with where it starts: one alone at the anchor, a group
+    // where it was copied, to move as one onto the anchor.
+    QList<QPair<QWidget *, QPoint>> pasted;
     QStringList lost;
     for (QDomElement record = root.firstChildElement(QStringLiteral("widget")); !record.isNull();
          record = record.nextSiblingElement(QStringLiteral("widget"))) {
@@ -572,19 +602,19 @@ bool Grid::pasteClipboard()
         QWidget *element = createWidgetFromXml(type, m_canvas, record, true, false);
         if (!element)
             continue;
-        created = true;
-        if (single) {
-            element->move(anchor);
-            emit emitRefreshRelation();
-            m_canvas->announceSelectedWidget(element);
-        } else {
-            const QPoint stored =
-                ThemeRecord::geometryOf(record.firstChildElement(QStringLiteral("geometry")))
-                    .topLeft();
-            element->move(anchor + stored - least);
-        }
+        const QPoint stored =
+            ThemeRecord::geometryOf(record.firstChildElement(QStringLiteral("geometry"))).topLeft();
+        pasted.append({element, single ? anchor : stored});
         m_canvas->selection()->addWidget(element);
         appendRecord(element, false);
+    }
+    // Nothing pasted lands where it cannot be reached, as nothing moved does.
+    placeWithinReach(pasted, single ? QPoint() : anchor - least);
+    refreshRecordPositions();
+    const bool created = !pasted.isEmpty();
+    if (single && created) {
+        emit emitRefreshRelation();
+        m_canvas->announceSelectedWidget(pasted.constFirst().first);
     }
     if (!single)
         m_canvas->announceSelectedWidget(nullptr);

@@ -18,6 +18,11 @@ public:
 
     // The lowest number not taken: the first free entry, else the length.
     int lowestFree() const;
+    // The lowest number not taken whose display number
+    // (ThemeRecord::displayNumber) no taken number has, so that the display
+    // tells its element apart; lowestFree() when every display number is
+    // taken.
+    int lowestFreeOnDisplay() const;
     // Takes number, growing the list with free entries up to it. A negative
     // number is no index and is refused.
     void markUsed(int number);

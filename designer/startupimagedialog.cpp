@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QPushButton>
 
 namespace {
 
@@ -31,6 +32,12 @@ StartupImageDialog::StartupImageDialog(QWidget *parent)
 {
     initCorvaneResources();
     ui->setupUi(this);
+    // Enter means Ok wherever it is typed: left to the dialog, it would press
+    // the first button of the form, which is Clean.
+    const QList<QPushButton *> buttons = findChildren<QPushButton *>();
+    for (QPushButton *button : buttons)
+        button->setAutoDefault(false);
+    ui->pushButton_ok->setDefault(true);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     connect(ui->widget_title, &widgetTitleBar::emitMouseState, this,
             &StartupImageDialog::slotTitleMove);

@@ -4,7 +4,9 @@
 #include "settingsfile.h"
 #include "themecipher.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -12,12 +14,21 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace {
 
-// The part of a backup's name after the theme's base name; only digits vary.
+// The part of a backup's name after the theme's file name; only digits vary.
+// A backup taken in the same second as another of its theme takes the next
+// free number after the time ("_2026.01.02_10.00.00-2.ui").
 const char timeFormat[] = "_yyyy.MM.dd_hh.mm.ss";
-const char timePattern[] = "_\\d{4}\\.\\d\\d\\.\\d\\d_\\d\\d\\.\\d\\d\\.\\d\\d\\.ui";
+const char timePattern[] = "_\\d{4}\\.\\d\\d\\.\\d\\d_\\d\\d\\.\\d\\d\\.\\d\\d(-\\d+)?\\.ui";
 constexpr int timeAndSuffixBytes = sizeof("_0000.00.00_00.00.00.ui") - 1;
+constexpr int maxCopiesInOneSecond = 999;
+constexpr int copyNumberBytes = sizeof("-999") - 1;
+// A file name too long to keep whole is cut and told apart from the others
+// cut alike by this many hexadecimal digits of its hash, after a "~".
+constexpr int hashDigits = 8;
 
 // Each own folder's record: group "backups" maps a backup's file name to
 // its theme file, group "announced" holds the names already told.
@@ -42,10 +53,23 @@ QString fitToBytes(const QString &text, int bytes)
     return text.left(end);
 }
 
+// The theme's whole file name: backups belong to the one file they were
+// taken from, whatever other themes beside it are called ("clock.v2.ui" and
+// "clock.v2-2.ui" share no backup).
 QString backupBaseName(const QString &themeFile)
 {
-    return fitToBytes(QFileInfo(themeFile).baseName(),
-                      ThemeBackup::maxFileNameBytes - timeAndSuffixBytes);
+    const QString name = QFileInfo(themeFile).fileName();
+    const int room = ThemeBackup::maxFileNameBytes - timeAndSuffixBytes - copyNumberBytes;
+    if (name.toUtf8().size() <= room)
+        return name;
+    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex();
+    return fitToBytes(name, room - hashDigits - 1) + QLatin1Char('~') + QString::fromLatin1(hash.left(hashDigits));
+}
+
+QString backupName(const QString &themeFile, const QDateTime &when, int copy)
+{
+    const QString number = copy > 1 ? QStringLiteral("-%1").arg(copy) : QString();
+    return backupBaseName(themeFile) + when.toString(QLatin1String(timeFormat)) + number + QStringLiteral(".ui");
 }
 
 QString themeKey(const QString &themeFile)
@@ -53,22 +77,46 @@ QString themeKey(const QString &themeFile)
     return QDir::cleanPath(QFileInfo(themeFile).absoluteFilePath());
 }
 
-QString writeInto(const QString &folder, const QString &name, const QByteArray &document,
-                  QString *error)
+// Writes the backup under the first of its names that no file holds yet: no
+// backup replaces another, not even one that another instance of the
+// program writes in the same second. The file is made only where nothing
+// stands (a link included), and removed again when it cannot be written
+// whole.
+QString writeInto(const QString &folder, const QString &themeFile, const QDateTime &when,
+                  const QByteArray &document, QString *error)
 {
-    const QString path = QDir(folder).filePath(name);
-    QByteArray bytes = document; // enciphered in place
-    if (!writeCipherFile(path, bytes, error))
+    QByteArray bytes = document;
+    cipherData(bytes);
+    for (int copy = 1; copy <= maxCopiesInOneSecond; ++copy) {
+        const QString path = QDir(folder).filePath(backupName(themeFile, when, copy));
+        QFile file(path);
+        const bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        if (!made && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+            continue;
+        if (made && file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0) {
+            file.close();
+            if (file.error() == QFileDevice::NoError)
+                return path;
+        }
+        if (error)
+            *error = ThemeBackup::tr("Cannot write %1: %2").arg(path, file.errorString());
+        if (made) {
+            file.close(); // tries the rest again, in vain: the first reason is the one told
+            QFile::remove(path);
+        }
         return QString();
-    return path;
+    }
+    if (error)
+        *error = ThemeBackup::tr("More than %1 backups of the theme were taken in one second.")
+                     .arg(maxCopiesInOneSecond);
+    return QString();
 }
 
 } // namespace
 
 QString ThemeBackup::fileName(const QString &themeFile, const QDateTime &when)
 {
-    return backupBaseName(themeFile) + when.toString(QLatin1String(timeFormat))
-        + QStringLiteral(".ui");
+    return backupName(themeFile, when, 1);
 }
 
 QString ThemeBackup::folderBeside(const QString &themeFile)
@@ -103,7 +151,7 @@ QString ThemeBackup::writeBeside(const QString &themeFile, const QByteArray &doc
             *error = tr("The folder %1 cannot be made.").arg(folder);
         return QString();
     }
-    return writeInto(folder, fileName(themeFile, when), document, error);
+    return writeInto(folder, themeFile, when, document, error);
 }
 
 QString ThemeBackup::writeAnywhere(const QString &themeFile, const QByteArray &document,
@@ -113,18 +161,18 @@ QString ThemeBackup::writeAnywhere(const QString &themeFile, const QByteArray &d
     const QString beside = writeBeside(themeFile, document, when, &reason);
     if (!beside.isEmpty())
         return beside;
-    const QString name = fileName(themeFile, when);
     QString unrecorded;
     const QStringList folders = ownFolders();
     for (const QString &folder : folders) {
         QString failure = tr("The folder %1 cannot be made.").arg(folder);
-        const QString written = QDir().mkpath(folder) ? writeInto(folder, name, document, &failure) : QString();
+        const QString written =
+            QDir().mkpath(folder) ? writeInto(folder, themeFile, when, document, &failure) : QString();
         if (written.isEmpty()) {
             qCWarning(lcDesigner) << "backup not written to" << folder << failure;
             continue;
         }
         if (SettingsFile(QDir(folder).filePath(QLatin1String(recordName)))
-                .write(QLatin1String(backupsGroup), {{name, themeKey(themeFile)}}))
+                .write(QLatin1String(backupsGroup), {{QFileInfo(written).fileName(), themeKey(themeFile)}}))
             return written;
         // Kept, though no start will name it: the record is what tells.
         qCWarning(lcDesigner) << "backup" << written << "cannot be recorded";
@@ -141,8 +189,8 @@ QString ThemeBackup::newerThanTheme(const QString &themeFile)
     if (!theme.isFile())
         return QString();
     QFileInfoList candidates;
-    // Only names of fileName's form: "clock_*.ui" would also take in the
-    // backups of a theme "clock_big" beside it, and "[" or "*" in a name
+    // Only names of fileName's form: "clock.ui_*.ui" would also take in the
+    // backups of a theme "clock.ui_big" beside it, and "[" or "*" in a name
     // would be read as a pattern.
     const QRegularExpression ownName(QLatin1Char('^') + QRegularExpression::escape(backupBaseName(themeFile))
                                      + QLatin1String(timePattern) + QLatin1Char('$'));

@@ -9,8 +9,9 @@
 #include <QStringList>
 
 // Backup copies of a theme's unsaved changes: the theme document as it stood,
-// enciphered like the theme, named after the theme's base name and the time
-// it was taken, in "backup/" beside the theme.
+// enciphered like the theme, named after the theme's file name and the time
+// it was taken, in "backup/" beside the theme. A backup belongs to the one
+// file it was taken from, and none replaces another.
 //
 // A backup taken as the program ends must not be lost because it cannot go
 // there (the theme's folder renamed or removed while the theme was open, not
@@ -27,9 +28,11 @@ public:
     // The longest file name, in bytes of UTF-8, that file systems take.
     static constexpr int maxFileNameBytes = 255;
 
-    // The theme's base name (up to its first dot), shortened where needed to
-    // keep the whole name within maxFileNameBytes, never inside a character,
-    // then the time as "_yyyy.MM.dd_hh.mm.ss" and ".ui".
+    // The theme's file name (all of it), then the time as
+    // "_yyyy.MM.dd_hh.mm.ss" and ".ui". A file name too long to keep the
+    // whole within maxFileNameBytes is cut, never inside a character, and
+    // ends in "~" and 8 hexadecimal digits of its hash. A second backup in
+    // the same second puts "-2" (and so on) after the time.
     static QString fileName(const QString &themeFile, const QDateTime &when);
     // The "backup" folder beside the theme file.
     static QString folderBeside(const QString &themeFile);
@@ -39,8 +42,9 @@ public:
     static QStringList ownFolders();
 
     // Writes document, the plain theme XML, as a backup beside the theme. The
-    // backup folder is made only inside a theme folder that still exists. The
-    // path written, or empty with *error saying why.
+    // backup folder is made only inside a theme folder that still exists. No
+    // file there is replaced. The path written, or empty with *error saying
+    // why.
     static QString writeBeside(const QString &themeFile, const QByteArray &document,
                                const QDateTime &when, QString *error = nullptr);
     // As writeBeside, and where that fails in the first of ownFolders() that

@@ -10,7 +10,7 @@
 #include "widgetbase.h"
 
 #include <QDomElement>
-#include <QSet>
+#include <QHash>
 
 bool ThemeLoader::read(const QString &path, QDomDocument &document, QString *error,
                        QByteArray *fingerprint)
@@ -26,11 +26,13 @@ bool ThemeLoader::read(const QString &path, QDomDocument &document, QString *err
 void ThemeLoader::load(Canvas *canvas, const QDomDocument &document, bool preview)
 {
     QList<QWidget *> elements;
+    // The canvas is the first canvas record, as for every reader of the
+    // document; others a hand-made theme holds are kept as they stand.
+    const QDomElement canvasRecord = ThemeFile::canvasRecord(document);
     for (QDomElement node = document.documentElement().firstChildElement(); !node.isNull();
          node = node.nextSiblingElement()) {
-        if (node.tagName() == QLatin1String("widgetParent")) {
-            if (ThemeRecord::toInt(node.attribute(QStringLiteral("type"))) == CanvasKind)
-                canvas->loadXml(node);
+        if (node == canvasRecord) {
+            canvas->loadXml(node);
         } else if (node.tagName() == QLatin1String("widget")) {
             // A parent that is another element, or no widget at all, would
             // leave the element nowhere or hidden inside another element.
@@ -48,18 +50,27 @@ void ThemeLoader::load(Canvas *canvas, const QDomDocument &document, bool previe
 
 void ThemeLoader::makeEditable(Canvas *canvas, const QList<QWidget *> &elements, const QSize &screen)
 {
-    QSet<int> ids;
+    QHash<int, int> ids; // display number -> the id that keeps it
+    QList<widgetBase *> renumbered;
     for (QWidget *element : elements) {
-        const QRect reachable = ThemeRecord::reachableGeometry(element->geometry(), screen);
-        if (!screen.isEmpty() && reachable != element->geometry())
-            element->setGeometry(reachable);
-        // Numbers are drawn once every stored one is taken, so that no
-        // element keeping its own number loses it to a duplicate.
+        const QRect opened = ThemeRecord::openedGeometry(element->geometry(), screen);
+        if (!screen.isEmpty() && opened != element->geometry())
+            element->setGeometry(opened);
         auto *base = dynamic_cast<widgetBase *>(element);
-        if (!base || base->globalID < 0 || base->globalID > ThemeRecord::maxElementNumber)
+        if (!base)
             continue;
-        if (ids.contains(base->globalID))
-            base->globalID = canvas->nextFreeNumber(globalIdKey);
-        ids.insert(base->globalID);
+        const auto holder = ids.constFind(ThemeRecord::displayNumber(base->globalID));
+        if (holder == ids.cend()) {
+            ids.insert(ThemeRecord::displayNumber(base->globalID), base->globalID);
+            continue;
+        }
+        // An id no element keeps is free again.
+        if (*holder != base->globalID)
+            canvas->slotAutoNumberDel(globalIdKey, base->globalID);
+        renumbered << base;
     }
+    // Numbers are drawn once every kept one is taken, so that no element
+    // keeping its own number loses it to one renumbered.
+    for (widgetBase *base : qAsConst(renumbered))
+        base->globalID = canvas->nextFreeNumber(globalIdKey);
 }

@@ -20,15 +20,17 @@ public:
     static bool read(const QString &path, QDomDocument &document, QString *error = nullptr,
                      QByteArray *fingerprint = nullptr);
 
-    // Restores canvas from the document's "widgetParent" record (type 1) and
+    // Restores canvas from the document's first "widgetParent" record of
+    // type 1 (ThemeFile::canvasRecord) and
     // creates an element on it for each "widget" record, in document order.
     // Elements are restored with their stored names and numbers; preview
     // gives transparent texts a translucent background and shows the theme
     // as stored. Every element stands on the canvas itself, whatever parent
-    // its record names. For editing, an element out of reach on the screen
-    // the theme stores is brought where it can be selected
-    // (ThemeRecord::reachableGeometry), and one holding the id of an element
-    // before it gets a free one, as ThemeFile::openingChanges tells.
+    // its record names. For editing, an element that shows nothing on the
+    // screen the theme stores is brought where it can be selected
+    // (ThemeRecord::openedGeometry), and one whose id the display would take
+    // for that of an element before it gets a free one, as
+    // ThemeFile::openingChanges tells.
     static void load(Canvas *canvas, const QDomDocument &document, bool preview);
 
 private:

@@ -56,7 +56,10 @@ bool readLabelField(QWidget *label, widgetBase &base, LabelStyle &style, LabelRe
     } else if (tag == QLatin1String("fontColor")) {
         // The display takes the font's colour; one beside the font (which a
         // save keeps as it was) counts only where the font names none.
-        if (!readFont(child.parentNode().toElement().lastChildElement(QStringLiteral("font"))).hasColour)
+        if (!read.fontNamesColour)
+            read.fontNamesColour =
+                readFont(child.parentNode().toElement().lastChildElement(QStringLiteral("font"))).hasColour;
+        if (!*read.fontNamesColour)
             style.fontColor = toColour(value);
     } else if (tag == QLatin1String("backgroundColor")) {
         style.backgroundColor = toColour(value);

@@ -8,6 +8,8 @@
 #include <QDomElement>
 #include <QString>
 
+#include <optional>
+
 class QWidget;
 class widgetBase;
 
@@ -41,6 +43,9 @@ struct LabelRead
 {
     bool hidden = false;
     QString text;           // font/text; empty when the record has none
+    // Whether the record's font names a colour: looked up once, at the first
+    // colour beside the font.
+    std::optional<bool> fontNamesColour;
 };
 // Reads one child of a label kind's record: geometry and font reach the label
 // at once, isEnable its base, the rest style and read. False for a tag it

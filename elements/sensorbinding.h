@@ -16,6 +16,12 @@
 // none), the other three into choice lists rebuilt from the readings of this
 // PC. In the record it is the chosen names plus the key index, so that a
 // theme made on another PC resolves against this one's readings.
+//
+// A binding read from a record is written back as it was stored until a
+// choice on the page replaces it. One that names a reading this PC does not
+// have (a theme made elsewhere) is foreign: its lists then hold the stored
+// names where the indexes point, so that the page shows what the element is
+// bound to, marked as missing here, rather than one of this PC's readings.
 class PropertyBrowser;
 class QtProperty;
 
@@ -57,6 +63,11 @@ public:
     // Turns a stored binding back into indexes and lists: through the quick
     // sensor when one is stored and found here, else through the names.
     void restore(const ThemeRecord::SensorFields &stored);
+    // True for a restored binding whose reading this PC does not have.
+    bool isForeign() const { return m_foreign; }
+    // What opening tells of a foreign binding of the element named
+    // elementName.
+    QString foreignNotice(const QString &elementName) const;
 
     // The rows of a page's "Data" group for element (whose Q_PROPERTYs
     // iFastSensor, iSensorTypeName, iSensorName, iReadingName and
@@ -77,6 +88,22 @@ public:
     enum class Match { First, Last };
     static std::optional<double> currentValue(const QString &sensorName,
                                               const QString &readingName, Match match);
+
+private:
+    // Leaves the stored binding for a choice made on the page.
+    void replaceStored();
+    // The lists of this PC's readings, with the stored names where this PC
+    // lacks them (appended, the indexes pointing at them).
+    void showStored();
+
+    std::optional<ThemeRecord::SensorFields> m_stored; // until a choice replaces it
+    bool m_foreign = false;
+    struct Appended
+    {
+        bool type = false;
+        bool sensor = false;
+        bool reading = false;
+    } m_appended; // which chosen names showStored() added to the lists
 };
 
 #endif

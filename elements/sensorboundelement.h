@@ -21,6 +21,8 @@ public:
     int iFastSensor() const { return m_binding.fastSensor; }
     void setIFastSensor(int key);
 
+    const SensorBinding &binding() const { return m_binding; }
+
 protected:
     explicit SensorBoundElement(QWidget *element) : m_element(element) {}
     virtual ~SensorBoundElement() = default;

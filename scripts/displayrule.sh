@@ -6,8 +6,9 @@
 # reads the rules of all its folders in the order of their file names, so
 # the rule's name sorts before that file's (70-), or the tag comes too late.
 # Root rights are asked for, through sudo, only where the folder is not
-# writable. Sets display_rule_changed when the folder changed, and
-# display_rule_note, printed as well, when the rule could not be installed.
+# writable; where sudo cannot give them, the command for root is said. Sets
+# display_rule_changed when the folder changed, and display_rule_note,
+# printed as well, when the rule could not be installed.
 earlier_display_rules=(99-corvane.rules)
 
 install_display_rule() {
@@ -24,14 +25,13 @@ install_display_rule() {
     if [ -e "$folder/$old" ] || [ -L "$folder/$old" ]; then stale+=("$folder/$old"); fi
   done
   if cmp -s "$rule" "$folder/$name" && [ ${#stale[@]} -eq 0 ]; then return 0; fi
-  if [ ! -w "$folder" ] && ! command -v sudo >/dev/null; then
-    display_rule_note="run.sh: without sudo the rule for the display was not installed; as root (then plug the display in again): $(shell_words install -m 0644 "$rule" "$folder/$name")"
-    if [ ${#stale[@]} -gt 0 ]; then display_rule_note+=" && $(shell_words rm -f "${stale[@]}")"; fi
-    echo "$display_rule_note" >&2
-    return 0
-  fi
   if [ ! -w "$folder" ]; then
-    echo "run.sh: sudo asks for root rights to install $folder/$name, which lets $(id -un) open the display" >&2
+    if ! sudo_works "run.sh: sudo asks for root rights to install $folder/$name, which lets $(id -un) open the display"; then
+      display_rule_note="run.sh: sudo cannot install the rule for the display for $(id -un) here, so it was not installed; as root (then plug the display in again): $(shell_words install -m 0644 "$rule" "$folder/$name")"
+      if [ ${#stale[@]} -gt 0 ]; then display_rule_note+=" && $(shell_words rm -f "${stale[@]}")"; fi
+      echo "$display_rule_note" >&2
+      return 0
+    fi
     as_root=(sudo)
   fi
   "${as_root[@]}" install -m 0644 "$rule" "$folder/$name"

@@ -1,7 +1,8 @@
 # Sourced by the scripts that build in this tree (run.sh, test.sh, clazy.sh,
-# fuzz.sh, configure.sh). check_tree_ownership <script> <tree> <build folder>
-# [argument...] stops the calling script, with what to do instead, before it
-# builds in a tree it would leave unusable:
+# fuzz.sh, configure.sh), and by setup.sh for sudo_works.
+# check_tree_ownership <script> <tree> <build folder> [argument...] stops the
+# calling script, with what to do instead, before it builds in a tree it
+# would leave unusable:
 #  - run as root in a tree that belongs to another user (sudo bash ...): the
 #    build would leave root-owned files behind, and run.sh would start the
 #    program as root;
@@ -23,15 +24,21 @@ shell_words() {
   echo "${quoted[*]}"
 }
 
-# The command line that runs the words as root: through sudo where this user
-# is not root and there is sudo.
-root_command() {
-  if [ "$(id -u)" -ne 0 ] && command -v sudo >/dev/null; then
-    shell_words sudo "$@"
-  else
-    shell_words "$@"
-  fi
+# Whether sudo runs commands as root for this user: at once (no password
+# needed, or one typed lately), or once the password is typed at the
+# terminal, before which the line why is said. Not where there is no sudo,
+# no terminal to ask on, or no sudo rights for this user (sudo says so).
+sudo_works() {
+  command -v sudo >/dev/null || return 1
+  sudo -n true 2>/dev/null && return 0
+  { : </dev/tty; } 2>/dev/null || return 1
+  echo "$1" >&2
+  sudo -v
 }
+
+# The scripts that install packages (through setup.sh) and so ask for root
+# rights themselves where they need them; the others never do.
+scripts_asking_for_root=(run.sh test.sh fuzz.sh)
 
 # The command line with which root runs the words as user.
 user_command() {
@@ -56,7 +63,10 @@ check_tree_ownership() {
   owner=$(stat -c %U "$root")
   if [ "$uid" -eq 0 ] && [ "$(stat -c %u "$root")" -ne 0 ]; then
     echo "$script: $root belongs to $owner; run $script as $owner, not as root or through sudo" >&2
-    echo "$script: (it asks for root rights itself where it needs them). As root, this runs it as $owner:" >&2
+    if [[ " ${scripts_asking_for_root[*]} " == *" $script "* ]]; then
+      echo "$script: (it asks for root rights itself where it needs them)." >&2
+    fi
+    echo "$script: as root, this runs it as $owner:" >&2
     echo "    $(user_command "$owner" bash "$root/scripts/$script" "$@")" >&2
     exit 1
   fi
@@ -69,11 +79,11 @@ check_tree_ownership() {
   if [ -n "$foreign" ]; then
     echo "$script: $foreign belongs to $(stat -c %U "$foreign"), so $me cannot write it." >&2
     if [ "$owner" != "$me" ]; then
-      echo "$script: this tree belongs to $owner: run $script as $owner, or make the tree yours (as root):" >&2
+      echo "$script: this tree belongs to $owner: run $script as $owner, or clone Corvane into a folder of your own and run it there." >&2
     else
       echo "$script: a run as another user left it; Corvane's folder must belong to the user who runs it. Give it back (as root):" >&2
+      echo "    $(shell_words chown -R "$me:" "$root")" >&2
     fi
-    echo "    $(root_command chown -R "$me:" "$root")" >&2
     exit 1
   fi
   # The rest is this user's own, with its write permission turned off: all

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs what Corvane needs to build and run, builds it and starts it.
 #
-# Run it as the user who uses Corvane (root, or a user with sudo rights), not
-# through sudo: packages and the udev rule are installed as root (through
-# sudo when needed), while the program is built and started as that user.
+# Run it as the user who uses Corvane, not through sudo: packages and the
+# udev rule are installed as root (through sudo when needed; where sudo
+# cannot, the commands for root are printed), while the program is built
+# and started as that user.
 # Corvane keeps its settings and themes beside its executable, so this tree
 # must belong to the user who runs it.
 set -euo pipefail

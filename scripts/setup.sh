@@ -2,8 +2,11 @@
 # setup.sh [--test]: installs the Debian packages Corvane needs to build and
 # run; with --test also the tools of the tests, CI and the fuzzers.
 # Packages already present are skipped, so a second run is quick. As root it
-# calls apt-get directly, otherwise through sudo.
+# calls apt-get directly, otherwise through sudo; where sudo cannot (no sudo,
+# no sudo rights, no terminal to ask for the password on) it prints the
+# command for root and stops.
 set -euo pipefail
+source "$(dirname "$0")/ownership.sh"
 
 packages=(
   build-essential cmake pkg-config
@@ -29,12 +32,11 @@ done
 
 as_root=()
 if [ "$(id -u)" -ne 0 ]; then
-  if ! command -v sudo >/dev/null; then
-    echo "setup.sh: missing packages: ${missing[*]}; install them as root (or install sudo and run this again):" >&2
+  if ! sudo_works "setup.sh: sudo asks for root rights to install the packages Corvane needs: ${missing[*]}"; then
+    echo "setup.sh: missing packages: ${missing[*]}; sudo cannot install them for $(id -un) here. Install them as root, then run this again:" >&2
     echo "    apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
     exit 1
   fi
-  echo "setup.sh: sudo asks for root rights to install the packages Corvane needs: ${missing[*]}" >&2
   as_root=(sudo)
 fi
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q

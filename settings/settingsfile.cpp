@@ -1,4 +1,5 @@
 #include "settingsfile.h"
+#include "inisnapshots.h"
 #include "settingslogging.h"
 #include "wholefile.h"
 
@@ -7,8 +8,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutex>
-#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
@@ -145,23 +144,6 @@ bool readAll(const QString &path, QByteArray &bytes, QString *reason = nullptr)
     return false;
 }
 
-// Whether path has just become something that is not a regular file. The
-// connection check reads config.ini twice a second: a fifo there is told once,
-// not at every read, and again only after it was a file in between.
-bool turnedIrregular(const QString &path, bool irregular)
-{
-    static QMutex mutex;
-    static QSet<QString> irregularPaths;
-    const QMutexLocker locker(&mutex);
-    if (!irregular) {
-        irregularPaths.remove(path);
-        return false;
-    }
-    const int before = irregularPaths.size();
-    irregularPaths.insert(path);
-    return irregularPaths.size() > before;
-}
-
 } // namespace
 
 SettingsFile::SettingsFile(const QString &path)
@@ -171,26 +153,15 @@ SettingsFile::SettingsFile(const QString &path)
 
 QVariantMap SettingsFile::group(const QString &name) const
 {
+    const QVariantMap keys = IniSnapshots::instance().keys(m_path);
+    // "[setting/x]" beside "[setting]" holds keys of another group.
+    const QString prefix = name + QLatin1Char('/');
     QVariantMap values;
-    // A missing file still goes through QSettings, which then forgets what it
-    // cached of an earlier file of that name.
-    const bool irregular = QFileInfo::exists(m_path) && !WholeFile::isRegularFile(m_path);
-    if (turnedIrregular(m_path, irregular))
-        qCWarning(lcSettings) << "not a regular file, read as empty:" << m_path;
-    if (irregular)
-        return values;
-    QSettings settings(m_path, QSettings::IniFormat);
-    // QSettings reads an ini file's sections lazily and looks a key up only in
-    // the nearest section sorting before it. A hand-edited file can hold a
-    // section whose name extends another's ("[setting/x]" beside "[setting]"),
-    // and the key is then not found although the file holds it and the next
-    // write keeps it. Reading every section first gives what the file holds.
-    settings.allKeys();
-    settings.beginGroup(name);
-    const QStringList keys = settings.childKeys();
-    for (const QString &key : keys)
-        values.insert(key, settings.value(key));
-    settings.endGroup();
+    for (auto it = keys.lowerBound(prefix); it != keys.cend() && it.key().startsWith(prefix); ++it) {
+        const QString key = it.key().mid(prefix.size());
+        if (!key.contains(QLatin1Char('/')))
+            values.insert(key, it.value());
+    }
     return values;
 }
 

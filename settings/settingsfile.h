@@ -10,8 +10,8 @@
 
 #include <initializer_list>
 
-// One group of an ini file, read afresh by every call and written whole or
-// not at all. A file that is missing, or that is not a regular file (a fifo,
+// One group of an ini file, read as the file now stands (parsed again only
+// when it changed) and written whole or not at all. A file that is missing, or that is not a regular file (a fifo,
 // a device, a folder, or a link to one), reads as empty and is never written:
 // QSettings would block on a fifo and replace a link's target.
 class SettingsFile
@@ -35,7 +35,8 @@ public:
     // program writes at the same time included: writers of one file take
     // turns). False, with the file as it was, when it could not be written
     // whole; *reason then says why, translated, without the file's name
-    // ("No space left on device", "another program is saving it").
+    // ("No space left on device", "Another program is saving it at this
+    // moment").
     // Another writer is waited for a moment at most (a write takes a few
     // milliseconds); one that holds the file longer makes this write fail.
     bool write(const QString &group, std::initializer_list<QPair<QString, QVariant>> values,

@@ -3,8 +3,8 @@
 #include "settingslogging.h"
 
 #include <QDateTime>
-#include <QFileInfo>
 #include <QDebug>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QVariant>
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDomElement>
+#include <QRegularExpression>
 #include <QVector>
 #include <QXmlStreamReader>
 
@@ -15,7 +16,9 @@ struct OpenElement
     QDomNode node;
     QString pendingText;
     bool hasMarkup = false;
+    int children = 0; // child elements counted against maxThemeRecordChildren
 };
+
 
 void flushText(QDomDocument &document, OpenElement &open, bool keepWhiteSpace)
 {
@@ -31,7 +34,7 @@ DocumentFault build(const QByteArray &xml, QDomDocument &document, QString &mess
 {
     QXmlStreamReader reader(xml);
     reader.setNamespaceProcessing(false);
-    QVector<OpenElement> open{{QDomNode(), {}, false}};
+    QVector<OpenElement> open{{QDomNode(), {}, false, 0}};
     int elements = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
@@ -41,13 +44,23 @@ DocumentFault build(const QByteArray &xml, QDomDocument &document, QString &mess
                               .arg(maxThemeDocumentDepth);
                 return DocumentFault::TooDeep;
             }
-            if (open.size() == 2 && reader.name() == QLatin1String("widget")
-                && ++elements > maxThemeDocumentElements) {
+            OpenElement &parent = open.last();
+            // The records are bounded by themselves; whatever else stands
+            // beside them, and the children of every other element, alike.
+            const bool isRecord = open.size() == 2 && reader.name() == QLatin1String("widget");
+            if (isRecord && ++elements > maxThemeDocumentElements) {
                 message = QCoreApplication::translate("ThemeDocument", "more than %1 elements")
                               .arg(maxThemeDocumentElements);
                 return DocumentFault::TooManyElements;
             }
-            OpenElement &parent = open.last();
+            if (open.size() > 1 && !isRecord && ++parent.children > maxThemeRecordChildren) {
+                message = QCoreApplication::translate("ThemeDocument",
+                                                      "more than %1 elements inside one \"%2\" (line %3)")
+                              .arg(maxThemeRecordChildren)
+                              .arg(parent.node.nodeName())
+                              .arg(reader.lineNumber());
+                return DocumentFault::TooManyChildren;
+            }
             flushText(document, parent, false);
             parent.hasMarkup = true;
             QDomElement element = document.createElement(reader.qualifiedName().toString());
@@ -57,7 +70,7 @@ DocumentFault build(const QByteArray &xml, QDomDocument &document, QString &mess
             // The document gets its own node only with its first element.
             QDomNode holder = open.size() == 1 ? QDomNode(document) : parent.node;
             holder.appendChild(element);
-            open.append({element, {}, false});
+            open.append({element, {}, false, 0});
             break;
         }
         case QXmlStreamReader::EndElement:
@@ -78,6 +91,26 @@ DocumentFault build(const QByteArray &xml, QDomDocument &document, QString &mess
             if (open.size() > 1) // text outside the root is white space only
                 open.last().pendingText += reader.text();
             break;
+        case QXmlStreamReader::DTD: {
+            // Named as the document's type, or by an entity of its own.
+            static const QRegularExpression outsideFile(QStringLiteral("\\b(SYSTEM|PUBLIC)\\b"));
+            const QString named = reader.dtdSystemId().isEmpty() ? reader.dtdPublicId().toString()
+                                                                 : reader.dtdSystemId().toString();
+            if (named.isEmpty() && !outsideFile.match(reader.text()).hasMatch())
+                break;
+            message = named.isEmpty()
+                          ? QCoreApplication::translate("ThemeDocument", "its document type definition names files "
+                                                                         "outside it, which are not read")
+                          : QCoreApplication::translate("ThemeDocument", "it names the document type definition %1 "
+                                                                         "outside the file, which is not read")
+                                .arg(named);
+            return DocumentFault::ExternalDefinitions;
+        }
+        case QXmlStreamReader::EntityReference:
+            message = QCoreApplication::translate("ThemeDocument", "the entity &%1; (line %2) is declared outside the file")
+                          .arg(reader.name().toString())
+                          .arg(reader.lineNumber());
+            return DocumentFault::ExternalDefinitions;
         default:
             break;
         }

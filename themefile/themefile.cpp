@@ -13,18 +13,24 @@
 #include <QDir>
 #include <QHash>
 #include <QFileInfo>
+#include <QTextCodec>
 
 namespace {
 
+constexpr int utf8Mib = 106;
+
 // Deciphered with the wrong key, or not a theme at all, the bytes hold no
-// markup: the first one past blanks and a byte order mark is no "<".
+// markup: the first character past blanks and a byte order mark is no "<".
+// A byte order mark may announce UTF-16, which the parser reads as well.
 bool looksLikeXml(const QByteArray &xml)
 {
-    int at = xml.startsWith("\xEF\xBB\xBF") ? 3 : 0;
-    while (at < xml.size() && (xml.at(at) == ' ' || xml.at(at) == '\t' || xml.at(at) == '\n'
-                               || xml.at(at) == '\r'))
+    const QString start = QTextCodec::codecForUtfText(xml.left(64), QTextCodec::codecForMib(utf8Mib))
+                              ->toUnicode(xml.left(64));
+    int at = start.startsWith(QChar::ByteOrderMark) ? 1 : 0;
+    while (at < start.size() && (start.at(at) == QLatin1Char(' ') || start.at(at) == QLatin1Char('\t')
+                                 || start.at(at) == QLatin1Char('\n') || start.at(at) == QLatin1Char('\r')))
         ++at;
-    return at < xml.size() && xml.at(at) == '<';
+    return at < start.size() && start.at(at) == QLatin1Char('<');
 }
 
 bool fail(ThemeFile::ReadError *error, ThemeFile::Fault fault, const QString &fileName,
@@ -98,9 +104,11 @@ bool ThemeFile::parse(const QByteArray &xml, QDomDocument &document, ReadError *
     QString reason;
     DocumentFault fault = DocumentFault::None;
     if (!parseThemeDocument(xml, document, &reason, &fault)) {
-        const Fault found = fault == DocumentFault::TooDeep          ? Fault::TooDeep
-                            : fault == DocumentFault::TooManyElements ? Fault::TooManyElements
-                                                                      : Fault::NotWellFormed;
+        const Fault found = fault == DocumentFault::TooDeep               ? Fault::TooDeep
+                            : fault == DocumentFault::TooManyElements     ? Fault::TooManyElements
+                            : fault == DocumentFault::TooManyChildren     ? Fault::TooManyChildren
+                            : fault == DocumentFault::ExternalDefinitions ? Fault::ExternalDefinitions
+                                                                          : Fault::NotWellFormed;
         return fail(error, found, fileName, reason);
     }
     const QDomElement canvas = canvasRecord(document);
@@ -165,7 +173,7 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
     delayChange(canvas);
     const QSize screen = storedScreen(document);
     int unknown = 0;
-    QHash<int, QString> ids;
+    QHash<int, QPair<int, QString>> ids; // display number -> id, name
     for (QDomElement record = document.documentElement().firstChildElement(QStringLiteral("widget"));
          !record.isNull(); record = record.nextSiblingElement(QStringLiteral("widget"))) {
         const int kind = ThemeRecord::toInt(record.attribute(QStringLiteral("type")));
@@ -174,16 +182,22 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
             continue;
         }
         const int id = ThemeRecord::toInt(record.attribute(QStringLiteral("globalID")));
-        if (id >= 0 && id <= ThemeRecord::maxElementNumber) {
-            if (ids.contains(id))
-                changes << tr("\"%1\" has the id %2 of \"%3\", by which the display tells elements apart; "
-                              "it gets a free one.")
-                               .arg(nameOf(record))
-                               .arg(id)
-                               .arg(ids.value(id));
-            else
-                ids.insert(id, nameOf(record));
-        }
+        const auto holder = ids.constFind(ThemeRecord::displayNumber(id));
+        if (holder == ids.cend())
+            ids.insert(ThemeRecord::displayNumber(id), {id, nameOf(record)});
+        else if (holder->first == id)
+            changes << tr("\"%1\" has the id %2 of \"%3\", by which the display tells elements apart; "
+                          "it gets a free one.")
+                           .arg(nameOf(record))
+                           .arg(id)
+                           .arg(holder->second);
+        else
+            changes << tr("\"%1\" has the id %2, which the display cannot tell from the id %3 of \"%4\"; "
+                          "it gets a free one.")
+                           .arg(nameOf(record))
+                           .arg(id)
+                           .arg(holder->first)
+                           .arg(holder->second);
         const QDomElement geometry = record.lastChildElement(QStringLiteral("geometry"));
         QRect opened = ThemeRecord::geometryOf(geometry);
         if (!geometry.isNull() && kind == ImageKind) {
@@ -199,7 +213,7 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
             }
         }
         if (!geometry.isNull() && !screen.isEmpty()) {
-            const QRect reachable = ThemeRecord::reachableGeometry(opened, screen);
+            const QRect reachable = ThemeRecord::openedGeometry(opened, screen);
             if (reachable != opened)
                 changes << tr("\"%1\" lies off the screen or has no width or height, where it cannot be selected; "
                               "it is brought onto the screen.")
@@ -213,10 +227,20 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
         delayChange(record);
         const ThemeRecord::FontFields font =
             ThemeRecord::readFont(record.lastChildElement(QStringLiteral("font")));
-        if (font.hasSize && !ThemeRecord::isHeldFontSize(font.pointSize)) {
-            changes << tr("The font size %1 of \"%2\" is not between 1 and %3 points; it is changed.")
-                           .arg(font.pointSize)
-                           .arg(nameOf(record))
+        bool isWhole = false;
+        font.sizeText.trimmed().toLongLong(&isWhole);
+        if (font.hasSize && ThemeRecord::isHeldFontSize(font.pointSize) && !isWhole) {
+            changes << tr("The font size \"%1\" of \"%2\" is changed to %3 points.")
+                           .arg(font.sizeText, nameOf(record))
+                           .arg(font.pointSize);
+        } else if (font.hasSize && font.pointSize > ThemeRecord::maxFontPointSize) {
+            changes << tr("The font size \"%1\" of \"%2\" is changed to %3 points, the largest a theme holds.")
+                           .arg(font.sizeText, nameOf(record))
+                           .arg(ThemeRecord::maxFontPointSize);
+        } else if (font.hasSize && !ThemeRecord::isHeldFontSize(font.pointSize)) {
+            changes << tr("The font size \"%1\" of \"%2\" is no size of 1 to %3 points; the element keeps "
+                          "the default size.")
+                           .arg(font.sizeText, nameOf(record))
                            .arg(ThemeRecord::maxFontPointSize);
         }
     }

@@ -28,6 +28,8 @@ public:
         NotWellFormed,
         TooDeep,
         TooManyElements, // beyond maxThemeDocumentElements
+        TooManyChildren, // an element holding more than maxThemeRecordChildren
+        ExternalDefinitions, // needs a document type definition outside the file
         NoCanvas,
         CanvasTooLarge, // beyond ThemeRecord::maxCanvasSide
     };
@@ -76,10 +78,12 @@ public:
     // What opening the document in the designer changes, leaves out or
     // finds amiss, one line each: element records of kinds this version does
     // not know; font sizes, positions, sizes and picture delays outside what
-    // a record may hold or not numbers at all; image elements whose picture
-    // (found in themeFolder) has another size than stored; elements out of
-    // reach on the screen (ThemeRecord::reachableGeometry) and ids held
-    // twice. Empty when the theme opens as it is stored.
+    // a record may hold or not whole numbers, with the value found and the
+    // value used; image elements whose picture (found in themeFolder) has
+    // another size than stored; elements that show nothing on the screen
+    // (ThemeRecord::openedGeometry) and ids that the display would take for
+    // another's (equal in their low byte). Empty when the theme opens as it
+    // is stored.
     static QStringList openingChanges(const QDomDocument &document, const QString &themeFolder);
     // A line for each name that more than one element of the document
     // bears: nothing tells them apart in the pane.

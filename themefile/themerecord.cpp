@@ -38,6 +38,12 @@ QRect reachableGeometry(const QRect &rect, const QSize &area)
                  qBound(alongY.low, rect.y(), qMax(alongY.low, alongY.high)), width, height);
 }
 
+QRect openedGeometry(const QRect &rect, const QSize &area)
+{
+    const bool shows = rect.width() > 0 && rect.height() > 0 && rect.intersects(QRect(QPoint(0, 0), area));
+    return shows ? rect : reachableGeometry(rect, area);
+}
+
 bool holdsForbiddenCharacters(const QString &text)
 {
     return withoutForbiddenCharacters(text).size() != text.size();
@@ -110,6 +116,19 @@ int toInt(const QString &text)
     return ok ? clampedInt(value) : 0;
 }
 
+int toPointSize(const QString &text)
+{
+    QString number = text.trimmed();
+    if (number.endsWith(QLatin1String("pt"), Qt::CaseInsensitive))
+        number = number.chopped(2).trimmed();
+    bool ok = false;
+    const qlonglong whole = number.toLongLong(&ok);
+    if (ok)
+        return clampedInt(whole);
+    const double value = number.toDouble(&ok);
+    return ok ? truncatedToInt(std::round(value)) : 0;
+}
+
 int toUnsigned(const QString &text)
 {
     bool ok = false;
@@ -172,7 +191,8 @@ FontFields readFont(const QDomElement &font)
             fields.family = text;
         } else if (tag == QLatin1String("fontSize")) {
             fields.hasSize = true;
-            fields.pointSize = toInt(text);
+            fields.pointSize = toPointSize(text);
+            fields.sizeText = text;
         } else if (tag == QLatin1String("bold")) {
             fields.hasBold = true;
             fields.bold = toFlag(text);

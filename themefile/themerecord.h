@@ -35,9 +35,19 @@ constexpr int maxCanvasSide = 4096;
 // nothing.
 constexpr int maxElementNumber = 0xFFFF;
 
+// The number by which the display tells an element apart: the low byte of
+// its globalID. Elements equal in it are one to the display.
+constexpr int displayNumbers = 256;
+constexpr int displayNumber(int globalID)
+{
+    return globalID & (displayNumbers - 1);
+}
+
 // An element keeps this much of itself (all of it when smaller) on the
 // canvas, so that it can still be clicked, and is at least 1 px wide and
-// high: no move, typed value or opened theme leaves one out of reach.
+// high: no move, typed value or paste leaves one out of reach. An opened
+// theme keeps what its author placed as long as a pixel of it shows
+// (openedGeometry).
 constexpr int keptOnCanvas = 10;
 
 struct Span
@@ -52,6 +62,10 @@ Span reachablePositions(int extent, int areaExtent);
 // rect made reachable on a canvas of size area: sizes of 1 to maxExtent,
 // then moved the least that keeps its part on the canvas.
 QRect reachableGeometry(const QRect &rect, const QSize &area);
+// An opened theme's element, stored at rect on a canvas of size area: as
+// stored where it has a size and shows at least one pixel on the canvas (an
+// overhang its author chose), otherwise made reachable.
+QRect openedGeometry(const QRect &rect, const QSize &area);
 
 // --- text --------------------------------------------------------------------
 
@@ -85,6 +99,10 @@ void appendFont(QDomDocument &doc, QDomElement &parent, const QString &text, con
 // --- reading -----------------------------------------------------------------
 
 int toInt(const QString &text);
+// A font's point size: a whole number, or one that hand-made themes write
+// with a fraction or the unit ("20.5", "20pt"), taken to the nearest whole
+// point; 0 for no number.
+int toPointSize(const QString &text);
 // An unsigned decimal (imageDelay): a negative or unreadable text gives 0.
 int toUnsigned(const QString &text);
 bool toFlag(const QString &text);
@@ -113,6 +131,7 @@ struct FontFields
     QColor colour;
     bool hasSize = false;
     int pointSize = 0;
+    QString sizeText; // as stored
     bool hasBold = false;
     bool bold = false;
     bool hasItalic = false;

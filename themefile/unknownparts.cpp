@@ -1,6 +1,7 @@
 #include "unknownparts.h"
 
 #include <QDomNamedNodeMap>
+#include <QHash>
 
 #include <algorithm>
 
@@ -33,26 +34,39 @@ void keepInRecord(QDomElement &written, const QDomElement &stored)
     if (written.isNull() || stored.isNull())
         return;
     keepAttributes(written, stored);
-    // Elements inside a value would join its text: only comments go there.
+    // Elements or text inside a value would join its text: only comments go
+    // there.
     const bool holdsElements = !written.firstChildElement().isNull();
+    // Looked up by name, once each, so that a record of many children costs
+    // no more than it is long; taken before anything is added.
+    QHash<QString, QDomElement> writtenByName;
+    for (QDomElement child = written.lastChildElement(); !child.isNull(); child = child.previousSiblingElement())
+        writtenByName.insert(child.tagName(), child); // the first of a name stays
+    QHash<QString, QDomElement> lastStored; // of several, readers took the last
+    for (QDomElement child = stored.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        lastStored.insert(child.tagName(), child);
     QDomDocument document = written.ownerDocument();
     QDomNode anchor;
     for (QDomNode child = stored.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isElement()) {
             const QDomElement element = child.toElement();
-            QDomElement counterpart = written.firstChildElement(element.tagName());
-            if (!counterpart.isNull()) {
-                // Of several, readers took the last; the others never counted.
-                if (element.nextSiblingElement(element.tagName()).isNull()) {
-                    keepInRecord(counterpart, element);
-                    anchor = counterpart;
+            const auto counterpart = writtenByName.constFind(element.tagName());
+            if (counterpart != writtenByName.cend()) {
+                // The others of the name never counted.
+                if (lastStored.value(element.tagName()) == element) {
+                    QDomElement merged = *counterpart;
+                    keepInRecord(merged, element);
+                    anchor = merged;
                 }
                 continue;
             }
             if (!holdsElements)
                 continue;
+        } else if (child.isText()) {
+            if (!holdsElements)
+                continue; // the value written stands
         } else if (!child.isComment()) {
-            continue; // the values written stand
+            continue;
         }
         anchor = placeAfter(written, document.importNode(child, true), anchor);
     }
@@ -77,9 +91,11 @@ void keepInDocument(QDomDocument &written, const QDomDocument &opened,
                 anchor = pair->written;
                 continue;
             }
-            if (element.tagName() == QLatin1String("widget") || element.tagName() == QLatin1String("widgetParent"))
+            // An element deleted since, or of a kind this version cannot
+            // show (which opening told).
+            if (element.tagName() == QLatin1String("widget"))
                 continue;
-        } else if (!child.isComment()) {
+        } else if (!child.isComment() && !child.isText()) {
             continue;
         }
         anchor = placeAfter(root, written.importNode(child, true), anchor);

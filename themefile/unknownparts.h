@@ -15,8 +15,9 @@ namespace UnknownParts {
 
 // Adds to written, a record as this version writes it, what stored (the
 // record it was read from) holds beyond it: its attributes that written
-// lacks, its child elements of names written lacks, with their subtrees, and
-// its comments. A child both hold is merged the same way with the last stored
+// lacks, its child elements of names written lacks (every one of them, in
+// order, with their subtrees), the text between its children and its
+// comments. A child both hold is merged the same way with the last stored
 // one of its name (the one readers take), unless written holds a value there
 // rather than child elements. A null stored adds nothing.
 void keepInRecord(QDomElement &written, const QDomElement &stored);
@@ -30,10 +31,11 @@ struct WrittenRecord
 
 // Adds to written, a document as this version writes it, what opened holds
 // beyond its records: the attributes of its root, the elements among the
-// records that are neither "widget" nor "widgetParent", and the comments
-// inside the root and around it. records pairs each record written with the
-// opened one it came from; a record without a pair (an element deleted since,
-// a kind this version cannot show) is not written again.
+// records that are no "widget" (canvas records beside the one the canvas
+// was read from among them), the text between them and the comments inside
+// the root and around it. records pairs each record written with the opened
+// one it came from; a "widget" record without a pair (an element deleted
+// since, a kind this version cannot show) is not written again.
 void keepInDocument(QDomDocument &written, const QDomDocument &opened,
                     const QList<WrittenRecord> &records);
 

@@ -170,10 +170,6 @@
         <translation>バックアップを開けません。</translation>
     </message>
     <message>
-        <source>This version was saved as %1; the editor goes on with it.</source>
-        <translation>このバージョンは %1 として保存されました。エディターはこのファイルで続けます。</translation>
-    </message>
-    <message>
         <source>The theme file was changed since it was opened or last saved here, by another editor or another program.</source>
         <translation>ここで開いたか最後に保存した後に、テーマファイルが別のエディターまたは別のプログラムによって変更されました。</translation>
     </message>
@@ -188,6 +184,10 @@
     <message>
         <source>Save as %1</source>
         <translation>%1 として保存</translation>
+    </message>
+    <message>
+        <source>This version was saved as a copy beside the theme; the editor goes on with it. Open opens it again.</source>
+        <translation>このバージョンはテーマの隣にコピーとして保存されました。エディターはコピーで続けます。「開く」で再び開けます。</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1145,22 @@
         <source>Units</source>
         <translation>単位</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is bound to %2, which this PC does not have; it keeps that binding until another is chosen.</source>
+        <translation>「%1」は %2 に割り当てられていますが、この PC にはその値がありません。別の値を選ぶまで、この割り当てを保ちます。</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>値なし</translation>
+    </message>
+    <message>
+        <source>%1 (not on this PC)</source>
+        <translation>%1 (この PC にはありません)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>SensorExport</name>
@@ -1261,6 +1277,14 @@
         <source>The folder %1 cannot be made.</source>
         <translation>フォルダー %1 を作成できません。</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>More than %1 backups of the theme were taken in one second.</source>
+        <translation>1 秒間にテーマのバックアップが %1 個を超えて作成されました。</translation>
+    </message>
 </context>
 <context>
     <name>ThemeBuild</name>
@@ -1338,6 +1362,22 @@
         <source>more than %1 elements</source>
         <translation>要素が %1 個を超えています</translation>
     </message>
+    <message>
+        <source>more than %1 elements inside one &quot;%2&quot; (line %3)</source>
+        <translation>1 つの「%2」の中に要素が %1 個を超えています (%3 行目)</translation>
+    </message>
+    <message>
+        <source>its document type definition names files outside it, which are not read</source>
+        <translation>文書型定義が外部のファイルを参照していますが、それらは読み込まれません</translation>
+    </message>
+    <message>
+        <source>it names the document type definition %1 outside the file, which is not read</source>
+        <translation>ファイル外の文書型定義 %1 を参照していますが、これは読み込まれません</translation>
+    </message>
+    <message>
+        <source>the entity &amp;%1; (line %2) is declared outside the file</source>
+        <translation>エンティティ &amp;%1; (%2 行目) はファイルの外で宣言されています</translation>
+    </message>
 </context>
 <context>
     <name>ThemeFile</name>
@@ -1362,10 +1402,6 @@
         <translation>画面 %1 x %2 が %3 x %3 を超えています</translation>
     </message>
     <message>
-        <source>The font size %1 of &quot;%2&quot; is not between 1 and %3 points; it is changed.</source>
-        <translation>&quot;%2&quot; のフォントサイズ %1 は 1～%3 ポイントの範囲外のため変更されました。</translation>
-    </message>
-    <message>
         <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
         <translation>このテーマには、このバージョンで表示できない要素が %1 個あります。保存すると失われます。</translation>
     </message>
@@ -1388,6 +1424,22 @@
     <message>
         <source>&quot;%1&quot; lies off the screen or has no width or height, where it cannot be selected; it is brought onto the screen.</source>
         <translation>「%1」は画面の外にあるか幅または高さがないため選択できません。画面上に移動します。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the id %2, which the display cannot tell from the id %3 of &quot;%4&quot;; it gets a free one.</source>
+        <translation>「%1」の ID %2 は、ディスプレイ上で「%4」の ID %3 と区別できません。空いている ID が割り当てられます。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points.</source>
+        <translation>「%2」のフォントサイズ「%1」は %3 ポイントに変更されました。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points, the largest a theme holds.</source>
+        <translation>「%2」のフォントサイズ「%1」は、テーマが保持できる最大の %3 ポイントに変更されました。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is no size of 1 to %3 points; the element keeps the default size.</source>
+        <translation>「%2」のフォントサイズ「%1」は 1～%3 ポイントのサイズではありません。要素は既定のサイズのままです。</translation>
     </message>
 </context>
 <context>

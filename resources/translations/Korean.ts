@@ -170,10 +170,6 @@
         <translation>백업을 열 수 없습니다.</translation>
     </message>
     <message>
-        <source>This version was saved as %1; the editor goes on with it.</source>
-        <translation>이 버전은 %1(으)로 저장되었습니다. 편집기는 이 파일로 계속합니다.</translation>
-    </message>
-    <message>
         <source>The theme file was changed since it was opened or last saved here, by another editor or another program.</source>
         <translation>이 편집기에서 열거나 마지막으로 저장한 뒤 다른 편집기나 다른 프로그램이 테마 파일을 변경했습니다.</translation>
     </message>
@@ -188,6 +184,10 @@
     <message>
         <source>Save as %1</source>
         <translation>%1(으)로 저장</translation>
+    </message>
+    <message>
+        <source>This version was saved as a copy beside the theme; the editor goes on with it. Open opens it again.</source>
+        <translation>이 버전은 테마 옆에 사본으로 저장되었습니다. 편집기는 사본으로 계속합니다. 열기로 다시 열 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1145,22 @@
         <source>Units</source>
         <translation>단위</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is bound to %2, which this PC does not have; it keeps that binding until another is chosen.</source>
+        <translation>&quot;%1&quot;은(는) %2에 연결되어 있지만 이 PC에는 해당 값이 없습니다. 다른 값을 선택할 때까지 이 연결을 유지합니다.</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>값 없음</translation>
+    </message>
+    <message>
+        <source>%1 (not on this PC)</source>
+        <translation>%1 (이 PC에 없음)</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>없음</translation>
+    </message>
 </context>
 <context>
     <name>SensorExport</name>
@@ -1261,6 +1277,14 @@
         <source>The folder %1 cannot be made.</source>
         <translation>폴더 %1을(를) 만들 수 없습니다.</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>More than %1 backups of the theme were taken in one second.</source>
+        <translation>1초 안에 테마 백업을 %1개 넘게 만들었습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ThemeBuild</name>
@@ -1338,6 +1362,22 @@
         <source>more than %1 elements</source>
         <translation>요소가 %1개를 넘습니다</translation>
     </message>
+    <message>
+        <source>more than %1 elements inside one &quot;%2&quot; (line %3)</source>
+        <translation>하나의 &quot;%2&quot; 안에 요소가 %1개를 넘습니다(%3번째 줄)</translation>
+    </message>
+    <message>
+        <source>its document type definition names files outside it, which are not read</source>
+        <translation>문서 형식 정의가 외부 파일을 참조하지만 이를 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>it names the document type definition %1 outside the file, which is not read</source>
+        <translation>파일 밖의 문서 형식 정의 %1을(를) 참조하지만 이를 읽지 않습니다</translation>
+    </message>
+    <message>
+        <source>the entity &amp;%1; (line %2) is declared outside the file</source>
+        <translation>엔터티 &amp;%1;(%2번째 줄)이(가) 파일 밖에서 선언되었습니다</translation>
+    </message>
 </context>
 <context>
     <name>ThemeFile</name>
@@ -1362,10 +1402,6 @@
         <translation>화면 %1 x %2이(가) %3 x %3보다 큽니다</translation>
     </message>
     <message>
-        <source>The font size %1 of &quot;%2&quot; is not between 1 and %3 points; it is changed.</source>
-        <translation>&quot;%2&quot;의 글꼴 크기 %1이(가) 1~%3포인트 범위를 벗어나 변경되었습니다.</translation>
-    </message>
-    <message>
         <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
         <translation>이 테마에는 이 버전에서 표시할 수 없는 요소가 %1개 있습니다. 저장하면 유지되지 않습니다.</translation>
     </message>
@@ -1388,6 +1424,22 @@
     <message>
         <source>&quot;%1&quot; lies off the screen or has no width or height, where it cannot be selected; it is brought onto the screen.</source>
         <translation>&quot;%1&quot;이(가) 화면 밖에 있거나 너비 또는 높이가 없어 선택할 수 없습니다. 화면 안으로 옮깁니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the id %2, which the display cannot tell from the id %3 of &quot;%4&quot;; it gets a free one.</source>
+        <translation>&quot;%1&quot;의 ID %2은(는) 디스플레이에서 &quot;%4&quot;의 ID %3과(와) 구별되지 않습니다. 비어 있는 ID를 새로 받습니다.</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points.</source>
+        <translation>&quot;%2&quot;의 글꼴 크기 &quot;%1&quot;이(가) %3포인트로 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points, the largest a theme holds.</source>
+        <translation>&quot;%2&quot;의 글꼴 크기 &quot;%1&quot;이(가) 테마가 담을 수 있는 최대값인 %3포인트로 변경되었습니다.</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is no size of 1 to %3 points; the element keeps the default size.</source>
+        <translation>&quot;%2&quot;의 글꼴 크기 &quot;%1&quot;은(는) 1~%3포인트 범위의 크기가 아닙니다. 요소는 기본 크기를 유지합니다.</translation>
     </message>
 </context>
 <context>

@@ -170,10 +170,6 @@
         <translation>无法打开备份。</translation>
     </message>
     <message>
-        <source>This version was saved as %1; the editor goes on with it.</source>
-        <translation>此版本已另存为 %1；编辑器继续编辑该文件。</translation>
-    </message>
-    <message>
         <source>The theme file was changed since it was opened or last saved here, by another editor or another program.</source>
         <translation>自在此打开或上次保存以来，主题文件已被其他编辑器或其他程序修改。</translation>
     </message>
@@ -188,6 +184,10 @@
     <message>
         <source>Save as %1</source>
         <translation>另存为 %1</translation>
+    </message>
+    <message>
+        <source>This version was saved as a copy beside the theme; the editor goes on with it. Open opens it again.</source>
+        <translation>此版本已另存为主题旁边的副本；编辑器继续编辑该副本。用“打开”可以再次打开它。</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1145,22 @@
         <source>Units</source>
         <translation>单位</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is bound to %2, which this PC does not have; it keeps that binding until another is chosen.</source>
+        <translation>“%1”绑定到 %2，但此电脑没有该读数；在选择其他绑定之前，它保留此绑定。</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>无读数</translation>
+    </message>
+    <message>
+        <source>%1 (not on this PC)</source>
+        <translation>%1（此电脑上没有）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>SensorExport</name>
@@ -1261,6 +1277,14 @@
         <source>The folder %1 cannot be made.</source>
         <translation>无法创建文件夹 %1。</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>More than %1 backups of the theme were taken in one second.</source>
+        <translation>一秒内对该主题进行了超过 %1 次备份。</translation>
+    </message>
 </context>
 <context>
     <name>ThemeBuild</name>
@@ -1338,6 +1362,22 @@
         <source>more than %1 elements</source>
         <translation>超过 %1 个元素</translation>
     </message>
+    <message>
+        <source>more than %1 elements inside one &quot;%2&quot; (line %3)</source>
+        <translation>一个“%2”中有超过 %1 个元素（第 %3 行）</translation>
+    </message>
+    <message>
+        <source>its document type definition names files outside it, which are not read</source>
+        <translation>它的文档类型定义引用了外部文件，这些文件不会被读取</translation>
+    </message>
+    <message>
+        <source>it names the document type definition %1 outside the file, which is not read</source>
+        <translation>它引用了文件之外的文档类型定义 %1，该定义不会被读取</translation>
+    </message>
+    <message>
+        <source>the entity &amp;%1; (line %2) is declared outside the file</source>
+        <translation>实体 &amp;%1;（第 %2 行）是在文件之外声明的</translation>
+    </message>
 </context>
 <context>
     <name>ThemeFile</name>
@@ -1362,10 +1402,6 @@
         <translation>屏幕尺寸 %1 x %2 超过 %3 x %3</translation>
     </message>
     <message>
-        <source>The font size %1 of &quot;%2&quot; is not between 1 and %3 points; it is changed.</source>
-        <translation>&quot;%2&quot; 的字号 %1 不在 1 到 %3 磅之间，已被更改。</translation>
-    </message>
-    <message>
         <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
         <translation>此主题包含 %1 个本版本无法显示的元素；保存时不会保留它们。</translation>
     </message>
@@ -1388,6 +1424,22 @@
     <message>
         <source>&quot;%1&quot; lies off the screen or has no width or height, where it cannot be selected; it is brought onto the screen.</source>
         <translation>“%1”位于屏幕之外或没有宽度或高度，无法被选中；已将其移回屏幕上。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the id %2, which the display cannot tell from the id %3 of &quot;%4&quot;; it gets a free one.</source>
+        <translation>“%1”的编号 %2 在显示屏上无法与“%4”的编号 %3 区分；它将获得一个空闲编号。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points.</source>
+        <translation>“%2” 的字号 “%1” 已更改为 %3 磅。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points, the largest a theme holds.</source>
+        <translation>“%2” 的字号 “%1” 已更改为主题可容纳的最大值 %3 磅。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is no size of 1 to %3 points; the element keeps the default size.</source>
+        <translation>“%2” 的字号 “%1” 不是 1 到 %3 磅之间的大小；该元素保留默认字号。</translation>
     </message>
 </context>
 <context>

@@ -170,10 +170,6 @@
         <translation>無法開啟備份。</translation>
     </message>
     <message>
-        <source>This version was saved as %1; the editor goes on with it.</source>
-        <translation>此版本已另存為 %1；編輯器繼續編輯該檔案。</translation>
-    </message>
-    <message>
         <source>The theme file was changed since it was opened or last saved here, by another editor or another program.</source>
         <translation>自在此開啟或上次儲存以來，主題檔案已被其他編輯器或其他程式修改。</translation>
     </message>
@@ -188,6 +184,10 @@
     <message>
         <source>Save as %1</source>
         <translation>另存為 %1</translation>
+    </message>
+    <message>
+        <source>This version was saved as a copy beside the theme; the editor goes on with it. Open opens it again.</source>
+        <translation>此版本已另存為主題旁邊的副本；編輯器繼續編輯該副本。用「開啟」可以再次開啟它。</translation>
     </message>
 </context>
 <context>
@@ -1145,6 +1145,22 @@
         <source>Units</source>
         <translation>單位</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is bound to %2, which this PC does not have; it keeps that binding until another is chosen.</source>
+        <translation>「%1」繫結到 %2，但此電腦沒有該讀數；在選擇其他繫結之前，它保留此繫結。</translation>
+    </message>
+    <message>
+        <source>no reading</source>
+        <translation>無讀數</translation>
+    </message>
+    <message>
+        <source>%1 (not on this PC)</source>
+        <translation>%1（此電腦上沒有）</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
 </context>
 <context>
     <name>SensorExport</name>
@@ -1261,6 +1277,14 @@
         <source>The folder %1 cannot be made.</source>
         <translation>無法建立資料夾 %1。</translation>
     </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>無法寫入 %1：%2</translation>
+    </message>
+    <message>
+        <source>More than %1 backups of the theme were taken in one second.</source>
+        <translation>一秒內對該主題進行了超過 %1 次備份。</translation>
+    </message>
 </context>
 <context>
     <name>ThemeBuild</name>
@@ -1338,6 +1362,22 @@
         <source>more than %1 elements</source>
         <translation>超過 %1 個元素</translation>
     </message>
+    <message>
+        <source>more than %1 elements inside one &quot;%2&quot; (line %3)</source>
+        <translation>一個「%2」中有超過 %1 個元素（第 %3 行）</translation>
+    </message>
+    <message>
+        <source>its document type definition names files outside it, which are not read</source>
+        <translation>它的文件類型定義引用了外部檔案，這些檔案不會被讀取</translation>
+    </message>
+    <message>
+        <source>it names the document type definition %1 outside the file, which is not read</source>
+        <translation>它引用了檔案之外的文件類型定義 %1，該定義不會被讀取</translation>
+    </message>
+    <message>
+        <source>the entity &amp;%1; (line %2) is declared outside the file</source>
+        <translation>實體 &amp;%1;（第 %2 行）是在檔案之外宣告的</translation>
+    </message>
 </context>
 <context>
     <name>ThemeFile</name>
@@ -1362,10 +1402,6 @@
         <translation>螢幕尺寸 %1 x %2 超過 %3 x %3</translation>
     </message>
     <message>
-        <source>The font size %1 of &quot;%2&quot; is not between 1 and %3 points; it is changed.</source>
-        <translation>&quot;%2&quot; 的字型大小 %1 不在 1 到 %3 點之間，已被變更。</translation>
-    </message>
-    <message>
         <source>This theme holds %1 elements that this version cannot show; saving will not keep them.</source>
         <translation>此主題包含 %1 個本版本無法顯示的元素；儲存時不會保留它們。</translation>
     </message>
@@ -1388,6 +1424,22 @@
     <message>
         <source>&quot;%1&quot; lies off the screen or has no width or height, where it cannot be selected; it is brought onto the screen.</source>
         <translation>「%1」位於螢幕之外或沒有寬度或高度，無法被選取；已將其移回螢幕上。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; has the id %2, which the display cannot tell from the id %3 of &quot;%4&quot;; it gets a free one.</source>
+        <translation>「%1」的編號 %2 在顯示器上無法與「%4」的編號 %3 區分；它將取得一個空閒編號。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points.</source>
+        <translation>「%2」的字型大小「%1」已變更為 %3 點。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is changed to %3 points, the largest a theme holds.</source>
+        <translation>「%2」的字型大小「%1」已變更為主題可容納的最大值 %3 點。</translation>
+    </message>
+    <message>
+        <source>The font size &quot;%1&quot; of &quot;%2&quot; is no size of 1 to %3 points; the element keeps the default size.</source>
+        <translation>「%2」的字型大小「%1」不是 1 到 %3 點之間的大小；該元素保留預設大小。</translation>
     </message>
 </context>
 <context>

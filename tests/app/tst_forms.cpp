@@ -109,8 +109,10 @@ private slots:
         QTest::newRow("beyond any integer, signed and spaced") << " +99999999999999999999 " << 30;
         QTest::newRow("trailing letters") << "12s" << 0;
         QTest::newRow("negative counts as off") << "-5" << 0;
+        QTest::newRow("negative beyond any integer") << "-99999999999999999999" << 0;
     }
 
+    // Typed, or written into config.ini by hand.
     void backlightOffTime()
     {
         QFETCH(QString, typed);
@@ -119,6 +121,8 @@ private slots:
         child<QLineEdit>(dialog, "lineEdit_backlightOffTime")->setText(typed);
         child<QPushButton>(dialog, "pushButton_ok")->click();
         QTEST(dialog.backlightOffTime(), "stored");
+        QVERIFY(writeFile("config.ini", "[blTurnOffTime]\ntime=" + typed.toUtf8() + "\n"));
+        QTEST(configBlTurnOffTime(), "stored");
     }
 
     void languageDirectionAndAutoRun_data()

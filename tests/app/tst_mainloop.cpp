@@ -12,9 +12,12 @@
 #include <memory>
 
 namespace {
+// Replaces config.ini, as an editor or another copy of the program does: a
+// port name of the same length written within the same clock tick must still
+// be seen.
 void writeConnection(bool isUart, const QString &port)
 {
-    QVERIFY(writeFile("config.ini", QByteArray("[connectType]\nisUart=") + (isUart ? "true" : "false")
+    QVERIFY(replaceFile("config.ini", QByteArray("[connectType]\nisUart=") + (isUart ? "true" : "false")
                                         + "\n[port]\nname=" + port.toUtf8() + "\n"));
 }
 }

@@ -297,9 +297,8 @@ private slots:
         QCOMPARE(displayDirection(), 0);
         QCOMPARE(configDisplay(), 0);
         QVERIFY(widget<QLabel>(window, "label_msg")->text().contains("7"));
-        // The backlight-off time goes out held at 30, beside the day of week, and is left as written.
-        QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 10) >> 3, 30, deadlineMs);
-        QVERIFY(readFile("config.ini").contains("time=99999999999999999999"));
+        QVERIFY(readFile("config.ini").contains("time=99999999999999999999")); // read as typed, tst_forms
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
         const int holder = ::open("config.ini.lock", O_RDWR | O_CREAT, 0644);
         QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX) == 0);
         const auto release = qScopeGuard([holder] { ::close(holder); });
@@ -440,6 +439,7 @@ private slots:
         MainWindow window;
         QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
         const int opens = device.openCount();
+        QSignalSpy connected(window.mainLoop(), &MainLoop::deviceConnected);
 
         SteadyClock::setSpeed(20.0);
         std::unique_ptr<FileSizeLimit> fullDisk;
@@ -460,6 +460,8 @@ private slots:
         QVERIFY(!received.contains("\x01reset"));
         QCOMPARE(received.contains("\x01model"), request == "model" && !serialLink);
         QCOMPARE(device.ymodemFiles().size(), int((request == "download" || request == "theme") && usbDisplay));
+        // A display reset for a transfer starts afresh: its sensors are read anew.
+        QCOMPARE(connected.count(), device.ymodemFiles().size());
         // The theme shown is already the configured one: nothing to write, nor to fail at.
         QVERIFY(!widget<QLabel>(window, "label_msg")->text().contains("settings cannot be saved"));
         if (!refusal.isEmpty()) {

@@ -113,12 +113,14 @@ private slots:
         QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(480, 480));
     }
 
-    // The entry chosen in the theme list is the theme shown, configured and
-    // opened in the editor, not the one configured before.
+    // The entry chosen in the theme list is the theme shown, configured,
+    // opened in the editor and downloaded, not the one configured before.
     void themeListOpensTheChosenTheme()
     {
         const QString other = writeThemeFolder(programFolder(), "other");
         QVERIFY(writeTheme(other, {canvasXml(240, 240, 0, "ff102030")}));
+        HidSimulator::instance().reset();
+        HidSimulator::instance().setOpenFails(true);
         MainWindow window;
         window.findChild<QComboBox *>("comboBox_defaultThemes")->setCurrentText("other");
         QCOMPARE(window.findChild<QLabel *>("label_preview")->pixmap(Qt::ReturnByValue).size(), QSize(480, 480));
@@ -132,6 +134,9 @@ private slots:
         });
         window.findChild<QPushButton *>("pushButton_setStyle")->click();
         QCOMPARE(opened, other);
+        QVERIFY(setConfigUiPath(theme)); // by another program, since
+        window.findChild<QPushButton *>("pushButton_download")->click();
+        QCOMPARE(readFile(themeImageFile()), buildThemeImage(other, displayDirection()).bytes);
         window.findChild<QComboBox *>("comboBox_defaultThemes")->setCurrentText("demo");
 
         // Chosen after its folder went, a theme is said gone and left out.
@@ -142,6 +147,13 @@ private slots:
         QCOMPARE(themes->currentText(), QString("demo"));
         QCOMPARE(window.findChild<QLabel *>("label_msg")->text(),
                  "The theme " + other + " is gone: its folder was removed or renamed.");
+
+        // So is the theme shown, which "Other", the configured theme, stands for.
+        QVERIFY(setConfigUiPath(theme) && QDir(QFileInfo(theme).path()).removeRecursively());
+        themes->setCurrentIndex(0);
+        QCOMPARE(themes->findText("demo"), -1);
+        QCOMPARE(window.findChild<QLabel *>("label_uiName")->text(), QString("no theme chosen"));
+        QVERIFY(window.findChild<QLabel *>("label_preview")->pixmap(Qt::ReturnByValue).isNull());
     }
 
     // While the editor is open, a theme made with New is listed at once and a
@@ -345,7 +357,7 @@ private slots:
             QCoreApplication::processEvents();
         }
         StandardDialogs::setMessageHook({});
-        const QString moved = theme + ":\n    " + own.filePath(own.entryList({"demo_*"}).value(0));
+        const QString moved = theme + ":\n    " + own.filePath(own.entryList({"demo.ui_*"}).value(0));
         QCOMPARE(told, (QStringList{"/gone/lost.ui", moved}));
     }
 
@@ -366,7 +378,7 @@ private:
     static QStringList backupTexts(const QString &folder)
     {
         QStringList texts;
-        const QFileInfoList files = QDir(folder).entryInfoList({"demo_*.ui"}, QDir::Files);
+        const QFileInfoList files = QDir(folder).entryInfoList({"demo.ui_*.ui"}, QDir::Files);
         for (const QFileInfo &file : files) {
             QDomDocument document;
             document.setContent(readTheme(file.filePath()));

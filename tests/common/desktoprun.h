@@ -14,11 +14,16 @@ namespace desktoprun {
 inline const char *const marker = "CORVANE_TEST_DESKTOP";
 
 // True in the child; *shared (when given) is what the parent handed over.
+// From then on the child's fonts take the desktop's font dpi, as the
+// program's do: the test main pins them at 96 dpi.
 inline bool inChild(QString *shared = nullptr)
 {
     if (shared)
         *shared = qEnvironmentVariable(marker);
-    return qEnvironmentVariableIsSet(marker);
+    const bool child = qEnvironmentVariableIsSet(marker);
+    if (child)
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi, false);
+    return child;
 }
 
 // Runs the current test function's current row in a child with the

@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 #include <csignal>
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +74,15 @@ inline bool writeFile(const QString &path, const QByteArray &bytes)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Replaces path with a new file holding bytes, as editors and the program's
+// own writer do: the new file takes the name, so it has an inode of its own.
+inline bool replaceFile(const QString &path, const QByteArray &bytes)
+{
+    const QString draft = path + QStringLiteral(".new");
+    return writeFile(draft, bytes)
+           && ::rename(QFile::encodeName(draft).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
 // The bytes at path; "<missing>" when it cannot be read.

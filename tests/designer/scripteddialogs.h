@@ -16,39 +16,40 @@
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
 // Answers the designer's standard dialogs from a script for as long as it
-// lives, and records what they were asked. An empty script gives the
-// cancelled answer (empty path, invalid colour, the "No" or "Ok" button).
+// lives, and records what they were asked; then the answers given before it
+// hold again. An empty script gives the cancelled answer (empty path,
+// invalid colour, the "No" or "Ok" button).
 class ScriptedDialogs
 {
 public:
     ScriptedDialogs()
+        : previousOpen(StandardDialogs::setOpenFileNameHook(
+              [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
+                  fileCalls << QStringList{caption, dir, filter};
+                  return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+              }))
+        , previousSave(StandardDialogs::setSaveFileNameHook(
+              [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
+                  fileCalls << QStringList{caption, dir, filter};
+                  return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
+              }))
+        , previousColor(StandardDialogs::setColorHook([this](const QColor &, QWidget *, const QString &) {
+              return colorAnswers.isEmpty() ? QColor() : colorAnswers.takeFirst();
+          }))
+        , previousMessage(StandardDialogs::setMessageHook([this](const StandardDialogs::Message &message) {
+              messages << message;
+              if (!buttonAnswers.isEmpty())
+                  return buttonAnswers.takeFirst();
+              return message.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
+          }))
     {
-        StandardDialogs::setOpenFileNameHook(
-            [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
-                fileCalls << QStringList{caption, dir, filter};
-                return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-            });
-        StandardDialogs::setSaveFileNameHook(
-            [this](QWidget *, const QString &caption, const QString &dir, const QString &filter) {
-                fileCalls << QStringList{caption, dir, filter};
-                return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
-            });
-        StandardDialogs::setColorHook([this](const QColor &, QWidget *, const QString &) {
-            return colorAnswers.isEmpty() ? QColor() : colorAnswers.takeFirst();
-        });
-        StandardDialogs::setMessageHook([this](const StandardDialogs::Message &message) {
-            messages << message;
-            if (!buttonAnswers.isEmpty())
-                return buttonAnswers.takeFirst();
-            return message.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok;
-        });
     }
     ~ScriptedDialogs()
     {
-        StandardDialogs::setOpenFileNameHook({});
-        StandardDialogs::setSaveFileNameHook({});
-        StandardDialogs::setColorHook({});
-        StandardDialogs::setMessageHook({});
+        StandardDialogs::setOpenFileNameHook(previousOpen);
+        StandardDialogs::setSaveFileNameHook(previousSave);
+        StandardDialogs::setColorHook(previousColor);
+        StandardDialogs::setMessageHook(previousMessage);
     }
     ScriptedDialogs(const ScriptedDialogs &) = delete;
     ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
@@ -59,6 +60,13 @@ public:
 
     QList<QStringList> fileCalls; // caption, folder, filter
     QList<StandardDialogs::Message> messages;
+
+private:
+    // The hooks in place before this one.
+    const StandardDialogs::FileNameHook previousOpen;
+    const StandardDialogs::FileNameHook previousSave;
+    const StandardDialogs::ColorHook previousColor;
+    const StandardDialogs::MessageHook previousMessage;
 };
 
 // The child of parent with that object name.

@@ -599,6 +599,12 @@ private slots:
         QCOMPARE(canvas->findChild<QWidget *>("Number 1")->pos(), QPoint(0, 0));
         QCOMPARE(canvas->findChild<QWidget *>("Image 1")->pos(), QPoint(40, 20));
         QCOMPARE(sortedNames(recordedWidgets()), (QStringList{"Image 1", "Number 1"}));
+        // Near the corner the group stops where every part of it can be reached.
+        QCursor::setPos(canvas->mapToGlobal(QPoint(235, 235)));
+        QTest::keyClick(canvas, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(canvas->findChild<QWidget *>("Number 2")->pos(), QPoint(190, 210));
+        QCOMPARE(canvas->findChild<QWidget *>("Image 2")->pos(), QPoint(230, 230));
+        QCOMPARE(Grid::selectionRecords().constLast().pos, QPoint(230, 230));
 
         // A document nested deeper than the theme readers take pastes nothing.
         auto *mime = new QMimeData;

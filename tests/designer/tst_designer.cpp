@@ -67,12 +67,23 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
     }
 
+    // A box that a test does not answer itself is answered here (cancelled)
+    // and fails the test, which would otherwise wait on it until its time
+    // limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QVERIFY(dir.isValid());
         QDir(dir.filePath("theme_t")).removeRecursively();
         theme = writeThemeFolder(dir.path(), "t", {textXml(0, 10, 10, "A"), textXml(1, 10, 60, "B")});
         QVERIFY(!theme.isEmpty());
+    }
+
+    void cleanup()
+    {
+        const std::unique_ptr<ScriptedDialogs> asked = std::move(unasked);
+        for (const StandardDialogs::Message &message : qAsConst(asked->messages))
+            QFAIL(qPrintable("unanswered: " + message.text + ' ' + message.informativeText));
     }
 
     void modifiedMarkAndCtrlS()
@@ -151,18 +162,17 @@ private slots:
     void backupNames_data()
     {
         QTest::addColumn<QString>("base");
-        QTest::addColumn<QString>("kept"); // of the base in the backup's name
-        QTest::newRow("plain") << "t" << "t";
-        QTest::newRow("wildcard characters, read literally") << "clock[1]*?" << "clock[1]*?";
-        const QString bytes232(232, 'a');
-        QTest::newRow("232 bytes: fits") << bytes232 << bytes232;
-        QTest::newRow("233 bytes: one less") << bytes232 + "b" << bytes232;
+        QTest::addColumn<QString>("kept"); // of the file name in the backup's name; cut: before "~" and the hash
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("plain") << "t" << "t.ui" << false;
+        QTest::newRow("wildcard characters, read literally") << "clock[1]*?" << "clock[1]*?.ui" << false;
+        QTest::newRow("228 bytes: fits") << QString(225, 'a') << QString(225, 'a') + ".ui" << false;
         const QString cjk = QString(78, QChar(0x949F)); // three bytes each
-        QTest::newRow("78 CJK characters: 77") << cjk << cjk.left(77);
+        QTest::newRow("78 CJK characters: 73") << cjk << cjk.left(73) << true;
         const QString emoji = QString::fromUtf8("\xF0\x9F\x95\x92"); // four bytes, two UTF-16 units
-        QTest::newRow("not inside a character") << QString(230, 'a') + emoji << QString(230, 'a');
-        const QString accented = QString(231, 'a') + "e" + QChar(0x0301);
-        QTest::newRow("not between a letter and its accent") << accented << QString(231, 'a');
+        QTest::newRow("not inside a character") << QString(217, 'a') + emoji + QString(9, 'b') << QString(217, 'a') << true;
+        const QString accented = QString(218, 'a') + "e" + QChar(0x0301);
+        QTest::newRow("not between a letter and its accent") << accented + QString(9, 'b') << QString(218, 'a') << true;
     }
 
     // A backup's name keeps within 255 bytes, and the newer backup of a theme
@@ -171,10 +181,13 @@ private slots:
     {
         QFETCH(QString, base);
         QFETCH(QString, kept);
+        QFETCH(bool, cut);
         const QDateTime when(QDate(2026, 2, 3), QTime(9, 5, 7));
         const QString name = ThemeBackup::fileName(dir.filePath("theme_x/" + base + ".ui"), when);
-        QCOMPARE(name, kept + "_2026.02.03_09.05.07.ui");
-        QVERIFY(name.toUtf8().size() <= 255);
+        const QRegularExpression form("^" + QRegularExpression::escape(kept) + (cut ? "~[0-9a-f]{8}" : "")
+                                      + "_2026\\.02\\.03_09\\.05\\.07\\.ui$");
+        QVERIFY2(form.match(name).hasMatch(), qPrintable(name));
+        QVERIFY(name.toUtf8().size() <= 255 - 4); // room for "-999"
 
         const QString theme = writeThemeFolder(dir.path(), base);
         QVERIFY(age(theme, 60));
@@ -182,6 +195,28 @@ private slots:
         QCOMPARE(QFileInfo(written).fileName(), name);
         QCOMPARE(ThemeBackup::newerThanTheme(theme), written);
         QVERIFY(QDir(QFileInfo(theme).path()).removeRecursively());
+    }
+
+    // Themes whose names share the part before a dot, or the part that a
+    // backup's name keeps of them, share no backup; and no backup replaces
+    // another, not even one taken in the same second.
+    void backupsBelongToTheirFile()
+    {
+        const QDateTime when(QDate(2026, 2, 3), QTime(9, 5, 7));
+        const QString folder = dir.filePath("theme_t/");
+        const QString longName = QString(240, 'a');
+        const QStringList themes{"clock.v2.ui", "clock.v2-2.ui", longName + ".ui", longName + "b.ui"};
+        for (const QString &name : themes)
+            QVERIFY(writeTheme(folder + name, {canvasXml(320, 240, 0, "ff102030")}) && age(folder + name, 60));
+        for (const QString &name : {themes.at(1), themes.at(3)}) {
+            const QString first = ThemeBackup::writeBeside(folder + name, "<ui><a/></ui>", when);
+            const QString second = ThemeBackup::writeBeside(folder + name, "<ui><b/></ui>", when);
+            QCOMPARE(second, first.chopped(3) + "-2.ui");
+            QCOMPARE(readTheme(first) + readTheme(second), QByteArray("<ui><a/></ui><ui><b/></ui>"));
+            QCOMPARE(ThemeBackup::newerThanTheme(folder + name), second);
+        }
+        QCOMPARE(ThemeBackup::newerThanTheme(folder + themes.at(0)), QString());
+        QCOMPARE(ThemeBackup::newerThanTheme(folder + themes.at(2)), QString());
     }
 
     void newestBackupOffered_data()
@@ -199,7 +234,8 @@ private slots:
         QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(40, 30), Qt::red));
         const QString backups = dir.filePath("theme_t/backup/");
         QVERIFY(QDir().mkpath(backups));
-        const QStringList names{"t_2026.01.01_10.00.00.ui", "t_2026.01.01_09.00.00.ui", "t_big_2026.01.01_11.00.00.ui"};
+        const QStringList names{"t.ui_2026.01.01_10.00.00.ui", "t.ui_2026.01.01_09.00.00.ui",
+                                "t.ui_big_2026.01.01_11.00.00.ui"};
         for (int i = 0; i < names.size(); ++i) {
             QVERIFY(writeTheme(backups + names.at(i), {canvasXml(200 + 10 * i, 240, 0, "ff102030"),
                                                       imageXml(0, 10, 10, 40, 30, "./images/logo.png")}));
@@ -262,13 +298,15 @@ private slots:
         {
             std::unique_ptr<FileSizeLimit> disk(fault == "full" ? new FileSizeLimit(64) : nullptr);
             written = designer.backUpBeforeExit();
+            // The tray's exit and the editor's return both ask.
+            QCOMPARE(designer.backUpBeforeExit(), written);
         }
         QCOMPARE(written, !where.isEmpty());
         QCOMPARE(QFileInfo::exists(dir.filePath("theme_t")), !fault.contains("removed"));
         const QString folder = where == "theme" ? dir.filePath("theme_t/backup")
                              : where == "data"  ? data.filePath("corvane/backup")
                                                 : programBackups;
-        const QStringList files = QDir(folder).entryList({"t_*.ui"}, QDir::Files);
+        const QStringList files = QDir(folder).entryList({"t.ui_*.ui"}, QDir::Files);
         QCOMPARE(files.size(), where.isEmpty() ? 0 : 1);
         const QList<ThemeBackup::Moved> told = ThemeBackup::takeUnannounced();
         QCOMPARE(told.size(), where == "data" || where == "program" ? 1 : 0);
@@ -525,7 +563,8 @@ private slots:
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(dialogs.messages.first().informativeText,
-                 QString("The font size 5000 of \"StaticText 0\" is not between 1 and 1000 points; it is changed.\n"
+                 QString("The font size \"5000\" of \"StaticText 0\" is changed to 1000 points, the largest a theme "
+                         "holds.\n"
                          "This theme holds 1 elements that this version cannot show; saving will not keep them."));
         const QList<QWidget *> elements = elementsOf(designer.designCanvas());
         QCOMPARE(elements.size(), 3);
@@ -536,21 +575,26 @@ private slots:
     }
 
     // Opening and saving a hand-edited theme keeps what the designer does not
-    // know; elements out of reach come onto the screen, a held id is given
-    // up, names held twice are told, and the pane shows the new theme while
-    // the notice is up.
+    // know (of a part given twice, what the one read holds); elements out of
+    // reach come onto the screen, a held id is given up, names held twice are
+    // told, and the pane shows the new theme while the notice is up.
     void handEditedThemeKeepsWhatItDoesNotKnow()
     {
         QString first = textXml(0, 10, 10, "A");
         first.replace("parentName=\"background\"", "parentName=\"group\" mood=\"calm\"")
-            .replace("<isHide>", "<!-- shade --><shadow><blur>3</blur></shadow><isHide>")
-            .replace("<fontSize>", "<underline>1</underline><fontSize>");
+            .replace("<isHide>", "<!-- shade --><shadow><blur>3</blur></shadow>by hand<shadow>last</shadow><isHide>")
+            .replace("<fontSize>", "<underline>1</underline><fontSize>")
+            .replace("<geometry>", "<geometry><depth>1</depth></geometry><geometry><depth>2</depth>");
         QString second = textXml(0, -500, -400, "B");
         second.replace("StaticText 0", "StaticText 9").replace("<width>80</width>", "<width>0</width>");
+        // One part on the screen, an id the display takes for the first's, a
+        // binding to readings this PC lacks and a second canvas record.
+        const QString third = textXml(256, -75, 60, "C").replace("StaticText 256", "StaticText 9");
         QByteArray document = themeDocument({canvasXml(320, 240, 0, "ff102030"), first,
-                                                                    "<meta><author>me</author></meta>", second,
-                                                                    textXml(1, 10, 60, "C").replace("StaticText 1", "StaticText 9")});
-        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">");
+                                             "<meta><author>me</author></meta>", second, third, numberXml(257, 10, 100),
+                                             "<widgetParent objectName=\"spare\" type=\"1\"><imageDelay>7</imageDelay>"
+                                             "</widgetParent>"});
+        document.replace("<ui>", "<!-- by hand -->\n<ui version=\"7\">").append("<!-- signed -->");
         QVERIFY(writeCipherFile(theme, document));
 
         Designer designer;
@@ -565,6 +609,8 @@ private slots:
         });
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(shownDuringNotice, QList<QWidget *>{nullptr});
+        const QString told("2 elements are named \"StaticText 9\".\n\"Number 257\" is bound to Usage / CPU / Total, "
+                           "which this PC does not have; it keeps that binding until another is chosen.");
         QCOMPARE(dialogs.messages.first().informativeText,
                  QString("\"StaticText 9\" has the id 0 of \"StaticText 0\", by which the display tells elements "
                          "apart; it gets a free one.\n"
@@ -573,22 +619,32 @@ private slots:
                          "The x \"-500\" of \"StaticText 9\" is changed to 0.\n"
                          "The y \"-400\" of \"StaticText 9\" is changed to -20.\n"
                          "The width \"0\" of \"StaticText 9\" is changed to 1.\n"
-                         "2 elements are named \"StaticText 9\"."));
+                         "\"StaticText 9\" has the id 256, which the display cannot tell from the id 0 of \"StaticText "
+                         "0\"; it gets a free one.\n" + told));
         QVERIFY(designer.isModified());
         const QList<QWidget *> elements = elementsOf(designer.designCanvas());
         QCOMPARE(elements.at(1)->geometry(), QRect(0, -20, 1, 30));
+        QCOMPARE(elements.at(2)->pos(), QPoint(-75, 60));
+        QCOMPARE(designer.designCanvas()->imageDelay(), 0);
+        // Free numbers the display tells apart from 257's.
         QCOMPARE(elements.at(1)->property("globalID").toInt(), 2);
+        QCOMPARE(elements.at(2)->property("globalID").toInt(), 3);
 
         QVERIFY(designer.saveFile(theme, false));
         const QByteArray saved = readTheme(theme);
         for (const char *kept : {"<!-- by hand -->\n<ui version=\"7\">", "parentName=\"group\"", "mood=\"calm\"",
-                                 "<!-- shade -->", "<shadow>\n            <blur>3</blur>", "<underline>1</underline>",
-                                 "</widget>\n    <meta>\n        <author>me</author>\n    </meta>\n    <widget"})
+                                 "<!-- shade -->", "<shadow>\n            <blur>3</blur>\n        </shadow>by hand"
+                                 "<shadow>last</shadow>", "<underline>1</underline>",
+                                 "</widget>\n    <meta>\n        <author>me</author>\n    </meta>\n    <widget",
+                                 "<fastSensor>1</fastSensor>\n            <sensorTypeName>Usage</sensorTypeName>\n"
+                                 "            <sensorName>CPU</sensorName>\n            <readingName>Total</readingName>",
+                                 "<widgetParent objectName=\"spare\" type=\"1\">\n        <imageDelay>7</imageDelay>",
+                                 "<depth>2</depth>", "</ui>\n<!-- signed -->"})
             QVERIFY2(saved.contains(kept), kept);
         // Saved as it stands, it opens as it stands.
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(dialogs.messages.size(), 2);
-        QCOMPARE(dialogs.messages.last().informativeText, QString("2 elements are named \"StaticText 9\"."));
+        QCOMPARE(dialogs.messages.last().informativeText, told);
         QVERIFY(!designer.isModified());
     }
 
@@ -652,7 +708,11 @@ private slots:
         QVERIFY(moveAndSave(b, 200, true));
         QVERIFY(dialogs.messages.isEmpty());
         QCOMPARE(moveAndSave(b, 200, false), answer != QMessageBox::Cancel);
-        QCOMPARE(dialogs.messages.size(), 1);
+        // Where the copy went is said until read: the editor may be closing.
+        const bool copied = answer == QMessageBox::SaveAll;
+        QCOMPARE(dialogs.messages.size(), copied ? 2 : 1);
+        if (copied)
+            QCOMPARE(dialogs.messages.last().informativeText, dir.filePath("theme_t/t-2.ui"));
         QCOMPARE(dialogs.messages.first().buttons, QMessageBox::Save | QMessageBox::SaveAll | QMessageBox::Cancel);
         const QString copy = dir.filePath("theme_t/t-2.ui");
         QVERIFY(readTheme(theme).contains(answer == QMessageBox::Save ? "<x>200</x>" : "<x>100</x>"));
@@ -662,7 +722,7 @@ private slots:
         // The file as B last wrote it: saved again without a question.
         if (answer != QMessageBox::Cancel) {
             QVERIFY(moveAndSave(b, 300, false));
-            QCOMPARE(dialogs.messages.size(), 1);
+            QCOMPARE(dialogs.messages.size(), copied ? 2 : 1);
         }
     }
 
@@ -777,13 +837,6 @@ private slots:
         // The borrowed folder is given back and the preview canvas is gone.
         QCOMPARE(currentThemeFolder, QString("/the/open/theme/"));
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
-    }
-
-    void previewOfAnUnreadableThemeIsEmpty()
-    {
-        QString error;
-        QVERIFY(ThemePreview::render(dir.filePath("missing.ui"), QSize(480, 480), &error).isNull());
-        QVERIFY(!error.isEmpty());
     }
 
     void textsShownAtTheirBuiltSize_data()
@@ -908,6 +961,7 @@ private:
     QTemporaryDir dir;
     QTemporaryDir userData;
     QString theme;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Designer)

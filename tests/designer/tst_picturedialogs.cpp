@@ -69,7 +69,7 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<int>("total");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("picture, times and a chosen colour")
+        QTest::newRow("picture, times and a chosen colour; Enter in a time means Ok")
             << false << QColor(0, 128, 0, 128) << "./images/boot.jpg" << 4000 << QColor(0, 128, 0, 128);
         QTest::newRow("clean; a cancelled colour dialog keeps the colour")
             << true << QColor() << "" << 0 << QColor(Qt::blue);
@@ -89,9 +89,14 @@ private slots:
         QTest::keyClicks(totalTime, "4000");
         totalTime->interpretText();
         click(dialog, "pushButton_setBgColor");
-        if (clean)
+        if (clean) {
             click(dialog, "pushButton_cleanStartup");
-        click(dialog, "pushButton_ok");
+            click(dialog, "pushButton_ok");
+        } else {
+            dialog.show(); // a dialog's Enter goes to visible buttons only
+            QTest::keyClick(totalTime, Qt::Key_Enter);
+            QVERIFY(dialog.isHidden());
+        }
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QTEST(dialog.picturePath(), "path");

@@ -230,7 +230,8 @@ private slots:
         QTest::newRow("height 0") << 3 << 0 << QRect(0, 0, 80, 1) << true;
         QTest::newRow("x -500: 10 px stay") << 0 << -500 << QRect(-70, 0, 80, 30) << true;
         QTest::newRow("y -400") << 1 << -400 << QRect(0, -20, 80, 30) << true;
-        QTest::newRow("x past the right edge") << 0 << 5000 << QRect(230, 0, 80, 30) << true;
+        QTest::newRow("x past the right edge") << 0 << 5000 << QRect(310, 0, 80, 30) << true;
+        QTest::newRow("y past the bottom edge") << 1 << 5000 << QRect(0, 230, 80, 30) << true;
         QTest::newRow("x -70, within reach") << 0 << -70 << QRect(-70, 0, 80, 30) << false;
     }
 
@@ -355,6 +356,7 @@ private:
             browser->setParent(&window);
             browser->setGeometry(0, 30, 300, 570);
             window.resize(300, 600);
+            canvas.resize(320, 240);
             connect(&canvas, &TestCanvas::emitSelectedWidget, browser, &PropertyBrowser::slotShowProperty);
             canvas.show();
             window.show();

@@ -1,7 +1,9 @@
 #include "elementfixture.h"
 #include "elementregistry.h"
+#include "propertybrowser.h"
 #include "sensorbinding.h"
 #include "sensorcatalogue.h"
+#include "qtvariantproperty.h"
 #include "testcanvas.h"
 #include "vonumber.h"
 #include "voprogressbar.h"
@@ -140,40 +142,53 @@ private slots:
 
     void restoreStoredBinding_data()
     {
-        // stored and saved: quick sensor key, data type, hardware, data name
+        // stored: quick sensor key, data type, hardware, data name
         QTest::addColumn<QStringList>("stored");
         QTest::addColumn<Indexes>("out");
         QTest::addColumn<QString>("units");
-        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<QStringList>("shown"); // on the page: data type, hardware, data name
         const QString key = QString::number(cpuUsageKey());
-        QTest::newRow("from another PC") << QStringList{"0", "Power", "PSU", "Output"} << Indexes{0, 0, 0}
-                                         << "" << QStringList{"0", "Usage", "", ""};
-        QTest::newRow("unknown hardware") << QStringList{"0", "Frequency", "PSU", "Core Clock"}
-                                          << Indexes{1, 0, 0} << "" << QStringList{"0", "Frequency", "CPU", ""};
+        const QString missing = " (not on this PC)";
+        QTest::newRow("from another PC") << QStringList{"0", "Power", "PSU", "Output"} << Indexes{4, 0, 0} << ""
+                                         << QStringList{"Power" + missing, "PSU" + missing, "Output" + missing};
+        QTest::newRow("unknown hardware") << QStringList{"0", "Frequency", "PSU", "Core Clock"} << Indexes{1, 1, 0}
+                                          << "" << QStringList{"Frequency", "PSU" + missing, "Core Clock" + missing};
         QTest::newRow("quick sensor wins") << QStringList{key, "Other", "System", "Physical Memory Used"}
                                            << Indexes{0, 0, 0} << "%"
-                                           << QStringList{key, "Usage", "CPU", "Total CPU Usage"};
+                                           << QStringList{"Usage", "CPU", "Total CPU Usage"};
     }
 
-    // A stored binding turns back into indexes against this PC's readings; what
-    // is not found falls back to 0, and a later save writes what the indexes
-    // then name.
+    // A stored binding turns back into indexes against this PC's readings and
+    // is saved again as stored; one naming a reading this PC lacks shows its
+    // stored names on the page. A choice on the page replaces it.
     void restoreStoredBinding()
     {
         QFETCH(QStringList, stored);
-        QFETCH(Indexes, out);
-        QFETCH(QString, units);
-        QFETCH(QStringList, saved);
-        for (int kind : {3, 5}) {
-            TestCanvas canvas;
-            QWidget *element = loadBound(canvas, kind, stored.at(0), stored.at(1), stored.at(2), stored.at(3));
-            QCOMPARE(indexesOf(element), out);
-            QCOMPARE(element->property("readingUnits").toString(), units);
+        QFETCH(QStringList, shown);
+        const auto saved = [](QWidget *element) {
             const QByteArray written = recordOf(element);
             QStringList names;
             for (const char *field : {"fastSensor", "sensorTypeName", "sensorName", "readingName"})
                 names << fieldOf(written, QString("sensor/") + field);
-            QCOMPARE(names, saved);
+            return names;
+        };
+        for (int kind : {3, 5}) {
+            TestCanvas canvas;
+            PropertyBrowser browser;
+            QWidget *element = loadBound(canvas, kind, stored.at(0), stored.at(1), stored.at(2), stored.at(3));
+            QTEST(indexesOf(element), "out");
+            QTEST(element->property("readingUnits").toString(), "units");
+            QCOMPARE(saved(element), stored);
+            QCOMPARE(dynamic_cast<SensorBoundElement *>(element)->binding().isForeign(),
+                     shown.join(' ').contains("not on this PC"));
+            browser.slotShowProperty(element);
+            QStringList page;
+            for (const char *row : {"Data Type", "Hardware", "Data Name"})
+                page << rowOf(browser, row)->valueText();
+            QCOMPARE(page, shown);
+            rowOf(browser, "Data Type")->setValue(2);
+            browser.slotShowProperty(element); // as the canvas has it re-selected
+            QCOMPARE(saved(element), (QStringList{"0", "Temperature", "CPU", "Package"}));
         }
     }
 

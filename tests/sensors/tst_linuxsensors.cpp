@@ -535,7 +535,7 @@ private slots:
 
     // Devices pulled while the program runs, with the descriptors spent (64
     // CPU clocks take them), so that every other file is opened by path:
-    // gone, a reading is unavailable after a few polls; a device that comes
+    // gone, a reading is unavailable after three polls; a device that comes
     // back is read again; another device at a gone one's number never is.
     void devicesThatGoAndComeBack()
     {
@@ -545,7 +545,8 @@ private slots:
         const QString gpu = "sys/devices/pci0/0000:03:00.0/";
         link("sys/class/drm/card0/device", gpu);
         writeFiles(gpu, {"vendor=0x1002", "device=0x73bf", "gpu_busy_percent=42"});
-        writeFiles("sys/devices/pci0/nvme/", {"nvme0/model=Fake SSD 1TB", "nvme1/model=Other SSD"});
+        // Two drives alike but for where they sit.
+        writeFiles("sys/devices/pci0/nvme/", {"nvme0/model=Fake SSD 1TB", "nvme1/model=Fake SSD 1TB"});
         const auto putDrive = [this](const char *device, const char *temperature) {
             QVERIFY(QDir(m_root->filePath("sys/class/hwmon/hwmon0")).removeRecursively());
             link("sys/class/hwmon/hwmon0/device", QStringLiteral("sys/devices/pci0/nvme/") + device);
@@ -573,9 +574,9 @@ private slots:
         QVERIFY(QDir(m_root->filePath("sys/class/drm/card0")).removeRecursively());
         writeFile("proc/stat", QByteArray(stat).replace("cpu1 ", "cpu-none "));
         writeFile("proc/net/dev", netDev({}));
-        for (int poll = 1; poll <= SensorHub::missedPollsBeforeUnavailable; ++poll) {
+        for (int poll = 1; poll <= 3; ++poll) { // unavailable from the third poll without a value on
             hub.poll();
-            QCOMPARE(shown(), poll < SensorHub::missedPollsBeforeUnavailable ? "38 42 0 0" : "- - - -");
+            QCOMPARE(shown(), poll < 3 ? "38 42 0 0" : "- - - -");
         }
         QCOMPARE(findSensor("disk temperature").type, 0);
         QVERIFY(SensorExport::text(allSensorItems).contains("Drive Temperature\nvalue:     unavailable\n"));

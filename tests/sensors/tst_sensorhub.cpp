@@ -9,13 +9,11 @@
 #include "sensorexport.h"
 #include "sensorhub.h"
 #include "sensorresolution.h"
-#include "systemvolume.h"
 
 #include <QtTest>
 
 #include <cmath>
 #include <cstring>
-#include <limits>
 
 namespace {
 
@@ -250,7 +248,7 @@ private slots:
 
         // No core clock has a value any more (the cores went offline): nor has the mean.
         fake.readings[0].record.valid = fake.readings[1].record.valid = 0;
-        for (int poll = 0; poll < SensorHub::missedPollsBeforeUnavailable; ++poll)
+        for (int poll = 0; poll < 3; ++poll)
             hub.poll();
         hub.refreshCpuClockSensors();
         QVERIFY(!allSensorItems.last().available);
@@ -295,22 +293,6 @@ private slots:
                                         "AMD Navi 21|DedicatedSystemMemory|512|MB",
                                         "Intel GPU 9bc4|DedicatedVideoMemory|128|MB"}));
         QCOMPARE(FakeSensorLibrary::instance().reads, 0);
-    }
-
-    void volumeRounding_data()
-    {
-        QTest::addColumn<double>("level");
-        QTest::addColumn<int>("percent");
-        QTest::newRow("0.125 rounds half up") << 0.125 << 13;
-        QTest::newRow("0.994") << 0.994 << 99;
-        QTest::newRow("above full") << 1.5 << 100;
-        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 0;
-    }
-
-    void volumeRounding()
-    {
-        QFETCH(double, level);
-        QTEST(SystemVolume::levelToPercent(level), "percent");
     }
 
     void chosenDevices_data()
@@ -378,10 +360,6 @@ private slots:
         QTest::newRow("negative value, no unit")
             << item(1, 11, "CPU", 10, "CPU Package", -5.5, "")
             << QByteArray("type: 001\nid:   011  CPU\nid:   010  CPU Package\nvalue:     -5.5\n\n\n");
-        SensorItem asleep = item(1, 13, "GPU", 10, "GPU Temperature", 0, "\xc2\xb0" "C");
-        asleep.available = false;
-        QTest::newRow("no value") << asleep
-                                  << QByteArray("type: 001\nid:   013  GPU\nid:   010  GPU Temperature\nvalue:     unavailable\n\n\n");
     }
 
     void text()

@@ -9,6 +9,9 @@
 
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <memory>
 
 #include <fcntl.h>
@@ -70,6 +73,21 @@ private slots:
         QCOMPARE(configBrightness(), 0);
     }
 
+    // A replacement of the same size that carries the old file's times (a
+    // copy restored with them, or one written within the same clock tick) is
+    // read, not taken for the file read before.
+    void replacedFileReadAgain()
+    {
+        QVERIFY(writeFile("config.ini", "[port]\nname=ttyS0\n"));
+        QCOMPARE(configPortName(), QStringLiteral("ttyS0"));
+        struct stat before {};
+        QVERIFY(::stat("config.ini", &before) == 0);
+        QVERIFY(replaceFile("config.ini", "[port]\nname=ttyS1\n"));
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        QVERIFY(::utimensat(AT_FDCWD, "config.ini", times, 0) == 0);
+        QCOMPARE(configPortName(), QStringLiteral("ttyS1"));
+    }
+
     void autoRun_data()
     {
         QTest::addColumn<QByteArray>("found"); // the entry already on disk; EXE: this executable
@@ -93,7 +111,8 @@ private slots:
             QVERIFY(AutoRun::setEnabled(false));
             QVERIFY(!QDir(m_dir->filePath("xdg")).exists());
         } else {
-            QVERIFY(writeFile(entry, found.replace("EXE", program)));
+            // Bare, a path with a blank (the build in "my corvane's") would be two words.
+            QVERIFY(writeFile(entry, found.replace("EXE", program.contains(' ') ? '"' + program + '"' : program)));
         }
         QTEST(AutoRun::isEnabled(), "enabled");
 

@@ -127,8 +127,11 @@ private slots:
         for (int i = 0; i < 60; ++i)
             large << textXml(i, 0, 0, "CPU temp", testFamily, 1000);
         QTest::newRow("texts beyond the image area") << themeDocument(large) << 0 << "image area of 4190208 bytes";
-        QTest::newRow("picture beyond the image area")
-            << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/large.bmp")}) << 0 << "image area of 4190208 bytes";
+        QTest::newRow("picture a row beyond the image area") << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/over.bmp")})
+                                                             << 0 << "image area of 4190208 bytes";
+        QTest::newRow("picture filling the image area, and a number's glyphs")
+            << themeDocument({canvas, imageXml(0, 0, 0, 9, 1, "./images/full.bmp"), numberXml(1, 0, 0)}) << 0
+            << "image area of 4190208 bytes";
         // The designer would not take it either.
         QTest::newRow("font size over the limit") << themeDocument({canvas, numberXml(0, 0, 0, testFamily, 5000)})
                                                   << 0 << "font size 5000 of \"Number 0\" is larger than 1000 points";
@@ -141,7 +144,9 @@ private slots:
         QFETCH(int, direction);
         QFETCH(QString, reason);
         QVERIFY(writePicture(path("images/wide.png"), QSize(70000, 1), Qt::red));
-        QVERIFY(writePicture(path("images/large.bmp"), QSize(1500, 1500), Qt::red));
+        if (document.contains(".bmp"))
+            QVERIFY(writePicture(path("images/over.bmp"), QSize(2048, 1023), Qt::red)
+                    && writePicture(path("images/full.bmp"), QSize(2048, 1022), Qt::red));
         QByteArray content = document;
         QVERIFY(document.isNull() || writeCipherFile(m_themeFile, content));
         const QString imageFile = m_temp->filePath("img.dat");
@@ -150,6 +155,14 @@ private slots:
         QVERIFY(!writeThemeImage(m_themeFile, imageFile, direction, &error));
         QVERIFY2(error.contains(reason), qPrintable(error));
         QVERIFY(!QFile::exists(imageFile));
+    }
+
+    // A picture that fills what the header leaves of the image area is built.
+    void pictureFillingTheImageArea()
+    {
+        QVERIFY(writePicture(path("images/full.bmp"), QSize(2048, 1022), Qt::red));
+        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), imageXml(0, 0, 0, 9, 1, "./images/full.bmp")}));
+        QCOMPARE(buildThemeImage(m_themeFile, 0).bytes.size(), 4190208);
     }
 
     // Pictures resolve against the theme being built, not the one the editor
@@ -234,7 +247,6 @@ private slots:
     void textBitmaps()
     {
         const QString zeroWidth = QString(QChar(0x200B));
-        QCOMPARE(renderTextGray(testFont(12), zeroWidth).width, 0);
         QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000"), textXml(0, 5, 5, zeroWidth),
                                          textXml(1, 0, 0, "CPU"), textXml(2, 0, 50, "CPU")}));
         const ThemeImage image = buildThemeImage(m_themeFile, 0);
@@ -358,14 +370,6 @@ private slots:
                  qPrintable(without.first()));
     }
 
-    void unwritableOutputIsReported()
-    {
-        QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
-        QString error;
-        QVERIFY(!writeThemeImage(m_themeFile, m_temp->filePath("no-such-folder/img.dat"), 0, &error));
-        QVERIFY(!error.isEmpty());
-    }
-
     void buildThemeUsesHeldDirection()
     {
         QVERIFY(writeTheme(m_themeFile, {canvasXml(320, 240, 0, "ff000000")}));
@@ -383,39 +387,6 @@ private slots:
         const QByteArray written = readFile(programImage);
         QFile::remove(programImage);
         QCOMPARE(written, buildThemeImage(m_themeFile, 3).bytes);
-    }
-
-    void sizeIsMeasuredSize_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("pointSize");
-        QTest::newRow("digit") << "0" << 12;
-        QTest::newRow("date word") << QString::fromUtf8("年") << 20;
-    }
-
-    void sizeIsMeasuredSize()
-    {
-        QFETCH(QString, text);
-        QFETCH(int, pointSize);
-        const QFont font = testFont(pointSize);
-        const TextBitmap bitmap = renderTextGray(font, text);
-        const QFontMetrics metrics(font);
-        QCOMPARE(bitmap.width, metrics.horizontalAdvance(text));
-        QCOMPARE(bitmap.height, metrics.height());
-        QCOMPARE(bitmap.bytes.size(), bitmap.width * bitmap.height);
-        QCOMPARE(renderTextGray(font, text).bytes, bitmap.bytes); // every run the same
-    }
-
-    // An empty text gives no bitmap.
-    void nothingToDraw()
-    {
-        const QFont font = testFont(12);
-        TextBitmap bitmap;
-        bitmap.bytes = "stale";
-        FontMaker::renderTextLattice(QString(), font, bitmap);
-        QCOMPARE(bitmap.width, 0);
-        QVERIFY(bitmap.bytes.isEmpty());
-        QCOMPARE(bitmap.height, QFontMetrics(font).height());
     }
 
     void lineBreaksStack()

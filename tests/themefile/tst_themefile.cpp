@@ -11,6 +11,7 @@
 #include "themerecord.h"
 
 #include <QImage>
+#include <QTextCodec>
 #include <QtTest>
 
 #include <utility>
@@ -109,6 +110,19 @@ private slots:
                                         << true << int(F::TooManyElements) << "more than 1000 elements";
         QTest::newRow("1000 elements") << "<ui>" + canvas() + textRecord("2", "T", 12).repeated(1000) + "</ui>"
                                        << true << int(F::None) << "";
+        QTest::newRow("a record of 20000 children")
+            << "<ui>" + canvas() + "<widget type=\"2\">" + QByteArray("<fontColor>ff000000</fontColor>").repeated(20000)
+                   + "</widget></ui>" << true << int(F::TooManyChildren)
+            << "more than 256 elements inside one \"widget\" (line 1)";
+        QTest::newRow("256 children of a record and beside the records")
+            << "<ui>" + canvas() + "<widget type=\"2\">" + QByteArray("<a/>").repeated(256) + "</widget>"
+                   + QByteArray("<b/>").repeated(255) + "</ui>" << true << int(F::None) << "";
+        QTest::newRow("external definitions")
+            << "<!DOCTYPE ui SYSTEM \"theme.dtd\"><ui>" + canvas() + "</ui>" << true << int(F::ExternalDefinitions)
+            << "names the document type definition theme.dtd outside the file";
+        QTest::newRow("UTF-16 with a byte order mark")
+            << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString::fromUtf8("<ui>" + canvas() + "</ui>"))
+            << true << int(F::None) << "";
         QTest::newRow("no canvas") << QByteArray("<ui><widgetParent type=\"2\"/></ui>") << true << int(F::NoCanvas)
                                    << "no background";
         QTest::newRow("canvas 170000 wide") << "<ui>" + canvas().replace("320", "170000") + "</ui>" << true
@@ -146,9 +160,14 @@ private slots:
         QTest::addColumn<QByteArray>("records");
         QTest::addColumn<QStringList>("changes");
         QTest::newRow("as stored") << textRecord("2", "T", 1000) + textRecord("5", "N", 1) << QStringList();
-        QTest::newRow("font size 5000")
-            << textRecord("6", "Clock", 5000)
-            << QStringList{"The font size 5000 of \"Clock\" is not between 1 and 1000 points; it is changed."};
+        QTest::newRow("font sizes not whole or out of range")
+            << textRecord("6", "Clock", 5000) + textRecord("2", "A", 0).replace(">0<", ">20.5<")
+                   + textRecord("5", "B", 0).replace(">0<", ">20pt<") + textRecord("3", "C", -2)
+            << QStringList{"The font size \"5000\" of \"Clock\" is changed to 1000 points, the largest a theme holds.",
+                           "The font size \"20.5\" of \"A\" is changed to 21 points.",
+                           "The font size \"20pt\" of \"B\" is changed to 20 points.",
+                           "The font size \"-2\" of \"C\" is no size of 1 to 1000 points; the element keeps the "
+                           "default size."};
         QTest::newRow("numbers out of range or no number")
             << QByteArray("<widget objectName=\"P\" type=\"4\"><geometry><x>-99999999999</x><y>7</y><width>w</width>"
                           "</geometry><imageDelay>-5</imageDelay></widget>")
@@ -157,6 +176,10 @@ private slots:
                            "The x \"-99999999999\" of \"P\" is changed to 0.",
                            "The width \"w\" of \"P\" is changed to 1.",
                            "The imageDelay \"-5\" of \"P\" is changed to 0."};
+        QTest::newRow("one pixel on the screen stays")
+            << QByteArray("<widget objectName=\"O\" type=\"4\"><geometry><x>-15</x><y>239</y><width>16</width>"
+                          "<height>16</height></geometry></widget>")
+            << QStringList();
         QTest::newRow("out of reach: 30 px left of the screen, no height")
             << QByteArray("<widget objectName=\"F\" type=\"2\"><geometry><x>-50</x><y>100</y><width>20</width>"
                           "<height>0</height></geometry></widget>")
@@ -164,9 +187,18 @@ private slots:
                            "it is brought onto the screen.",
                            "The x \"-50\" of \"F\" is changed to -10.",
                            "The height \"0\" of \"F\" is changed to 1."};
-        QTest::newRow("ids and names held twice")
+        QTest::newRow("out of reach: below the screen")
+            << QByteArray("<widget objectName=\"B\" type=\"2\"><geometry><x>10</x><y>5000</y><width>20</width>"
+                          "<height>30</height></geometry></widget>")
+            << QStringList{"\"B\" lies off the screen or has no width or height, where it cannot be selected; "
+                           "it is brought onto the screen.",
+                           "The y \"5000\" of \"B\" is changed to 230."};
+        QTest::newRow("ids and names held twice, ids one to the display")
             << textRecord("2", "A", 12) + textRecord("2", "B", 12) + textRecord("6", "A", 12)
+                   + textRecord("5", "D", 12).replace("globalID=\"5\"", "globalID=\"258\"")
             << QStringList{"\"B\" has the id 2 of \"A\", by which the display tells elements apart; it gets a free one.",
+                           "\"D\" has the id 258, which the display cannot tell from the id 2 of \"A\"; it gets a "
+                           "free one.",
                            "2 elements are named \"A\"."};
         QTest::newRow("unknown kinds")
             << textRecord("9", "A", 12) + textRecord("1", "B", 12) + textRecord("2", "C", 12)
