@@ -725,6 +725,9 @@ void MainWindow::loadTheme(const QString &path)
         ui->label_preview->setText(why);
     } else {
         ui->label_preview->setPixmap(preview);
+        // Drawn without its background picture: why goes where messages go.
+        if (!why.isEmpty())
+            showThemeMessage(why, shownTheme);
     }
 }
 

@@ -5,8 +5,15 @@ find_package(Qt5 5.15 REQUIRED COMPONENTS Test)
 # they name (QApplication's offscreen screen then shows up as a leak).
 #
 # The locale is pinned as well, so that texts and number formats do not depend
-# on the machine (and LeakSanitizer's exit scan of the widget tests stays
-# stable: in the bare "C" locale it crashed in its own tracer thread).
+# on the machine.
+#
+# LeakSanitizer does not follow __tls_get_addr (intercept_tls_get_addr=0): it
+# takes a library's thread-local block that glibc allocated on the heap for a
+# header of glibc's own whenever the block lies 16 bytes into a page, reads a
+# range of garbage from it and crashes in its tracer thread at exit. Which
+# test hits that depends only on how its heap happens to fall (libjpeg,
+# loaded with Qt's jpeg plugin, has such a block). Not reading those blocks
+# can only report a leak too many, never hide one.
 set(CORVANE_TEST_ENV
     LANG=C.UTF-8
     LC_ALL=C.UTF-8
@@ -17,7 +24,7 @@ set(CORVANE_TEST_ENV
     # test writes into the home of the user who runs it.
     "XDG_DATA_HOME=${CMAKE_BINARY_DIR}/tests/userdata"
     "XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/userconfig"
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:fast_unwind_on_malloc=0"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=0:fast_unwind_on_malloc=0:intercept_tls_get_addr=0"
     # Quoted: the sanitizers split their options at blanks and colons.
     "LSAN_OPTIONS=suppressions=\"${CMAKE_SOURCE_DIR}/tests/lsan.supp\":print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

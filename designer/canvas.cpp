@@ -3,6 +3,7 @@
 #include "designerlogging.h"
 #include "displayelement.h"
 #include "elementkinds.h"
+#include "elementlook.h"
 #include "elementpicture.h"
 #include "elementrecord.h"
 #include "elementsupport.h"
@@ -15,7 +16,9 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QImage>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -73,6 +76,18 @@ Canvas::Canvas(QWidget *parent, bool previewMode)
     setGeometry(QRect(pos(), initialSize));
     connect(this, &Grid::emitRaise, this, &Canvas::slotRaise);
     connect(this, &Grid::emitLower, this, &Canvas::slotLower);
+    // A handle drag that an element's kept size refused is said at its end.
+    connect(m_selection.data(), &Selection::sizeChanged, this,
+            [this](QWidget *widget, const QRect &, const QRect &requested) {
+                const QString kept = widget ? ElementLook::keptSizeNotice(widget, requested.size()) : QString();
+                if (!kept.isEmpty())
+                    showNotice(kept);
+            });
+    if (!m_previewMode) {
+        m_pictureWatch = new QFileSystemWatcher(this);
+        connect(m_pictureWatch, &QFileSystemWatcher::fileChanged, this, &Canvas::slotWatchedPathChanged);
+        connect(m_pictureWatch, &QFileSystemWatcher::directoryChanged, this, &Canvas::slotWatchedPathChanged);
+    }
     applyBackground();
 }
 
@@ -115,6 +130,15 @@ void Canvas::setBackgroundImagePath(const QString &path)
     }
     m_backgroundImagePath = picture.storedPath;
     applyBackground();
+    const QSize size = picture.image.size();
+    if (size.width() < width() || size.height() < height())
+        showNotice(tr("The picture %1 is %2 x %3, smaller than the %4 x %5 screen: the display shows it once, "
+                      "at the top left, and nothing around it.")
+                       .arg(m_backgroundImagePath)
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(width())
+                       .arg(height()));
 }
 
 void Canvas::setImageDelay(int delay)
@@ -269,6 +293,60 @@ void Canvas::showNotice(const QString &text)
     emit emitSetStatusBar(text, noticeMs);
 }
 
+void Canvas::watchPicture(const QString &file)
+{
+    if (!m_pictureWatch || file.isEmpty())
+        return;
+    m_watchedPictures.insert(file);
+    // The folder too: a file written anew under its name (or removed and
+    // put back) is a new file, no longer watched under that name.
+    const QString folder = QFileInfo(file).absolutePath();
+    for (const QString &path : {file, folder}) {
+        if (QFileInfo::exists(path) && !m_pictureWatch->files().contains(path)
+            && !m_pictureWatch->directories().contains(path))
+            m_pictureWatch->addPath(path);
+    }
+}
+
+void Canvas::slotWatchedPathChanged(const QString &path)
+{
+    if (m_watchedPictures.contains(path)) {
+        watchPicture(path);
+        showPictureAgain(path);
+        return;
+    }
+    // A folder changed: a picture that came back is watched and shown again.
+    const QStringList watched = m_pictureWatch->files();
+    for (const QString &file : qAsConst(m_watchedPictures)) {
+        if (QFileInfo(file).absolutePath() == path && !watched.contains(file) && QFileInfo::exists(file)) {
+            watchPicture(file);
+            showPictureAgain(file);
+        }
+    }
+}
+
+void Canvas::showPictureAgain(const QString &file)
+{
+    if (m_backgroundType != ColorBackground && ElementPicture::fileOf(m_backgroundImagePath) == file)
+        applyBackground();
+    bool resized = false;
+    const QObjectList elements = children();
+    for (QObject *child : elements) {
+        auto *element = qobject_cast<DisplayElement *>(child);
+        auto *widget = qobject_cast<QWidget *>(child);
+        if (!element || !widget)
+            continue;
+        const QSize before = widget->size();
+        element->pictureFileChanged(file);
+        resized = resized || widget->size() != before;
+    }
+    if (!resized)
+        return;
+    showNotice(tr("The picture %1 changed on disk: the elements showing it take its new size.")
+                   .arg(QDir::toNativeSeparators(file)));
+    emit emitNeedSave();
+}
+
 void Canvas::deleteCurrentWidget()
 {
     QWidget *current = m_currentWidget;
@@ -305,6 +383,12 @@ void Canvas::clearWidgets()
     clearSelectionRecords();
     m_currentWidget = nullptr;
     storedRecord = QDomElement();
+    if (m_pictureWatch) {
+        m_watchedPictures.clear();
+        const QStringList watched = m_pictureWatch->files() + m_pictureWatch->directories();
+        if (!watched.isEmpty())
+            m_pictureWatch->removePaths(watched);
+    }
     // Every element goes, whatever its name (a name edited away included);
     // the selection handles stay.
     QList<QPointer<QObject>> elements;
@@ -324,7 +408,10 @@ void Canvas::notifyNeedSave()
 
 void Canvas::reloadBackground()
 {
-    applyBackground();
+    if (m_backgroundType == ColorBackground)
+        applyBackground();
+    else
+        showPictureAgain(ElementPicture::fileOf(m_backgroundImagePath));
 }
 
 void Canvas::slotRaise()
@@ -351,12 +438,16 @@ void Canvas::applyBackground()
     // a picture brush made afresh never equals the last one, so setting it
     // while painting would paint again without end.
     QBrush brush(m_backgroundColor);
+    m_backgroundPicture = QPixmap();
     if (m_backgroundType != ColorBackground) {
+        // The display draws nothing where its picture does not reach.
+        brush = QBrush(Qt::black);
         // Read afresh: QPixmap's file cache could hand back the picture as
         // it was before the file was rewritten.
         const QImage picture = PictureFile::read(toAbsolutePath(m_backgroundImagePath));
         if (!picture.isNull())
-            brush = QBrush(QPixmap::fromImage(picture));
+            m_backgroundPicture = QPixmap::fromImage(picture);
+        watchPicture(ElementPicture::fileOf(m_backgroundImagePath));
     }
     QPalette changed = palette();
     changed.setBrush(QPalette::Window, brush);
@@ -377,6 +468,9 @@ void Canvas::paintEvent(QPaintEvent *event)
     const auto firstOnGrid = [](int from) { return (from + gridPitch - 1) / gridPitch * gridPitch; };
     QVector<QPoint> row;
     QPainter painter(this);
+    const QRect picture = area & m_backgroundPicture.rect();
+    if (!picture.isEmpty())
+        painter.drawPixmap(picture.topLeft(), m_backgroundPicture, picture);
     painter.setPen(dotColour);
     for (int y = firstOnGrid(area.top()); y <= area.bottom(); y += gridPitch) {
         row.clear();

@@ -11,20 +11,25 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QScopedPointer>
+#include <QSet>
 
 #include <vector>
 
 class PropertyBrowser;
 class QDomDocument;
 class QDomElement;
+class QFileSystemWatcher;
 class Selection;
 
 // The design surface and the theme's background at once: the widget the
 // display elements stand on, of the display's size, painted in the
-// background colour or picture behind a 10-px dot grid. It numbers its
-// elements (globalID canvas-wide, sameTypeID per kind), deletes the selected
-// one, offers its own property page and writes and reads its "widgetParent"
-// record of the theme document.
+// background colour or picture behind a 10-px dot grid. A picture is drawn
+// as the display draws it: once, from the top left, at its own size, with
+// black where it does not reach (all black when it cannot be read). The
+// pictures the canvas and its elements show are watched: a file changed on
+// disk is shown as it now is. It numbers its elements (globalID canvas-wide,
+// sameTypeID per kind), deletes the selected one, offers its own property
+// page and writes and reads its "widgetParent" record of the theme document.
 //
 // In preview mode (the main window's theme preview) it paints nothing and
 // leaves its palette alone.
@@ -88,6 +93,8 @@ public:
     void warnUser(const QString &text, const QString &detail) override;
     // Goes out through emitSetStatusBar.
     void showNotice(const QString &text) override;
+    // Nothing in preview mode.
+    void watchPicture(const QString &file) override;
 
     // The numbers taken under key; empty for a key not seen.
     QList<bool> usedNumbers(const QString &key) const;
@@ -110,8 +117,13 @@ public:
     // The theme changed: emits emitNeedSave().
     void notifyNeedSave();
     // Reads the background picture again, after its file was rewritten in
-    // place (the picture scaling dialog overwrites it).
+    // place (the picture scaling dialog overwrites it), and so does every
+    // element showing the same file.
     void reloadBackground();
+    // The background and every element showing the picture file (absolute)
+    // show it as it now is; an element whose size changes with it marks the
+    // theme changed.
+    void showPictureAgain(const QString &file);
 
 
 signals:
@@ -132,13 +144,18 @@ protected:
 
 private:
     NumberingList &numberingFor(const QString &key);
-    // Sets the palette the grid's background fill paints from.
+    // Sets the palette the grid's background fill paints from, and the
+    // picture painted over it.
     void applyBackground();
+    void slotWatchedPathChanged(const QString &path);
 
     int m_backgroundType = ColorBackground;
     QColor m_backgroundColor;
     QString m_backgroundImagePath;
+    QPixmap m_backgroundPicture; // null for a colour
     int m_imageDelay = 0;
+    QFileSystemWatcher *m_pictureWatch = nullptr; // none in preview mode
+    QSet<QString> m_watchedPictures;
     QScopedPointer<Selection> m_selection;
     QPointer<QWidget> m_currentWidget;
     QPoint m_pressPos;

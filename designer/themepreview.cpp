@@ -36,33 +36,31 @@ private:
 };
 
 // The preview canvas paints nothing of its own: a label below the elements
-// shows its background. False, and *error saying why, when the background
-// picture cannot be shown.
-bool addBackground(Canvas &canvas, QString *error)
+// shows its background, a picture as the display draws it (once, from the
+// top left, black where it does not reach). A picture that cannot be shown
+// leaves the background black, as the display gets none; *error says why.
+void addBackground(Canvas &canvas, QString *error)
 {
     auto *background = new QLabel(&canvas);
+    QPalette palette = background->palette();
+    palette.setColor(background->backgroundRole(), canvas.backgroundColor());
     if (canvas.backgroundType() == Canvas::ImageBackground) {
+        palette.setColor(background->backgroundRole(), Qt::black);
+        background->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         const QString file = toAbsolutePath(canvas.backgroundImagePath());
         QString reason;
         const QImage picture = PictureFile::read(file, &reason);
-        if (picture.isNull()) {
-            if (error)
-                *error = QCoreApplication::translate("ThemePreview", "The background picture %1 cannot be shown: %2.")
-                             .arg(QDir::toNativeSeparators(file), reason);
-            return false;
-        }
-        background->setPixmap(QPixmap::fromImage(picture));
-        background->resize(picture.size());
-    } else {
-        QPalette palette = background->palette();
-        palette.setColor(background->backgroundRole(), canvas.backgroundColor());
-        background->setPalette(palette);
-        background->setAutoFillBackground(true);
-        background->resize(canvas.size());
+        if (!picture.isNull())
+            background->setPixmap(QPixmap::fromImage(picture));
+        else if (error)
+            *error = QCoreApplication::translate("ThemePreview", "The background picture %1 cannot be shown: %2.")
+                         .arg(QDir::toNativeSeparators(file), reason);
     }
+    background->setPalette(palette);
+    background->setAutoFillBackground(true);
+    background->resize(canvas.size());
     background->lower();
     background->show();
-    return true;
 }
 
 } // namespace
@@ -80,8 +78,7 @@ QPixmap ThemePreview::render(const QString &themeFile, QSize size, QString *erro
     const BorrowedThemeFolder folder(QFileInfo(themeFile).absolutePath() + QLatin1Char('/'));
     Canvas canvas(nullptr, true);
     ThemeLoader::load(&canvas, document, true);
-    if (!addBackground(canvas, error))
-        return QPixmap();
+    addBackground(canvas, error);
 
     const QSize full = canvas.size();
     const QSize shown = size.isValid() ? full.scaled(size, Qt::KeepAspectRatio) : full;

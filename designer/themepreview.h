@@ -16,8 +16,10 @@ class ThemePreview
 {
 public:
     // At the theme's own size, at the application's device pixel ratio (the
-    // highest of its screens'). A null pixmap when the theme cannot be read or
-    // its background picture cannot be shown; *error (when given) says why.
+    // highest of its screens'). A null pixmap when the theme cannot be read;
+    // *error (when given) says why. A background picture that cannot be
+    // shown leaves the background black under the elements (the display
+    // gets none either), and *error says why.
     static QPixmap render(const QString &themeFile, QString *error = nullptr);
     // Scaled into size, keeping its aspect ratio.
     static QPixmap render(const QString &themeFile, QSize size, QString *error = nullptr);

@@ -9,8 +9,9 @@
 class PropertyBrowser;
 class QWidget;
 
-// The four operations every display element class provides. The registry
-// reaches them after reading the element's widgetType (elementregistry.h).
+// The four operations every display element class provides, and one that
+// kinds showing pictures provide. The registry reaches them after reading the
+// element's widgetType (elementregistry.h).
 class DisplayElement
 {
 public:
@@ -26,6 +27,9 @@ public:
     virtual void loadXml(const QDomNode &node, bool fresh) = 0;
     // Builds the element's property page; self is the element itself.
     virtual void setupProperties(PropertyBrowser *browser, QWidget *self) = 0;
+    // The picture file (absolute path) changed on disk: an element showing
+    // it shows it as it now is. Kinds without pictures do nothing.
+    virtual void pictureFileChanged(const QString &file) { Q_UNUSED(file) }
 };
 
 #define DisplayElement_iid "org.corvane.DisplayElement/1.0"

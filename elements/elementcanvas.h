@@ -41,6 +41,10 @@ public:
     virtual void warnUser(const QString &text, const QString &detail) = 0;
     // Puts a remark on the editor's status line.
     virtual void showNotice(const QString &text) = 0;
+    // An element shows the picture file (absolute path): when the file
+    // changes on disk, every element showing it is shown afresh
+    // (DisplayElement::pictureFileChanged).
+    virtual void watchPicture(const QString &file) = 0;
 };
 
 #define ElementCanvas_iid "org.corvane.ElementCanvas/1.0"

@@ -98,10 +98,7 @@ void drawLine(QPainter &painter, QPaintDevice *device, const QString &line, qrea
               const QRectF &box, Qt::Alignment alignment, const QRectF &visible)
 {
     QTextLayout layout(line, painter.font(), device);
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    option.setTextDirection(Qt::LeftToRight); // as the display's texts are drawn
-    layout.setTextOption(option);
+    layout.setTextOption(DeviceFont::lineOption()); // as the display's texts are drawn
     layout.beginLayout();
     const QTextLine textLine = layout.createLine();
     layout.endLayout();
@@ -187,6 +184,29 @@ void paintText(QLabel *label, const QRect &exposed)
         drawLine(painter, label, reachingPart(lines.at(i), metrics, box, alignment, visible), lineTop,
                  box, alignment, visible);
     }
+}
+
+void keepSize(QWidget *element, const QSize &size)
+{
+    if (size.isValid()) {
+        element->setMinimumSize(size);
+        element->setMaximumSize(size);
+        element->resize(size);
+    } else {
+        element->setMinimumSize(0, 0);
+        element->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+QString keptSizeNotice(const QWidget *element, const QSize &requested)
+{
+    if (element->minimumSize() != element->maximumSize() || requested == element->size())
+        return QString();
+    return QCoreApplication::translate("ElementLook", "\"%1\" keeps the size of its picture, %2 x %3: the display "
+                                                      "draws a picture at its own size.")
+        .arg(element->objectName())
+        .arg(element->width())
+        .arg(element->height());
 }
 
 QStringList horizontalAlignmentNames()

@@ -8,6 +8,7 @@
 
 class QLabel;
 class QRect;
+class QSize;
 class QWidget;
 
 // How elements look on the canvas: backgrounds, alignment and the typed form
@@ -40,6 +41,14 @@ Qt::Alignment withVertical(Qt::Alignment current, int vAlign);
 // exposed and the label's box is laid out and drawn, so that a long text in
 // a large font costs no more than the part that shows.
 void paintText(QLabel *label, const QRect &exposed);
+
+// Keeps the element at size, a picture's: the display draws a picture at
+// its own size, so no resize by handles or the pane takes. An invalid size
+// lets the element be resized again.
+void keepSize(QWidget *element, const QSize &size);
+// Says that the element keeps its picture's size where a resize asked for
+// requested; empty where it takes any size or requested is its size.
+QString keptSizeNotice(const QWidget *element, const QSize &requested);
 
 // The names of the horizontal alignment choices: Left, Center, Right.
 QStringList horizontalAlignmentNames();

@@ -4,6 +4,7 @@
 #include "elementsupport.h"
 #include "picturefile.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QWidget>
 
@@ -32,6 +33,18 @@ ElementPicture ElementPicture::adopt(const QString &path)
     picture.outcome = Outcome::Adopted;
     picture.image = image;
     return picture;
+}
+
+QString ElementPicture::fileOf(const QString &storedPath)
+{
+    return QDir::cleanPath(QFileInfo(toAbsolutePath(storedPath)).absoluteFilePath());
+}
+
+void ElementPicture::watch(QWidget *element, const QString &storedPath)
+{
+    ElementCanvas *canvas = canvasOf(findCanvasOf(element));
+    if (canvas && !storedPath.isEmpty())
+        canvas->watchPicture(fileOf(storedPath));
 }
 
 void ElementPicture::report(QWidget *element) const

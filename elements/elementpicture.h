@@ -35,6 +35,13 @@ public:
     // decodes, copies it into the theme when it lies elsewhere, and loads it.
     static ElementPicture adopt(const QString &path);
 
+    // The file a stored picture path names, absolute and clean: what a
+    // canvas watches and names in DisplayElement::pictureFileChanged.
+    static QString fileOf(const QString &storedPath);
+    // Asks the canvas element stands on to watch the picture at storedPath
+    // (none for an empty path or off a canvas).
+    static void watch(QWidget *element, const QString &storedPath);
+
     // Tells the user, through the canvas that element stands on, why its
     // picture was not taken (Missing, Refused), or that an adopted picture
     // is larger than the canvas. Nothing for other outcomes or off a canvas.

@@ -4,6 +4,7 @@
 #include "elementkinds.h"
 #include "elementslogging.h"
 #include "elementsupport.h"
+#include "hiddenmark.h"
 #include "widgetbase.h"
 
 #include <QWidget>
@@ -114,14 +115,19 @@ QWidget *readIdentity(QWidget *element, widgetBase &base, const QDomElement &rec
     return canvas ? canvasWidget : nullptr;
 }
 
-void handOver(QWidget *element, QWidget *canvas, bool hidden)
+void handOver(QWidget *element, widgetBase &base, QWidget *canvas, bool hidden)
 {
     if (canvas)
         element->installEventFilter(canvas);
+    markHidden(element, base, hidden);
     element->update();
     element->show();
-    if (hidden)
-        element->hide();
+}
+
+void markHidden(QWidget *element, widgetBase &base, bool hidden)
+{
+    base.isHide = hidden;
+    HiddenMark::mark(element, hidden);
 }
 
 QString defaultName(int widgetType, int sameTypeID)

@@ -60,9 +60,13 @@ bool readLabelField(QWidget *label, widgetBase &base, LabelStyle &style, LabelRe
 QWidget *readIdentity(QWidget *element, widgetBase &base, const QDomElement &record, bool fresh);
 
 // The last step of loading any kind: the canvas (when there is one) becomes
-// the element's event filter, and the element is shown unless the record
-// said hidden.
-void handOver(QWidget *element, QWidget *canvas, bool hidden);
+// the element's event filter, and the element is shown, marked hidden when
+// the record said so (markHidden).
+void handOver(QWidget *element, widgetBase &base, QWidget *canvas, bool hidden);
+
+// The element's isHide: the display does not show it. The designer still
+// does, hatched (HiddenMark); a preview leaves it out (createWidgetFromXml).
+void markHidden(QWidget *element, widgetBase &base, bool hidden);
 
 // The default object name of a new or pasted element: kind name, a blank and
 // its sameTypeID ("StaticText 3").

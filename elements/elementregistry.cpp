@@ -5,12 +5,15 @@
 #include "elementcanvas.h"
 #include "elementkinds.h"
 #include "elementsupport.h"
+#include "propertybrowser.h"
 #include "unknownparts.h"
 #include "vodatetime.h"
 #include "voimage.h"
 #include "vonumber.h"
 #include "voprogressbar.h"
 #include "votext.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -92,6 +95,9 @@ QWidget *createWidgetFromXml(int type, QWidget *parent, const QDomNode &node, bo
     if (!created.widget)
         return nullptr;
     created.element->loadXml(node, fresh);
+    // A preview shows what the display shows.
+    if (preview && created.base->isHide)
+        created.widget->hide();
     const bool labelKind = type == TextKind || type == NumberKind || type == DateTimeKind;
     if (preview && labelKind
         && widgetPropertyValue(created.widget, QStringLiteral("isTransparent")).toBool())
@@ -118,6 +124,8 @@ void showWidgetProperties(PropertyBrowser *browser, QWidget *widget)
             canvas->showProperty(browser, widget);
     } else if (DisplayElement *element = elementOf(widget)) {
         element->setupProperties(browser, widget);
+        browser->addWidgetProperty(nullptr, widget, QStringLiteral("isHide"),
+                                   QCoreApplication::translate("ElementRegistry", "Hidden on the display"));
     }
 }
 

@@ -29,7 +29,8 @@ QWidget *createWidgetByName(const QString &kindName, QObject *canvas, QPoint pos
 // An element of kind type (2..6, else null) restored from its "widget" record:
 // fresh for a paste (new numbers, default name), not fresh for a theme being
 // opened or previewed. preview gives transparent label kinds a translucent
-// widget background.
+// widget background and leaves a hidden element (isHide) hidden, as the
+// display does.
 QWidget *createWidgetFromXml(int type, QWidget *parent, const QDomNode &node, bool fresh,
                              bool preview);
 
@@ -40,7 +41,8 @@ QWidget *createWidgetFromXml(int type, QWidget *parent, const QDomNode &node, bo
 QDomElement saveWidgetXml(QObject *widget, QDomDocument &doc, QDomNode &parent);
 
 // Lets widget build its page in browser: the canvas's page for kind 1, the
-// element's own for 2..6, nothing otherwise.
+// element's own for 2..6 with a last row "Hidden on the display" (isHide),
+// nothing otherwise.
 void showWidgetProperties(PropertyBrowser *browser, QWidget *widget);
 
 // The widget box rows, in palette order: kind name, palette icon, drag pixmap.

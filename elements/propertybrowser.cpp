@@ -1,5 +1,6 @@
 #include "propertybrowser.h"
 
+#include "elementlook.h"
 #include "elementregistry.h"
 #include "elementslogging.h"
 #include "elementsupport.h"
@@ -188,7 +189,8 @@ void PropertyBrowser::slotValueChanged(QtProperty *property, const QVariant &val
     const QByteArray name = m_labelToName.value(label).toUtf8();
     QVariant written = value;
     bool geometryChanged = false;
-    if (property == m_geometryRow) {
+    const bool geometryRow = property == m_geometryRow;
+    if (geometryRow) {
         // Typed values obey the rule of moves by mouse and keys: an element
         // typed off the canvas or to no size could never be selected again.
         const QRect edited = editedGeometry(value.toRect());
@@ -213,6 +215,11 @@ void PropertyBrowser::slotValueChanged(QtProperty *property, const QVariant &val
                                   .arg(placed.height()),
                               noticeMs);
     }
+    const QString kept = geometryRow && m_currentWidget
+                             ? ElementLook::keptSizeNotice(m_currentWidget, written.toRect().size())
+                             : QString();
+    if (!kept.isEmpty())
+        emit emitSetStatusBar(kept, noticeMs);
     // The element's setters leave these characters out; say so where the
     // text was typed.
     if (value.userType() == QMetaType::QString && ThemeRecord::holdsForbiddenCharacters(value.toString()))

@@ -1,8 +1,11 @@
 #include "vodatetime.h"
 
+#include "devicedateformat.h"
+#include "elementcanvas.h"
 #include "elementkinds.h"
 #include "elementlook.h"
 #include "elementrecord.h"
+#include "elementsupport.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 
@@ -26,26 +29,14 @@ voDateTime::voDateTime(QWidget *parent)
     setIsTransparent(true);
 }
 
+void voDateTime::setIsHide(bool hide)
+{
+    ElementRecord::markHidden(this, *this, hide);
+}
+
 void voDateTime::setClock(Clock clock)
 {
     m_clock = clock ? std::move(clock) : Clock(&QDateTime::currentDateTime);
-}
-
-QString voDateTime::formatDateTime(const QString &format, const QDateTime &moment)
-{
-    const auto twoDigits = [](int value) {
-        return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
-    };
-    const QDate date = moment.date();
-    const QTime time = moment.time();
-    QString text = format;
-    text.replace(QLatin1String("yyyy"), QString::number(date.year()));
-    text.replace(QLatin1String("mm"), twoDigits(date.month()));
-    text.replace(QLatin1String("dd"), twoDigits(date.day()));
-    text.replace(QLatin1String("hh"), twoDigits(time.hour()));
-    text.replace(QLatin1String("nn"), twoDigits(time.minute()));
-    text.replace(QLatin1String("ss"), twoDigits(time.second()));
-    return ElementLook::fromTypedLineBreaks(text);
 }
 
 QString voDateTime::dateTimeFormat() const
@@ -53,11 +44,31 @@ QString voDateTime::dateTimeFormat() const
     return ElementLook::toTypedLineBreaks(m_dateTimeFormat);
 }
 
-void voDateTime::setDateTimeFormat(const QString &format)
+void voDateTime::applyFormat(const QString &format)
 {
     // What a theme file cannot hold is never shown as if it were kept.
     m_dateTimeFormat = ThemeRecord::withoutForbiddenCharacters(format);
-    setText(formatDateTime(m_dateTimeFormat, m_clock()));
+    setText(DeviceDateFormat::shown(m_dateTimeFormat, m_clock()));
+}
+
+void voDateTime::setDateTimeFormat(const QString &format)
+{
+    const QString before = DeviceDateFormat::differences(m_dateTimeFormat);
+    applyFormat(format);
+    const QString differences = DeviceDateFormat::differences(m_dateTimeFormat);
+    if (differences == before)
+        return;
+    if (ElementCanvas *canvas = canvasOf(findCanvasOf(this))) {
+        if (!differences.isEmpty())
+            canvas->showNotice(differences);
+    }
+    selectWidgetOnCanvas(this); // the page's reading row changes
+}
+
+QString voDateTime::displayReading() const
+{
+    const QString differences = DeviceDateFormat::differences(m_dateTimeFormat);
+    return differences.isEmpty() ? tr("as typed") : differences;
 }
 
 void voDateTime::paintEvent(QPaintEvent *event)
@@ -106,7 +117,7 @@ void voDateTime::setVAlign(int vAlign)
 void voDateTime::initDefault(int number, QPoint position)
 {
     resize(200, 30);
-    setDateTimeFormat(m_dateTimeFormat);
+    applyFormat(m_dateTimeFormat);
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     setIsTransparent(m_style.isTransparent);
     setObjectName(defaultName(widgetType, number));
@@ -119,7 +130,7 @@ void voDateTime::saveXml(QDomDocument &doc, QDomNode &parent)
     QDomElement record = appendHead(doc, parent, this, *this);
     const QString fontColour = colourText(m_style.fontColor.rgb());
     appendFlag(doc, record, QStringLiteral("isEnable"), isEnable);
-    appendFlag(doc, record, QStringLiteral("isHide"), isHidden());
+    appendFlag(doc, record, QStringLiteral("isHide"), isHide);
     appendFont(doc, record, text(), font(), m_style.fontColor.rgb());
     appendText(doc, record, QStringLiteral("fontColor"), fontColour);
     appendText(doc, record, QStringLiteral("backgroundColor"), colourText(m_style.backgroundColor.rgb()));
@@ -143,10 +154,10 @@ void voDateTime::loadXml(const QDomNode &node, bool fresh)
     setFontColor(m_style.fontColor);
     setBackgroundColor(m_style.backgroundColor);
     setIsTransparent(m_style.isTransparent);
-    setDateTimeFormat(m_dateTimeFormat);
+    applyFormat(m_dateTimeFormat);
     setHAlign(m_style.hAlign);
     setVAlign(m_style.vAlign);
-    handOver(this, canvas, read.hidden);
+    handOver(this, *this, canvas, read.hidden);
 }
 
 void voDateTime::setupProperties(PropertyBrowser *browser, QWidget *self)
@@ -158,4 +169,5 @@ void voDateTime::setupProperties(PropertyBrowser *browser, QWidget *self)
     browser->addWidgetProperty(group, self, QStringLiteral("fontColor"), tr("Text Color"));
     browser->addEnumProperty(group, self, QStringLiteral("hAlign"), tr("Horizontal alignment"),
                              ElementLook::horizontalAlignmentNames());
+    browser->addWidgetProperty(group, self, QStringLiteral("displayReading"), tr("On the display"), true);
 }

@@ -13,8 +13,10 @@
 
 // The date-time element: shows the date and time in a format the author
 // types, with the tokens yyyy, mm, dd, hh, nn and ss (lower case only) and
-// backslash + "n" for a line break. It runs no timer: the text is the moment
-// at which the format was last applied, read from its clock.
+// backslash + "n" for a line break. It shows the format as the display reads
+// it (DeviceDateFormat), and its page says where that differs from what was
+// typed. It runs no timer: the text is the moment at which the format was
+// last applied, read from its clock.
 class voDateTime : public QLabel, public widgetBase, public DisplayElement
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ class voDateTime : public QLabel, public widgetBase, public DisplayElement
     Q_PROPERTY(QColor backgroundColor READ backgroundColor WRITE setBackgroundColor)
     Q_PROPERTY(enumAlignHType hAlign READ hAlign WRITE setHAlign)
     Q_PROPERTY(enumAlignVType vAlign READ vAlign WRITE setVAlign)
+    Q_PROPERTY(QString displayReading READ displayReading)
+    CORVANE_HIDE_PROPERTY
 
 public:
     enum enumAlignHType : int { voAlignHLeft = 0, voAlignHCenter = 1, voAlignHRight = 2 };
@@ -37,18 +41,22 @@ public:
 
     explicit voDateTime(QWidget *parent);
 
+    // Hidden on the display (the record's isHide); shown hatched here.
+    void setIsHide(bool hide);
+
     // Where the shown moment comes from; the local time unless set.
     void setClock(Clock clock);
-
-    // The format with its tokens replaced by moment and backslash + "n" by a
-    // line break.
-    static QString formatDateTime(const QString &format, const QDateTime &moment);
 
     // The stored format, line breaks in typed form.
     QString dateTimeFormat() const;
     // Stores the format (without the characters a theme file cannot hold) and
-    // shows the clock's moment in it.
+    // shows the clock's moment in it as the display will; where the display
+    // reads it otherwise than typed, the canvas is told and the page is
+    // rebuilt to say so.
     void setDateTimeFormat(const QString &format);
+    // Where the display reads the format otherwise than typed; "as typed"
+    // where it does not.
+    QString displayReading() const;
     bool isTransparent() const { return m_style.isTransparent; }
     void setIsTransparent(bool transparent);
     QColor fontColor() const { return m_style.fontColor; }
@@ -70,6 +78,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void applyFormat(const QString &format);
+
     Clock m_clock;
     ElementRecord::LabelStyle m_style;
     QString m_dateTimeFormat;

@@ -4,6 +4,7 @@
 #include "elementlook.h"
 #include "elementpicture.h"
 #include "elementrecord.h"
+#include "picturefile.h"
 #include "propertybrowser.h"
 
 #include <QPixmap>
@@ -19,12 +20,29 @@ voImage::voImage(QWidget *parent)
     widgetTypeName = QString::fromLatin1(metaObject()->className());
     signalList << QStringLiteral("pressed") << QStringLiteral("released");
     setAutoFillBackground(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop); // where the display puts it
     ElementLook::setOnlyBackground(this, ElementLook::translucentBox());
+}
+
+void voImage::setIsHide(bool hide)
+{
+    ElementRecord::markHidden(this, *this, hide);
 }
 
 void voImage::showBox()
 {
     ElementLook::setOnlyBackground(this, ElementLook::translucentBox());
+}
+
+void voImage::showPicture(const QImage &picture)
+{
+    setStyleSheet(QString());
+    m_image = picture;
+    setPixmap(QPixmap::fromImage(m_image));
+    ElementLook::keepSize(this, m_image.size());
+    QColor clear = ElementLook::translucentBox();
+    clear.setAlpha(0);
+    ElementLook::setOnlyBackground(this, clear);
 }
 
 void voImage::setImagePath(const QString &path)
@@ -43,6 +61,7 @@ void voImage::takePicture(const QString &path, bool tellUser)
         clear();
         m_imagePath.clear();
         m_image = QImage();
+        ElementLook::keepSize(this, QSize());
         showBox();
         return;
     case ElementPicture::Outcome::Missing:
@@ -54,14 +73,24 @@ void voImage::takePicture(const QString &path, bool tellUser)
     case ElementPicture::Outcome::Adopted:
         break;
     }
-    setStyleSheet(QString());
     m_imagePath = picture.storedPath;
-    m_image = picture.image;
-    setPixmap(QPixmap::fromImage(m_image));
-    resize(m_image.size());
-    QColor clear = ElementLook::translucentBox();
-    clear.setAlpha(0);
-    ElementLook::setOnlyBackground(this, clear);
+    showPicture(picture.image);
+    ElementPicture::watch(this, m_imagePath);
+}
+
+void voImage::pictureFileChanged(const QString &file)
+{
+    if (m_imagePath.isEmpty() || ElementPicture::fileOf(m_imagePath) != file)
+        return;
+    const QImage picture = PictureFile::read(file);
+    if (!picture.isNull()) {
+        showPicture(picture);
+        return;
+    }
+    clear();
+    m_image = QImage();
+    ElementLook::keepSize(this, QSize());
+    showBox();
 }
 
 void voImage::initDefault(int number, QPoint position)
@@ -76,7 +105,7 @@ void voImage::initDefault(int number, QPoint position)
 void voImage::saveXml(QDomDocument &doc, QDomNode &parent)
 {
     QDomElement record = appendHead(doc, parent, this, *this);
-    appendFlag(doc, record, QStringLiteral("isHide"), isHidden());
+    appendFlag(doc, record, QStringLiteral("isHide"), isHide);
     appendText(doc, record, QStringLiteral("imagePath"), m_imagePath);
     appendFlag(doc, record, QStringLiteral("isEnable"), isEnable);
     appendNumber(doc, record, QStringLiteral("imageDelay"), m_imageDelay);
@@ -104,7 +133,7 @@ void voImage::loadXml(const QDomNode &node, bool fresh)
     // A theme is opened without a word per picture; a missing one shows
     // as the box.
     takePicture(m_imagePath, false);
-    handOver(this, canvas, hidden);
+    handOver(this, *this, canvas, hidden);
 }
 
 void voImage::setupProperties(PropertyBrowser *browser, QWidget *self)

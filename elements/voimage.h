@@ -8,8 +8,9 @@
 #include <QLabel>
 
 // The image element: shows a picture of the theme's "images" folder at its
-// natural size and takes that size. Without a picture it shows the
-// translucent light-blue box.
+// natural size and keeps that size, as the display draws a picture at its
+// own size. Without a picture it shows the translucent light-blue box and
+// takes any size.
 class voImage : public QLabel, public widgetBase, public DisplayElement
 {
     Q_OBJECT
@@ -17,9 +18,13 @@ class voImage : public QLabel, public widgetBase, public DisplayElement
     CORVANE_WIDGETBASE_PROPERTIES
     Q_PROPERTY(QString imagePath READ imagePath WRITE setImagePath)
     Q_PROPERTY(int imageDelay READ imageDelay WRITE setImageDelay)
+    CORVANE_HIDE_PROPERTY
 
 public:
     explicit voImage(QWidget *parent);
+
+    // Hidden on the display (the record's isHide); shown hatched here.
+    void setIsHide(bool hide);
 
     // The picture's stored "./images/<name>" path; empty without one.
     QString imagePath() const { return m_imagePath; }
@@ -37,9 +42,13 @@ public:
     void saveXml(QDomDocument &doc, QDomNode &parent) override;
     void loadXml(const QDomNode &node, bool fresh) override;
     void setupProperties(PropertyBrowser *browser, QWidget *self) override;
+    // Shows the picture as the file now holds it; one gone or no longer a
+    // picture leaves the box (the display gets no picture then either).
+    void pictureFileChanged(const QString &file) override;
 
 private:
     void showBox();
+    void showPicture(const QImage &picture);
     void takePicture(const QString &path, bool tellUser);
 
     int m_imageDelay = 0;

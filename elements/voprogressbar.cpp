@@ -1,5 +1,6 @@
 #include "voprogressbar.h"
 
+#include "elementcanvas.h"
 #include "elementkinds.h"
 #include "elementlook.h"
 #include "elementpicture.h"
@@ -8,6 +9,9 @@
 #include "picturefile.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
+#include "themefile.h"
+
+#include <QPixmapCache>
 
 using namespace ElementRecord;
 using namespace ThemeRecord;
@@ -32,9 +36,9 @@ QString sheetUrl(const QString &path)
     return QStringLiteral("url(\"") + escaped + QStringLiteral("\")");
 }
 
-// Adopts the picture at path into field; returns it when one was taken. A
-// picture not taken leaves field as it was and is reported.
-QImage adoptInto(QWidget *element, QString &field, const QString &path)
+// Adopts the picture at path into field; true when it was taken (or
+// cleared). A picture not taken leaves field as it was and is reported.
+bool adoptInto(QWidget *element, QString &field, const QString &path)
 {
     const ElementPicture picture = ElementPicture::adopt(path);
     picture.report(element);
@@ -42,7 +46,16 @@ QImage adoptInto(QWidget *element, QString &field, const QString &path)
         field.clear();
     else if (picture.outcome == ElementPicture::Outcome::Adopted)
         field = picture.storedPath;
-    return picture.image;
+    else
+        return false;
+    return true;
+}
+
+// The size of the picture at a stored path; invalid without one to show.
+QSize pictureSize(const QString &storedPath)
+{
+    const QString file = toAbsolutePath(storedPath);
+    return !storedPath.isEmpty() && PictureFile::fitsLimits(file) ? PictureFile::size(file) : QSize();
 }
 
 } // namespace
@@ -56,6 +69,11 @@ voProgressBar::voProgressBar(QWidget *parent)
     widgetTypeName = QString::fromLatin1(metaObject()->className());
     setTextVisible(false);
     setValue(50);
+}
+
+void voProgressBar::setIsHide(bool hide)
+{
+    ElementRecord::markHidden(this, *this, hide);
 }
 
 void voProgressBar::setFontColor(const QColor &colour)
@@ -82,7 +100,7 @@ void voProgressBar::setShowType(int type)
 {
     m_showType = type;
     selectWidgetOnCanvas(this);
-    updateStyleSheet();
+    fitPictures(true);
 }
 
 void voProgressBar::setBgColor(const QColor &colour)
@@ -105,16 +123,42 @@ void voProgressBar::setFrameColor(const QColor &colour)
 
 void voProgressBar::setBgImagePath(const QString &path)
 {
-    const QImage picture = adoptInto(this, m_bgImagePath, path);
-    if (!picture.isNull())
-        resize(picture.size());
-    updateStyleSheet();
+    fitPictures(adoptInto(this, m_bgImagePath, path));
 }
 
 void voProgressBar::setFgImagePath(const QString &path)
 {
-    adoptInto(this, m_fgImagePath, path);
+    fitPictures(adoptInto(this, m_fgImagePath, path));
+}
+
+void voProgressBar::fitPictures(bool tellUser)
+{
+    if (m_showType == color) {
+        ElementLook::keepSize(this, QSize());
+        updateStyleSheet();
+        return;
+    }
+    ElementLook::keepSize(this, pictureSize(m_bgImagePath));
+    ElementPicture::watch(this, m_bgImagePath);
+    ElementPicture::watch(this, m_fgImagePath);
+    const QString note =
+        ThemeFile::foregroundSizeNote(objectName(), m_fgImagePath, pictureSize(m_fgImagePath), size());
+    ElementCanvas *canvas = canvasOf(findCanvasOf(this));
+    if (tellUser && canvas && !note.isEmpty())
+        canvas->showNotice(note);
     updateStyleSheet();
+}
+
+void voProgressBar::pictureFileChanged(const QString &file)
+{
+    const auto names = [&file](const QString &storedPath) {
+        return !storedPath.isEmpty() && ElementPicture::fileOf(storedPath) == file;
+    };
+    if (m_showType == color || !(names(m_bgImagePath) || names(m_fgImagePath)))
+        return;
+    // The style engine keeps pictures it loaded by name, size and second.
+    QPixmapCache::clear();
+    fitPictures(false);
 }
 
 void voProgressBar::updateStyleSheet()
@@ -127,10 +171,11 @@ void voProgressBar::updateStyleSheet()
               + QStringLiteral(";}QProgressBar::chunk {background-color: #")
               + sheetColour(m_fgColor) + QStringLiteral(";}");
     } else {
+        // Each picture once, from the top left, as the display draws it.
         sheet = QStringLiteral("QProgressBar {border: 0;background-image: ")
               + sheetUrl(toAbsolutePath(m_bgImagePath))
-              + QStringLiteral(";}QProgressBar::chunk {background-image: ")
-              + sheetUrl(toAbsolutePath(m_fgImagePath)) + QStringLiteral(";}");
+              + QStringLiteral(";background-repeat: no-repeat;}QProgressBar::chunk {background-image: ")
+              + sheetUrl(toAbsolutePath(m_fgImagePath)) + QStringLiteral(";background-repeat: no-repeat;}");
     }
     setStyleSheet(sheet);
 }
@@ -153,7 +198,7 @@ void voProgressBar::initDefault(int number, QPoint position)
 void voProgressBar::saveXml(QDomDocument &doc, QDomNode &parent)
 {
     QDomElement record = appendHead(doc, parent, this, *this);
-    appendFlag(doc, record, QStringLiteral("isHide"), isHidden());
+    appendFlag(doc, record, QStringLiteral("isHide"), isHide);
 
     QDomElement style = doc.createElement(QStringLiteral("style"));
     appendNumber(doc, style, QStringLiteral("showType"), m_showType);
@@ -207,12 +252,12 @@ void voProgressBar::loadXml(const QDomNode &node, bool fresh)
         else if (tag == QLatin1String("sensor"))
             stored = readSensor(child);
     }
-    updateStyleSheet();
+    fitPictures(false); // opening says what differs
     const std::optional<double> value = SensorBinding::currentValue(
         stored.sensorName, stored.readingName, SensorBinding::Match::First);
     if (value)
         setValue(truncatedToInt(*value));
-    handOver(this, canvas, hidden);
+    handOver(this, *this, canvas, hidden);
     m_binding.restore(stored);
 }
 

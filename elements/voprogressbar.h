@@ -12,6 +12,8 @@
 // frame, background and filled part are drawn in three colours or from two
 // pictures, through a style sheet the element builds itself. The bar keeps
 // the range 0 to 100; it shows the reading of the moment it was loaded.
+// Drawn from pictures, it shows each once at its own size from the bar's top
+// left, as the display draws them, and keeps its background picture's size.
 class voProgressBar : public QProgressBar, public widgetBase, public DisplayElement,
                       public SensorBoundElement
 {
@@ -28,6 +30,7 @@ class voProgressBar : public QProgressBar, public widgetBase, public DisplayElem
     Q_PROPERTY(QString fgImagePath READ fgImagePath WRITE setFgImagePath)
     Q_PROPERTY(QColor frameColor READ frameColor WRITE setFrameColor)
     CORVANE_SENSORBOUND_PROPERTIES
+    CORVANE_HIDE_PROPERTY
 
 public:
     // Any stored value other than color draws from the pictures.
@@ -35,6 +38,9 @@ public:
     Q_ENUM(enumXgType)
 
     explicit voProgressBar(QWidget *parent);
+
+    // Hidden on the display (the record's isHide); shown hatched here.
+    void setIsHide(bool hide);
 
     QColor fontColor() const { return m_fontColor; }
     void setFontColor(const QColor &colour);
@@ -53,8 +59,9 @@ public:
     void setFgColor(const QColor &colour);
     QColor frameColor() const { return m_frameColor; }
     void setFrameColor(const QColor &colour);
-    // Pictures are copied into the theme as for the image element; the
-    // background picture also gives the element its size when it decodes.
+    // Pictures are copied into the theme as for the image element; drawn
+    // from pictures, the bar keeps the background picture's size, and the
+    // canvas is told when the foreground picture's size differs from it.
     // An empty path drops the picture; a path naming no file keeps the old.
     QString bgImagePath() const { return m_bgImagePath; }
     void setBgImagePath(const QString &path);
@@ -67,9 +74,14 @@ public:
     void saveXml(QDomDocument &doc, QDomNode &parent) override;
     void loadXml(const QDomNode &node, bool fresh) override;
     void setupProperties(PropertyBrowser *browser, QWidget *self) override;
+    void pictureFileChanged(const QString &file) override;
 
 private:
     void readStyle(const QDomElement &style);
+    // Drawn from pictures: keeps the background picture's size and watches
+    // both; tellUser says when the foreground picture's size differs. In
+    // colours the bar takes any size. Rebuilds the style sheet.
+    void fitPictures(bool tellUser);
 
     QColor m_fontColor;
     int m_defaultPercent = 10;

@@ -26,6 +26,11 @@ voText::voText(QWidget *parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void voText::setIsHide(bool hide)
+{
+    ElementRecord::markHidden(this, *this, hide);
+}
+
 void voText::setFontColor(const QColor &colour)
 {
     m_style.fontColor = colour;
@@ -108,7 +113,7 @@ void voText::saveXml(QDomDocument &doc, QDomNode &parent)
 QDomElement voText::appendTextRecord(QDomDocument &doc, QDomNode &parent)
 {
     QDomElement record = appendHead(doc, parent, this, *this);
-    appendFlag(doc, record, QStringLiteral("isHide"), isHidden());
+    appendFlag(doc, record, QStringLiteral("isHide"), isHide);
     appendFont(doc, record, showText(), font(), m_style.fontColor.rgba());
     appendNumber(doc, record, QStringLiteral("characterSet"), m_characterSet);
     appendFlag(doc, record, QStringLiteral("isTransparent"), m_style.isTransparent);
@@ -150,7 +155,7 @@ void voText::finishLoading(const LoadedText &loaded, const QString &text)
     setHAlign(m_style.hAlign);
     setVAlign(m_style.vAlign);
     setShowText(text);
-    handOver(this, loaded.canvas, loaded.read.hidden);
+    handOver(this, *this, loaded.canvas, loaded.read.hidden);
 }
 
 void voText::setupProperties(PropertyBrowser *browser, QWidget *self)

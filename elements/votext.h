@@ -25,6 +25,7 @@ class voText : public QLabel, public widgetBase, public DisplayElement
     Q_PROPERTY(bool isAutoLineBreak READ isAutoLineBreak WRITE setIsAutoLineBreak)
     Q_PROPERTY(QString showText READ showText WRITE setShowText)
     Q_PROPERTY(enumCharacterSetType characterSet READ characterSet WRITE setCharacterSet)
+    CORVANE_HIDE_PROPERTY
 
 public:
     // Stored values outside the names (a record may hold 7) are kept as they
@@ -40,6 +41,9 @@ public:
     Q_ENUM(enumCharacterSetType)
 
     explicit voText(QWidget *parent);
+
+    // Hidden on the display (the record's isHide); shown hatched here.
+    void setIsHide(bool hide);
 
     QColor fontColor() const { return m_style.fontColor; }
     void setFontColor(const QColor &colour);

@@ -20,6 +20,9 @@ public:
     QStringList signalList;    // events the element offers
     bool isEnable = false;
     QString widgetTypeName;    // class name as the meta-object reports it
+    // The record's isHide: the display does not show the element (the build
+    // leaves it out); the designer shows it marked, the preview not at all.
+    bool isHide = false;
     // The record it was read from (opened or pasted); null for one made
     // here. What this version does not know of it is written back with the
     // element's own record.
@@ -32,6 +35,7 @@ public:
     QStringList readSignalList() const { return signalList; }
     bool readIsEnable() const { return isEnable; }
     void setIsEnable(bool enable) { isEnable = enable; }
+    bool readIsHide() const { return isHide; }
 };
 
 // The six common Q_PROPERTYs, declared first by every element class
@@ -43,5 +47,10 @@ public:
     Q_PROPERTY(int sameTypeID READ readSameTypeID)                      \
     Q_PROPERTY(QStringList signalList READ readSignalList)              \
     Q_PROPERTY(bool isEnable READ readIsEnable WRITE setIsEnable)
+
+// isHide, declared by every element class after its own properties; the
+// class's setIsHide(bool) calls ElementRecord::markHidden.
+#define CORVANE_HIDE_PROPERTY                                           \
+    Q_PROPERTY(bool isHide READ readIsHide WRITE setIsHide)
 
 #endif

@@ -1,5 +1,6 @@
 #include "devicerecord.h"
 
+#include "devicedateformat.h"
 #include "imagedata.h"
 #include "picturefile.h"
 #include "themepaths.h"
@@ -292,23 +293,6 @@ std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFol
     return record;
 }
 
-QByteArray encodeDateTimeFormat(const QString &format)
-{
-    static const char *const tokens[][2] = {
-        {"dd", "3"}, {"hh", "4"}, {"mm", "2"}, {"nn", "5"}, {"ss", "6"}, {"yyyy", "1"},
-        {"分", "b"}, {"年", "7"}, {"日", "9"}, {"时", "a"}, {"月", "8"}, {"秒", "c"},
-    };
-    QString encoded = format;
-    for (const auto &token : tokens)
-        encoded.replace(QString::fromUtf8(token[0]), QString::fromUtf8(token[1]));
-    QByteArray bytes(19, '\0');
-    for (int i = 0; i < std::min(19, int(encoded.size())); ++i) {
-        const ushort code = encoded.at(i).unicode();
-        bytes[i] = code < 256 ? char(code) : '\0';
-    }
-    return bytes;
-}
-
 namespace {
 
 // Numbers and date-times open their records alike: ids, geometry, then the
@@ -389,7 +373,7 @@ void encode(RecordWriter &out, const DateTimeRecord &record, const AssetList &as
     out.put16(21, firstWidth(glyphs));
     for (int i = 0; i < 11; ++i) // ".", "-", "/", " ", ":" and the six date words
         out.put16(23 + 2 * i, widthAt(glyphs, 10 + i));
-    const QByteArray format = encodeDateTimeFormat(record.format);
+    const QByteArray format = DeviceDateFormat::encode(record.format);
     for (int i = 0; i < format.size(); ++i)
         out.put8(45 + i, uchar(format.at(i)));
 }

@@ -156,9 +156,6 @@ DateTimeRecord dateTimeParamsFromXml(const QDomNode &node);
 std::optional<StartupPictureRecord> startupPictureParams(const QString &themeFolder,
                                                          QString *missingPicture = nullptr);
 
-// The 19 format bytes of a date-time record.
-QByteArray encodeDateTimeFormat(const QString &format);
-
 // The header record of a device record, its assets looked up by name in
 // assets (the first match; none gives zeros). A background, image or startup
 // picture whose pixels are stored gives the size of those pixels, so that the

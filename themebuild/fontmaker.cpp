@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStringList>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,22 @@ QStringList linesOf(const QString &text)
     QString plain = text;
     plain.replace(QLatin1String("\\n"), QLatin1String("\n"));
     return plain.split(QLatin1Char('\n'));
+}
+
+// drawText would close a tab up to the next character while the text is
+// measured (and shown on the canvas) with the tab reaching its tab stop:
+// lines holding tabs are laid out line by line as the canvas lays them out.
+void drawTabbedLines(QPainter &painter, QPaintDevice *device, const QStringList &lines)
+{
+    const QFontMetrics metrics(painter.font(), device);
+    for (int i = 0; i < lines.size(); ++i) {
+        QTextLayout layout(lines.at(i), painter.font(), device);
+        layout.setTextOption(DeviceFont::lineOption());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        layout.draw(&painter, QPointF(0, i * metrics.lineSpacing()));
+    }
 }
 
 } // namespace
@@ -69,7 +86,11 @@ void FontMaker::renderTextLattice(const QString &text, const QFont &font, TextBi
         painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
         painter.setPen(Qt::black);
         painter.setFont(drawingFont);
-        painter.drawText(image.rect(), Qt::AlignLeft, linesOf(text).join(QLatin1Char('\n')));
+        const QStringList lines = linesOf(text);
+        if (text.contains(QLatin1Char('\t')))
+            drawTabbedLines(painter, &image, lines);
+        else
+            painter.drawText(image.rect(), Qt::AlignLeft, lines.join(QLatin1Char('\n')));
     }
 
     out.bytes.resize(out.width * out.height);

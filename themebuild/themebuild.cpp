@@ -69,15 +69,21 @@ QList<DeviceRecord> readRecords(const QString &themeFilePath, const QString &the
     if (const auto startup = startupPictureParams(themeFolder, missingStartup))
         records.append(*startup);
     const QDomElement root = document.documentElement();
+    // The theme's background is the record the designer and the preview
+    // show; a further one is kept in the file, not sent.
+    const QDomElement background = ThemeFile::canvasRecord(document);
     for (QDomElement element = root.firstChildElement(); !element.isNull();
          element = element.nextSiblingElement()) {
         const int type = ThemeRecord::toInt(element.attribute(QStringLiteral("type")));
         if (element.tagName() == QLatin1String("widgetParent")) {
-            if (type == CanvasKind)
+            if (element == background)
                 records.append(canvasParamsFromXml(element, themeFolder));
             continue;
         }
         if (element.tagName() != QLatin1String("widget"))
+            continue;
+        // A hidden element is left out: the display would show it.
+        if (ThemeRecord::toFlag(ThemeRecord::childText(element, QStringLiteral("isHide"))))
             continue;
         if ((type == TextKind || type == NumberKind || type == DateTimeKind)
             && !holdsFontSize(element, error)) {

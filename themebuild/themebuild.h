@@ -8,7 +8,8 @@
 
 // Builds a saved theme into the device image file "img.dat": a 4096-byte
 // header of 64-byte records (record 0, the startup picture's, the
-// background's, then one per element in document order), then a data block of
+// background's, then one per element in document order, hidden ones (isHide)
+// left out), then a data block of
 // images, static-text bitmaps, number glyphs and date-time glyphs, back to
 // back. Header fields address the data block by absolute file offset.
 //

@@ -17,3 +17,12 @@ QFont DeviceFont::shownAt(const QFont &font, qreal dpi)
         shown.setPointSizeF(font.pointSizeF() * dotsPerInch / dpi);
     return shown;
 }
+
+QTextOption DeviceFont::lineOption()
+{
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    option.setTabStopDistance(80);
+    return option;
+}

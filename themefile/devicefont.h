@@ -2,6 +2,7 @@
 #define CORVANE_DEVICEFONT_H
 
 #include <QFont>
+#include <QTextOption>
 
 // The display cannot render fonts: every text it shows is drawn on the PC
 // from a theme's font at 96 dots per inch, so that a point is 96/72 of the
@@ -26,6 +27,11 @@ public:
     // its texts take the pixels they take on the display. A font sized in
     // pixels keeps its size.
     static QFont shownAt(const QFont &font, qreal dpi);
+
+    // How a line of a text is laid out wherever it is drawn for the display
+    // or shown as it will look there: on one line, left to right, a tab
+    // reaching to the next tab stop (every 80 pixels).
+    static QTextOption lineOption();
 };
 
 #endif

@@ -42,7 +42,47 @@ bool fail(ThemeFile::ReadError *error, ThemeFile::Fault fault, const QString &fi
     return false;
 }
 
+// The text of the field at path below record ("style/fgImagePath").
+QString fieldText(const QDomElement &record, const QString &path)
+{
+    QDomElement field = record;
+    const QStringList steps = path.split(QLatin1Char('/'));
+    for (const QString &step : steps)
+        field = field.lastChildElement(step);
+    return field.text();
+}
+
+// The size of the picture a record names at path; invalid when there is none
+// that can be read.
+QSize storedPictureSize(const QDomElement &record, const QString &path, const QString &themeFolder)
+{
+    const QString stored = fieldText(record, path);
+    const QString picture = toAbsolutePath(stored, themeFolder);
+    return !stored.isEmpty() && PictureFile::fitsLimits(picture) ? PictureFile::size(picture) : QSize();
+}
+
+// True for a progress bar drawn from its pictures.
+bool drawsPictures(const QDomElement &record)
+{
+    return ThemeRecord::toInt(record.attribute(QStringLiteral("type"))) == ProgressBarKind
+        && ThemeRecord::toInt(record.lastChildElement(QStringLiteral("style"))
+                                  .lastChildElement(QStringLiteral("showType")).text()) != 0;
+}
+
 } // namespace
+
+QString ThemeFile::foregroundSizeNote(const QString &name, const QString &path, QSize picture, QSize bar)
+{
+    if (!picture.isValid() || picture == bar)
+        return QString();
+    return tr("The foreground picture %1 of \"%2\" is %3 x %4 and its bar %5 x %6: the display draws each picture "
+              "at its own size.")
+        .arg(path, name)
+        .arg(picture.width())
+        .arg(picture.height())
+        .arg(bar.width())
+        .arg(bar.height());
+}
 
 QString ThemeFile::ReadError::message() const
 {
@@ -169,8 +209,26 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
         const QDomElement delay = record.lastChildElement(QStringLiteral("imageDelay"));
         numberChange(record, delay, ThemeRecord::toUnsigned(delay.text()));
     };
+    // A colour in a form people write by hand is read as what it means.
+    const auto colourChanges = [&](const QDomElement &record) {
+        const QDomElement font = record.lastChildElement(QStringLiteral("font"));
+        const bool fontHasColour = !font.lastChildElement(QStringLiteral("fontColor")).isNull();
+        const QList<QPair<QDomElement, const char *>> places = {
+            {record, "backgroundColor"}, {fontHasColour ? QDomElement() : record, "fontColor"},
+            {font, "fontColor"}, {record.lastChildElement(QStringLiteral("style")), "bgColor"},
+            {record.lastChildElement(QStringLiteral("style")), "fgColor"},
+            {record.lastChildElement(QStringLiteral("style")), "frameColor"}};
+        for (const auto &place : places) {
+            const QDomElement field = place.first.lastChildElement(QLatin1String(place.second));
+            if (!field.isNull() && ThemeRecord::isReadAsAnotherColour(field.text()))
+                changes << tr("The colour \"%1\" of \"%2\" is read as %3.")
+                               .arg(field.text(), nameOf(record),
+                                    ThemeRecord::colourText(ThemeRecord::toColour(field.text()).rgba()));
+        }
+    };
     const QDomElement canvas = canvasRecord(document);
     delayChange(canvas);
+    colourChanges(canvas);
     const QSize screen = storedScreen(document);
     int unknown = 0;
     QHash<int, QPair<int, QString>> ids; // display number -> id, name
@@ -200,10 +258,19 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
                            .arg(holder->second);
         const QDomElement geometry = record.lastChildElement(QStringLiteral("geometry"));
         QRect opened = ThemeRecord::geometryOf(geometry);
-        if (!geometry.isNull() && kind == ImageKind) {
-            // The element takes the size of the picture it shows.
-            const QString picture = toAbsolutePath(record.lastChildElement(QStringLiteral("imagePath")).text(), themeFolder);
-            const QSize size = PictureFile::fitsLimits(picture) ? PictureFile::size(picture) : QSize();
+        colourChanges(record);
+        if (!geometry.isNull() && (kind == ImageKind || drawsPictures(record))) {
+            // The element takes the size of the picture it shows (a bar, of
+            // its background picture).
+            const QSize size = storedPictureSize(
+                record, kind == ImageKind ? QStringLiteral("imagePath") : QStringLiteral("style/bgImagePath"),
+                themeFolder);
+            const QString foregroundPath = QStringLiteral("style/fgImagePath");
+            const QString foreground = foregroundSizeNote(
+                nameOf(record), fieldText(record, foregroundPath),
+                storedPictureSize(record, foregroundPath, themeFolder), size.isValid() ? size : opened.size());
+            if (kind != ImageKind && !foreground.isEmpty())
+                changes << foreground;
             if (size.isValid() && size != opened.size()) {
                 changes << tr("\"%1\" takes the size of its picture, %2 x %3.")
                                .arg(nameOf(record))

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -79,12 +80,19 @@ public:
     // finds amiss, one line each: element records of kinds this version does
     // not know; font sizes, positions, sizes and picture delays outside what
     // a record may hold or not whole numbers, with the value found and the
-    // value used; image elements whose picture (found in themeFolder) has
-    // another size than stored; elements that show nothing on the screen
+    // value used; colours read as another value than their plain hexadecimal
+    // one (ThemeRecord::toColour); image elements, and progress bars drawn
+    // from pictures, whose (background) picture found in themeFolder has
+    // another size than stored, and bars whose foreground picture differs
+    // from them; elements that show nothing on the screen
     // (ThemeRecord::openedGeometry) and ids that the display would take for
     // another's (equal in their low byte). Empty when the theme opens as it
     // is stored.
     static QStringList openingChanges(const QDomDocument &document, const QString &themeFolder);
+    // Says that the foreground picture at path of the progress bar name, of
+    // size picture, differs from its bar's size; empty when the sizes agree
+    // or there is no picture.
+    static QString foregroundSizeNote(const QString &name, const QString &path, QSize picture, QSize bar);
     // A line for each name that more than one element of the document
     // bears: nothing tells them apart in the pane.
     static QStringList sharedNames(const QDomDocument &document);

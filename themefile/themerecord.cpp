@@ -1,5 +1,7 @@
 #include "themerecord.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 #include <limits>
 
@@ -93,7 +95,7 @@ void appendFlag(QDomDocument &doc, QDomElement &parent, const QString &tag, bool
 
 QString colourText(QRgb argb)
 {
-    return QString::number(argb, 16);
+    return QStringLiteral("%1").arg(argb, 8, 16, QLatin1Char('0'));
 }
 
 void appendFont(QDomDocument &doc, QDomElement &parent, const QString &text, const QFont &font,
@@ -143,9 +145,23 @@ bool toFlag(const QString &text)
 
 QColor toColour(const QString &text)
 {
+    static const QRegularExpression hexadecimal(QStringLiteral("^(?:0[xX])?([0-9a-fA-F]{1,8})$"));
+    const QString trimmed = text.trimmed();
+    const QRegularExpressionMatch digits = hexadecimal.match(trimmed);
+    if (digits.hasMatch()) {
+        const uint value = digits.captured(1).toUInt(nullptr, 16);
+        return QColor::fromRgba(digits.capturedLength(1) > 6 ? value : 0xFF000000u | value);
+    }
+    if (QColor::isValidColor(trimmed))
+        return QColor(trimmed);
+    return QColor(Qt::black);
+}
+
+bool isReadAsAnotherColour(const QString &text)
+{
     bool ok = false;
-    const uint argb = text.trimmed().toUInt(&ok, 16);
-    return QColor::fromRgba(ok ? argb : 0u);
+    const uint plain = text.trimmed().toUInt(&ok, 16);
+    return toColour(text).rgba() != (ok ? plain : 0u);
 }
 
 QString textOf(const QDomElement &element)

@@ -88,7 +88,8 @@ void appendText(QDomDocument &doc, QDomElement &parent, const QString &tag, cons
 void appendNumber(QDomDocument &doc, QDomElement &parent, const QString &tag, int value);
 void appendFlag(QDomDocument &doc, QDomElement &parent, const QString &tag, bool value);
 
-// The ARGB value as written: ffffffff for opaque white.
+// The ARGB value as written, all eight digits: ffffffff for opaque white,
+// 00ff0000 for a fully transparent red (which reads back as written).
 QString colourText(QRgb argb);
 
 // The "font" child of the label kinds: text, fontName, fontColor, fontSize,
@@ -106,7 +107,15 @@ int toPointSize(const QString &text);
 // An unsigned decimal (imageDelay): a negative or unreadable text gives 0.
 int toUnsigned(const QString &text);
 bool toFlag(const QString &text);
+// A colour as stored: seven or eight hexadecimal digits (an optional "0x"
+// before them) are ARGB; up to six are an opaque RGB, the form people write
+// by hand, as is "#rrggbb" ("#aarrggbb" keeps its alpha) or a colour name.
+// Anything else reads as opaque black. Everything that draws or builds a
+// colour reads it here, so the canvas, the preview and the display agree.
 QColor toColour(const QString &text);
+// True when toColour takes text for another value than its plain
+// hexadecimal ARGB reading, which is 0 where it is no number.
+bool isReadAsAnotherColour(const QString &text);
 QString textOf(const QDomElement &element);
 
 // The text of parent's last child named tag; empty when there is none.

@@ -47,6 +47,14 @@
         <source>Pictures (%1)</source>
         <translation>画像 (%1)</translation>
     </message>
+    <message>
+        <source>The picture %1 is %2 x %3, smaller than the %4 x %5 screen: the display shows it once, at the top left, and nothing around it.</source>
+        <translation>画像 %1 は %2 x %3 で、%4 x %5 の画面より小さいです: ディスプレイは左上に一度だけ表示し、周りには何も表示しません。</translation>
+    </message>
+    <message>
+        <source>The picture %1 changed on disk: the elements showing it take its new size.</source>
+        <translation>画像 %1 はディスク上で変更されました: この画像を表示する要素は新しいサイズになります。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>
@@ -191,6 +199,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceDateFormat</name>
+    <message>
+        <source>the year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>the month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <translation>時</translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>the second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>「%1」を%2として</translation>
+    </message>
+    <message>
+        <source>The display reads %1.</source>
+        <translation>ディスプレイは次の文字をコードとして読みます: %1。</translation>
+    </message>
+    <message>
+        <source>It has no characters for %1.</source>
+        <translation>%1 の文字は表示できません。</translation>
+    </message>
+    <message>
+        <source>It never gets %1: it cannot store its first character.</source>
+        <translation>%1 は届きません: 最初の文字を保存できません。</translation>
+    </message>
+    <message>
+        <source>It never gets %1, past the %2 characters a format holds with each date or time word as one.</source>
+        <translation>%1 は届きません: 書式には %2 文字までしか入りません（日付・時刻の語はそれぞれ 1 文字）。</translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>
@@ -302,6 +357,10 @@
         <source>Right</source>
         <translation>右</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; keeps the size of its picture, %2 x %3: the display draws a picture at its own size.</source>
+        <translation>「%1」は画像のサイズ %2 x %3 のままです: ディスプレイは画像を元のサイズで描画します。</translation>
+    </message>
 </context>
 <context>
     <name>ElementPicture</name>
@@ -332,6 +391,13 @@
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2。</translation>
+    </message>
+</context>
+<context>
+    <name>ElementRegistry</name>
+    <message>
+        <source>Hidden on the display</source>
+        <translation>ディスプレイで非表示</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1492,14 @@
         <translation>「%1」は画面の外にあるか幅または高さがないため選択できません。画面上に移動します。</translation>
     </message>
     <message>
+        <source>The foreground picture %1 of &quot;%2&quot; is %3 x %4 and its bar %5 x %6: the display draws each picture at its own size.</source>
+        <translation>「%2」の前景画像 %1 は %3 x %4、バーは %5 x %6 です: ディスプレイは各画像を元のサイズで描画します。</translation>
+    </message>
+    <message>
+        <source>The colour &quot;%1&quot; of &quot;%2&quot; is read as %3.</source>
+        <translation>「%2」の色「%1」は %3 として読み込まれます。</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; has the id %2, which the display cannot tell from the id %3 of &quot;%4&quot;; it gets a free one.</source>
         <translation>「%1」の ID %2 は、ディスプレイ上で「%4」の ID %3 と区別できません。空いている ID が割り当てられます。</translation>
     </message>
@@ -1542,6 +1616,14 @@
     <message>
         <source>Horizontal alignment</source>
         <translation>水平方向の配置</translation>
+    </message>
+    <message>
+        <source>as typed</source>
+        <translation>入力どおり</translation>
+    </message>
+    <message>
+        <source>On the display</source>
+        <translation>ディスプレイ上</translation>
     </message>
 </context>
 <context>

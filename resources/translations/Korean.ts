@@ -47,6 +47,14 @@
         <source>Pictures (%1)</source>
         <translation>그림 (%1)</translation>
     </message>
+    <message>
+        <source>The picture %1 is %2 x %3, smaller than the %4 x %5 screen: the display shows it once, at the top left, and nothing around it.</source>
+        <translation>그림 %1은(는) %2 x %3으로 %4 x %5 화면보다 작습니다: 디스플레이는 왼쪽 위에 한 번만 표시하고 주변에는 아무것도 표시하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>The picture %1 changed on disk: the elements showing it take its new size.</source>
+        <translation>디스크의 그림 %1이(가) 바뀌었습니다: 이 그림을 표시하는 요소는 새 크기를 따릅니다.</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>
@@ -191,6 +199,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceDateFormat</name>
+    <message>
+        <source>the year</source>
+        <translation>연도</translation>
+    </message>
+    <message>
+        <source>the month</source>
+        <translation>월</translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <translation>일</translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <translation>시</translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <translation>분</translation>
+    </message>
+    <message>
+        <source>the second</source>
+        <translation>초</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>&quot;%1&quot;을(를) %2(으)로</translation>
+    </message>
+    <message>
+        <source>The display reads %1.</source>
+        <translation>디스플레이는 다음 문자를 코드로 읽습니다: %1.</translation>
+    </message>
+    <message>
+        <source>It has no characters for %1.</source>
+        <translation>%1 문자는 표시할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>It never gets %1: it cannot store its first character.</source>
+        <translation>%1은(는) 전달되지 않습니다: 첫 문자를 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>It never gets %1, past the %2 characters a format holds with each date or time word as one.</source>
+        <translation>%1은(는) 전달되지 않습니다: 형식에는 %2자까지만 들어갑니다(날짜·시간 코드는 각각 한 자).</translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>
@@ -302,6 +357,10 @@
         <source>Right</source>
         <translation>오른쪽</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; keeps the size of its picture, %2 x %3: the display draws a picture at its own size.</source>
+        <translation>&quot;%1&quot;은(는) 그림 크기 %2 x %3을(를) 유지합니다: 디스플레이는 그림을 원래 크기로 그립니다.</translation>
+    </message>
 </context>
 <context>
     <name>ElementPicture</name>
@@ -332,6 +391,13 @@
     <message>
         <source>%1: %2.</source>
         <translation>%1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ElementRegistry</name>
+    <message>
+        <source>Hidden on the display</source>
+        <translation>디스플레이에서 숨김</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1492,14 @@
         <translation>&quot;%1&quot;이(가) 화면 밖에 있거나 너비 또는 높이가 없어 선택할 수 없습니다. 화면 안으로 옮깁니다.</translation>
     </message>
     <message>
+        <source>The foreground picture %1 of &quot;%2&quot; is %3 x %4 and its bar %5 x %6: the display draws each picture at its own size.</source>
+        <translation>&quot;%2&quot;의 전경 그림 %1은(는) %3 x %4이고 막대는 %5 x %6입니다: 디스플레이는 각 그림을 원래 크기로 그립니다.</translation>
+    </message>
+    <message>
+        <source>The colour &quot;%1&quot; of &quot;%2&quot; is read as %3.</source>
+        <translation>&quot;%2&quot;의 색 &quot;%1&quot;은(는) %3(으)로 읽습니다.</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; has the id %2, which the display cannot tell from the id %3 of &quot;%4&quot;; it gets a free one.</source>
         <translation>&quot;%1&quot;의 ID %2은(는) 디스플레이에서 &quot;%4&quot;의 ID %3과(와) 구별되지 않습니다. 비어 있는 ID를 새로 받습니다.</translation>
     </message>
@@ -1542,6 +1616,14 @@
     <message>
         <source>Horizontal alignment</source>
         <translation>가로 정렬</translation>
+    </message>
+    <message>
+        <source>as typed</source>
+        <translation>입력한 그대로</translation>
+    </message>
+    <message>
+        <source>On the display</source>
+        <translation>디스플레이 표시</translation>
     </message>
 </context>
 <context>

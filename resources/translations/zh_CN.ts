@@ -47,6 +47,14 @@
         <source>Pictures (%1)</source>
         <translation>图片 (%1)</translation>
     </message>
+    <message>
+        <source>The picture %1 is %2 x %3, smaller than the %4 x %5 screen: the display shows it once, at the top left, and nothing around it.</source>
+        <translation>图片 %1 为 %2 x %3，小于 %4 x %5 的屏幕：显示屏只在左上角显示一次，周围不显示任何内容。</translation>
+    </message>
+    <message>
+        <source>The picture %1 changed on disk: the elements showing it take its new size.</source>
+        <translation>图片 %1 在磁盘上已更改：显示它的元素采用其新尺寸。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>
@@ -191,6 +199,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceDateFormat</name>
+    <message>
+        <source>the year</source>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <source>the month</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <translation>分钟</translation>
+    </message>
+    <message>
+        <source>the second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>“%1”为%2</translation>
+    </message>
+    <message>
+        <source>The display reads %1.</source>
+        <translation>显示屏将以下字符读作代码：%1。</translation>
+    </message>
+    <message>
+        <source>It has no characters for %1.</source>
+        <translation>它无法显示字符 %1。</translation>
+    </message>
+    <message>
+        <source>It never gets %1: it cannot store its first character.</source>
+        <translation>它收不到 %1：无法存储其中的第一个字符。</translation>
+    </message>
+    <message>
+        <source>It never gets %1, past the %2 characters a format holds with each date or time word as one.</source>
+        <translation>它收不到 %1：格式最多容纳 %2 个字符（每个日期或时间代码算一个）。</translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>
@@ -302,6 +357,10 @@
         <source>Right</source>
         <translation>右</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; keeps the size of its picture, %2 x %3: the display draws a picture at its own size.</source>
+        <translation>“%1”保持其图片的尺寸 %2 x %3：显示屏按图片自身尺寸绘制。</translation>
+    </message>
 </context>
 <context>
     <name>ElementPicture</name>
@@ -332,6 +391,13 @@
     <message>
         <source>%1: %2.</source>
         <translation>%1：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>ElementRegistry</name>
+    <message>
+        <source>Hidden on the display</source>
+        <translation>在显示屏上隐藏</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1492,14 @@
         <translation>“%1”位于屏幕之外或没有宽度或高度，无法被选中；已将其移回屏幕上。</translation>
     </message>
     <message>
+        <source>The foreground picture %1 of &quot;%2&quot; is %3 x %4 and its bar %5 x %6: the display draws each picture at its own size.</source>
+        <translation>“%2”的前景图片 %1 为 %3 x %4，而进度条为 %5 x %6：显示屏按图片自身尺寸绘制每张图片。</translation>
+    </message>
+    <message>
+        <source>The colour &quot;%1&quot; of &quot;%2&quot; is read as %3.</source>
+        <translation>“%2”的颜色“%1”按 %3 读取。</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; has the id %2, which the display cannot tell from the id %3 of &quot;%4&quot;; it gets a free one.</source>
         <translation>“%1”的编号 %2 在显示屏上无法与“%4”的编号 %3 区分；它将获得一个空闲编号。</translation>
     </message>
@@ -1542,6 +1616,14 @@
     <message>
         <source>Horizontal alignment</source>
         <translation>水平对齐</translation>
+    </message>
+    <message>
+        <source>as typed</source>
+        <translation>与输入相同</translation>
+    </message>
+    <message>
+        <source>On the display</source>
+        <translation>显示屏上</translation>
     </message>
 </context>
 <context>

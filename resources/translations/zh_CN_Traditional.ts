@@ -47,6 +47,14 @@
         <source>Pictures (%1)</source>
         <translation>圖片 (%1)</translation>
     </message>
+    <message>
+        <source>The picture %1 is %2 x %3, smaller than the %4 x %5 screen: the display shows it once, at the top left, and nothing around it.</source>
+        <translation>圖片 %1 為 %2 x %3，小於 %4 x %5 的螢幕：顯示器只在左上角顯示一次，周圍不顯示任何內容。</translation>
+    </message>
+    <message>
+        <source>The picture %1 changed on disk: the elements showing it take its new size.</source>
+        <translation>圖片 %1 在磁碟上已變更：顯示它的元素採用其新尺寸。</translation>
+    </message>
 </context>
 <context>
     <name>ConnectDialog</name>
@@ -191,6 +199,53 @@
     </message>
 </context>
 <context>
+    <name>DeviceDateFormat</name>
+    <message>
+        <source>the year</source>
+        <translation>年份</translation>
+    </message>
+    <message>
+        <source>the month</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>the day</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>the hour</source>
+        <translation>小時</translation>
+    </message>
+    <message>
+        <source>the minute</source>
+        <translation>分鐘</translation>
+    </message>
+    <message>
+        <source>the second</source>
+        <translation>秒</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as %2</source>
+        <translation>「%1」為%2</translation>
+    </message>
+    <message>
+        <source>The display reads %1.</source>
+        <translation>顯示器將以下字元讀作代碼：%1。</translation>
+    </message>
+    <message>
+        <source>It has no characters for %1.</source>
+        <translation>它無法顯示字元 %1。</translation>
+    </message>
+    <message>
+        <source>It never gets %1: it cannot store its first character.</source>
+        <translation>它收不到 %1：無法儲存其中的第一個字元。</translation>
+    </message>
+    <message>
+        <source>It never gets %1, past the %2 characters a format holds with each date or time word as one.</source>
+        <translation>它收不到 %1：格式最多容納 %2 個字元（每個日期或時間代碼算一個）。</translation>
+    </message>
+</context>
+<context>
     <name>DialogAbout</name>
     <message>
         <source>About</source>
@@ -302,6 +357,10 @@
         <source>Right</source>
         <translation>右</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; keeps the size of its picture, %2 x %3: the display draws a picture at its own size.</source>
+        <translation>「%1」保持其圖片的尺寸 %2 x %3：顯示器依圖片本身尺寸繪製。</translation>
+    </message>
 </context>
 <context>
     <name>ElementPicture</name>
@@ -332,6 +391,13 @@
     <message>
         <source>%1: %2.</source>
         <translation>%1：%2。</translation>
+    </message>
+</context>
+<context>
+    <name>ElementRegistry</name>
+    <message>
+        <source>Hidden on the display</source>
+        <translation>在顯示器上隱藏</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1492,14 @@
         <translation>「%1」位於螢幕之外或沒有寬度或高度，無法被選取；已將其移回螢幕上。</translation>
     </message>
     <message>
+        <source>The foreground picture %1 of &quot;%2&quot; is %3 x %4 and its bar %5 x %6: the display draws each picture at its own size.</source>
+        <translation>「%2」的前景圖片 %1 為 %3 x %4，而進度條為 %5 x %6：顯示器依圖片本身尺寸繪製每張圖片。</translation>
+    </message>
+    <message>
+        <source>The colour &quot;%1&quot; of &quot;%2&quot; is read as %3.</source>
+        <translation>「%2」的顏色「%1」以 %3 讀取。</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot; has the id %2, which the display cannot tell from the id %3 of &quot;%4&quot;; it gets a free one.</source>
         <translation>「%1」的編號 %2 在顯示器上無法與「%4」的編號 %3 區分；它將取得一個空閒編號。</translation>
     </message>
@@ -1542,6 +1616,14 @@
     <message>
         <source>Horizontal alignment</source>
         <translation>水平對齊</translation>
+    </message>
+    <message>
+        <source>as typed</source>
+        <translation>與輸入相同</translation>
+    </message>
+    <message>
+        <source>On the display</source>
+        <translation>顯示器上</translation>
     </message>
 </context>
 <context>

@@ -60,8 +60,9 @@ private slots:
     // Files that are not what they seem do not keep the window from coming
     // up: settings that are (or link to) a fifo read as empty and are not
     // written, with a word; a theme of far more elements than any display
-    // holds, or whose background is beyond what a theme may show, is not
-    // drawn, and the preview says why.
+    // holds is not drawn, and the preview says why; one whose background is
+    // beyond what a theme may show is drawn without it, and the window says
+    // why.
     void startsWhateverItsFiles_data()
     {
         QTest::addColumn<QString>("kind");
@@ -90,6 +91,13 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (kind == "background") {
+            // Its elements are drawn over black, as the display shows them;
+            // why goes where messages go.
+            QVERIFY(!widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
+            QVERIFY(widget<QLabel>(window, "label_msg")->text().contains(shown));
+            return;
+        }
         QVERIFY(widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
         QVERIFY(widget<QLabel>(window, "label_preview")->text().contains(shown));
         if (!shown.isEmpty())

@@ -7,10 +7,13 @@
 #include "elementsupport.h"
 #include "filetraps.h"
 #include "fontmaker.h"
+#include "handledrag.h"
+#include "hiddenmark.h"
 #include "propertybrowser.h"
 #include "qtvariantproperty.h"
 #include "scalepicturedialog.h"
 #include "scripteddialogs.h"
+#include "selection.h"
 #include "settingsstore.h"
 #include "sensorcatalogue.h"
 #include "themebackup.h"
@@ -20,6 +23,7 @@
 #include "themexmlwriter.h"
 #include "voimage.h"
 #include "widgetbox.h"
+#include "widgetselection.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -36,6 +40,40 @@
 using namespace fixture;
 
 namespace {
+
+// The box of the pixels of colour (give or take a little).
+QRect boxOf(const QImage &image, const QColor &colour)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (qAbs(pixel.red() - colour.red()) + qAbs(pixel.green() - colour.green())
+                    + qAbs(pixel.blue() - colour.blue()) < 24)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// Where the records of img.dat put each stored picture, told apart by the
+// colours the tests give them: the background green, image elements red,
+// progress bar backgrounds blue.
+QList<QPair<QColor, QRect>> placedPictures(const QByteArray &image)
+{
+    QList<QPair<QColor, QRect>> placed;
+    for (int at = 64; at < 4096; at += 64) {
+        const auto field = [&](int offset) { return int(uchar(image.at(at + offset))) << 8 | uchar(image.at(at + offset + 1)); };
+        const auto stored = [&](int offset) { return field(offset) != 0 || field(offset + 2) != 0; };
+        const uchar code = uchar(image.at(at));
+        if (code == 0x81 && image.at(at + 11) == 0 && stored(14))
+            placed.append({Qt::green, QRect(0, 0, field(7), field(9))});
+        else if (code == 0x84 && stored(11))
+            placed.append({Qt::red, QRect(field(3), field(5), field(7), field(9))});
+        else if (code == 0x8B && stored(22))
+            placed.append({Qt::blue, QRect(field(3), field(5), field(18), field(20))});
+    }
+    return placed;
+}
 
 // Where an image shows a dark text over a light ground: the box of the
 // pixels darker than mid grey, in the image's own (device independent) pixels.
@@ -501,7 +539,7 @@ private slots:
             QVERIFY(makeFifo(dir.filePath("theme_f/images/") + name));
         Watchdog watchdog;
         QString why;
-        QVERIFY(ThemePreview::render(theme, &why).isNull());
+        QVERIFY(!ThemePreview::render(theme, &why).isNull());
         QVERIFY2(why.contains("bg.jpg cannot be shown: it is not a regular file"), qPrintable(why));
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
@@ -839,12 +877,90 @@ private slots:
         QCOMPARE(QApplication::topLevelWidgets().size(), windows);
     }
 
+    void viewsShowWhatTheDisplayGets_data()
+    {
+        QTest::addColumn<QStringList>("nodes");
+        QTest::addColumn<QPoint>("black"); // no picture reaches there: black in both views, as on the display
+        const QString white = canvasXml(320, 240, 0, "ffffffff");
+        const QString image = imageXml(0, 20, 30, 118, 84, "./images/red.png"); // stored larger than its picture
+        QTest::newRow("image sized otherwise") << QStringList{white, image} << QPoint();
+        QTest::newRow("bar larger than its pictures")
+            << QStringList{white, progressBarXml(0, 40, 50, 200, 50, 1, "./images/blue.png", "./images/blue.png")}
+            << QPoint();
+        QTest::newRow("background smaller than the screen")
+            << QStringList{canvasXml(320, 240, 1, "ffffffff", "./images/green.bmp"), image} << QPoint(205, 205);
+        QTest::newRow("background missing") << QStringList{canvasXml(320, 240, 1, "ffffffff", "./images/gone.bmp"), image}
+                                            << QPoint(205, 205);
+        QTest::newRow("hidden element") << QStringList{white, QString(image).replace("<isHide>0", "<isHide>1")}
+                                        << QPoint();
+    }
+
+    // img.dat, the canvas and the preview put each picture in one place at
+    // one size; the designer refuses a resize the display would not get, and
+    // shows a hidden element that neither the display nor the preview shows.
+    void viewsShowWhatTheDisplayGets()
+    {
+        QFETCH(QStringList, nodes);
+        QFETCH(QPoint, black);
+        const QString theme = dir.filePath("theme_v/v.ui");
+        QVERIFY(writePicture(dir.filePath("theme_v/images/red.png"), QSize(64, 32), Qt::red));
+        QVERIFY(writePicture(dir.filePath("theme_v/images/green.bmp"), QSize(120, 80), Qt::green));
+        QVERIFY(writePicture(dir.filePath("theme_v/images/blue.png"), QSize(120, 20), Qt::blue));
+        QVERIFY(writeTheme(theme, nodes));
+        const ThemeImage built = buildThemeImage(theme, 0);
+        QVERIFY2(built.isValid(), qPrintable(built.error));
+        ScriptedDialogs dialogs; // what opening says
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        Canvas *canvas = designer.designCanvas();
+        const QImage shown = canvas->grab().toImage();
+        const QImage preview = ThemePreview::render(theme).toImage();
+        const auto placed = placedPictures(built.bytes);
+        for (const auto &picture : placed) {
+            QCOMPARE(boxOf(shown, picture.first), picture.second);
+            QCOMPARE(boxOf(preview, picture.first), picture.second);
+        }
+        if (!black.isNull())
+            QVERIFY(shown.pixelColor(black) == Qt::black && preview.pixelColor(black) == Qt::black);
+        QWidget *element = elementsOf(canvas).constFirst();
+        if (element->property("isHide").toBool()) {
+            QVERIFY(placed.isEmpty() && boxOf(preview, Qt::red).isNull());
+            QCOMPARE(boxOf(shown, Qt::red), QRect(20, 30, 64, 32)); // hatched, to be chosen and changed
+            canvas->announceSelectedWidget(element);
+            elementfixture::rowOf(*designer.propertyPane(), "Hidden on the display")->setValue(false);
+            QVERIFY(!element->property("isHide").toBool() && !element->findChild<HiddenMark *>());
+            QVERIFY(designer.isModified());
+            return;
+        }
+        QSignalSpy told(canvas, &Canvas::emitSetStatusBar);
+        const QRect before = element->geometry();
+        dragHandle(canvas->selection()->addWidget(element)->handle(4), canvas, before.bottomRight() + QPoint(30, 30));
+        QCOMPARE(element->geometry(), before);
+        QVERIFY(!told.isEmpty() && told.last().at(0).toString().contains("keeps the size of its picture"));
+    }
+
+    // Two elements naming one picture show the file as it now is when it is
+    // replaced on disk, and take its new size.
+    void replacedPictureShownEverywhere()
+    {
+        QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(40, 30), Qt::red));
+        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), imageXml(0, 10, 10, 40, 30, "./images/logo.png"),
+                                   imageXml(1, 100, 10, 40, 30, "./images/logo.png")}));
+        Designer designer;
+        QVERIFY(designer.slotOpenFile(theme));
+        QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(20, 10), Qt::blue));
+        QTRY_COMPARE(boxOf(designer.designCanvas()->grab().toImage(), Qt::blue), QRect(10, 10, 110, 10));
+        QVERIFY(designer.isModified());
+    }
+
     void textsShownAtTheirBuiltSize_data()
     {
         QTest::addColumn<QStringList>("desktop"); // none: here, at 96 dpi and scale 1
-        QTest::newRow("96 dpi") << QStringList();
-        QTest::newRow("font dpi 144") << QStringList{"QT_FONT_DPI=144"};
-        QTest::newRow("scale 2") << QStringList{"QT_SCALE_FACTOR=2"};
+        QTest::addColumn<QString>("text");
+        QTest::newRow("96 dpi") << QStringList() << "Wy 42";
+        QTest::newRow("font dpi 144") << QStringList{"QT_FONT_DPI=144"} << "Wy 42";
+        QTest::newRow("scale 2") << QStringList{"QT_SCALE_FACTOR=2"} << "Wy 42";
+        QTest::newRow("a tab, to its tab stop") << QStringList() << "W\ty";
     }
 
     // The canvas and the preview show a text where and as large as the build
@@ -857,8 +973,10 @@ private slots:
             QVERIFY2(desktoprun::passesOn(desktop, QString(), &output), output.constData());
         if (!desktop.isEmpty() && !desktoprun::inChild())
             return;
-        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), textXml(0, 10, 10, "Wy 42", testFamily, 14, "ff000000")}));
-        const TextBitmap bitmap = renderTextGray(testFont(14), "Wy 42");
+        QFETCH(QString, text);
+        QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), textXml(0, 10, 10, text, testFamily, 14, "ff000000")
+                                                                             .replace(geometryXml(10, 10, 80, 30), geometryXml(10, 10, 200, 30))}));
+        const TextBitmap bitmap = renderTextGray(testFont(14), text);
         QImage built(bitmap.width, bitmap.height, QImage::Format_Grayscale8);
         for (int y = 0; y < bitmap.height; ++y)
             for (int x = 0; x < bitmap.width; ++x)
@@ -908,7 +1026,7 @@ private slots:
         const QString folder = dir.filePath("theme_all/");
         QVERIFY(writePicture(folder + "images/bg.jpg", QSize(320, 240), Qt::darkBlue));
         QVERIFY(writePicture(folder + "images/logo.png", QSize(64, 32), Qt::red));
-        QVERIFY(writePicture(folder + "images/bar.png", QSize(240, 12), Qt::green));
+        QVERIFY(writePicture(folder + "images/bar.png", QSize(64, 32), Qt::green));
         QDomDocument document;
         QDomElement ui = document.createElement("ui");
         document.appendChild(ui);

@@ -288,7 +288,7 @@ private slots:
             dialogs.buttonAnswers << QMessageBox::Yes; // overwrite the picture
         Ide ide;
         ide.designer()->resizeCanvas(QSize(240, 320));
-        const Canvas *canvas = ide.designer()->designCanvas();
+        Canvas *canvas = ide.designer()->designCanvas();
         QString shown;
         QTimer answer;
         answer.setSingleShot(true);
@@ -311,7 +311,8 @@ private slots:
         }
         QVERIFY(!ide.designer()->isModified());
         QVERIFY(readTheme(theme).contains("<width>240</width>"));
-        QCOMPARE(canvas->palette().brush(QPalette::Window).texture().size(), QSize(240, 320));
+        // Black beyond a picture's reach, as on the display: the new one reaches the corner.
+        QVERIFY(qRed(canvas->grab().toImage().pixel(235, 315)) > 128);
     }
 
     void screenSize()

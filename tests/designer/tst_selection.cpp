@@ -1,3 +1,4 @@
+#include "handledrag.h"
 #include "selection.h"
 #include "widgethandle.h"
 #include "widgetselection.h"
@@ -5,18 +6,6 @@
 #include <QtTest>
 
 namespace {
-
-// Drags handle from its centre to target (canvas coordinates) and releases.
-void dragHandle(WidgetHandle *handle, QWidget *canvas, QPoint target)
-{
-    const QPoint centre(WidgetHandle::handleSize / 2, WidgetHandle::handleSize / 2);
-    QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, centre);
-    const QPoint global = canvas->mapToGlobal(target);
-    QMouseEvent move(QEvent::MouseMove, handle->mapFromGlobal(global), global, Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(handle, &move);
-    QTest::mouseRelease(handle, Qt::LeftButton, Qt::NoModifier, handle->mapFromGlobal(global));
-}
 
 int handlesOn(QWidget *canvas)
 {

@@ -116,17 +116,17 @@ QList<QPair<QString, QByteArray>> storedRecords()
         "./images/logo.png</imagePath><isEnable>0</isEnable><imageDelay>250</imageDelay></widget>";
     const char *storedProgressBar =
         "<widget objectName=\"load\" parentName=\"background\" type=\"3\" globalID=\"1\" "
-        "sameTypeID=\"5\">" RECORD_GEOMETRY("0", "200", "240", "12") "<isHide>1</isHide><style><showType>1"
-        "</showType><bgColor>80112233</bgColor><fgColor>0</fgColor><frameColor>ffabcdef</frameColor>"
+        "sameTypeID=\"5\">" RECORD_GEOMETRY("0", "200", "64", "32") "<isHide>1</isHide><style><showType>1"
+        "</showType><bgColor>80112233</bgColor><fgColor>00000000</fgColor><frameColor>ffabcdef</frameColor>"
         "<bgImagePath>./images/logo.png</bgImagePath><fgImagePath>./images/bar.png</fgImagePath>"
         "</style><sensor><fastSensor>0</fastSensor><sensorTypeName>Frequency</sensorTypeName>"
         "<sensorName>CPU</sensorName><readingName>Core Clock</readingName></sensor></widget>";
     const char *storedDateTime =
         "<widget objectName=\"clock\" parentName=\"background\" type=\"6\" globalID=\"0\" "
         "sameTypeID=\"1\">" RECORD_GEOMETRY("20", "60", "120", "50") "<isEnable>0</isEnable><isHide>1"
-        "</isHide>" RECORD_LOOK("Up\ntime", "ff00ff00", "11", "0", "1") "<fontColor>ff00ff00"
+        "</isHide>" RECORD_LOOK("0:00\n-", "ff00ff00", "11", "0", "1") "<fontColor>ff00ff00"
         "</fontColor><backgroundColor>ff102030</backgroundColor><isTransparent>0</isTransparent>"
-        "<dateTimeFormat>Up\\ntime</dateTimeFormat><hAlign>0</hAlign><vAlign>2</vAlign></widget>";
+        "<dateTimeFormat>0:00\\n-</dateTimeFormat><hAlign>0</hAlign><vAlign>2</vAlign></widget>";
     return {{"StaticText", canonical(storedText)}, {"Number", canonical(storedNumber)},
             {"Image", canonical(storedImage)}, {"ProgressBar", canonical(storedProgressBar)},
             {"DateTime", canonical(storedDateTime)}};

@@ -50,7 +50,7 @@ QByteArray canonical(const char *record);
 
 // Canonical stored records of each kind (StaticText, Number, Image,
 // ProgressBar, DateTime), every field away from its default, showing
-// ./images/logo.png (64 x 32) and ./images/bar.png. The number is bound to the
+// ./images/logo.png (64 x 32, also the bar's background) and ./images/bar.png. The number is bound to the
 // memory reading that appears twice: the last (5000) shows divided by 1024.
 QList<QPair<QString, QByteArray>> storedRecords();
 

@@ -1,4 +1,5 @@
 #include "elementfixture.h"
+#include "devicedateformat.h"
 #include "devicefont.h"
 #include "elementlook.h"
 #include "elementregistry.h"
@@ -53,33 +54,30 @@ private slots:
     void dateTimeTokens_data()
     {
         QTest::addColumn<QString>("format");
-        QTest::addColumn<QDateTime>("moment");
         QTest::addColumn<QString>("shown");
-        const QDateTime moment = fixedMoment();
-        QTest::newRow("upper case as typed") << "YYYY-MM-DD HH:NN:SS" << moment << "YYYY-MM-DD HH:NN:SS";
-        QTest::newRow("three m") << "mmm" << moment << "02m";
-        QTest::newRow("line break") << "hh:nn\\nss" << moment << "09:05\n07";
-        QTest::newRow("year unpadded, others two digits")
-            << "yyyy dd.mm hh:nn:ss" << QDateTime(QDate(987, 11, 30), QTime(0, 0, 0))
-            << "987 30.11 00:00:00";
+        QTest::newRow("three m, as the display reads them") << "mmm" << "02";
+        QTest::newRow("line break") << "hh:nn\\nss" << "09:05\n07";
     }
 
-    // Shown by the element on its clock; the format reads back as typed, a
-    // real line break as "\\n".
+    // Shown by the element on its clock as the display shows it; the format
+    // reads back as typed, a real line break as "\\n". Where the display
+    // reads it otherwise, the canvas is told and the page says so.
     void dateTimeTokens()
     {
         QFETCH(QString, format);
-        QFETCH(QDateTime, moment);
         QFETCH(QString, shown);
-        QCOMPARE(voDateTime::formatDateTime(format, moment), shown);
         TestCanvas canvas;
         voDateTime element(&canvas);
-        element.setClock([moment] { return moment; });
+        element.setClock(fixedMoment);
         QVERIFY(element.setProperty("dateTimeFormat", format));
         QCOMPARE(element.text(), shown);
         QCOMPARE(element.property("dateTimeFormat").toString(), format);
         element.setDateTimeFormat(QString(format).replace("\\n", "\n"));
         QCOMPARE(element.property("dateTimeFormat").toString(), format);
+        const QString reading = DeviceDateFormat::differences(format);
+        QCOMPARE(element.property("displayReading").toString(), reading.isEmpty() ? "as typed" : reading);
+        QCOMPARE(canvas.told, reading.isEmpty() ? QStringList() : QStringList{reading});
+        QCOMPARE(canvas.announcements, reading.isEmpty() ? 0 : 1);
     }
 
     void transparency()
@@ -130,7 +128,7 @@ private slots:
         QWidget *label = createWidgetByName(kind, &canvas, QPoint(), &canvas, nullptr);
         label->resize(180, 90);
         label->setFont(QFont("DejaVu Sans", 14, QFont::Bold));
-        QVERIFY(label->setProperty(kind == "DateTime" ? "dateTimeFormat" : "showText", "WW"));
+        QVERIFY(kind == "DateTime" ? label->setProperty("dateTimeFormat", "00:00") : label->setProperty("showText", "WW"));
         QVERIFY(label->setProperty("backgroundColor", QColor(Qt::white)));
         QVERIFY(label->setProperty("isTransparent", false));
         QVERIFY(label->setProperty("fontColor", QColor(200, 0, 0)));
@@ -239,7 +237,10 @@ private slots:
         QFETCH(QString, told);
         TestCanvas canvas;
         QWidget *element = createWidgetByName(kind, &canvas, QPoint(30, 40), &canvas, nullptr);
+        if (kind == "ProgressBar")
+            element->setProperty("showType", 1); // drawn from its pictures
         QVERIFY(element->setProperty(qPrintable(property), currentThemeFolder + "images/old.png"));
+        canvas.told.clear(); // what the old picture's size said
         QCOMPARE(element->property(qPrintable(property)).toString(), QString("./images/old.png"));
         const QByteArray oldContent = readFile(currentThemeFolder + "images/old.png");
         Watchdog watchdog;
@@ -251,6 +252,9 @@ private slots:
         QCOMPARE(readFile(currentThemeFolder + "images/old.png"), oldContent);
         for (const char *refused : {"junk.png", "huge.bmp", "fifo.png"})
             QVERIFY(!QFileInfo::exists(currentThemeFolder + "images/" + refused));
+        // A foreground picture taken that is not the bar's size is told last.
+        if (property == "fgImagePath" && !stored.isEmpty() && stored != "./images/old.png")
+            QVERIFY(!canvas.told.isEmpty() && canvas.told.takeLast().startsWith("The foreground picture " + stored));
         QCOMPARE(canvas.told.size(), told.isEmpty() ? 0 : 1);
         if (!told.isEmpty()) {
             QVERIFY2(canvas.told.first().startsWith(told.section('|', 0, 0)), qPrintable(canvas.told.first()));
@@ -294,7 +298,9 @@ private slots:
         QTest::newRow("pictures in a folder ) ; } \" ' named") << 1;
     }
 
-    // A bar looks as its settings say from the moment it is dropped.
+    // A bar looks as its settings say from the moment it is dropped; drawn
+    // from pictures, it shows each once from its top left at its own size,
+    // as the display does, and keeps its background picture's size.
     void styleSheet()
     {
         QFETCH(int, mode);
@@ -303,24 +309,34 @@ private slots:
         const QString colours("QProgressBar {border: 1px solid #FFBCBCBC;background-color: #ffe6e6e6;}"
                               "QProgressBar::chunk {background-color: #ff06b025;}");
         QCOMPARE(bar->styleSheet(), colours);
+        QImage dot(4, 4, QImage::Format_RGB32);
+        dot.fill(Qt::red);
+        QVERIFY(dot.save(currentThemeFolder + "images/dot.png"));
         bar->setProperty("bgImagePath", "./images/old.png"); // 20 x 10
-        bar->setProperty("fgImagePath", "./images/own.png");
+        bar->setProperty("fgImagePath", "./images/dot.png");
+        bar->setProperty("defaultPercent", 100);
         const int announced = canvas.announcements;
         QVERIFY(bar->setProperty("showType", mode));
         QCOMPARE(canvas.announcements, announced + 1); // the page changes with the mode
         const QImage drawn = bar->grab().toImage();
         if (mode == 0) {
+            QCOMPARE(bar->size(), QSize(120, 20)); // pictures unused
             QCOMPARE(bar->styleSheet(), colours);
-            QCOMPARE(drawn.pixelColor(3, 5), QColor(6, 176, 37)); // the filled half
-            QCOMPARE(drawn.pixelColor(16, 5), QColor(230, 230, 230));
+            QCOMPARE(drawn.pixelColor(3, 5), QColor(6, 176, 37));
             QCOMPARE(drawn.pixelColor(0, 0), QColor(188, 188, 188));
             return;
         }
         const QString folder = QString(currentThemeFolder).replace('"', "\\\"");
-        QCOMPARE(bar->styleSheet(), QString("QProgressBar {border: 0;background-image: url(\"%1images/old.png\");}"
-                                            "QProgressBar::chunk {background-image: url(\"%1images/own.png\");}")
+        QCOMPARE(bar->styleSheet(), QString("QProgressBar {border: 0;background-image: url(\"%1images/old.png\");"
+                                            "background-repeat: no-repeat;}QProgressBar::chunk {background-image: "
+                                            "url(\"%1images/dot.png\");background-repeat: no-repeat;}")
                                         .arg(folder));
-        QCOMPARE(drawn.pixelColor(16, 5), QColor(Qt::darkCyan));
+        QCOMPARE(bar->size(), QSize(20, 10));
+        QCOMPARE(drawn.pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(drawn.pixelColor(6, 1), QColor(Qt::darkCyan)); // neither tiled
+        QCOMPARE(drawn.pixelColor(1, 6), QColor(Qt::darkCyan)); // nor stretched
+        QCOMPARE(canvas.told.last(), QString("The foreground picture ./images/dot.png of \"ProgressBar 0\" is 4 x 4 "
+                                             "and its bar 20 x 10: the display draws each picture at its own size."));
     }
 
 private:

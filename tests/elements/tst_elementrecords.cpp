@@ -127,7 +127,9 @@ private slots:
         QWidget *element = createWidgetFromXml(record.attribute("type").toInt(), &canvas, record,
                                                false, false);
         QVERIFY(element);
-        QCOMPARE(element->isHidden(), fieldOf(stored, "isHide") == "1");
+        // Hidden on the display, shown here to be changed.
+        QVERIFY(!element->isHidden());
+        QCOMPARE(element->property("isHide").toBool(), fieldOf(stored, "isHide") == "1");
         QCOMPARE(linesOf(recordOf(element)), linesOf(stored));
         QCOMPARE(canvas.usedNumbers(globalIdKey), QList<int>{record.attribute("globalID").toInt()});
         QCOMPARE(canvas.usedNumbers(kind), QList<int>{record.attribute("sameTypeID").toInt()});
@@ -157,10 +159,18 @@ private slots:
             << "ffff0000";
         QTest::newRow("date-time colours forced opaque")
             << 6 << "<fontColor>80ff0000</fontColor>" << "fontColor" << "ffff0000";
-        QTest::newRow("six-digit colour has alpha 0")
-            << 3 << "<style><bgColor>ff0000</bgColor></style>" << "style/bgColor" << "ff0000";
-        QTest::newRow("unreadable colour is transparent black")
-            << 2 << "<font><fontColor>red</fontColor></font>" << "font/fontColor" << "0";
+        QTest::newRow("six digits are an opaque colour")
+            << 3 << "<style><bgColor>ff0000</bgColor></style>" << "style/bgColor" << "ffff0000";
+        QTest::newRow("#rrggbb is an opaque colour")
+            << 2 << "<font><fontColor>#FF0000</fontColor></font>" << "font/fontColor" << "ffff0000";
+        QTest::newRow("#aarrggbb keeps its alpha")
+            << 2 << "<font><fontColor>#80ff0000</fontColor></font>" << "font/fontColor" << "80ff0000";
+        QTest::newRow("colour name") << 2 << "<font><fontColor>red</fontColor></font>" << "font/fontColor"
+                                     << "ffff0000";
+        QTest::newRow("alpha below 16 written in eight digits")
+            << 3 << "<style><fgColor>5ff0000</fgColor></style>" << "style/fgColor" << "05ff0000";
+        QTest::newRow("unreadable colour is opaque black")
+            << 2 << "<font><fontColor>rot</fontColor></font>" << "font/fontColor" << "ff000000";
         QTest::newRow("bold 2 is bold") << 2 << "<font><bold>2</bold></font>" << "font/bold" << "1";
         QTest::newRow("unreadable flag is clear") << 2 << "<isEnable>yes</isEnable>" << "isEnable" << "0";
         QTest::newRow("alignment beyond int clamped")
@@ -177,8 +187,8 @@ private slots:
         QTest::newRow("huge font size becomes the largest held")
             << 5 << "<font><fontSize>2000000000</fontSize></font>" << "font/fontSize" << "1000";
         QTest::newRow("date-time text recomputed")
-            << 6 << "<font><text>stale</text></font><dateTimeFormat>fixed</dateTimeFormat>"
-            << "font/text" << "fixed";
+            << 6 << "<font><text>stale</text></font><dateTimeFormat>0.0-0</dateTimeFormat>"
+            << "font/text" << "0.0-0";
     }
 
     void fieldEncodings()

@@ -270,11 +270,21 @@ private slots:
         QCOMPARE(image->property("imagePath").toString(), QString("./images/old.png"));
         QCOMPARE(image->size(), QSize(20, 10));
 
+        // The display draws the picture at its own size: a typed size is
+        // refused with a word.
+        QSignalSpy said(pane.browser, &PropertyBrowser::emitSetStatusBar);
+        QTest::keyClick(pane.type("Width", "30"), Qt::Key_Return);
+        QCOMPARE(image->size(), QSize(20, 10));
+        QVERIFY(!said.isEmpty());
+        QCOMPARE(said.last().at(0).toString(), QString("\"Image 0\" keeps the size of its picture, 20 x 10: the "
+                                                       "display draws a picture at its own size."));
+
+        image->setProperty("imagePath", QString()); // the box takes any size
         pane.canvas.reselectOnResize = true;
-        QWidget *width = pane.type("Width", "30");
+        QWidget *width = pane.type("Width", "40");
         QVERIFY(width);
         QTest::keyClick(width, Qt::Key_Return);
-        QCOMPARE(image->width(), 30);
+        QCOMPARE(image->width(), 40);
         QCOMPARE(pane.defaultClicks.count(), 0);
         QVERIFY(pane.window.isVisible());
     }

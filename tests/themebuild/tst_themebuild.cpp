@@ -2,6 +2,7 @@
 // header byte for byte, what it refuses, and the text bitmaps it draws.
 
 #include "desktoprun.h"
+#include "devicedateformat.h"
 #include "devicerecord.h"
 #include "filetraps.h"
 #include "themepaths.h"
@@ -270,9 +271,11 @@ private slots:
         QVERIFY(writePicture(path("images/icon.png"), QSize(8, 8), QColor(255, 0, 0, 128)));
         QVERIFY(writePicture(path("images/bar_bg.png"), QSize(30, 6), Qt::gray));
         QVERIFY(writePicture(path("images/bar_fg.png"), QSize(28, 4), Qt::green));
-        // Nodes that are no element of a known type take no record.
+        // Nodes that are no element of a known type take no record, nor does a
+        // second background, which the designer keeps but does not show.
         QVERIFY(writeTheme(m_themeFile, {canvasXml(32, 24, 1, "ff000000", "./images/bg.bmp", 0),
                                          "<widget type=\"9\" globalID=\"5\"/>", "<other type=\"2\"/>",
+                                         canvasXml(32, 24, 1, "ff00ff00", "./images/bg.bmp", 0),
                                          textXml(4, 2, 3, "Temp", testFamily, 10, "ffff0000"),
                                          "<widgetParent type=\"2\"/>",
                                          imageXml(6, 20, 1, 8, 8, "./images/icon.png"),
@@ -490,6 +493,9 @@ private slots:
         QTest::newRow("static text")
             << textXml(9, 12, 34, "Hi", family, 12, "ff00ff00") << AssetList{asset("Hi" + family + "12", 0x7000, 15, 17)}
             << recordBytes("93 0a 00 000c 0022 000f 0011 00007000 07e0 ff");
+        QTest::newRow("static text, colour written by hand: opaque, as the designer shows it")
+            << textXml(9, 12, 34, "Hi", family, 12, "#ff0000") << AssetList{asset("Hi" + family + "12", 0x7000, 15, 17)}
+            << recordBytes("93 0a 00 000c 0022 000f 0011 00007000 f800 ff");
         QTest::newRow("static text, empty")
             << textXml(9, 12, 34, "", family, 12, "7f000000") << AssetList{asset(family + "12Number", 0x7000, 15, 17)}
             << recordBytes("93 0a 00 000c 0022 0000 0000 00000000 0000 7f");
@@ -530,21 +536,39 @@ private slots:
     {
         QTest::addColumn<QString>("format");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("date words") << QString::fromUtf8("yyyy年mm月dd日") << QByteArray::fromHex("313732383339");
-        QTest::newRow("time words") << QString::fromUtf8("hh时nn分ss秒") << QByteArray::fromHex("346135623663");
-        QTest::newRow("other wide character") << QString::fromUtf8("dd星") << QByteArray::fromHex("3300");
-        QTest::newRow("line feed") << "hh:nn\nss" << QByteArray::fromHex("343a350a36");
-        QTest::newRow("upper case stays") << "YYYY" << QByteArray("YYYY");
-        QTest::newRow("cut at 19") << "abcdefghijklmnopqrstuvwxyz" << QByteArray("abcdefghijklmnopqrs");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("differences");
+        QTest::newRow("date words") << QString::fromUtf8("yyyy年mm月dd日") << QByteArray::fromHex("313732383339")
+                                    << QString::fromUtf8("2026年02月03日") << "";
+        QTest::newRow("time words") << QString::fromUtf8("hh时nn分ss秒") << QByteArray::fromHex("346135623663")
+                                    << QString::fromUtf8("09时05分07秒") << "";
+        QTest::newRow("typed line break") << "hh:nn\\nss" << QByteArray::fromHex("343a350a36") << "09:05\n07" << "";
+        QTest::newRow("typed codes, no glyphs")
+            << "hh:nn (24h) abc" << QByteArray("4:5 (24h) abc") << QString::fromUtf8("09:05 0209 时分秒")
+            << QString::fromUtf8("The display reads \"2\" as the month, \"4\" as the hour, \"a\" as 时, \"b\" as 分, "
+                                 "\"c\" as 秒. It has no characters for \"(\", \"h\", \")\".");
+        QTest::newRow("upper case is no token") << "hh:nn AM" << QByteArray("4:5 AM") << "09:05 "
+                                                << "It has no characters for \"A\", \"M\".";
+        QTest::newRow("other wide character ends it")
+            << QString::fromUtf8("dd星.mm") << QByteArray::fromHex("33002e32") << "03"
+            << QString::fromUtf8("It never gets \"星.mm\": it cannot store its first character.");
+        QTest::newRow("cut at 19") << "dd.mm.yyyy -- hh:nn:ss -- dd.mm" << QByteArray("3.2.1 -- 4:5:6 -- 3")
+                                   << "03.02.2026 -- 09:05:07 -- 03"
+                                   << "It never gets \".mm\", past the 19 characters a format holds with each date "
+                                      "or time word as one.";
     }
 
+    // The record's bytes, what the display shows of them, and what the
+    // designer says of the difference.
     void dateTimeFormats()
     {
         QFETCH(QString, format);
         QFETCH(QByteArray, bytes);
         QByteArray expected = bytes;
         expected.append(QByteArray(19 - expected.size(), '\0'));
-        QCOMPARE(encodeDateTimeFormat(format).toHex(' '), expected.toHex(' '));
+        QCOMPARE(DeviceDateFormat::encode(format).toHex(' '), expected.toHex(' '));
+        QTEST(DeviceDateFormat::shown(format, QDateTime(QDate(2026, 2, 3), QTime(9, 5, 7))), "shown");
+        QTEST(DeviceDateFormat::differences(format), "differences");
     }
 
     void startupPicture()

@@ -200,6 +200,14 @@ private slots:
                            "\"D\" has the id 258, which the display cannot tell from the id 2 of \"A\"; it gets a "
                            "free one.",
                            "2 elements are named \"A\"."};
+        QTest::newRow("colours written by hand")
+            << QByteArray("<widget objectName=\"C\" type=\"2\"><font><fontColor>#ff0000</fontColor></font>"
+                          "<backgroundColor>ffffffff</backgroundColor></widget><widget objectName=\"B\" type=\"3\" globalID=\"1\">"
+                          "<style><bgColor>ff0000</bgColor><fgColor>80ff0000</fgColor><frameColor>?</frameColor>"
+                          "</style></widget>")
+            << QStringList{"The colour \"#ff0000\" of \"C\" is read as ffff0000.",
+                           "The colour \"ff0000\" of \"B\" is read as ffff0000.",
+                           "The colour \"?\" of \"B\" is read as ff000000."};
         QTest::newRow("unknown kinds")
             << textRecord("9", "A", 12) + textRecord("1", "B", 12) + textRecord("2", "C", 12)
             << QStringList{"This theme holds 2 elements that this version cannot show; saving will not keep them."};
