@@ -1,10 +1,10 @@
 #include "connectdialog.h"
-#include "applogging.h"
 #include "ui_connectdialog.h"
 
 #include "corvaneresources.h"
 #include "elidingstyle.h"
 #include "focusring.h"
+#include "sensorcatalogue.h"
 #include "sensorresolution.h"
 #include "settingsstore.h"
 #include "widgettitlebar.h"
@@ -49,14 +49,13 @@ ConnectDialog::ConnectDialog(QWidget *parent)
 
     QStringList networks, gpus, disks, audio;
     getDeviceNameLists(&networks, &gpus, &disks, &audio);
-    QString network, gpu, disk, audioName;
-    defaultDeviceNames(network, gpu, disk, audioName);
     // Devices are found once at start-up: one pulled since is still listed,
-    // and says that it gives no values.
+    // and says that it gives no values. The chosen ones are those in use,
+    // which config.ini may not hold.
     const QSet<QString> withoutValues = devicesWithoutValues();
-    fillDeviceList(ui->comboBox_network, networks, withoutValues, network);
-    fillDeviceList(ui->comboBox_gpu, gpus, withoutValues, gpu);
-    fillDeviceList(ui->comboBox_disk, disks, withoutValues, disk);
+    fillDeviceList(ui->comboBox_network, networks, withoutValues, selectedNetworkName);
+    fillDeviceList(ui->comboBox_gpu, gpus, withoutValues, selectedGpuName);
+    fillDeviceList(ui->comboBox_disk, disks, withoutValues, selectedDiskName);
 
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     connect(ui->widget_title, &widgetTitleBar::emitMouseState, this, &ConnectDialog::slotTitleMove);
@@ -101,11 +100,9 @@ quint8 ConnectDialog::directionCodeFromText(const QString &text)
 void ConnectDialog::on_pushButton_ok_clicked()
 {
     autoRunOn = ui->checkBox_autoRun->isChecked();
-    // config.ini is the same file the caller writes next; a failure there is
-    // reported to the user by the caller's own writes.
-    if (!setDefaultDeviceNames(deviceName(ui->comboBox_network), deviceName(ui->comboBox_gpu),
-                               deviceName(ui->comboBox_disk), QString()))
-        qCWarning(lcApp, "default device names cannot be saved");
+    network = deviceName(ui->comboBox_network);
+    gpu = deviceName(ui->comboBox_gpu);
+    disk = deviceName(ui->comboBox_disk);
     blOffTime = backlightOffTimeFromText(ui->lineEdit_backlightOffTime->text());
     // Only a released handle sends at once; the value shown is what "Ok" keeps.
     if (ui->horizontalSlider_brightness->value() != sentBrightness)

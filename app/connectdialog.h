@@ -5,10 +5,11 @@
 // backlight-off time, display direction and the default network, GPU and
 // disk. Brightness goes out at once through emitBrightness() when the slider
 // is released, and on "Ok" when it shows another value than the one last
-// sent (moved by a click on its track or by keys); the default device names
-// are written to the settings when "Ok" is pressed; everything else is read
-// back by the caller after exec() returned Accepted. Frameless, dragged by
-// its "widget_title" strip; created anew for each use.
+// sent (moved by a click on its track or by keys); everything else is read
+// back by the caller after exec() returned Accepted, which saves it. It shows
+// what is in effect: the values given to setSettings() and the devices the
+// program uses now. Frameless, dragged by its "widget_title" strip; created
+// anew for each use.
 
 #include <QDialog>
 #include <QEvent>
@@ -37,6 +38,9 @@ public:
     bool autoRun() const { return autoRunOn; }
     int backlightOffTime() const { return blOffTime; }
     quint8 directionCode() const { return dirCode; }
+    QString networkName() const { return network; }
+    QString gpuName() const { return gpu; }
+    QString diskName() const { return disk; }
 
     // "90" -> 1, "180" -> 2, "270" -> 3, anything else -> 0.
     static quint8 directionCodeFromText(const QString &text);
@@ -60,6 +64,9 @@ private:
     bool autoRunOn;
     int blOffTime;
     quint8 dirCode;
+    QString network;
+    QString gpu;
+    QString disk;
     Ui::ConnectDialog *ui;
     QPoint dragOrigin;
     int sentBrightness = 0; // as the slider showed it when last sent or set

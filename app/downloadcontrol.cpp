@@ -65,7 +65,7 @@ void DownloadControl::download(const QString &path)
         return;
     }
 
-    busy = true;
+    setBusy(true);
     if (protocol)
         protocol->setPause(true);
     wait(pauseSettleMs);
@@ -149,9 +149,17 @@ QString DownloadControl::refusal(const QString &path)
     return QString();
 }
 
+void DownloadControl::setBusy(bool on)
+{
+    if (busy == on)
+        return;
+    busy = on;
+    emit busyChanged(on);
+}
+
 void DownloadControl::endWithoutTransfer(const QString &reason, int ms)
 {
-    busy = false;
+    setBusy(false);
     emit statusMessage(reason, ms);
     emit finished(false);
 }
@@ -181,7 +189,7 @@ void DownloadControl::threadFinished()
     worker.reset();
     if (!busy)
         return;
-    busy = false;
+    setBusy(false);
     if (stopped)
         return;
     if (!complete) {

@@ -64,12 +64,16 @@ signals:
     // again. Also said on the status line, until the next message.
     void interrupted(const QString &path, const QString &reason);
     void finished(bool deviceReset);
+    // isBusy() changed: a transfer has the device from the start of
+    // download() until just before finished().
+    void busyChanged(bool busy);
 
 private:
     struct WorkerSlot;
 
     // Why the file at path cannot be sent; empty when it can.
     static QString refusal(const QString &path);
+    void setBusy(bool on);
     void endWithoutTransfer(const QString &reason, int ms);
     void stopWorker();
     void threadFinished();

@@ -44,6 +44,7 @@ bool InterfaceLanguage::select(const QString &name)
     const Catalogues *language = cataloguesOf(configLanguageOf(name));
     if (!language) {
         removeCatalogues();
+        selected = QStringLiteral("English");
         return true;
     }
     const QString path = QCoreApplication::applicationDirPath() + QLatin1Char('/')
@@ -65,6 +66,7 @@ bool InterfaceLanguage::select(const QString &name)
     qtCatalogue = std::move(qt);
     if (qtCatalogue)
         QCoreApplication::installTranslator(qtCatalogue.get());
+    selected = name;
     return true;
 }
 

@@ -24,12 +24,16 @@ public:
     // nothing and returns false. Qt's catalogue follows when the system has
     // it.
     bool select(const QString &name);
+    // The language selected, by the name the settings store; "English"
+    // until another is.
+    QString name() const { return selected; }
 
 private:
     void removeCatalogues();
 
     std::unique_ptr<QTranslator> ownCatalogue;
     std::unique_ptr<QTranslator> qtCatalogue;
+    QString selected = QStringLiteral("English");
 };
 
 #endif

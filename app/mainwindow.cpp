@@ -116,32 +116,35 @@ MainWindow::MainWindow(QWidget *parent)
     });
     connect(loop, &MainLoop::slowSensorsDue, this, [this] { sensors->refreshSlowSensors(); });
     connect(loop, &MainLoop::connectionTextChanged, this, &MainWindow::setConnectionText);
-    // The configured theme may have been changed meanwhile (by hand in
-    // config.ini): the list, the preview and Download follow it together.
+    // The theme shown goes on, and its sensors are read afresh; config.ini
+    // changed by hand meanwhile names the theme to show instead.
     connect(loop, &MainLoop::deviceConnected, this, [this] {
+        followConfiguredTheme();
         slotRefreshSensorList();
-        showCurrentTheme();
     });
 
     downloads = new DownloadControl(hid, protocol, this);
     connect(downloads, &DownloadControl::statusMessage, this, &MainWindow::slotSetStatusBar);
     connect(downloads, &DownloadControl::connectionTextChanged, this,
             &MainWindow::setConnectionText);
+    connect(downloads, &DownloadControl::busyChanged, this, &MainWindow::holdLinkWhileBusy);
     connect(downloads, &DownloadControl::finished, this, [this](bool deviceReset) {
         // A device reset for the transfer starts afresh; after a refusal the
         // link goes on as it was. Either way the next check resumes frames.
         if (deviceReset)
             loop->restartLink();
-        loop->setSuspended(requestingModel);
         slotDownloadEnd();
+        if (exitAfterTransfer)
+            QTimer::singleShot(0, this, &MainWindow::slotExit);
     });
 
     // The theme's numbers bound to a network, GPU or disk are bound to the
     // chosen one, as the fast sensors are.
-    if (!sensors->initSystemInfoSensors())
-        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
-    slotRefreshSensorList();
+    QString notSaved;
+    if (!sensors->initSystemInfoSensors(&notSaved))
+        sayNotSaved(notSaved);
     loadThemeList();
+    slotRefreshSensorList();
 
     backlightOffTime = quint8(configBlTurnOffTime());
     brightness = quint8(qBound(0, configBrightness(), 255));
@@ -237,7 +240,8 @@ void MainWindow::readSensorsForView()
 
 void MainWindow::slotRefreshSensorList()
 {
-    const QString path = configUiPath();
+    // The theme shown is the one sent: config.ini may not hold it.
+    const QString path = shownTheme;
     if (!QFileInfo(path).isFile())
         return;
     ThemeFile::ReadError error;
@@ -258,11 +262,14 @@ void MainWindow::slotIconActived(QSystemTrayIcon::ActivationReason reason)
 
 void MainWindow::slotDownload(const QString &path)
 {
-    // The connection check must not reopen the link or resume the worker
-    // while the transfer has the device.
-    loop->setSuspended(true);
     downloads->download(path);
-    loop->setSuspended(downloads->isBusy() || requestingModel);
+}
+
+void MainWindow::holdLinkWhileBusy()
+{
+    // The connection check must not reopen the link or resume the worker
+    // while a transfer or a model request has the device.
+    loop->setSuspended(requestingModel || downloads->isBusy());
 }
 
 void MainWindow::slotReconnect()
@@ -292,11 +299,11 @@ void MainWindow::slotGetDeviceModel()
     if (workersStopped || requestingModel || downloads->isBusy())
         return;
     requestingModel = true;
-    loop->setSuspended(true);
+    holdLinkWhileBusy();
     requestDeviceModel();
     requestingModel = false;
     // The next check resumes the data frames on the configured link.
-    loop->setSuspended(downloads->isBusy());
+    holdLinkWhileBusy();
 }
 
 void MainWindow::requestDeviceModel()
@@ -348,6 +355,18 @@ void MainWindow::slotExit()
     // The editor runs modally inside this window's call stack; once the loop
     // ends it is gone, and its changes with it.
     backUpOpenEditor();
+    // Stopped now, a transfer would leave the display waiting in its loader
+    // for a file: the program ends once the transfer has.
+    if (downloads->isBusy()) {
+        if (exitAfterTransfer)
+            return;
+        exitAfterTransfer = true;
+        const QString text = tr("The program ends when the transfer to the device has ended.");
+        slotSetStatusBar(text, 0);
+        if (!isVisible() && trayIcon->isVisible())
+            trayIcon->showMessage(windowTitle(), text);
+        return;
+    }
     stopWorkers();
     QCoreApplication::exit(0);
 }
@@ -395,9 +414,17 @@ void MainWindow::stopWorkers()
 void MainWindow::slotSetBrightness(int value)
 {
     brightness = brightnessByte(value);
-    if (!setConfigBrightness(brightness))
-        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
+    QString reason;
+    if (!setConfigBrightness(brightness, &reason))
+        sayNotSaved(reason);
     qCDebug(lcApp) << "brightness" << value;
+}
+
+void MainWindow::sayNotSaved(const QString &reason)
+{
+    slotSetStatusBar(tr("The settings cannot be saved in %1: %2")
+                         .arg(QDir::toNativeSeparators(configFilePath()), reason),
+                     errorMessageMs);
 }
 
 void MainWindow::slotTitleMove(QEvent::Type type, QPoint delta)
@@ -440,9 +467,11 @@ void MainWindow::on_pushButton_setStyle_clicked()
     Ide editor;
     openEditor = &editor;
     connect(&editor, &Ide::emitDownload, this, &MainWindow::slotDownload);
-    connect(&editor, &Ide::emitRefreshSensor, this, &MainWindow::slotRefreshSensorList);
-    // The editor's Download makes its theme the configured one.
-    connect(&editor, &Ide::emitRefreshSensor, this, &MainWindow::showCurrentTheme);
+    connect(&editor, &Ide::emitRefreshSensor, this, [this] {
+        followConfiguredTheme();
+        slotRefreshSensorList();
+    });
+    connect(&editor, &Ide::emitThemeDownloaded, this, &MainWindow::showDownloadedTheme);
     connect(&editor, &Ide::emitSaveAs, this, &MainWindow::addItem);
     connect(this, &MainWindow::emitSetStatusBar, &editor, &Ide::slotSetStatusBar);
     connect(this, &MainWindow::emitDownloadEnd, &editor, &Ide::slotDownloadEnd);
@@ -451,36 +480,45 @@ void MainWindow::on_pushButton_setStyle_clicked()
     // ended from outside (the session manager's quit), not the editor closed.
     editor.designer()->backUpBeforeExit();
 
-    showCurrentTheme();
+    followConfiguredTheme();
 }
 
 void MainWindow::on_pushButton_setConnect_clicked()
 {
+    // The dialog shows what is in effect, which config.ini may not hold (a
+    // save that failed); opening it changes nothing.
     readSensorsForView();
     ConnectDialog dialog(this);
-    QString language = configLanguage();
-    if (language.isEmpty())
-        language = QStringLiteral("English");
-    backlightOffTime = quint8(configBlTurnOffTime());
     connect(&dialog, &ConnectDialog::emitBrightness, this, &MainWindow::slotSetBrightness);
-    dialog.setSettings(language, AutoRun::isEnabled(), brightness, backlightOffTime,
+    dialog.setSettings(language->name(), AutoRun::isEnabled(), brightness, backlightOffTime,
                        quint8(displayDirection()));
     if (dialog.exec() != QDialog::Accepted)
         return;
 
-    bool saved = setConfigLanguage(dialog.language());
+    // The choices take effect whether or not config.ini takes them.
     setLanguage(dialog.language());
     if (!AutoRun::setEnabled(dialog.autoRun()))
         slotSetStatusBar(tr("auto run cannot be changed"), errorMessageMs);
-    defaultDeviceNames(selectedNetworkName, selectedGpuName, selectedDiskName, selectedAudioName);
+    selectedNetworkName = dialog.networkName();
+    selectedGpuName = dialog.gpuName();
+    selectedDiskName = dialog.diskName();
+    selectedAudioName.clear();
     // The sensor-value frame, like the fast-sensor frame, goes on with the
     // devices just chosen.
     slotRefreshSensorList();
     backlightOffTime = quint8(dialog.backlightOffTime());
-    saved = setConfigBlTurnOffTime(backlightOffTime) && saved;
-    saved = setConfigDisplay(setDisplayDirection(dialog.directionCode())) && saved;
-    if (!saved)
-        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
+    setDisplayDirection(dialog.directionCode());
+
+    ConfigChoices choices;
+    choices.language = dialog.language();
+    choices.backlightOffTime = backlightOffTime;
+    choices.direction = displayDirection();
+    choices.network = selectedNetworkName;
+    choices.gpu = selectedGpuName;
+    choices.disk = selectedDiskName;
+    QString reason;
+    if (!setConfigChoices(choices, &reason))
+        sayNotSaved(reason);
 }
 
 void MainWindow::on_pushButton_About_clicked()
@@ -627,7 +665,29 @@ int MainWindow::themeEntryIndex(const QString &filePath) const
 
 void MainWindow::showCurrentTheme()
 {
-    showTheme(configUiPath());
+    configuredTheme = configUiPath();
+    showTheme(configuredTheme);
+}
+
+void MainWindow::followConfiguredTheme()
+{
+    const QString configured = configUiPath();
+    if (configured == configuredTheme) {
+        // Drawn afresh: the file may have changed, or gone.
+        showTheme(shownTheme);
+        return;
+    }
+    configuredTheme = configured;
+    showTheme(configured);
+}
+
+void MainWindow::showDownloadedTheme(const QString &themeFile)
+{
+    // The editor has made it the configured theme, or said why config.ini
+    // could not take it: not said twice.
+    unsavedThemeTold = QFileInfo(themeFile).absoluteFilePath();
+    showTheme(themeFile);
+    slotRefreshSensorList();
 }
 
 void MainWindow::showTheme(const QString &path)
@@ -691,13 +751,23 @@ void MainWindow::loadTheme(const QString &path)
 
 void MainWindow::configureShownTheme()
 {
-    // Written only where config.ini names another theme: a reconnect shows
-    // the configured theme again, and a failed write of the same name would
-    // only put "settings cannot be saved" over the transfer's own message.
-    if (!QFileInfo(shownTheme).isFile() || configUiPath() == shownTheme)
+    // Written only where config.ini names another theme. A theme it could
+    // not take is tried again (each reconnect, Download) but said once, so
+    // that a reconnect does not put it over the transfer's own message.
+    if (!QFileInfo(shownTheme).isFile())
         return;
-    if (!setConfigUiPath(shownTheme))
-        slotSetStatusBar(tr("settings cannot be saved"), errorMessageMs);
+    const QString configured = configUiPath();
+    QString reason;
+    if (configured == shownTheme || setConfigUiPath(shownTheme, &reason)) {
+        configuredTheme = shownTheme;
+        unsavedThemeTold.clear();
+        return;
+    }
+    configuredTheme = configured;
+    if (unsavedThemeTold == shownTheme)
+        return;
+    unsavedThemeTold = shownTheme;
+    sayNotSaved(reason);
 }
 
 void MainWindow::showThemeName()

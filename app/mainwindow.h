@@ -77,7 +77,9 @@ public slots:
     void slotDownloadEnd();
     void addItem(const QString &path);
     // Ends the program: an open theme editor's unsaved changes go into its
-    // backup first, then the workers stop and the event loop ends.
+    // backup first, then the workers stop and the event loop ends. During a
+    // transfer to the device the program says so and ends once it has ended,
+    // so that the display is not left waiting in its loader.
     void slotExit();
     // The session is ending (the session manager's request to save, before
     // it closes the windows): an open theme editor's unsaved changes, the
@@ -108,8 +110,15 @@ private:
     void addThemeEntry(const QString &label, const QString &filePath);
     // The chooser's entry for a theme file; 0 ("Other") when none lists it.
     int themeEntryIndex(const QString &filePath) const;
-    // Shows the configured theme (config.ini may have been edited by hand).
+    // Shows the configured theme (start-up).
     void showCurrentTheme();
+    // Shows the configured theme where config.ini names another one than
+    // when last read here (edited by hand, or by the theme editor), and
+    // otherwise the theme shown, afresh: a choice config.ini could not take
+    // stays.
+    void followConfiguredTheme();
+    // The theme the editor sent to the device.
+    void showDownloadedTheme(const QString &themeFile);
     // Shows a theme everywhere at once: its entry chosen (none for no
     // theme), its preview and its name, and makes it the configured theme.
     // A theme file that is gone is said so and its entry left out; the
@@ -121,6 +130,11 @@ private:
     // Makes the theme shown the configured one (uiPath), saying so when
     // config.ini cannot take it.
     void configureShownTheme();
+    // Says that config.ini could not take a change, and why.
+    void sayNotSaved(const QString &reason);
+    // The connection check waits while a transfer or a model request has
+    // the device.
+    void holdLinkWhileBusy();
     void showThemeName();
     void setConnectionText(const QString &text);
     // Readings are polled for the frames; a window that shows them opens
@@ -164,10 +178,13 @@ private:
     QPoint dragOrigin;
     QPointer<Ide> openEditor;
     QString shownTheme; // the theme file the window shows and Download sends
+    QString configuredTheme;   // what config.ini named when last read or written here
+    QString unsavedThemeTold;  // a shown theme config.ini could not take, said once
     bool themeMessageShown = false; // on the status line now
     QString themeMessagePath;       // the theme it is about
     bool workersStopped = false;
     bool requestingModel = false;
+    bool exitAfterTransfer = false;
 };
 
 #endif

@@ -399,10 +399,12 @@ void Ide::on_pushButton_download_clicked()
                                       tr("The theme was built without its missing pictures."),
                                       missing.join(QLatin1Char('\n')), QMessageBox::Ok});
     emit emitDownload(image);
-    if (!setConfigUiPath(themeFile))
-        warn(tr("The settings cannot be saved."), QFileInfo(QStringLiteral("config.ini")).absoluteFilePath());
-    // The main window follows the theme that is now the configured one.
-    emit emitRefreshSensor();
+    QString reason;
+    if (!setConfigUiPath(themeFile, &reason))
+        warn(tr("The settings cannot be saved."),
+             QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(configFilePath()), reason));
+    // The main window shows the theme sent, saved or not.
+    emit emitThemeDownloaded(themeFile);
 }
 
 void Ide::on_comboBox_lcdInfo_activated(const QString &text)

@@ -40,8 +40,11 @@ signals:
     // A theme file made by SaveAs or New.
     void emitSaveAs(const QString &themeFile);
     void emitDownload(const QString &imageFile);
-    // The open theme was opened, or made the configured one by Download.
+    // A theme was opened: its sensors may have changed.
     void emitRefreshSensor();
+    // The theme built into the image file of the last emitDownload(), made
+    // the configured one where config.ini could take it (else said).
+    void emitThemeDownloaded(const QString &themeFile);
 
 public slots:
     // Shows text for ms milliseconds; 0 or less keeps it until the next text.

@@ -505,7 +505,7 @@ QList<SensorItem> SensorHub::filterSensorItems(int type, const QString &part1,
     return found;
 }
 
-bool SensorHub::initSystemInfoSensors()
+bool SensorHub::initSystemInfoSensors(QString *reason)
 {
     QString stored[4];
     defaultDeviceNames(stored[0], stored[1], stored[2], stored[3]);
@@ -529,5 +529,5 @@ bool SensorHub::initSystemInfoSensors()
     }
     return !changed
         || setDefaultDeviceNames(selectedNetworkName, selectedGpuName, selectedDiskName,
-                                 selectedAudioName);
+                                 selectedAudioName, reason);
 }

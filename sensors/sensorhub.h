@@ -90,8 +90,9 @@ public:
 
     // Reads the chosen device names from the settings, replaces those that
     // name no present device (a GPU by the first with a value) and writes
-    // them back when one changed. False when that write failed.
-    bool initSystemInfoSensors();
+    // them back when one changed. False when that write failed, with the
+    // reason in *reason.
+    bool initSystemInfoSensors(QString *reason = nullptr);
 
     // A built-in record (valid 1, codes 0) with the given texts and value.
     static SensorReading builtinRecord(const QString &sensorName, const QString &readingName,

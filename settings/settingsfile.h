@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <QVector>
 
 #include <initializer_list>
 
@@ -22,15 +23,29 @@ public:
     QVariantMap group(const QString &name) const;
     QVariant value(const QString &group, const QString &key) const;
 
+    // One key of a group and its new value.
+    struct Change
+    {
+        QString group;
+        QString key;
+        QVariant value;
+    };
+
     // Sets the keys of one group (other groups and keys stay, those another
     // program writes at the same time included: writers of one file take
     // turns). False, with the file as it was, when it could not be written
-    // whole.
-    bool write(const QString &group, std::initializer_list<QPair<QString, QVariant>> values) const;
+    // whole; *reason then says why, translated, without the file's name
+    // ("No space left on device", "Another program is saving it at this
+    // moment").
+    // Another writer is waited for a moment at most (a write takes a few
+    // milliseconds); one that holds the file longer makes this write fail.
+    bool write(const QString &group, std::initializer_list<QPair<QString, QVariant>> values,
+               QString *reason = nullptr) const;
+    // Sets keys of several groups: all of them or none.
+    bool write(const QVector<Change> &changes, QString *reason = nullptr) const;
 
 private:
-    static int largestDraft(const QByteArray &current, const QString &group,
-                            std::initializer_list<QPair<QString, QVariant>> values);
+    static int largestDraft(const QByteArray &current, const QVector<Change> &changes);
     void keepApartFrom(const QFileInfo &before) const;
 
     QString m_path;

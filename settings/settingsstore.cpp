@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QDebug>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QVariant>
 
@@ -17,12 +18,10 @@ constexpr int maxBacklightOffTime = 30;
 
 std::atomic<int> heldDisplayDirection{0};
 
-bool writeGroup(const QString &group, std::initializer_list<QPair<QString, QVariant>> values)
+bool writeGroup(const QString &group, std::initializer_list<QPair<QString, QVariant>> values,
+                QString *reason = nullptr)
 {
-    if (SettingsFile(configFile).write(group, values))
-        return true;
-    qCWarning(lcSettings) << "cannot write" << configFile << "group" << group;
-    return false;
+    return SettingsFile(configFile).write(group, values, reason);
 }
 
 QVariant readValue(const QString &group, const QString &key)
@@ -32,9 +31,14 @@ QVariant readValue(const QString &group, const QString &key)
 
 } // namespace
 
-bool setConfigLanguage(const QString &language)
+QString configFilePath()
 {
-    return writeGroup(QStringLiteral("setting"), {{QStringLiteral("language"), language}});
+    return QFileInfo(configFile).absoluteFilePath();
+}
+
+bool setConfigLanguage(const QString &language, QString *reason)
+{
+    return writeGroup(QStringLiteral("setting"), {{QStringLiteral("language"), language}}, reason);
 }
 
 QString configLanguage()
@@ -55,9 +59,9 @@ ConfigLanguage configLanguageOf(const QString &name)
     return ConfigLanguage::English;
 }
 
-bool setConfigUiPath(const QString &path)
+bool setConfigUiPath(const QString &path, QString *reason)
 {
-    return writeGroup(QStringLiteral("targetUi"), {{QStringLiteral("uiPath"), path}});
+    return writeGroup(QStringLiteral("targetUi"), {{QStringLiteral("uiPath"), path}}, reason);
 }
 
 QString configUiPath()
@@ -66,13 +70,14 @@ QString configUiPath()
 }
 
 bool setDefaultDeviceNames(const QString &network, const QString &gpu, const QString &disk,
-                           const QString &audio)
+                           const QString &audio, QString *reason)
 {
     return writeGroup(QStringLiteral("defaultDeviceName"),
                       {{QStringLiteral("networkName"), network},
                        {QStringLiteral("gpuName"), gpu},
                        {QStringLiteral("diskName"), disk},
-                       {QStringLiteral("audioName"), audio}});
+                       {QStringLiteral("audioName"), audio}},
+                      reason);
 }
 
 void defaultDeviceNames(QString &network, QString &gpu, QString &disk, QString &audio)
@@ -94,9 +99,9 @@ QString configPortName()
     return readValue(QStringLiteral("port"), QStringLiteral("name")).toString();
 }
 
-bool setConfigBlTurnOffTime(int time)
+bool setConfigBlTurnOffTime(int time, QString *reason)
 {
-    return writeGroup(QStringLiteral("blTurnOffTime"), {{QStringLiteral("time"), time}});
+    return writeGroup(QStringLiteral("blTurnOffTime"), {{QStringLiteral("time"), time}}, reason);
 }
 
 int configBlTurnOffTime()
@@ -125,10 +130,10 @@ quint8 brightnessByte(int brightness)
     return static_cast<quint8>(qBound(1, brightness, 255));
 }
 
-bool setConfigBrightness(int brightness)
+bool setConfigBrightness(int brightness, QString *reason)
 {
     return writeGroup(QStringLiteral("setting"),
-                      {{QStringLiteral("brightness"), int(brightnessByte(brightness))}});
+                      {{QStringLiteral("brightness"), int(brightnessByte(brightness))}}, reason);
 }
 
 int configBrightness()
@@ -136,9 +141,23 @@ int configBrightness()
     return readValue(QStringLiteral("setting"), QStringLiteral("brightness")).toInt();
 }
 
-bool setConfigDisplay(int direction)
+bool setConfigDisplay(int direction, QString *reason)
 {
-    return writeGroup(QStringLiteral("display"), {{QStringLiteral("dir"), direction}});
+    return writeGroup(QStringLiteral("display"), {{QStringLiteral("dir"), direction}}, reason);
+}
+
+bool setConfigChoices(const ConfigChoices &choices, QString *reason)
+{
+    const QString names = QStringLiteral("defaultDeviceName");
+    return SettingsFile(configFile)
+        .write({{QStringLiteral("setting"), QStringLiteral("language"), choices.language},
+                {QStringLiteral("blTurnOffTime"), QStringLiteral("time"), choices.backlightOffTime},
+                {QStringLiteral("display"), QStringLiteral("dir"), choices.direction},
+                {names, QStringLiteral("networkName"), choices.network},
+                {names, QStringLiteral("gpuName"), choices.gpu},
+                {names, QStringLiteral("diskName"), choices.disk},
+                {names, QStringLiteral("audioName"), choices.audio}},
+               reason);
 }
 
 int configDisplay()

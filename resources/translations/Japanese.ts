@@ -679,10 +679,6 @@
         <translation>接続済み</translation>
     </message>
     <message>
-        <source>settings cannot be saved</source>
-        <translation>設定を保存できません</translation>
-    </message>
-    <message>
         <source>auto run cannot be changed</source>
         <translation>自動起動を変更できません</translation>
     </message>
@@ -729,6 +725,14 @@
     <message>
         <source>When the program last ended, the unsaved changes of these themes could not be backed up anywhere (neither beside the theme nor in the program&apos;s backup folders) and were lost.</source>
         <translation>前回プログラムが終了したとき、これらのテーマの未保存の変更はどこにも（テーマの隣にもプログラムのバックアップフォルダーにも）バックアップできず、失われました。</translation>
+    </message>
+    <message>
+        <source>The program ends when the transfer to the device has ended.</source>
+        <translation>デバイスへの転送が終わるとプログラムは終了します。</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1: %2</source>
+        <translation>設定を %1 に保存できません: %2</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1241,29 @@
     <message>
         <source>unavailable</source>
         <translation>利用不可</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Another program is saving it at this moment</source>
+        <translation>別のプログラムが今保存しています</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a lock file</source>
+        <translation>%1 はロックファイルではなくリンクです</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file</source>
+        <translation>%1 はロックファイルではありません</translation>
+    </message>
+    <message>
+        <source>The draft of the change could not be written</source>
+        <translation>変更の下書きを書き込めませんでした</translation>
+    </message>
+    <message>
+        <source>The draft of the change did not keep %1/%2</source>
+        <translation>変更の下書きに %1/%2 が残りませんでした</translation>
     </message>
 </context>
 <context>

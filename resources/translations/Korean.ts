@@ -679,10 +679,6 @@
         <translation>연결됨</translation>
     </message>
     <message>
-        <source>settings cannot be saved</source>
-        <translation>설정을 저장할 수 없습니다</translation>
-    </message>
-    <message>
         <source>auto run cannot be changed</source>
         <translation>자동 실행을 변경할 수 없습니다</translation>
     </message>
@@ -729,6 +725,14 @@
     <message>
         <source>When the program last ended, the unsaved changes of these themes could not be backed up anywhere (neither beside the theme nor in the program&apos;s backup folders) and were lost.</source>
         <translation>프로그램이 마지막으로 종료될 때 이 테마들의 저장되지 않은 변경 사항을 어디에도(테마 옆에도, 프로그램의 백업 폴더에도) 백업할 수 없어 잃었습니다.</translation>
+    </message>
+    <message>
+        <source>The program ends when the transfer to the device has ended.</source>
+        <translation>장치로의 전송이 끝나면 프로그램이 종료됩니다.</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1: %2</source>
+        <translation>설정을 %1에 저장할 수 없습니다: %2</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1241,29 @@
     <message>
         <source>unavailable</source>
         <translation>사용할 수 없음</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Another program is saving it at this moment</source>
+        <translation>다른 프로그램이 지금 저장하고 있습니다</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a lock file</source>
+        <translation>%1은(는) 잠금 파일이 아니라 링크입니다</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file</source>
+        <translation>%1은(는) 잠금 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>The draft of the change could not be written</source>
+        <translation>변경 내용의 초안을 쓸 수 없습니다</translation>
+    </message>
+    <message>
+        <source>The draft of the change did not keep %1/%2</source>
+        <translation>변경 내용의 초안에 %1/%2이(가) 남지 않았습니다</translation>
     </message>
 </context>
 <context>

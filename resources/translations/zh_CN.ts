@@ -679,10 +679,6 @@
         <translation>已连接</translation>
     </message>
     <message>
-        <source>settings cannot be saved</source>
-        <translation>无法保存设置</translation>
-    </message>
-    <message>
         <source>auto run cannot be changed</source>
         <translation>无法更改开机启动</translation>
     </message>
@@ -729,6 +725,14 @@
     <message>
         <source>When the program last ended, the unsaved changes of these themes could not be backed up anywhere (neither beside the theme nor in the program&apos;s backup folders) and were lost.</source>
         <translation>程序上次结束时，这些主题未保存的更改无法备份到任何位置（主题旁边和程序的备份文件夹均不可用），已经丢失。</translation>
+    </message>
+    <message>
+        <source>The program ends when the transfer to the device has ended.</source>
+        <translation>程序将在向设备的传输结束后退出。</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1: %2</source>
+        <translation>无法将设置保存到 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1241,29 @@
     <message>
         <source>unavailable</source>
         <translation>不可用</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Another program is saving it at this moment</source>
+        <translation>另一个程序此刻正在保存它</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a lock file</source>
+        <translation>%1 是链接，不是锁文件</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file</source>
+        <translation>%1 不是锁文件</translation>
+    </message>
+    <message>
+        <source>The draft of the change could not be written</source>
+        <translation>无法写入更改的草稿</translation>
+    </message>
+    <message>
+        <source>The draft of the change did not keep %1/%2</source>
+        <translation>更改的草稿未保留 %1/%2</translation>
     </message>
 </context>
 <context>

@@ -679,10 +679,6 @@
         <translation>已連接</translation>
     </message>
     <message>
-        <source>settings cannot be saved</source>
-        <translation>無法儲存設定</translation>
-    </message>
-    <message>
         <source>auto run cannot be changed</source>
         <translation>無法變更開機啟動</translation>
     </message>
@@ -729,6 +725,14 @@
     <message>
         <source>When the program last ended, the unsaved changes of these themes could not be backed up anywhere (neither beside the theme nor in the program&apos;s backup folders) and were lost.</source>
         <translation>程式上次結束時，這些主題未儲存的變更無法備份到任何位置（主題旁邊和程式的備份資料夾均不可用），已經遺失。</translation>
+    </message>
+    <message>
+        <source>The program ends when the transfer to the device has ended.</source>
+        <translation>程式將在向裝置的傳輸結束後結束。</translation>
+    </message>
+    <message>
+        <source>The settings cannot be saved in %1: %2</source>
+        <translation>無法將設定儲存到 %1：%2</translation>
     </message>
 </context>
 <context>
@@ -1237,6 +1241,29 @@
     <message>
         <source>unavailable</source>
         <translation>無法使用</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Another program is saving it at this moment</source>
+        <translation>另一個程式此刻正在儲存它</translation>
+    </message>
+    <message>
+        <source>%1 is a link, not a lock file</source>
+        <translation>%1 是連結，不是鎖定檔</translation>
+    </message>
+    <message>
+        <source>%1 is not a lock file</source>
+        <translation>%1 不是鎖定檔</translation>
+    </message>
+    <message>
+        <source>The draft of the change could not be written</source>
+        <translation>無法寫入變更的草稿</translation>
+    </message>
+    <message>
+        <source>The draft of the change did not keep %1/%2</source>
+        <translation>變更的草稿未保留 %1/%2</translation>
     </message>
 </context>
 <context>

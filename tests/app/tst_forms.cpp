@@ -187,36 +187,26 @@ private slots:
         QCOMPARE(sent.at(0).at(0).toInt(), 37);
     }
 
-    void deviceNamesStoredOnlyOnOk_data()
+    // The dialog shows the devices in use (the first where one is gone) and gives back those chosen.
+    void deviceNamesInUse()
     {
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QStringList>("stored");
-        // The stored disk is gone, so the dialog offers the first; "Ok" stores
-        // that and an empty audio name.
-        QTest::newRow("ok") << "pushButton_ok" << QStringList{"wlan0", "GPU Beta", "Disk One", ""};
-        QTest::newRow("close button")
-            << "pushButton_exit" << QStringList{"eth0", "GPU Beta", "Gone Disk", "Speakers"};
-    }
-
-    void deviceNamesStoredOnlyOnOk()
-    {
-        QFETCH(QString, button);
-        QVERIFY(setDefaultDeviceNames("eth0", "GPU Beta", "Gone Disk", "Speakers"));
+        selectedNetworkName = "eth0";
+        selectedGpuName = "GPU Beta";
+        selectedDiskName = "Gone Disk";
         allSensorItems[2].available = false; // GPU Beta pulled since start-up
         ConnectDialog dialog;
         dialog.setSettings(QStringLiteral("English"), false, 50, 0, 0);
         auto *gpus = child<QComboBox>(dialog, "comboBox_gpu");
         auto *networks = child<QComboBox>(dialog, "comboBox_network");
         QCOMPARE(itemsOf(gpus), (QStringList{"GPU Alpha", "GPU Beta (unavailable)"}));
-        QCOMPARE(itemsOf(networks), (QStringList{"eth0", "wlan0"}));
+        QCOMPARE(networks->currentText(), QStringLiteral("eth0"));
         QCOMPARE(gpus->currentText(), QStringLiteral("GPU Beta (unavailable)"));
         QCOMPARE(child<QComboBox>(dialog, "comboBox_disk")->currentText(), QStringLiteral("Disk One"));
 
         networks->setCurrentText(QStringLiteral("wlan0"));
-        child<QPushButton>(dialog, qPrintable(button))->click();
-        QString network, gpu, disk, audio;
-        defaultDeviceNames(network, gpu, disk, audio);
-        QTEST((QStringList{network, gpu, disk, audio}), "stored");
+        child<QPushButton>(dialog, "pushButton_ok")->click();
+        QCOMPARE((QStringList{dialog.networkName(), dialog.gpuName(), dialog.diskName()}),
+                 (QStringList{"wlan0", "GPU Beta", "Disk One"}));
     }
 
     void modelText_data()

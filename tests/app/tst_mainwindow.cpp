@@ -19,11 +19,16 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QToolButton>
 #include <QToolTip>
 #include <QtTest>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 // Deadlines only: the window's own timers run late on a busy machine.
@@ -51,20 +56,6 @@ private slots:
         QFile::remove("config.ini");
         HidSimulator::instance().reset();
         HidSimulator::instance().setOpenFails(true);
-    }
-
-    // Settings edited by hand beyond what the device takes: the direction is
-    // held, and put back in config.ini, in range; the backlight-off time
-    // (read as typed, tst_forms) is left as written.
-    void handEditedSettingsHeldInRange()
-    {
-        QVERIFY(writeFile("config.ini", "[blTurnOffTime]\ntime=99999999999999999999\n[display]\ndir=7\n"));
-        setDisplayDirection(3);
-        MainWindow window;
-        QCOMPARE(displayDirection(), 0);
-        QCOMPARE(configDisplay(), 0);
-        QVERIFY(widget<QLabel>(window, "label_msg")->text().contains("7"));
-        QVERIFY(readFile("config.ini").contains("time=99999999999999999999"));
     }
 
     // Files that are not what they seem do not keep the window from coming
@@ -113,7 +104,7 @@ private slots:
         if (!shown.isEmpty())
             return;
         window.slotSetBrightness(100);
-        QCOMPARE(widget<QLabel>(window, "label_msg")->text(), QString("settings cannot be saved"));
+        QVERIFY(widget<QLabel>(window, "label_msg")->text().endsWith(workDir.filePath("config.ini: Not a regular file")));
         QVERIFY(isFifo(fifo) && QFileInfo("config.ini").isSymLink() == (kind == "link"));
     }
 
@@ -294,30 +285,78 @@ private slots:
         QCOMPARE(configUiPath(), configuredTheme);
     }
 
-    // A brightness set by a click on the slider's track is the one "Ok"
-    // keeps: stored, sent, and shown again.
-    void brightnessSetOnTheTrack()
+    // Hand-edited settings beyond what the device takes are held in range.
+    // While another program holds config.ini's lock, settings take effect
+    // unsaved (a number bound to the network follows a new choice): each write
+    // gives up at once, saying why, frames flow all along, and Settings opened
+    // again shows what is in effect, in the window's language, changing nothing.
+    void settingsInEffectWhileTheLockIsHeld()
     {
-        qputenv("XDG_CONFIG_HOME", workDir.path().toUtf8());  // "Ok" also sets auto run
+        QTemporaryDir root;
+        QVERIFY(writeFile(root.filePath("proc/stat"), "cpu  100 0 100 800 0 0 0 0 0 0\n")
+                && writeFile(root.filePath("proc/net/dev"), "eth0: 5000 0 0 0 0 0 0 0 5000\nwlan0: 1 0 0 0 0 0 0 0 1\n"));
+        qputenv("CORVANE_SYSROOT", QFile::encodeName(root.path()));
+        qputenv("XDG_CONFIG_HOME", workDir.path().toUtf8()); // "Ok" also sets auto run
+        QByteArray theme("<ui><widgetParent type=\"1\"/><widget type=\"5\"><sensor><fastSensor>18</fastSensor></sensor></widget></ui>");
+        QVERIFY(writeCipherFile("network.ui", theme));
+        QVERIFY(writeFile("config.ini", "[blTurnOffTime]\ntime=99999999999999999999\n[display]\ndir=7\n[targetUi]\nuiPath="
+                                            + QFile::encodeName(workDir.filePath("network.ui"))
+                                            + "\n[defaultDeviceName]\nnetworkName=wlan0\n"));
         HidSimulator &device = HidSimulator::instance();
         device.setOpenFails(false);
-        QVERIFY(setConfigBrightness(37));
+        setDisplayDirection(3);
         MainWindow window;
-        int shown = 0;
-        const auto clickTrackThenOk = [&shown](ConnectDialog *dialog) {
+        qunsetenv("CORVANE_SYSROOT");
+        QCOMPARE(window.boundSensors().value(0).sensorName, QString("Network: wlan0"));
+        QCOMPARE(displayDirection(), 0);
+        QCOMPARE(configDisplay(), 0);
+        QVERIFY(widget<QLabel>(window, "label_msg")->text().contains("7"));
+        QVERIFY(readFile("config.ini").contains("time=99999999999999999999")); // read as typed, tst_forms
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
+        const int holder = ::open("config.ini.lock", O_RDWR | O_CREAT, 0644);
+        QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX) == 0);
+        const auto release = qScopeGuard([holder] { ::close(holder); });
+        const QByteArray saved = readFile("config.ini");
+        QElapsedTimer clock;
+        clock.start();
+        qint64 lastFrame = 0, longestGap = 0;
+        device.setWriteObserver([&](const QByteArray &) {
+            longestGap = qMax(longestGap, clock.elapsed() - lastFrame);
+            lastFrame = clock.elapsed();
+        });
+        int brightness = 0; // set by a click on the slider's track, which "Ok" keeps
+        whenModal<ConnectDialog>([&brightness](ConnectDialog *dialog) {
             auto *slider = dialog->findChild<QSlider *>("horizontalSlider_brightness");
-            QCOMPARE(slider->value(), shown ? shown : 37);
             QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 2, slider->height() / 2));
-            shown = slider->value();
+            brightness = slider->value();
+            dialog->findChild<QLineEdit *>("lineEdit_backlightOffTime")->setText("12");
+            dialog->findChild<QComboBox *>("comboBox_Language")->setCurrentText("Japanese");
+            dialog->findChild<QComboBox *>("comboBox_network")->setCurrentText("eth0");
             dialog->findChild<QPushButton *>("pushButton_ok")->click();
-        };
-        whenModal<ConnectDialog>(clickTrackThenOk);
+        });
         widget<QPushButton>(window, "pushButton_setConnect")->click();
-        QVERIFY(shown > 37);
-        QCOMPARE(configBrightness(), shown);
-        QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 11), shown, deadlineMs);
-        whenModal<ConnectDialog>(clickTrackThenOk);  // shows the value kept
+        QTest::qWait(600);
+        device.setWriteObserver({});
+        QVERIFY2(longestGap < 3000, qPrintable(QString::number(longestGap)));
+        QVERIFY(widget<QLabel>(window, "label_msg")->text().contains(workDir.filePath("config.ini")));
+        QCOMPARE(readFile("config.ini"), saved);
+        QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 10) >> 3, 12, deadlineMs);
+        QCOMPARE(dateFrameByte(device, 11), brightness);
+        QCOMPARE(window.boundSensors().value(0).sensorName, QString("Network: eth0"));
+
+        QString shown;
+        whenModal<ConnectDialog>([&shown](ConnectDialog *dialog) {
+            shown = dialog->findChild<QLineEdit *>("lineEdit_backlightOffTime")->text() + ' '
+                + dialog->findChild<QComboBox *>("comboBox_Language")->currentText() + ' '
+                + QString::number(dialog->findChild<QSlider *>("horizontalSlider_brightness")->value()) + ' '
+                + dialog->findChild<QComboBox *>("comboBox_network")->currentText() + ' ' + dialog->windowTitle();
+            dialog->reject();
+        });
         widget<QPushButton>(window, "pushButton_setConnect")->click();
+        QCOMPARE(shown, QString::fromUtf8("12 Japanese %1 eth0 設定").arg(brightness));
+        device.clearWrittenReports();
+        QTRY_COMPARE_WITH_TIMEOUT(dateFrameByte(device, 10) >> 3, 12, deadlineMs);
+        window.setLanguage("English");
     }
 
     // A firmware update cut short by an unplugged device says so where it was
@@ -500,36 +539,49 @@ private slots:
         QCOMPARE(line->text(), QString("no theme chosen"));
     }
 
-    // A theme's number bound to the chosen network follows a new choice at once.
-    void defaultNetworkRebindsTheNumbers()
+    // The tray's exit a moment after Download, with the display reset into
+    // its loader: the program ends only once the display has the whole file.
+    void exitDuringATransferWaitsForIt()
     {
-        QTemporaryDir root;
-        QVERIFY(writeFile(root.filePath("proc/stat"), "cpu  100 0 100 800 0 0 0 0 0 0\n"));
-        QVERIFY(writeFile(root.filePath("proc/net/dev"), "eth0: 5000 0 0 0 0 0 0 0 5000\nwlan0: 1 0 0 0 0 0 0 0 1\n"));
-        qputenv("CORVANE_SYSROOT", QFile::encodeName(root.path()));
-        qputenv("XDG_CONFIG_HOME", workDir.path().toUtf8());  // "Ok" also sets auto run
-        QByteArray theme("<ui><widgetParent type=\"1\"/><widget type=\"5\"><sensor><fastSensor>18</fastSensor></sensor></widget></ui>");
-        QVERIFY(writeCipherFile("network.ui", theme) && setConfigUiPath(workDir.filePath("network.ui")));
-        QVERIFY(setDefaultDeviceNames("wlan0", "", "", ""));
-        MainWindow window;
-        qunsetenv("CORVANE_SYSROOT");
-        QCOMPARE(window.boundSensors().value(0).sensorName, QString("Network: wlan0"));
-        whenModal<ConnectDialog>([](ConnectDialog *dialog) {
-            dialog->findChild<QComboBox *>("comboBox_network")->setCurrentText("eth0");
-            dialog->findChild<QPushButton *>("pushButton_ok")->click();
+        // Ended, the program ends every later event loop, until exec() has run.
+        const auto afresh = qScopeGuard([] {
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QCoreApplication::exec();
         });
-        widget<QPushButton>(window, "pushButton_setConnect")->click();
-        QCOMPARE(window.boundSensors().value(0).sensorName, QString("Network: eth0"));
+        HidSimulator &device = HidSimulator::instance();
+        device.setOpenFails(false);
+        QVERIFY(writeFile("update.bin", QByteArray(5000, 'f')));
+        MainWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
+        device.setWriteObserver([&device, &window](const QByteArray &report) {
+            if (!report.startsWith(QByteArray("\x00\x01reset", 7)))
+                return;
+            device.enableYmodem(true);
+            QTimer::singleShot(0, &window, &MainWindow::slotExit);
+        });
+        SteadyClock::setSpeed(20.0);
+        window.slotDownload(workDir.filePath("update.bin"));
+        SteadyClock::setSpeed(1.0);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.downloadControl()->isBusy(), deadlineMs);
+        QVERIFY(device.ymodemFiles().value(0).complete && device.ymodemFiles().value(0).data == QByteArray(5000, 'f'));
+        device.setWriteObserver({});
+        // Ended: the display restarted from its loader is not taken back.
+        QTest::qWait(4 * MainLoop::connectPeriodMs);
+        QVERIFY(!window.mainLoop()->isConnected());
+        QVERIFY(window.findChild<Protocol *>()->isPaused());
+        window.doUpdate(1000); // nothing is touched once the program ends
+        window.slotExit(); // a second exit is harmless
     }
-    // Last two: ending the program also ends every later event loop of this
-    // process.
 
+    // Last: ending the program also ends every later event loop of this process.
     void sessionCloseQuitsInOrder()
     {
         MainWindow window;
         window.setTrayCheck([] { return true; });
         window.setSessionEndCheck([] { return true; });
         window.show();
+        // Nothing runs beside the window's thread while no transfer does.
+        QVERIFY(window.findChildren<QThread *>().isEmpty());
         Protocol *protocol = window.findChild<Protocol *>();
         QVERIFY(protocol);
         protocol->setPause(false);
@@ -544,22 +596,6 @@ private slots:
         QVERIFY(closed);
         QVERIFY(!window.isVisible());
         QVERIFY(protocol->isPaused());
-    }
-
-    void exitStopsTheWorkers()
-    {
-        auto *window = new MainWindow;
-        // Nothing runs beside the window's thread while no transfer does.
-        QVERIFY(window->findChildren<QThread *>().isEmpty());
-        Protocol *protocol = window->findChild<Protocol *>();
-        QVERIFY(protocol);
-        protocol->setPause(false);
-
-        window->slotExit();
-        QVERIFY(protocol->isPaused());
-        window->doUpdate(1000);  // nothing is touched once the program ends
-        window->slotExit();  // a second exit is harmless
-        delete window;
     }
 
 private:

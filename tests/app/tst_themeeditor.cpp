@@ -6,10 +6,12 @@
 
 #include "canvas.h"
 #include "designer.h"
+#include "downloadcontrol.h"
 #include "elementfixture.h"
 #include "filetraps.h"
 #include "hidsimulator.h"
 #include "ide.h"
+#include "mainloop.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "steadyclock.h"
@@ -25,6 +27,10 @@
 #include <QtTest>
 
 #include <csignal>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace fixture;
 
@@ -73,6 +79,8 @@ private slots:
         QDir(userData.filePath("corvane")).removeRecursively();
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QDir(programFolder() + "/theme_other").removeRecursively();
+        QDir(programFolder() + "/theme_alpha").removeRecursively();
+        QDir(programFolder() + "/theme_beta").removeRecursively();
         QDir(programFolder() + "/theme_fresh").removeRecursively();
         QDir(programFolder() + "/theme_Other").removeRecursively();
         QDir(programFolder() + "/theme_").removeRecursively();
@@ -129,12 +137,7 @@ private slots:
         QVERIFY(setConfigUiPath(theme)); // by another program, since
         window.findChild<QPushButton *>("pushButton_download")->click();
         QCOMPARE(readFile(themeImageFile()), buildThemeImage(other, displayDirection()).bytes);
-
-        // A choice the settings cannot keep is said so.
-        QVERIFY(QFile::remove("config.ini") && QDir().mkdir("config.ini"));
         window.findChild<QComboBox *>("comboBox_defaultThemes")->setCurrentText("demo");
-        QCOMPARE(window.findChild<QLabel *>("label_msg")->text(), QString("settings cannot be saved"));
-        QVERIFY(QDir().rmdir("config.ini"));
 
         // Chosen after its folder went, a theme is said gone and left out.
         auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
@@ -225,23 +228,62 @@ private slots:
         QCOMPARE(shown, expected);
     }
 
-    // config.ini's theme changed by hand: once the device reconnects, the list
-    // and the name show that theme, and Download builds and keeps that one.
-    void handEditedThemeShownAndSent()
+    // A theme chosen while config.ini cannot take it (its lock held) is said
+    // so once, with file and reason; Download sends it, and after the transfer
+    // and a replug the window shows it and the frames carry its sensors.
+    // config.ini's theme changed by hand is shown at the next reconnect, and
+    // Download builds and keeps that one.
+    void unsavedChoiceStaysThroughReconnects()
     {
-        const QString other = writeThemeFolder(programFolder(), "other", {textXml(1, 10, 10, "B")});
-        HidSimulator::instance().reset();
-        SteadyClock::setSpeed(20.0);
+        const QString alpha = writeThemeFolder(programFolder(), "alpha", {numberXml(3, 10, 10, testFamily, 12, false, 0)});
+        const QString beta = writeThemeFolder(programFolder(), "beta", {numberXml(7, 10, 10, testFamily, 12, false, 0)});
+        QVERIFY(setConfigUiPath(beta));
+        HidSimulator &device = HidSimulator::instance();
+        device.reset();
+        device.setWriteObserver([&device](const QByteArray &report) {
+            if (report.startsWith(QByteArray("\x00\x01reset", 7)))
+                device.enableYmodem(true); // the loader takes over
+        });
         MainWindow window;
-        QVERIFY(setConfigUiPath(other));
-        window.slotReconnect();
-        QTRY_COMPARE_WITH_TIMEOUT(window.findChild<QComboBox *>("comboBox_defaultThemes")->currentText(),
-                                  QString("other"), 20000);
-        QCOMPARE(window.findChild<QLabel *>("label_uiName")->text(), QString("other.ui"));
-        window.findChild<QPushButton *>("pushButton_download")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), 20000);
+        QCOMPARE(window.boundSensors().value(0).globalID, quint8(8));
+        int holder = ::open("config.ini.lock", O_RDWR | O_CREAT, 0644);
+        QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX) == 0);
+        const auto release = qScopeGuard([&holder] { ::close(holder); });
+        auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
+        auto *name = window.findChild<QLabel *>("label_uiName");
+        auto *line = window.findChild<QLabel *>("label_msg");
+        auto *download = window.findChild<QPushButton *>("pushButton_download");
+        themes->setCurrentText("alpha");
+        QCOMPARE(name->text(), QString("alpha.ui"));
+        QCOMPARE(line->text(), "The settings cannot be saved in " + workDir.filePath("config.ini")
+                                   + ": Another program is saving it at this moment");
+        SteadyClock::setSpeed(20.0);
+        download->click();
         SteadyClock::setSpeed(1.0);
-        QCOMPARE(readFile(themeImageFile()), buildThemeImage(other, 0).bytes);
-        QCOMPARE(configUiPath(), other);
+        QVERIFY(!line->text().startsWith("The settings cannot be saved"));
+        for (int replug = 0; replug < 2; ++replug) {
+            if (replug)
+                window.slotReconnect();
+            QTRY_VERIFY_WITH_TIMEOUT(!window.downloadControl()->isBusy() && window.mainLoop()->isConnected(), 20000);
+            QCOMPARE(themes->currentText(), QString("alpha"));
+            QCOMPARE(name->text(), QString("alpha.ui"));
+            QCOMPARE(window.boundSensors().value(0).globalID, quint8(4));
+        }
+        QCOMPARE(device.ymodemFiles().size(), 1);
+        QCOMPARE(readFile(themeImageFile()), buildThemeImage(alpha, 0).bytes);
+        QCOMPARE(configUiPath(), beta);
+        ::close(holder);
+        holder = -1;
+        QVERIFY(setConfigUiPath(theme));
+        window.slotReconnect();
+        QTRY_COMPARE_WITH_TIMEOUT(themes->currentText(), QString("demo"), 20000);
+        QCOMPARE(name->text(), QString("demo.ui"));
+        SteadyClock::setSpeed(20.0);
+        download->click();
+        SteadyClock::setSpeed(1.0);
+        QCOMPARE(readFile(themeImageFile()), buildThemeImage(theme, 0).bytes);
+        QCOMPARE(configUiPath(), theme);
     }
 
     // No theme chosen: starting and opening the editor open no file.
