@@ -464,7 +464,7 @@ void MainWindow::on_pushButton_infoOutput_clicked()
 
 void MainWindow::on_pushButton_setStyle_clicked()
 {
-    Ide editor;
+    Ide editor(nullptr, shownTheme);
     openEditor = &editor;
     connect(&editor, &Ide::emitDownload, this, &MainWindow::slotDownload);
     connect(&editor, &Ide::emitRefreshSensor, this, [this] {

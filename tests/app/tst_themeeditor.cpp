@@ -273,6 +273,21 @@ private slots:
         QCOMPARE(device.ymodemFiles().size(), 1);
         QCOMPARE(readFile(themeImageFile()), buildThemeImage(alpha, 0).bytes);
         QCOMPARE(configUiPath(), beta);
+        // The editor opens the theme shown, not the one config.ini holds (and
+        // says what opening it changed).
+        const auto previous = StandardDialogs::setMessageHook([](const StandardDialogs::Message &) {
+            return QMessageBox::Ok;
+        });
+        QString edited;
+        QTimer::singleShot(0, &window, [&edited] {
+            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            edited = editor->designer()->currentFilePath();
+            editor->findChild<QPushButton *>("pushButton_exit")->click();
+        });
+        window.findChild<QPushButton *>("pushButton_setStyle")->click();
+        StandardDialogs::setMessageHook(previous);
+        QCOMPARE(edited, alpha);
         ::close(holder);
         holder = -1;
         QVERIFY(setConfigUiPath(theme));
