@@ -696,8 +696,8 @@ void MainWindow::leaveOutGoneTheme(const QString &path)
         const QSignalBlocker quiet(ui->comboBox_defaultThemes);
         ui->comboBox_defaultThemes->removeItem(entry);
     }
-    // What was shown stays, unless it is the theme that went.
-    if (ThemeList::isSameFile(path, shownTheme))
+    // What was shown stays, unless it is the theme that went or went too.
+    if (ThemeList::isSameFile(path, shownTheme) || (!shownTheme.isEmpty() && !QFileInfo::exists(shownTheme)))
         loadTheme(QString());
     selectThemeEntry(shownTheme);
     showThemeMessage(tr("The theme %1 is gone: its folder was removed or renamed.")
