@@ -464,7 +464,7 @@ void MainWindow::on_pushButton_infoOutput_clicked()
 void MainWindow::on_pushButton_setStyle_clicked()
 {
     readSensorsForView();
-    Ide editor;
+    Ide editor(nullptr, shownTheme);
     openEditor = &editor;
     connect(&editor, &Ide::emitDownload, this, &MainWindow::slotDownload);
     connect(&editor, &Ide::emitRefreshSensor, this, [this] {
@@ -714,8 +714,8 @@ void MainWindow::leaveOutGoneTheme(const QString &path)
         const QSignalBlocker quiet(ui->comboBox_defaultThemes);
         ui->comboBox_defaultThemes->removeItem(entry);
     }
-    // What was shown stays, unless it is the theme that went.
-    if (ThemeList::isSameFile(path, shownTheme))
+    // What was shown stays, unless it is the theme that went or went too.
+    if (ThemeList::isSameFile(path, shownTheme) || (!shownTheme.isEmpty() && !QFileInfo::exists(shownTheme)))
         loadTheme(QString());
     selectThemeEntry(shownTheme);
     showThemeMessage(tr("The theme %1 is gone: its folder was removed or renamed.")

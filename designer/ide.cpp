@@ -54,7 +54,7 @@ QStringList picturesNamed(const Canvas *canvas)
 
 } // namespace
 
-Ide::Ide(QWidget *parent)
+Ide::Ide(QWidget *parent, const QString &themeFile)
     : QDialog(parent)
     , ui(new Ui::Ide)
 {
@@ -84,9 +84,9 @@ Ide::Ide(QWidget *parent)
     statusTimer = new QTimer(this);
     connect(statusTimer, &QTimer::timeout, this, &Ide::slotStatusTimeout);
 
-    const QString configured = configUiPath();
-    if (QFileInfo(configured).isFile() && designerWidget->slotOpenFile(configured)) {
-        ui->pushButton_selectTheme->setChecked(true);
+    const QString opened = themeFile.isEmpty() ? configUiPath() : themeFile;
+    if (QFileInfo(opened).isFile() && designerWidget->slotOpenFile(opened)) {
+        ui->pushButton_selectTheme->setChecked(opened == configUiPath());
         showCanvasSize();
     }
     ui->checkBox_freeDrag->setChecked(!designerWidget->designCanvas()->isSnapToGrid());

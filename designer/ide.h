@@ -24,7 +24,10 @@ class Ide : public QDialog
     Q_OBJECT
 
 public:
-    explicit Ide(QWidget *parent = nullptr);
+    // Opens themeFile, or config.ini's theme where none is named: the main
+    // window names the theme it shows, which config.ini may not hold (a
+    // choice it could not save).
+    explicit Ide(QWidget *parent = nullptr, const QString &themeFile = QString());
     ~Ide() override;
 
     Designer *designer() const { return designerWidget; }

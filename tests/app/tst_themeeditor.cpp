@@ -118,6 +118,7 @@ private slots:
     void themeListOpensTheChosenTheme()
     {
         const QString other = writeThemeFolder(programFolder(), "other");
+        const QString third = writeThemeFolder(programFolder(), "third");
         QVERIFY(writeTheme(other, {canvasXml(240, 240, 0, "ff102030")}));
         HidSimulator::instance().reset();
         HidSimulator::instance().setOpenFails(true);
@@ -148,10 +149,12 @@ private slots:
         QCOMPARE(window.findChild<QLabel *>("label_msg")->text(),
                  "The theme " + other + " is gone: its folder was removed or renamed.");
 
-        // So is the theme shown, which "Other", the configured theme, stands for.
-        QVERIFY(setConfigUiPath(theme) && QDir(QFileInfo(theme).path()).removeRecursively());
-        themes->setCurrentIndex(0);
-        QCOMPARE(themes->findText("demo"), -1);
+        // The theme shown goes as well: choosing another gone theme then
+        // leaves none shown.
+        QVERIFY(QDir(QFileInfo(theme).path()).removeRecursively()
+                && QDir(QFileInfo(third).path()).removeRecursively());
+        themes->setCurrentText("third");
+        QCOMPARE(themes->findText("third"), -1);
         QCOMPARE(window.findChild<QLabel *>("label_uiName")->text(), QString("no theme chosen"));
         QVERIFY(window.findChild<QLabel *>("label_preview")->pixmap(Qt::ReturnByValue).isNull());
     }
@@ -273,6 +276,21 @@ private slots:
         QCOMPARE(device.ymodemFiles().size(), 1);
         QCOMPARE(readFile(themeImageFile()), buildThemeImage(alpha, 0).bytes);
         QCOMPARE(configUiPath(), beta);
+        // The editor opens the theme shown, not the one config.ini holds (and
+        // says what opening it changed).
+        const auto previous = StandardDialogs::setMessageHook([](const StandardDialogs::Message &) {
+            return QMessageBox::Ok;
+        });
+        QString edited;
+        QTimer::singleShot(0, &window, [&edited] {
+            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
+            QVERIFY(editor);
+            edited = editor->designer()->currentFilePath();
+            editor->findChild<QPushButton *>("pushButton_exit")->click();
+        });
+        window.findChild<QPushButton *>("pushButton_setStyle")->click();
+        StandardDialogs::setMessageHook(previous);
+        QCOMPARE(edited, alpha);
         ::close(holder);
         holder = -1;
         QVERIFY(setConfigUiPath(theme));
