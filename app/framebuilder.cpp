@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include <time.h>
+
 namespace {
 constexpr char sensorValueKind = 0x00;
 constexpr char fastSensorKind = 0x02;
@@ -18,32 +20,51 @@ void appendValue(QByteArray &frame, double value)
     frame.append(char(encoded >> 8));
     frame.append(char(encoded & 0xFF));
 }
+
+// The local time as the C library gives it, with its offset from UTC:
+// QDateTime::currentDateTime() looks at the time zone file three times, this
+// once (tzset follows a zone changed meanwhile).
+QDateTime localNow()
+{
+    ::tzset();
+    timespec now = {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    tm local = {};
+    if (!::localtime_r(&now.tv_sec, &local))
+        return QDateTime::currentDateTime();
+    return QDateTime(QDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                     QTime(local.tm_hour, local.tm_min, qMin(local.tm_sec, 59),
+                           int(now.tv_nsec / 1000000)),
+                     Qt::OffsetFromUTC, int(local.tm_gmtoff));
 }
+} // namespace
 
 FrameBuilder::FrameBuilder()
-    : clock([] { return QDateTime::currentDateTime(); }),
+    : clock(&localNow),
       resolver([](const QString &key) { return findSensor(key); }),
       keys(sensorItemNamesEn)
 {
 }
 
-QByteArray FrameBuilder::nextFrame(const QList<SensorItem> &boundSensors,
-                                   quint8 backlightOffTime, quint8 brightness)
+int FrameBuilder::phaseAt(qint64 elapsedMs)
 {
-    QByteArray frame;
-    switch (framePhase) {
-    case 0:
-        frame = sensorValueFrame(boundSensors);
-        break;
-    case 1:
-        frame = fastSensorFrame(keys, resolver);
-        break;
+    const qint64 made = elapsedMs / frameIntervalMs;
+    return made < 1 ? -1 : int((made - 1) % phaseCount);
+}
+
+QByteArray FrameBuilder::frameAt(qint64 elapsedMs, const QList<SensorItem> &boundSensors,
+                                 quint8 backlightOffTime, quint8 brightness) const
+{
+    switch (phaseAt(elapsedMs)) {
+    case sensorValuePhase:
+        return sensorValueFrame(boundSensors);
+    case fastSensorPhase:
+        return fastSensorFrame(keys, resolver);
+    case dateTimePhase:
+        return dateTimeFrame(clock(), backlightOffTime, brightness);
     default:
-        frame = dateTimeFrame(clock(), backlightOffTime, brightness);
-        break;
+        return QByteArray();
     }
-    framePhase = quint8((framePhase + 1) % phaseCount);
-    return frame;
 }
 
 quint16 FrameBuilder::encodeValue(double value)

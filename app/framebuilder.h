@@ -28,13 +28,18 @@ public:
     void setResolver(Resolver resolver) { this->resolver = std::move(resolver); }
     void setKeys(const QStringList &keys) { this->keys = keys; }
 
-    // The frame of the current phase, then the next phase: sensor values,
-    // fast sensors, date and time, and again from the start.
-    QByteArray nextFrame(const QList<SensorItem> &boundSensors, quint8 backlightOffTime,
-                         quint8 brightness);
-    int phase() const { return framePhase; }
-    // Whether the next frame sends readings; the date-and-time frame does not.
-    bool nextFrameCarriesReadings() const { return framePhase != dateTimePhase; }
+    // The frames take turns as if one were made every 200 ms from the start
+    // of the schedule: sensor values, fast sensors, date and time, and again
+    // from the start. A frame is made only when one goes out, and it is of
+    // the kind that was made last by then: 0 sensor values, 1 fast sensors,
+    // 2 date and time; -1 before the first 200 ms have passed.
+    static int phaseAt(qint64 elapsedMs);
+    static constexpr int sensorValuePhase = 0;
+    static constexpr int fastSensorPhase = 1;
+    static constexpr int dateTimePhase = 2;
+    // The frame of phaseAt(elapsedMs); empty before the first.
+    QByteArray frameAt(qint64 elapsedMs, const QList<SensorItem> &boundSensors,
+                       quint8 backlightOffTime, quint8 brightness) const;
 
     static quint16 encodeValue(double value);
 
@@ -57,11 +62,9 @@ public:
                                    const QList<SensorItem> &readings);
 
     static constexpr int maxSensorValueEntries = 20;
+    static constexpr qint64 frameIntervalMs = 200;
 
 private:
-    static constexpr quint8 dateTimePhase = 2;
-
-    quint8 framePhase = 0;
     Clock clock;
     Resolver resolver;
     QStringList keys;

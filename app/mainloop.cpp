@@ -4,33 +4,46 @@
 #include "hidusb.h"
 #include "protocol.h"
 #include "settingsstore.h"
+#include "steadyclock.h"
 #include "uart.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QSerialPort>
+#include <QTimer>
 
 #include <sys/stat.h>
 
 namespace {
-constexpr quint16 framePeriod = 2;
-constexpr quint16 connectPeriod = 5;
-constexpr quint16 fastSensorPeriod = 10;
-constexpr quint16 slowSensorPeriod = 600;
 constexpr qint32 serialBaudRate = 115200;
+// Beats come every 250 ms, give or take: a period counts as passed half a
+// beat early, so that one second is four beats rather than five.
+constexpr qint64 beatSlackMs = 125;
 }
 
 MainLoop::MainLoop(HidUsb *hid, uart *serial, Protocol *protocol, QObject *parent)
-    : QObject(parent), hid(hid), serial(serial), protocol(protocol)
+    : QObject(parent), hid(hid), serial(serial), protocol(protocol), checkTimer(new QTimer(this))
 {
     // The serial link has closed the lost port already; the next check
     // opens the configured port again once it is there.
     connect(serial, &uart::emitError, this, [this] {
         qCDebug(lcApp) << "serial port lost";
         if (live == Link::Serial)
-            live = Link::None;
+            dropLive();
         emit connectionTextChanged(tr("disconnect"));
     });
+    checkTimer->setSingleShot(true);
+    connect(checkTimer, &QTimer::timeout, this, &MainLoop::checkWhileIdle);
+    // While the worker asks for frames the check rides on them.
+    if (protocol)
+        connect(protocol, &Protocol::emitPauseChanged, this, [this](bool paused) {
+            if (!running)
+                return;
+            if (paused)
+                restartCheckTimer();
+            else
+                checkTimer->stop();
+        });
 }
 
 bool MainLoop::serialPortPresent(const QString &name)
@@ -44,30 +57,70 @@ bool MainLoop::serialPortPresent(const QString &name)
     return ::stat(QFile::encodeName(path).constData(), &node) == 0 && S_ISCHR(node.st_mode);
 }
 
-void MainLoop::tick()
+void MainLoop::start()
 {
-    ++frameTicks;
-    ++connectTicks;
-    ++fastSensorTicks;
-    ++slowSensorTicks;
+    running = true;
+    startedMs = SteadyClock::nowMs();
+    lastCheckMs = lastFastMs = lastSlowMs = startedMs;
+    if (!protocol || protocol->isPaused())
+        restartCheckTimer();
+}
 
-    if (frameTicks >= framePeriod) {
-        frameTicks = 0;
-        emit frameDue();
-    }
-    if (connectTicks >= connectPeriod) {
-        connectTicks = 0;
-        if (!suspended)
-            checkConnection();
-    }
-    if (fastSensorTicks >= fastSensorPeriod) {
-        fastSensorTicks = 0;
+void MainLoop::stop()
+{
+    running = false;
+    checkTimer->stop();
+}
+
+qint64 MainLoop::elapsedMs() const
+{
+    return SteadyClock::nowMs() - startedMs;
+}
+
+bool MainLoop::isDue(qint64 *last, qint64 period) const
+{
+    const qint64 now = SteadyClock::nowMs();
+    if (now - *last < period - beatSlackMs)
+        return false;
+    *last = now;
+    return true;
+}
+
+void MainLoop::beat()
+{
+    if (!running)
+        return;
+    if (isDue(&lastFastMs, fastSensorPeriodMs))
         emit fastSensorsDue();
-    }
-    if (slowSensorTicks >= slowSensorPeriod) {
-        slowSensorTicks = 0;
+    if (isDue(&lastSlowMs, slowSensorPeriodMs))
         emit slowSensorsDue();
-    }
+    emit frameDue(elapsedMs());
+    if (isDue(&lastCheckMs, connectPeriodMs) && !suspended)
+        checkConnection();
+}
+
+void MainLoop::checkWhileIdle()
+{
+    if (!running)
+        return;
+    lastCheckMs = SteadyClock::nowMs();
+    if (!suspended)
+        checkConnection();
+    if (!protocol || protocol->isPaused())
+        restartCheckTimer();
+}
+
+void MainLoop::dropLive()
+{
+    live = Link::None;
+    // No display takes frames: none are made until a link is up again.
+    if (protocol)
+        protocol->setPause(true);
+}
+
+void MainLoop::restartCheckTimer()
+{
+    checkTimer->start(SteadyClock::realMs(connectPeriodMs));
 }
 
 void MainLoop::checkConnection()
@@ -93,7 +146,7 @@ void MainLoop::checkHid()
         hid->close();
     }
     // Closed for a transfer, broken, or the serial link until now.
-    live = Link::None;
+    dropLive();
     if (!hid->open()) {
         emit connectionTextChanged(tr("disconnect"));
         return;
@@ -143,7 +196,7 @@ void MainLoop::linkDown()
 {
     if (live == Link::None)
         return;
-    live = Link::None;
+    dropLive();
     emit connectionTextChanged(tr("disconnect"));
 }
 
@@ -153,13 +206,13 @@ void MainLoop::reconnect()
     closeHid();
     // The HID link's trouble says nothing about a serial link.
     if (live == Link::Hid)
-        live = Link::None;
+        dropLive();
 }
 
 void MainLoop::restartLink()
 {
     closeHid();
-    live = Link::None;
+    dropLive();
 }
 
 void MainLoop::closeHid()

@@ -7,12 +7,19 @@
 
 class HidUsb;
 class Protocol;
+class QTimer;
 class uart;
 
-// The program's heartbeat, driven by the main window's 100 ms timer through
-// tick(): a data frame is due every 2nd tick, the connection check runs every
-// 5th tick, the fast sensors are refreshed every 10th tick and the slow ones
-// every 600th.
+// The program's schedule. It wakes the window's thread only for work: the
+// protocol worker asks for a data frame every 250 ms while it sends, and each
+// of these beats asks for the frame (frameDue), after the fast sensors every
+// second (fastSensorsDue) and the slow ones every minute (slowSensorsDue) when
+// they are due; every second beat also runs the connection check. While no
+// frames flow (no link, or the worker paused) the check runs every 500 ms on
+// a timer of its own, the first 500 ms after start(). A link that goes down
+// pauses the worker: no frame is made for a display that is not there.
+// Frames are made to the schedule's clock (FrameBuilder::frameAt), the time
+// since start().
 //
 // The connection check keeps the link that config.ini names (HID, or the
 // serial port of the configured name) open and carrying data frames: it
@@ -33,7 +40,12 @@ public:
     // a bare name ("ttyUSB0") lies in /dev, as for the serial link.
     static bool serialPortPresent(const QString &name);
 
-    void tick();
+    // The schedule's clock starts, and with it the connection checks.
+    void start();
+    // No more checks or frames.
+    void stop();
+    // The protocol worker asks for a frame.
+    void beat();
     void checkConnection();
     // Closes the HID link; the next check opens it again.
     void reconnect();
@@ -44,13 +56,18 @@ public:
 
     // A link is up and counted as the live one.
     bool isConnected() const { return live != Link::None; }
-    // While suspended (a transfer or a model request has the device) the
-    // tick runs no connection check; the first check after it resumes the
-    // data frames on the configured link.
+    // While suspended (a transfer or a model request has the device) no
+    // connection check runs; the first check after it resumes the data
+    // frames on the configured link.
     void setSuspended(bool on) { suspended = on; }
 
+    static constexpr qint64 connectPeriodMs = 500;
+    static constexpr qint64 fastSensorPeriodMs = 1000;
+    static constexpr qint64 slowSensorPeriodMs = 60000;
+
 signals:
-    void frameDue();
+    // elapsedMs: the schedule's clock, for FrameBuilder::frameAt.
+    void frameDue(qint64 elapsedMs);
     void fastSensorsDue();
     void slowSensorsDue();
     // "connect" or "disconnect", for the connection label.
@@ -68,17 +85,26 @@ private:
     // The live link is gone; says so when it was up.
     void linkDown();
     void closeHid();
+    void dropLive();
+    // The check timer ran out: no frame asked for a while.
+    void checkWhileIdle();
+    void restartCheckTimer();
+    // Whether period has passed since *last (then *last moves to now).
+    bool isDue(qint64 *last, qint64 period) const;
+    qint64 elapsedMs() const;
 
     HidUsb *hid;
     uart *serial;
     QPointer<Protocol> protocol;
+    QTimer *checkTimer;
     Link live = Link::None;
     bool suspended = false;
+    bool running = false;
 
-    quint16 frameTicks = 0;
-    quint16 connectTicks = 0;
-    quint16 fastSensorTicks = 0;
-    quint16 slowSensorTicks = 0;
+    qint64 startedMs = 0; // SteadyClock
+    qint64 lastCheckMs = 0;
+    qint64 lastFastMs = 0;
+    qint64 lastSlowMs = 0;
 };
 
 #endif

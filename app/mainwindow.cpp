@@ -39,13 +39,15 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QHideEvent>
+#include <QImage>
 #include <QMenu>
+#include <QPixmap>
+#include <QShowEvent>
 #include <QSignalBlocker>
-#include <QThread>
 #include <QTimer>
 
 namespace {
-constexpr int loopIntervalMs = 100;
 constexpr int settleMs = 500;
 constexpr int reconnectSettleMs = 1000;
 constexpr int errorMessageMs = 5000;
@@ -85,10 +87,6 @@ MainWindow::MainWindow(QWidget *parent)
         qCDebug(lcApp) << "sensor library:" << libraryError;
     sensors->loadSensorLibrary(api);
 
-    loopTimer = new QTimer(this);
-    connect(loopTimer, &QTimer::timeout, this, &MainWindow::slotLoop);
-    loopTimer->start(loopIntervalMs);
-
     trayIcon = new QSystemTrayIcon(QIcon(QStringLiteral(":/images/logo.png")), this);
     exitAction = new QAction(tr("exit"), this);
     connect(exitAction, &QAction::triggered, this, &MainWindow::slotExit);
@@ -100,24 +98,17 @@ MainWindow::MainWindow(QWidget *parent)
 
     serial = new uart(this);
     hid = new HidUsb(this);
-    protocol = new Protocol(nullptr);
+    protocol = new Protocol(this);
 
+    // Only the open link writes.
     connect(protocol.data(), &Protocol::emitSendData, serial, &uart::slotSendData);
     connect(protocol.data(), &Protocol::emitSendData, hid, &HidUsb::slotSendData);
     // Transfers and the model request go over the HID link only.
     connect(protocol.data(), &Protocol::emitSendCommand, hid, &HidUsb::slotSendData);
     connect(hid, &HidUsb::emitError, this, &MainWindow::slotReconnect);
 
-    auto *thread = new QThread(this);
-    protocolThread = thread;
-    protocol->moveToThread(thread);
-    connect(thread, &QThread::started, protocol.data(), &Protocol::slotWorkLoop);
-    connect(thread, &QThread::finished, protocol.data(), &QObject::deleteLater);
-    connect(protocol.data(), &QObject::destroyed, thread, &QThread::quit);
-    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    thread->start(QThread::InheritPriority);
-
     loop = new MainLoop(hid, serial, protocol, this);
+    connect(protocol.data(), &Protocol::emitFrameWanted, loop, &MainLoop::beat);
     connect(loop, &MainLoop::frameDue, this, &MainWindow::doUpdate);
     connect(loop, &MainLoop::fastSensorsDue, this, [this] {
         sensors->refreshCpuClockSensors();
@@ -178,6 +169,8 @@ MainWindow::MainWindow(QWidget *parent)
                          errorMessageMs);
     }
 
+    loop->start();
+
     // A session end or a signal ends the event loop without the tray's exit.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::stopWorkers);
     connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::backUpOpenEditor);
@@ -214,26 +207,35 @@ void MainWindow::delay(int ms)
     DownloadControl::delay(ms);
 }
 
-void MainWindow::doUpdate()
+void MainWindow::doUpdate(qint64 elapsedMs)
 {
-    if (workersStopped)
-        return;
-    // A poll reads every reading of the machine; the date-and-time frame
-    // needs none of them.
-    if (frameBuilder.nextFrameCarriesReadings()) {
-        sensors->poll();
-        FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
+    QByteArray frame;
+    if (!workersStopped) {
+        // Only what the frame sends is read: the fast sensors come from
+        // every kind of source, the theme's numbers maybe from one, and the
+        // date-and-time frame needs no reading.
+        const int phase = FrameBuilder::phaseAt(elapsedMs);
+        if (phase == FrameBuilder::fastSensorPhase)
+            sensors->poll();
+        else if (phase == FrameBuilder::sensorValuePhase && !sensorList.isEmpty())
+            sensors->poll(sensorList);
+        if (phase == FrameBuilder::sensorValuePhase)
+            FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
+        frame = frameBuilder.frameAt(elapsedMs, sensorList, backlightOffTime, brightness);
     }
-    const QByteArray frame = frameBuilder.nextFrame(sensorList, backlightOffTime, brightness);
+    // Answered also with nothing, so that the worker asks again.
     if (protocol)
-        protocol->setData(frame);
+        protocol->sendFrame(frame);
 }
 
-void MainWindow::slotLoop()
+void MainWindow::readSensorsForView()
 {
     if (workersStopped)
         return;
-    loop->tick();
+    sensors->poll();
+    sensors->refreshCpuClockSensors();
+    sensors->refreshVolumeSensor();
+    sensors->refreshSlowSensors();
 }
 
 void MainWindow::slotRefreshSensorList()
@@ -402,14 +404,10 @@ void MainWindow::stopWorkers()
     if (workersStopped)
         return;
     workersStopped = true;
-    loopTimer->stop();
+    loop->stop();
     sensors->shutdown();
     if (protocol)
-        protocol->slotForceExit();
-    if (protocolThread && protocolThread->isRunning()) {
-        protocolThread->quit();
-        protocolThread->wait();
-    }
+        protocol->setPause(true);
     downloads->shutdown();
 }
 
@@ -436,7 +434,8 @@ void MainWindow::slotTitleMove(QEvent::Type type, QPoint delta)
 
 void MainWindow::on_pushButton_infoOutput_clicked()
 {
-    // The values of the last poll, as they were when the button was pressed.
+    // The values as they were when the button was pressed.
+    readSensorsForView();
     const QString text = SensorExport::text(allSensorItems);
     QString fileName =
         StandardDialogs::getSaveFileName(this, SensorExport::caption(),
@@ -464,6 +463,7 @@ void MainWindow::on_pushButton_infoOutput_clicked()
 
 void MainWindow::on_pushButton_setStyle_clicked()
 {
+    readSensorsForView();
     Ide editor(nullptr, shownTheme);
     openEditor = &editor;
     connect(&editor, &Ide::emitDownload, this, &MainWindow::slotDownload);
@@ -487,6 +487,7 @@ void MainWindow::on_pushButton_setConnect_clicked()
 {
     // The dialog shows what is in effect, which config.ini may not hold (a
     // save that failed); opening it changes nothing.
+    readSensorsForView();
     ConnectDialog dialog(this);
     connect(&dialog, &ConnectDialog::emitBrightness, this, &MainWindow::slotSetBrightness);
     dialog.setSettings(language->name(), AutoRun::isEnabled(), brightness, backlightOffTime,
@@ -605,6 +606,23 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
     event->ignore();
     putAway();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    // Read past the pixmap cache, so that clearing the label frees it; the
+    // decoding takes a few milliseconds before the window is drawn.
+    if (ui->label_bg->pixmap(Qt::ReturnByValue).isNull())
+        ui->label_bg->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/images/newUI/mainBg_1.jpg"))));
+    QMainWindow::showEvent(event);
+}
+
+void MainWindow::hideEvent(QHideEvent *event)
+{
+    // Hidden in the tray, or minimised, for days maybe: its 1200x800
+    // background need not take 3.75 MB meanwhile.
+    ui->label_bg->clear();
+    QMainWindow::hideEvent(event);
 }
 
 void MainWindow::putAway()

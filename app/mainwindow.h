@@ -21,7 +21,6 @@ class HidUsb;
 class Ide;
 class MainLoop;
 class Protocol;
-class QThread;
 class QTimer;
 class SensorHub;
 class SystemVolume;
@@ -32,8 +31,8 @@ class MainWindow;
 }
 
 // The program's one top-level window and the owner of everything that runs
-// for the program's life: the device links, the protocol worker on its own
-// thread, the 100 ms loop, the sensors, the tray icon and the interface
+// for the program's life: the device links, the protocol worker, the
+// schedule, the sensors, the tray icon and the interface
 // language. Closing hides it where a tray can bring it back and minimises it
 // elsewhere; the tray's "exit", a signal or the end of the session ends the
 // program.
@@ -65,8 +64,9 @@ signals:
     void emitDownloadEnd();
 
 public slots:
-    void doUpdate();
-    void slotLoop();
+    // The frame the schedule gives at elapsedMs (MainLoop::frameDue), made
+    // and handed to the protocol worker.
+    void doUpdate(qint64 elapsedMs);
     void slotRefreshSensorList();
     void slotIconActived(QSystemTrayIcon::ActivationReason reason);
     void slotDownload(const QString &path);
@@ -101,6 +101,9 @@ private slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // The background picture is kept decoded only while the window shows.
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void loadThemeList();
@@ -134,6 +137,9 @@ private:
     void holdLinkWhileBusy();
     void showThemeName();
     void setConnectionText(const QString &text);
+    // Readings are polled for the frames; a window that shows them opens
+    // with the values of now, also while no display takes frames.
+    void readSensorsForView();
     // Asks the device on the HID link for its model; the answer reaches the
     // about dialog through the link's receive signal.
     void requestDeviceModel();
@@ -148,15 +154,13 @@ private:
     // program's own backup folder.
     void announceMovedBackups();
     // Stops the loop, the sensor library, the protocol worker and any
-    // download, in that order, waiting for their threads. Runs once.
+    // download, in that order, waiting for the download's thread. Runs once.
     void stopWorkers();
 
     Ui::MainWindow *ui;
-    QTimer *loopTimer = nullptr;
     uart *serial = nullptr;
     HidUsb *hid = nullptr;
     QPointer<Protocol> protocol;
-    QPointer<QThread> protocolThread;
     MainLoop *loop = nullptr;
     DownloadControl *downloads = nullptr;
     QTimer *statusTimer = nullptr;

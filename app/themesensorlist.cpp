@@ -2,6 +2,7 @@
 
 #include "elementkinds.h"
 #include "sensorcatalogue.h"
+#include "sensorreading.h"
 #include "sensorresolution.h"
 #include "themerecord.h"
 
@@ -22,7 +23,7 @@ void readBinding(const QDomElement &widget, SensorItem *item)
     item->readingName = sensor.readingName;
 }
 
-// False when the key resolves to no reading.
+// False when the key has no reading on this machine.
 bool resolveFastSensor(SensorItem *item)
 {
     int key = item->valid;
@@ -31,11 +32,20 @@ bool resolveFastSensor(SensorItem *item)
     QStringList sensorNames, typeNames, readingNames, units;
     sensorListsForKey(&key, &sensorIndex, &typeIndex, &readingIndex, &unit, &sensorNames,
                       &typeNames, &readingNames, &units);
-    if (unit.isEmpty())
+    if (!unit.isEmpty()) {
+        item->sensorName = sensorNames.value(sensorIndex);
+        item->readingName = readingNames.value(readingIndex);
+        item->type = sensorTypeNames.indexOf(typeNames.value(typeIndex));
+        return true;
+    }
+    // A reading whose device is away now keeps its place in the list: it is
+    // sent as 00 00 and carries its value again once it is back.
+    const SensorItem away = findListedSensor(sensorItemNamesEn.value(item->valid));
+    if (away.type == codeOf(SensorType::None))
         return false;
-    item->sensorName = sensorNames.value(sensorIndex);
-    item->readingName = readingNames.value(readingIndex);
-    item->type = sensorTypeNames.indexOf(typeNames.value(typeIndex));
+    item->sensorName = away.sensorName;
+    item->readingName = away.readingName;
+    item->type = away.type;
     return true;
 }
 }

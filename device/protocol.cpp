@@ -2,26 +2,36 @@
 
 #include "steadyclock.h"
 
-#include <QMutexLocker>
+#include <QTimer>
 
 #include <algorithm>
 
 namespace {
 constexpr char CommandPrefix = 0x01;
-constexpr qint64 PausedPollMs = 50;
-constexpr qint64 SendIntervalMs = 200;
-constexpr qint64 SendSettleMs = 50;
 } // namespace
 
 Protocol::Protocol(QObject *parent)
-    : QObject(parent)
+    : QObject(parent), pacer(new QTimer(this))
 {
+    // The display takes a frame every 250 ms, not one within 5 % of it.
+    pacer->setTimerType(Qt::PreciseTimer);
+    connect(pacer, &QTimer::timeout, this, &Protocol::pace);
 }
 
-void Protocol::setData(QByteArray frame)
+void Protocol::pace()
 {
-    QMutexLocker locker(&pendingLock);
-    pending = std::move(frame);
+    // After the first request, which comes at once.
+    if (pacer->interval() == 0)
+        pacer->start(SteadyClock::realMs(sendIntervalMs));
+    emit emitFrameWanted();
+}
+
+void Protocol::sendFrame(const QByteArray &frame)
+{
+    // Paused since the request: a command has the device.
+    if (paused || isAllZero(frame))
+        return;
+    emit emitSendData(frame);
 }
 
 bool Protocol::isAllZero(const QByteArray &frame)
@@ -31,12 +41,16 @@ bool Protocol::isAllZero(const QByteArray &frame)
 
 void Protocol::setPause(bool pause)
 {
+    if (pause == paused)
+        return;
     paused = pause;
-}
-
-bool Protocol::isPaused() const
-{
-    return paused;
+    if (pause) {
+        pacer->stop();
+    } else {
+        // The first frame at once, once the caller is done.
+        pacer->start(0);
+    }
+    emit emitPauseChanged(pause);
 }
 
 void Protocol::sendReset()
@@ -51,38 +65,8 @@ void Protocol::sendModel()
 
 void Protocol::sendCommand(const char *name)
 {
-    paused = true;
+    setPause(true);
     emit emitSendCommand(QByteArray(1, CommandPrefix) + name);
-}
-
-void Protocol::slotWorkLoop()
-{
-    while (running) {
-        // The pause is read under the lock that setData takes, so a frame
-        // offered after a command has paused the worker is never taken.
-        QByteArray frame;
-        bool taken = false;
-        {
-            QMutexLocker locker(&pendingLock);
-            if (!paused) {
-                frame.swap(pending);
-                taken = true;
-            }
-        }
-        if (!taken) {
-            SteadyClock::sleepMs(PausedPollMs);
-            continue;
-        }
-        if (!frame.isEmpty() && !isAllZero(frame))
-            emit emitSendData(frame);
-        SteadyClock::sleepMs(SendIntervalMs);
-        SteadyClock::sleepMs(SendSettleMs);
-    }
-}
-
-void Protocol::slotForceExit()
-{
-    running = false;
 }
 
 #include "moc_protocol.cpp"

@@ -2,62 +2,57 @@
 #define CORVANE_PROTOCOL_H
 
 #include <QByteArray>
-#include <QMutex>
 #include <QObject>
 
-#include <atomic>
+class QTimer;
 
-// The worker that paces traffic to the display.
+// The worker that paces traffic to the display, on the thread of the links.
 //
-// It holds one pending data frame, replaced by the GUI thread with setData(),
-// and its loop (slotWorkLoop, on its own thread) sends the latest one at most
-// every 250 ms. A frame replaced before the loop took it is never sent, and
-// an all-zero frame is never sent. The command frames "reset" and "model"
-// leave at once on the caller's thread and pause the worker. Data frames
-// leave through emitSendData(), for whichever link is open; command frames
-// through emitSendCommand(), for the link whose device answers the model
-// request and takes transfers (a display on another link would be left in
-// its loader by a reset with nothing to follow).
+// While it runs unpaused it asks for one data frame every 250 ms through
+// emitFrameWanted(), the first at once; the frame is made then and handed
+// back with sendFrame(), which writes it at once through emitSendData() for
+// whichever link is open. So a frame leaves at most every 250 ms, is never
+// made for nothing, and nothing wakes between frames. An all-zero frame is
+// never sent, and a frame handed back while paused is dropped. The command
+// frames "reset" and "model" leave at once, through emitSendCommand() for
+// the link whose device answers the model request and takes transfers (a
+// display on another link would be left in its loader by a reset with
+// nothing to follow), and pause the worker.
 //
-// It takes nothing from the device: the pacing needs no answer. Nothing may
-// be delivered to it by a queued call either, since its thread never returns
-// to an event loop while the loop runs: such calls would pile up, with their
-// data, for the program's life.
-//
-// setData, setPause, sendReset, sendModel and slotForceExit are called
-// directly from the GUI thread while the loop runs.
+// It takes nothing from the device: the pacing needs no answer.
 class Protocol : public QObject
 {
     Q_OBJECT
 
 public:
+    // Created paused.
     explicit Protocol(QObject *parent = nullptr);
 
-    void setData(QByteArray frame);
+    // The answer to emitFrameWanted(); an empty frame answers with nothing.
+    void sendFrame(const QByteArray &frame);
     // True for an empty frame and for one of zero bytes only.
     static bool isAllZero(const QByteArray &frame);
     void setPause(bool pause);
-    bool isPaused() const;
+    bool isPaused() const { return paused; }
     // 0x01 "reset" and 0x01 "model"; both leave the worker paused.
     void sendReset();
     void sendModel();
 
-public slots:
-    // Runs until slotForceExit(); created paused.
-    void slotWorkLoop();
-    void slotForceExit();
+    static constexpr qint64 sendIntervalMs = 250;
 
 signals:
+    void emitFrameWanted();
+    // Paused or resumed: frames stop, or are asked for again.
+    void emitPauseChanged(bool paused);
     void emitSendData(QByteArray frame);
     void emitSendCommand(QByteArray frame);
 
 private:
+    void pace();
     void sendCommand(const char *name);
 
-    std::atomic<bool> running{true};
-    std::atomic<bool> paused{true};
-    QByteArray pending;
-    QMutex pendingLock; // guards pending between setData and the loop
+    QTimer *pacer;
+    bool paused = true;
 };
 
 #endif

@@ -61,6 +61,18 @@ QString fieldText(const char (&field)[N])
     return kept;
 }
 
+// The text of a field read again: converted only when its bytes changed.
+template<std::size_t N>
+const QString &keptFieldText(const char (&field)[N], QByteArray *bytes, QString *text)
+{
+    const std::size_t length = SensorReadingText::length(field);
+    if (std::size_t(bytes->size()) != length || std::memcmp(bytes->constData(), field, length) != 0) {
+        *bytes = QByteArray(field, int(length));
+        *text = fieldText(field);
+    }
+    return *text;
+}
+
 template<std::size_t N>
 void setFieldText(char (&field)[N], const QString &text)
 {
@@ -124,7 +136,10 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
 {
     allSensorItems.clear();
     m_index = SensorItemIndex();
-    m_lastValuePoll.clear();
+    m_readIn.clear();
+    m_valuedIn.clear();
+    m_misses.clear();
+    m_positions.clear();
     m_polls = 0;
     collectBuiltinSensors();
     m_libraryFirst = allSensorItems.size();
@@ -144,8 +159,10 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
         return false;
     }
     qCDebug(lcSensors, "INIT OK");
-    readAll(true);
-    m_lastValuePoll.fill(m_polls, allSensorItems.size());
+    enumerate();
+    m_readIn.fill(m_polls, allSensorItems.size());
+    m_valuedIn.fill(m_polls, allSensorItems.size());
+    m_misses.fill(0, allSensorItems.size());
 
     const QList<SensorItem> coreClocks =
         filterSensorItems(codeOf(SensorType::Frequency), QStringLiteral("Core"),
@@ -159,43 +176,95 @@ bool SensorHub::loadSensorLibrary(const SensorLibraryApi &api)
     return true;
 }
 
-void SensorHub::readAll(bool enumerating)
+void SensorHub::enumerate()
 {
     const int hardwareCount = m_api.libHardwareCount();
     m_api.libUpdate();
-    if (enumerating)
-        qCDebug(lcSensors, "init buf");
+    qCDebug(lcSensors, "init buf");
 
     SensorReading record;
     for (int hardware = 0; hardware < hardwareCount; ++hardware) {
         m_api.libSelectHardware(hardware);
-        if (enumerating) {
-            char name[sensorLibraryNameSize] = {};
-            m_api.libHardwareName(hardware, name, sensorLibraryNameSize);
-        }
+        char name[sensorLibraryNameSize] = {};
+        m_api.libHardwareName(hardware, name, sensorLibraryNameSize);
         for (int index = 0; index < sensorLibrarySensorsPerType; ++index) {
             std::memset(&record, 0, sizeof record);
             for (const SensorType type : polledTypes) {
                 if (!m_api.libReadSensor(codeOf(type), hardware, index, &record))
                     continue;
-                if (record.valid != 0) {
-                    if (enumerating) {
-                        appendSensorRecord(record);
-                    } else {
-                        const int at = merge(record);
-                        if (at >= m_libraryFirst && at < m_lastValuePoll.size())
-                            m_lastValuePoll[at] = m_polls;
-                    }
-                } else if (enumerating && record.type == std::uint32_t(codeOf(type))) {
-                    // Offered without a value: listed, so that it is known
-                    // and takes its values once it has them. The record is
-                    // cleared once per index, so only one of the asked type
-                    // was written by this read.
-                    appendSensorRecord(record);
-                }
+                // Offered without a value: listed too, so that it is known
+                // and takes its values once it has them. The record is
+                // cleared once per index, so only one of the asked type was
+                // written by this read.
+                if (record.valid == 0 && record.type != std::uint32_t(codeOf(type)))
+                    continue;
+                const int listed = allSensorItems.size();
+                appendSensorRecord(record);
+                if (allSensorItems.size() == listed)
+                    continue;
+                Position position{hardware, index, codeOf(type), listed, {}, {}, {}, {}, {}, {}};
+                keptFieldText(record.sensorName, &position.sensorBytes, &position.sensorName);
+                keptFieldText(record.readingName, &position.readingBytes, &position.readingName);
+                keptFieldText(record.unit, &position.unitBytes, &position.unit);
+                m_positions.append(position);
             }
         }
     }
+}
+
+void SensorHub::readListed(const QList<SensorItem> *only)
+{
+    // Only where a listed reading was offered: a reading first offered
+    // later never enters the list, so reading anywhere else brings nothing.
+    const int hardwareCount = m_api.libHardwareCount();
+    m_api.libUpdate();
+    SensorReading record;
+    int selected = -1;
+    for (Position &position : m_positions) {
+        if (only && !isAmong(position, *only))
+            continue;
+        if (position.item < m_readIn.size())
+            m_readIn[position.item] = m_polls;
+        if (position.hardware >= hardwareCount)
+            continue;
+        if (position.hardware != selected) {
+            selected = position.hardware;
+            m_api.libSelectHardware(selected);
+        }
+        std::memset(&record, 0, sizeof record);
+        if (!m_api.libReadSensor(position.type, position.hardware, position.index, &record)
+            || record.valid == 0)
+            continue;
+        const int at = mergeAt(position, record);
+        if (at >= 0 && at < m_valuedIn.size())
+            m_valuedIn[at] = m_polls;
+    }
+}
+
+bool SensorHub::isAmong(const Position &position, const QList<SensorItem> &items)
+{
+    return std::any_of(items.cbegin(), items.cend(), [&position](const SensorItem &item) {
+        return item.type == position.type && item.readingName == position.readingName
+            && item.sensorName == position.sensorName;
+    });
+}
+
+int SensorHub::mergeAt(Position &position, const SensorReading &record)
+{
+    // A position gives the same reading poll after poll: its texts are
+    // converted once, not three times per poll.
+    if (!isValidType(record.type))
+        return -1;
+    const int at = m_index.find(
+        allSensorItems, keptFieldText(record.sensorName, &position.sensorBytes, &position.sensorName),
+        keptFieldText(record.readingName, &position.readingBytes, &position.readingName), int(record.type));
+    if (at < 0)
+        return -1;
+    SensorItem &item = allSensorItems[at];
+    item.value = record.value;
+    item.unit = keptFieldText(record.unit, &position.unitBytes, &position.unit);
+    item.available = true;
+    return at;
 }
 
 void SensorHub::poll()
@@ -203,7 +272,16 @@ void SensorHub::poll()
     if (!m_bound || m_shutDown)
         return;
     ++m_polls;
-    readAll(false);
+    readListed(nullptr);
+    markStaleReadings();
+}
+
+void SensorHub::poll(const QList<SensorItem> &only)
+{
+    if (!m_bound || m_shutDown)
+        return;
+    ++m_polls;
+    readListed(&only);
     markStaleReadings();
 }
 
@@ -212,9 +290,14 @@ void SensorHub::markStaleReadings()
     // A reading the library stopped giving values for is no reading: its
     // last value would show a gone drive's temperature or an offline core's
     // load as if current.
-    const int end = qMin(m_lastValuePoll.size(), allSensorItems.size());
+    const int end = qMin(m_misses.size(), allSensorItems.size());
     for (int i = m_libraryFirst; i < end; ++i) {
-        if (m_polls - m_lastValuePoll.at(i) < missedPollsBeforeUnavailable
+        if (m_valuedIn.at(i) == m_polls) {
+            m_misses[i] = 0;
+            continue;
+        }
+        // Not asked for this time, or still within a moment's grace.
+        if (m_readIn.at(i) != m_polls || ++m_misses[i] < missedPollsBeforeUnavailable
             || !allSensorItems.at(i).available)
             continue;
         SensorItem &item = allSensorItems[i];

@@ -12,6 +12,7 @@
 #include "sensoritemindex.h"
 #include "sensorlibraryapi.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVector>
@@ -45,14 +46,20 @@ public:
     // entries are listed either way.
     bool loadSensorLibrary(const SensorLibraryApi &api);
 
-    // One poll: count, update, read every hardware unit, merge the values.
+    // One poll: count, update, read where the listed readings were offered,
+    // merge the values.
     // A listed reading that brings no value for a few polls in a row (its
     // device gone, its file unreadable) becomes unavailable, until its next
     // value. Does nothing while the library is not bound.
     void poll();
+    // The same for the readings of these items only (equal sensor name,
+    // reading name and type): the library then reads only their sources.
+    // The others keep their values and their count of polls without one.
+    void poll(const QList<SensorItem> &only);
 
-    // Polls without a value after which a reading is unavailable: one
-    // failed read of a moment does not blank a number on the display.
+    // Polls that read a reading without a value after which it is
+    // unavailable: one failed read of a moment does not blank a number on
+    // the display.
     static constexpr int missedPollsBeforeUnavailable = 3;
 
     // libShutdown once, when bound.
@@ -92,9 +99,27 @@ public:
                                        const QString &unit, int type, double value);
 
 private:
-    void readAll(bool enumerating);
+    // Where a listed reading was offered, the item listed for it, and the
+    // texts it came with last.
+    struct Position
+    {
+        int hardware;
+        int index;
+        int type;
+        int item;
+        QByteArray sensorBytes, readingBytes, unitBytes;
+        QString sensorName, readingName, unit;
+    };
+
+    // Every type and index of every hardware unit, listing what is offered.
+    void enumerate();
+    // Where the listed readings (all, or those of only) were offered,
+    // merging their values.
+    void readListed(const QList<SensorItem> *only);
+    static bool isAmong(const Position &position, const QList<SensorItem> &items);
     // The position of the item the record went to; -1 when none.
     int merge(const SensorReading &record);
+    int mergeAt(Position &position, const SensorReading &record);
     void markStaleReadings();
     static void markUnavailable(SensorItem &item);
 
@@ -105,7 +130,12 @@ private:
     bool m_shutDown = false;
     int m_polls = 0;
     int m_libraryFirst = 0;           // the library's items start here
-    QVector<int> m_lastValuePoll;     // per item: the last poll that brought a value
+    // Per item: the last poll that read it, the last that brought it a
+    // value, and the polls in a row that read it without one.
+    QVector<int> m_readIn;
+    QVector<int> m_valuedIn;
+    QVector<int> m_misses;
+    QVector<Position> m_positions;    // where each listed reading was offered
 };
 
 #endif

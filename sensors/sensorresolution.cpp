@@ -151,18 +151,33 @@ void forEachDeviceItem(Visit visit)
 
 } // namespace
 
-SensorItem findSensor(const QString &key)
+namespace {
+
+SensorItem firstAccepted(const QString &key, bool withValueOnly)
 {
     const QList<Rule> rules = rulesForKey(key);
     for (const Rule &rule : rules) {
-        // An item without a value is no reading: a key resolves past it, as
-        // past a sensor the library does not offer.
         for (const SensorItem &item : qAsConst(allSensorItems)) {
-            if (item.available && rule(item))
+            if ((item.available || !withValueOnly) && rule(item))
                 return item;
         }
     }
     return SensorItem();
+}
+
+} // namespace
+
+SensorItem findSensor(const QString &key)
+{
+    // An item without a value is no reading: a key resolves past it, as past
+    // a sensor the library does not offer.
+    return firstAccepted(key, true);
+}
+
+SensorItem findListedSensor(const QString &key)
+{
+    const SensorItem found = findSensor(key);
+    return found.type != codeOf(SensorType::None) ? found : firstAccepted(key, false);
 }
 
 void getDeviceNameLists(QStringList *networks, QStringList *gpus, QStringList *disks,

@@ -14,6 +14,9 @@
 // The first item of allSensorItems that the key's rule accepts; a default
 // item (type 0) when none does or the key is unknown.
 SensorItem findSensor(const QString &key);
+// The same, with or without a value now: the reading a key stands for while
+// its device is away. A default item when the key has never had a reading.
+SensorItem findListedSensor(const QString &key);
 
 // Fills the network, GPU and disk lists (first-seen order, no duplicates);
 // the audio list is left untouched.

@@ -103,7 +103,11 @@ bool KernelFile::read(std::string &buffer, std::size_t limit, bool once)
         m_fd = openForReading(m_path);
     if (m_fd < 0)
         return false;
-    const bool complete = readFrom(m_fd, buffer, limit, once);
+    // Nothing at all is no reading either: some drivers leave the attribute
+    // of a removed device open and readable, empty, where sysfs would answer
+    // ENODEV. Dropped like a broken descriptor, the path is opened afresh
+    // next time.
+    const bool complete = readFrom(m_fd, buffer, limit, once) && !buffer.empty();
     if (!complete || !m_keepsOpen) {
         ::close(m_fd);
         m_fd = -1;

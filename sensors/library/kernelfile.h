@@ -5,10 +5,11 @@
 // regenerate the text on every read at the start, so one pread per update
 // replaces open + read + close. A file that may stay open only while a
 // budget lasts is opened for each read once it is spent. A descriptor that
-// stops reading is dropped, and the path opened afresh by the next read:
-// sysfs answers ENODEV for good once a file's device is removed, and a
-// device that comes back does so under new files. Also the few folder and
-// file look-ups that finding the sources needs.
+// stops reading, or reads nothing, is dropped, and the path opened afresh by
+// the next read: sysfs answers ENODEV (some drivers an empty text) for good
+// once a file's device is removed, and a device that comes back does so
+// under new files. Also the few folder and file look-ups that finding the
+// sources needs.
 
 #include <string>
 #include <vector>
@@ -40,9 +41,10 @@ public:
     const std::string &path() const { return m_path; }
 
     // A /proc table, read to its end, into buffer (which keeps its capacity
-    // between calls). False when unreadable or larger than any real table.
+    // between calls). False when unreadable, empty or larger than any real
+    // table.
     bool readTable(std::string &buffer);
-    // A sysfs attribute: one page at most, else false.
+    // A sysfs attribute: one page at most, else false; false when empty.
     bool readAttribute(std::string &buffer);
 
     // The attribute at path with blanks and line feeds trimmed; empty when

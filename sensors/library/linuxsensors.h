@@ -4,8 +4,13 @@
 // The readings of this machine, taken from /proc and /sys. discover() finds
 // the sources once; update() reads each source at most once and refreshes
 // the values in the snapshot, so that answering a read is a bounds check and
-// a copy. Rates (CPU usage, network, power) are deltas between two updates;
-// the first update gives 0.
+// a copy. Rates (CPU usage, network, power) are deltas between two updates
+// of their source; the first update gives 0.
+//
+// Or lazily: after beginUpdate() a source is read when one of its readings
+// is asked for through freshReading(), and at most once until the next
+// beginUpdate(), so that a caller that wants a few readings reads only
+// their sources.
 
 #include "openfilebudget.h"
 #include "sensorsnapshot.h"
@@ -35,10 +40,18 @@ public:
     bool discover();
     // now: seconds on a monotonic clock.
     void update(double now);
+    void beginUpdate(double now);
+    // Null for an index, type or reading index out of range.
+    const SensorReading *freshReading(int type, int hardware, int index);
 
     const SensorSnapshot &snapshot() const { return m_snapshot; }
 
 private:
+    enum Source { Cpu, Memory, Gpu, Hwmon, Nvml, Power, Network, SourceCount };
+    void refresh(int source);
+
+    double m_now = 0;
+    bool m_fresh[SourceCount] = {};
     std::string m_root;
     SensorSnapshot m_snapshot;
     OpenFileBudget m_openFiles; // before the sources, which give files back to it

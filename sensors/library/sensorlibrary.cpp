@@ -53,10 +53,12 @@ CORVANE_SENSOR_EXPORT int libHardwareCount()
     return current ? current->snapshot().hardwareCount() : 0;
 }
 
+// Each source is read when the first of its readings is asked for after
+// this: a caller that wants a few readings costs only their sources.
 CORVANE_SENSOR_EXPORT void libUpdate()
 {
     if (LinuxSensors *current = sensors().get())
-        current->update(monotonicSeconds());
+        current->beginUpdate(monotonicSeconds());
 }
 
 // Reads take the hardware index themselves; selecting is kept for the
@@ -80,10 +82,10 @@ CORVANE_SENSOR_EXPORT void libHardwareName(int hardware, char *buffer, int size)
 
 CORVANE_SENSOR_EXPORT bool libReadSensor(int type, int hardware, int index, SensorReading *record)
 {
-    const LinuxSensors *current = sensors().get();
+    LinuxSensors *current = sensors().get();
     if (!current || !record)
         return false;
-    const SensorReading *reading = current->snapshot().reading(type, hardware, index);
+    const SensorReading *reading = current->freshReading(type, hardware, index);
     if (!reading)
         return false;
     std::memcpy(record, reading, sizeof *record);

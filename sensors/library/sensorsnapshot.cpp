@@ -49,6 +49,7 @@ SensorSnapshot::Slot SensorSnapshot::addReading(int hardware, SensorType sensorT
     owner.readingNames[type].store(record.readingName, readingName);
     auto &list = owner.readings[type];
     list.push_back(record);
+    owner.owners[type].push_back(m_owner);
     return Slot{hardware, type, int(list.size()) - 1};
 }
 
@@ -72,6 +73,14 @@ void SensorSnapshot::invalidate(const Slot &slot)
 {
     if (SensorReading *record = at(slot))
         record->valid = 0;
+}
+
+int SensorSnapshot::ownerOf(int type, int hardware, int index) const
+{
+    if (unsigned(type) >= unsigned(typeCount) || unsigned(hardware) >= m_hardware.size())
+        return -1;
+    const auto &owners = m_hardware[std::size_t(hardware)].owners[type];
+    return unsigned(index) < owners.size() ? owners[std::size_t(index)] : -1;
 }
 
 bool SensorSnapshot::hasReadings(int hardware) const

@@ -28,6 +28,9 @@ public:
     };
 
     int addHardware(const std::string &name);
+    // The readings added from now on belong to this source (a number of the
+    // caller's, -1 for none), which ownerOf() gives back.
+    void setOwner(int source) { m_owner = source; }
     // A reading that is not valid until its first value is set: a source
     // that cannot read it yet offers no made-up 0.
     Slot addReading(int hardware, SensorType type, HardwareClass hardwareClass,
@@ -42,6 +45,8 @@ public:
     void invalidate(const Slot &slot);
 
     int hardwareCount() const { return int(m_hardware.size()); }
+    // The source that added the reading; -1 for none or out of range.
+    int ownerOf(int type, int hardware, int index) const;
     bool hasReadings(int hardware) const;
     // Null for an index, type or reading index out of range.
     const char *hardwareName(int hardware) const;
@@ -79,12 +84,14 @@ private:
     {
         char name[sizeof(SensorReading::sensorName)];
         std::vector<SensorReading> readings[typeCount];
+        std::vector<int> owners[typeCount];
         UniqueNames readingNames[typeCount];
     };
     SensorReading *at(const Slot &slot);
 
     std::vector<Hardware> m_hardware;
     UniqueNames m_hardwareNames;
+    int m_owner = -1;
 };
 
 #endif

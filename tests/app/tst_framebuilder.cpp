@@ -122,7 +122,10 @@ private slots:
                  frame.toHex(' '));
     }
 
-    void phaseRotation()
+    // The device gets what a builder making a frame every 200 ms, taken by a
+    // sender every 250 ms, gave it: the kinds in turn, now and then one left
+    // out.
+    void framesAsBuiltEvery200msAndSentEvery250ms()
     {
         FrameBuilder builder;
         builder.setClock([] { return QDateTime(QDate(2026, 12, 4), QTime(14, 5, 9)); });
@@ -130,15 +133,18 @@ private slots:
         builder.setResolver([](const QString &) { return SensorItem(); });
         const QList<SensorItem> bound{boundItem(7, 2)};
 
-        // Only the frames that carry readings need a sensor poll before them.
-        QList<char> kinds;
-        QList<bool> carriesReadings;
-        for (int i = 0; i < 7; ++i) {
-            carriesReadings.append(builder.nextFrameCarriesReadings());
-            kinds.append(builder.nextFrame(bound, 5, 80).at(0));
+        QByteArray kinds;
+        for (qint64 sentAt = 0; sentAt <= 3000; sentAt += 250) {
+            const QByteArray frame = builder.frameAt(sentAt, bound, 5, 80);
+            kinds.append(frame.isEmpty() ? '-' : char('0' + frame.at(0)));
+            QCOMPARE(FrameBuilder::phaseAt(sentAt), int(QByteArray("-023").indexOf(kinds.back())) - 1);
         }
-        QCOMPARE(kinds, (QList<char>{0x00, 0x02, 0x03, 0x00, 0x02, 0x03, 0x00}));
-        QCOMPARE(carriesReadings, (QList<bool>{true, true, false, true, true, false, true}));
+        QCOMPARE(kinds, QByteArray("-023230202303"));
+        QCOMPARE(FrameBuilder::phaseAt(199), -1);
+        QCOMPARE(builder.frameAt(200, bound, 5, 80).toHex(' '), QByteArray("00 01 07 00 02"));
+        QCOMPARE(builder.frameAt(400, bound, 5, 80).toHex(' '), QByteArray("02 01 01 00 00"));
+        QCOMPARE(builder.frameAt(799, bound, 5, 80).toHex(' '),
+                 QByteArray("03 01 15 1a 0c 04 0e 05 09 2d 50"));
     }
 
     // The first reading of the same sensor, reading name and type gives the value.

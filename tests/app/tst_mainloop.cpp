@@ -5,6 +5,7 @@
 #include "hidusb.h"
 #include "protocol.h"
 #include "pseudoterminal.h"
+#include "steadyclock.h"
 #include "uart.h"
 
 #include <QtTest>
@@ -32,42 +33,65 @@ private slots:
         QVERIFY(QDir::setCurrent(workDir.path()));
         QFile::remove("config.ini");
         HidSimulator::instance().reset();
+        // The clock moves with the beats only.
+        SteadyClock::setSpeed(1e-6);
 
         hid = new HidUsb;
         serial = new uart;
         protocol = new Protocol;
         loop = new MainLoop(hid, serial, protocol);
         connect(hid, &HidUsb::emitError, loop, &MainLoop::reconnect);
+        loop->start();
     }
 
     void cleanup()
     {
+        SteadyClock::setSpeed(1.0);
         delete loop;
         delete protocol;
         delete serial;
         delete hid;
     }
 
-    void schedule()
+    // Everything rides on the frames the protocol worker asks for, 250 ms
+    // apart: the fast sensors every 4th, the slow ones every 240th, the
+    // connection check every 2nd.
+    void scheduleRidesOnTheFrames()
     {
         HidSimulator::instance().setOpenFails(true);
         QSignalSpy frames(loop, &MainLoop::frameDue);
         QSignalSpy fast(loop, &MainLoop::fastSensorsDue);
         QSignalSpy slow(loop, &MainLoop::slowSensorsDue);
+        QSignalSpy checks(loop, &MainLoop::connectionTextChanged);
 
-        // frames, fast and slow sensor polls after so many ticks in all
+        // frames, fast and slow sensor refreshes, connection checks after so many beats in all
         int done = 0;
         const auto after = [&](int total) {
-            ticks(total - done);
+            beats(total - done);
             done = total;
-            return QList<int>{frames.count(), fast.count(), slow.count()};
+            return QList<int>{frames.count(), fast.count(), slow.count(), checks.count()};
         };
-        QCOMPARE(after(1), (QList<int>{0, 0, 0}));
-        QCOMPARE(after(2), (QList<int>{1, 0, 0}));
-        QCOMPARE(after(9), (QList<int>{4, 0, 0}));
-        QCOMPARE(after(10), (QList<int>{5, 1, 0}));
-        QCOMPARE(after(599), (QList<int>{299, 59, 0}));
-        QCOMPARE(after(600), (QList<int>{300, 60, 1}));
+        QCOMPARE(after(1), (QList<int>{1, 0, 0, 0}));
+        QCOMPARE(frames.last().first().toLongLong(), 250);
+        QCOMPARE(after(2), (QList<int>{2, 0, 0, 1}));
+        QCOMPARE(after(4), (QList<int>{4, 1, 0, 2}));
+        QCOMPARE(after(239), (QList<int>{239, 59, 0, 119}));
+        QCOMPARE(after(240), (QList<int>{240, 60, 1, 120}));
+        QCOMPARE(frames.last().first().toLongLong(), 60000);
+
+        // Stopped, nothing more.
+        loop->stop();
+        QCOMPARE(after(250), (QList<int>{240, 60, 1, 120}));
+    }
+
+    // Without frames the check keeps its own time, every 500 ms.
+    void checksWithoutFrames()
+    {
+        HidSimulator::instance().setOpenFails(true);
+        SteadyClock::setSpeed(50.0);
+        loop->start();
+        QSignalSpy checks(loop, &MainLoop::connectionTextChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(checks.count() >= 3, 20000);
     }
 
     void hidLinkOpenedAndKept()
@@ -77,23 +101,23 @@ private slots:
         QSignalSpy texts(loop, &MainLoop::connectionTextChanged);
         QSignalSpy connected(loop, &MainLoop::deviceConnected);
 
-        ticks(4);
+        beats(1);
         QCOMPARE(texts.count(), 0);
-        loop->tick();  // fifth tick: the first check
+        beats(1);  // 500 ms: the first check
         QCOMPARE(texts.count(), 1);
         QCOMPARE(texts.last().first().toString(), QString("disconnect"));
-        ticks(5);
+        beats(2);
         QCOMPARE(texts.count(), 2);
 
         QVERIFY(protocol->isPaused());
         device.setOpenFails(false);
-        ticks(5);
+        beats(2);
         QCOMPARE(texts.last().first().toString(), QString("connect"));
         QVERIFY(loop->isConnected());
         QCOMPARE(connected.count(), 1);
         QVERIFY(!protocol->isPaused());
         const int opens = device.openCount();
-        ticks(50);
+        beats(20);
         QCOMPARE(device.openCount(), opens);
         QCOMPARE(texts.count(), 3);
 
@@ -102,11 +126,12 @@ private slots:
         hid->slotSendData(QByteArray("\x03\x01", 2));
         QVERIFY(!hid->isOpen());
         QVERIFY(!loop->isConnected());
+        QVERIFY(protocol->isPaused()); // no frames for a display that is not there
         QCOMPARE(texts.count(), 4);
         QCOMPARE(texts.last().first().toString(), QString("disconnect"));
 
         device.setErrorText("Success");
-        ticks(5);
+        beats(2);
         QVERIFY(hid->isOpen());
         QVERIFY(loop->isConnected());
         QCOMPARE(texts.last().first().toString(), QString("connect"));
@@ -123,7 +148,7 @@ private slots:
         QVERIFY(!MainLoop::serialPortPresent(gone));
         QVERIFY(!MainLoop::serialPortPresent(QString()));  // not "/dev/", a folder
         QVERIFY(MainLoop::serialPortPresent("null"));        // a bare name lies in /dev
-        ticks(5);
+        beats(2);
         QVERIFY(!serial->isOpen());
         QVERIFY(!loop->isConnected());
         QCOMPARE(texts.count(), 0);
@@ -133,13 +158,13 @@ private slots:
         PseudoTerminal terminal;
         PseudoTerminal other;
         writeConnection(true, terminal.path());
-        ticks(5);
+        beats(2);
         QVERIFY(serial->isOpen());
         writeConnection(true, other.path());
-        ticks(5);
+        beats(2);
         QCOMPARE(serial->portName(), other.path());
         writeConnection(false, QString());
-        ticks(5);
+        beats(2);
         QVERIFY(!serial->isOpen());
         QVERIFY(hid->isOpen());
         QVERIFY(loop->isConnected());
@@ -166,7 +191,7 @@ private slots:
         auto terminal = std::make_unique<PseudoTerminal>();
         QVERIFY(plugIn(*terminal));
         writeConnection(true, name);
-        ticks(5);
+        beats(2);
         QVERIFY(serial->isOpen());
         QVERIFY(loop->isConnected());
         QCOMPARE(texts.last().first().toString(), QString("connect"));
@@ -177,7 +202,7 @@ private slots:
         QVERIFY(!loop->isConnected());
         QCOMPARE(texts.last().first().toString(), QString("disconnect"));
         const int shown = texts.count();
-        ticks(5); // nothing there to open
+        beats(2); // nothing there to open
         QVERIFY(!serial->isOpen());
 
         terminal = std::make_unique<PseudoTerminal>();
@@ -185,7 +210,7 @@ private slots:
             QVERIFY(plugIn(*terminal));
         else
             writeConnection(true, terminal->path());
-        ticks(5);
+        beats(2);
         QVERIFY(serial->isOpen());
         QVERIFY(loop->isConnected());
         QCOMPARE(texts.count(), shown + 1);
@@ -195,22 +220,25 @@ private slots:
     void suspendedLoopLeavesDeviceAlone()
     {
         loop->setSuspended(true);
-        ticks(20);
+        beats(8);
         QCOMPARE(HidSimulator::instance().openCount(), 0);
         // A healthy link opened meanwhile by someone else (a model request) is taken over.
         QVERIFY(hid->open());
         loop->setSuspended(false);
-        ticks(5);
+        beats(2);
         QVERIFY(loop->isConnected());
         QVERIFY(!protocol->isPaused());
         QCOMPARE(HidSimulator::instance().openCount(), 1);
     }
 
 private:
-    void ticks(int count)
+    // The protocol worker asks for so many frames, 250 ms apart.
+    void beats(int count)
     {
-        for (int i = 0; i < count; ++i)
-            loop->tick();
+        for (int i = 0; i < count; ++i) {
+            SteadyClock::advance(Protocol::sendIntervalMs);
+            loop->beat();
+        }
     }
 
     QTemporaryDir workDir;

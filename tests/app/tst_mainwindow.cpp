@@ -8,6 +8,7 @@
 #include "hidsimulator.h"
 #include "steadyclock.h"
 #include "mainloop.h"
+#include "protocol.h"
 #include "pseudoterminal.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
@@ -134,6 +135,11 @@ private slots:
         // find a hidden window on a desktop without one.
         QCOMPARE(window.isHidden(), tray);
         QCOMPARE(window.isMinimized(), !tray);
+        // Its background picture is kept only while it shows.
+        const QLabel *background = widget<QLabel>(window, "label_bg");
+        QVERIFY(background->pixmap(Qt::ReturnByValue).isNull());
+        window.showNormal();
+        QTRY_COMPARE(background->pixmap(Qt::ReturnByValue).size(), QSize(1200, 800));
 
         // The program goes on either way: it keeps trying the device.
         HidSimulator::instance().setOpenFails(false);
@@ -546,7 +552,6 @@ private slots:
         device.setOpenFails(false);
         QVERIFY(writeFile("update.bin", QByteArray(5000, 'f')));
         MainWindow window;
-        QPointer<QThread> protocolThread = window.findChild<QThread *>();
         QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
         device.setWriteObserver([&device, &window](const QByteArray &report) {
             if (!report.startsWith(QByteArray("\x00\x01reset", 7)))
@@ -557,11 +562,14 @@ private slots:
         SteadyClock::setSpeed(20.0);
         window.slotDownload(workDir.filePath("update.bin"));
         SteadyClock::setSpeed(1.0);
-        QTRY_VERIFY_WITH_TIMEOUT(!protocolThread || protocolThread->isFinished(), deadlineMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.downloadControl()->isBusy(), deadlineMs);
         QVERIFY(device.ymodemFiles().value(0).complete && device.ymodemFiles().value(0).data == QByteArray(5000, 'f'));
         device.setWriteObserver({});
-        window.slotLoop(); // nothing is touched after the threads ended
-        window.doUpdate();
+        // Ended: the display restarted from its loader is not taken back.
+        QTest::qWait(4 * MainLoop::connectPeriodMs);
+        QVERIFY(!window.mainLoop()->isConnected());
+        QVERIFY(window.findChild<Protocol *>()->isPaused());
+        window.doUpdate(1000); // nothing is touched once the program ends
         window.slotExit(); // a second exit is harmless
     }
 
@@ -572,8 +580,11 @@ private slots:
         window.setTrayCheck([] { return true; });
         window.setSessionEndCheck([] { return true; });
         window.show();
-        QPointer<QThread> thread = window.findChild<QThread *>();
-        QVERIFY(thread && thread->isRunning());
+        // Nothing runs beside the window's thread while no transfer does.
+        QVERIFY(window.findChildren<QThread *>().isEmpty());
+        Protocol *protocol = window.findChild<Protocol *>();
+        QVERIFY(protocol);
+        protocol->setPause(false);
 
         // The session manager's close is accepted, never refused (which would
         // cancel the log-out), and the running event loop ends with 0.
@@ -584,7 +595,7 @@ private slots:
         QCOMPARE(loop.exec(), 0);
         QVERIFY(closed);
         QVERIFY(!window.isVisible());
-        QVERIFY(!thread || thread->isFinished());  // deleted only once finished
+        QVERIFY(protocol->isPaused());
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "themesensorlist.h"
 
+#include "framebuilder.h"
 #include "sensorcatalogue.h"
 
 #include <QtTest>
@@ -94,6 +95,38 @@ private slots:
     {
         QFETCH(QByteArray, document);
         QTEST(describe(itemsOf(document)), "items");
+    }
+
+    // A number bound to a GPU reading while the GPU is away keeps its place in
+    // the sensor-value frame (00 00) and carries the value once it is back.
+    void readingAwayKeepsItsPlace()
+    {
+        SensorItem temperature = reading("GPU", "GPU Temperature", 1, "C");
+        temperature.classCode = 13;
+        temperature.readingCode = 10;
+        SensorItem load = reading("GPU", "GPU Core Load", 7, "%");
+        load.classCode = 13;
+        load.readingCode = 101;
+        temperature.available = load.available = false;
+        allSensorItems << temperature << load;
+        selectedGpuName = "GPU";
+
+        QList<SensorItem> bound =
+            itemsOf(theme(numberWidget(5, 10, binding(5, "Temperature", "", ""))
+                          + numberWidget(5, 11, binding(7, "Usage", "", ""))
+                          + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage"))));
+        QCOMPARE(describe(bound), (QStringList{"11 1 GPU/GPU Temperature 5", "12 7 GPU/GPU Core Load 7",
+                                              "4 7 CPU/Total CPU Usage 0"}));
+        allSensorItems[1].value = 30;
+        FrameBuilder::refreshBoundValues(bound, allSensorItems);
+        QCOMPARE(FrameBuilder::sensorValueFrame(bound).toHex(' '), QByteArray("00 03 0b 00 00 0c 00 00 04 00 1e"));
+
+        allSensorItems[2].available = allSensorItems[3].available = true;
+        allSensorItems[2].value = 61;
+        allSensorItems[3].value = 97;
+        FrameBuilder::refreshBoundValues(bound, allSensorItems);
+        QCOMPARE(FrameBuilder::sensorValueFrame(bound).toHex(' '), QByteArray("00 03 0b 00 3d 0c 00 61 04 00 1e"));
+        selectedGpuName.clear();
     }
 };
 

@@ -11,48 +11,19 @@
 
 namespace {
 
-// A worker on its own thread, as the program runs it, and the frames it
-// emitted with the thread each came from.
-class RunningWorker
+// The worker with what it emitted: frames and commands, and requests ('?').
+struct Watched
 {
-    mutable QMutex lock;
-    QList<QByteArray> frames;
-    QList<QThread *> threads;
+    Protocol worker;
+    QList<QByteArray> sent;
 
-public:
-    RunningWorker()
+    Watched()
     {
         for (const auto signal : {&Protocol::emitSendData, &Protocol::emitSendCommand})
-            QObject::connect(&worker, signal, &worker, [this](const QByteArray &frame) {
-                QMutexLocker locker(&lock);
-                frames << frame;
-                threads << QThread::currentThread();
-            }, Qt::DirectConnection);
-        worker.moveToThread(&thread);
-        QObject::connect(&thread, &QThread::started, &worker, &Protocol::slotWorkLoop);
-        thread.start();
+            QObject::connect(&worker, signal, &worker, [this](const QByteArray &frame) { sent << frame; });
+        QObject::connect(&worker, &Protocol::emitFrameWanted, &worker, [this] { sent << "?"; });
     }
-    ~RunningWorker() { stop(); }
-
-    bool stop()
-    {
-        worker.slotForceExit();
-        thread.quit(); // taken once the loop has returned to the thread
-        return thread.wait(20000);
-    }
-    QList<QByteArray> sent() const
-    {
-        QMutexLocker locker(&lock);
-        return frames;
-    }
-    QThread *threadOf(int index) const
-    {
-        QMutexLocker locker(&lock);
-        return threads.value(index);
-    }
-
-    Protocol worker;
-    QThread thread;
+    int asked() const { return int(sent.count("?")); }
 };
 
 QByteArray frameA() { return QByteArray("\x00\x01\x02\x03", 4); }
@@ -65,30 +36,36 @@ class tst_Protocol : public QObject
     Q_OBJECT
 
 private slots:
-    // One loop round (250 ms) takes 10 ms of real time.
-    void init() { SteadyClock::setSpeed(25.0); }
     void cleanup() { SteadyClock::setSpeed(1.0); }
 
-    // Paused at first; then the latest frame goes once, from the worker's
-    // thread, and an all-zero frame never.
-    void sendsOnlyTheLatestFrameOnce()
+    // Paused at first, asking for nothing; resumed, it asks at once, then
+    // every 250 ms on a timer that keeps its time. A frame handed back goes
+    // at once; an all-zero or empty one never.
+    void asksForAFrameEvery250ms()
     {
-        RunningWorker run;
+        Watched run;
         QVERIFY(run.worker.isPaused());
-        run.worker.setData(frameA());
-        SteadyClock::sleepMs(1000);
-        QVERIFY(run.sent().isEmpty());
-        run.worker.setData(frameB());
-        run.worker.setPause(false);
-        QTRY_COMPARE_WITH_TIMEOUT(run.sent().size(), 1, 20000);
-        SteadyClock::sleepMs(1000); // four more rounds
-        QCOMPARE(run.sent(), QList<QByteArray>{frameB()});
-        QCOMPARE(run.threadOf(0), &run.thread);
+        const QTimer *pacer = run.worker.findChild<QTimer *>();
+        QVERIFY(pacer && !pacer->isActive());
+        QCOMPARE(pacer->timerType(), Qt::PreciseTimer);
 
-        run.worker.setData(QByteArray(20, '\0'));
-        SteadyClock::sleepMs(1000);
-        run.worker.setData(frameA());
-        QTRY_COMPARE_WITH_TIMEOUT(run.sent(), (QList<QByteArray>{frameB(), frameA()}), 20000);
+        run.worker.setPause(false);
+        QCOMPARE(run.asked(), 0); // the caller finishes first
+        QTRY_COMPARE(run.asked(), 1);
+        QCOMPARE(pacer->interval(), 250);
+        run.worker.sendFrame(frameA());
+        run.worker.sendFrame(QByteArray(20, '\0'));
+        run.worker.sendFrame(QByteArray());
+        QCOMPARE(run.sent, (QList<QByteArray>{"?", frameA()}));
+
+        // A faster clock makes the 250 ms pass sooner.
+        SteadyClock::setSpeed(25.0);
+        run.worker.setPause(true);
+        run.worker.setPause(false);
+        QTRY_VERIFY(run.asked() >= 4);
+        QCOMPARE(pacer->interval(), 10);
+        run.worker.sendFrame(frameB());
+        QCOMPARE(run.sent.constLast(), frameB());
     }
 
     void commandsLeaveAtOnceAndPause_data()
@@ -103,35 +80,26 @@ private slots:
     {
         QFETCH(bool, model);
         QFETCH(QByteArray, command);
-        RunningWorker run;
+        SteadyClock::setSpeed(25.0);
+        Watched run;
         run.worker.setPause(false);
+        QTRY_COMPARE(run.asked(), 1);
         if (model)
             run.worker.sendModel();
         else
             run.worker.sendReset();
-        // Written on the caller's thread before the call returned.
-        QCOMPARE(run.sent(), QList<QByteArray>{command});
-        QCOMPARE(run.threadOf(0), QThread::currentThread());
+        // Written before the call returned.
+        QCOMPARE(run.sent.constLast(), command);
         QVERIFY(run.worker.isPaused());
 
-        run.worker.setData(frameA());
-        SteadyClock::sleepMs(1000);
-        QCOMPARE(run.sent().size(), 1);
+        // The frame asked for before the command is not sent, nor asked for again.
+        run.worker.sendFrame(frameA());
+        QTest::qWait(100);
+        QCOMPARE(run.sent, (QList<QByteArray>{"?", command}));
         run.worker.setPause(false);
-        QTRY_COMPARE_WITH_TIMEOUT(run.sent().size(), 2, 20000);
-        QCOMPARE(run.sent().constLast(), frameA());
-    }
-
-    void forceExitEndsTheLoop()
-    {
-        for (const bool sending : {false, true}) {
-            RunningWorker run;
-            run.worker.setPause(!sending);
-            run.worker.setData(frameA());
-            QTRY_COMPARE_WITH_TIMEOUT(run.sent().size(), sending ? 1 : 0, 20000);
-            QVERIFY(run.thread.isRunning());
-            QVERIFY(run.stop());
-        }
+        QTRY_COMPARE(run.asked(), 2);
+        run.worker.sendFrame(frameA());
+        QCOMPARE(run.sent.constLast(), frameA());
     }
 
     void readingsNeverGoBackAndSpeedsStayPositive()

@@ -70,6 +70,21 @@ double valueOf(const LinuxSensors &sensors, const char *unit, const char *name)
     return r && r->valid ? r->value : std::nan("");
 }
 
+// The same as the library answers it after beginUpdate(): its source read
+// first when it was not since.
+double freshValueOf(LinuxSensors &sensors, const char *unit, const char *name)
+{
+    const SensorSnapshot &snapshot = sensors.snapshot();
+    for (int hardware = 0; hardware < snapshot.hardwareCount(); ++hardware)
+        for (int type = 0; type <= 8; ++type)
+            for (int i = 0; const SensorReading *r = snapshot.reading(type, hardware, i); ++i)
+                if (std::strcmp(r->sensorName, unit) == 0 && std::strcmp(r->readingName, name) == 0) {
+                    const SensorReading *fresh = sensors.freshReading(type, hardware, i);
+                    return fresh && fresh->valid ? fresh->value : std::nan("");
+                }
+    return std::nan("");
+}
+
 // While it lives, this process may hold at most files descriptors.
 struct DescriptorLimit
 {
@@ -486,6 +501,30 @@ private slots:
         QVERIFY(!readingOf(sensors, "Fake CPU", "CPU Package Power #2"));
     }
 
+    // After beginUpdate() a source is read when one of its readings is
+    // asked for, once until the next: the others keep what they had.
+    void sourcesAreReadWhenAskedFor()
+    {
+        writeCpus(1, 1);
+        writeFile("proc/net/dev", netDev({{"eth0", 1000}}));
+        const auto meminfo = [this](int availableKiB) {
+            writeFile("proc/meminfo", "MemTotal: 16384000 kB\nMemFree: 1000000 kB\nMemAvailable: "
+                                          + QByteArray::number(availableKiB) + " kB\n");
+        };
+        meminfo(4096000);
+        LinuxSensors sensors(m_root->path().toStdString());
+        QVERIFY(sensors.discover());
+        sensors.update(10);
+        writeFile("proc/net/dev", netDev({{"eth0", 1000 + 2048 * 1000}}));
+        meminfo(8192000);
+        sensors.beginUpdate(12);
+        QCOMPARE(freshValueOf(sensors, "System", "Physical Memory Available"), 8000.0);
+        QCOMPARE(valueOf(sensors, "Network: eth0", "Current DL rate"), 0.0);
+        meminfo(2048000);
+        QCOMPARE(freshValueOf(sensors, "System", "Physical Memory Available"), 8000.0);
+        QCOMPARE(freshValueOf(sensors, "Network: eth0", "Current DL rate"), 1000.0);
+    }
+
     void readsAreRationed()
     {
         writeCpus(1, 1);
@@ -593,19 +632,37 @@ private slots:
     }
 
     // A descriptor that stops reading (sysfs answers so once its device is
-    // gone) is given up, and the file opened again when it is back.
+    // gone), or that reads nothing (some drivers answer so instead), is given
+    // up, and the file opened again when it is back.
+    void brokenDescriptorIsOpenedAgain_data()
+    {
+        QTest::addColumn<bool>("readsNothing");
+        QTest::newRow("read fails") << false;
+        QTest::newRow("reads nothing") << true;
+    }
+
     void brokenDescriptorIsOpenedAgain()
     {
+        QFETCH(bool, readsNothing);
         writeCpus(1, 1);
         writeFiles("sys/class/hwmon/hwmon0/", {"name=nct6798"});
-        QVERIFY(makeFifo(m_root->filePath("sys/class/hwmon/hwmon0/temp1_input")));
+        const QString input = m_root->filePath("sys/class/hwmon/hwmon0/temp1_input");
+        if (readsNothing)
+            writeFiles("sys/class/hwmon/hwmon0/", {"temp1_input=20000"});
+        else
+            QVERIFY(makeFifo(input));
         LinuxSensors sensors(m_root->path().toStdString());
         QVERIFY(sensors.discover());
         sensors.update(0);
-        QVERIFY(std::isnan(valueOf(sensors, "nct6798", "Temperature 1")));
-        QVERIFY(QFile::remove(m_root->filePath("sys/class/hwmon/hwmon0/temp1_input")));
-        writeFiles("sys/class/hwmon/hwmon0/", {"temp1_input=30000"});
+        QCOMPARE(std::isnan(valueOf(sensors, "nct6798", "Temperature 1")), !readsNothing);
+        // The open file left empty, and a new one in its place.
+        if (readsNothing)
+            QVERIFY(QFile(input).resize(0));
         sensors.update(1);
+        QVERIFY(std::isnan(valueOf(sensors, "nct6798", "Temperature 1")));
+        QVERIFY(QFile::remove(input));
+        writeFiles("sys/class/hwmon/hwmon0/", {"temp1_input=30000"});
+        sensors.update(2);
         QCOMPARE(valueOf(sensors, "nct6798", "Temperature 1"), 30.0);
     }
 

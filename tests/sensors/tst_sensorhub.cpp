@@ -119,10 +119,11 @@ private slots:
                  (QList<int>{64, 511, 2, 1}));
         QCOMPARE(listed(builtinCount), QStringList{"Board|Last|5|"});
 
+        // A poll reads only where a listed reading was offered.
         fake.reads = 0;
         hub.poll();
         // reads, name calls, updates
-        QCOMPARE((QList<int>{fake.reads, fake.nameCalls, fake.updates}), (QList<int>{2 * 512 * 6, 2, 2}));
+        QCOMPARE((QList<int>{fake.reads, fake.nameCalls, fake.updates}), (QList<int>{1, 2, 2}));
     }
 
     // Texts that fill their fields without a NUL end at the field.
@@ -168,6 +169,31 @@ private slots:
         hub.mergeSensorRecord(FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 500, "RPM"));
         hub.mergeSensorRecord(FakeSensorLibrary::record("System", "Sound Volume", 0, 0, 8, 7, "%"));
         QCOMPARE(listed().mid(0, 3), (QStringList{"Board|Fan|500|RPM", "Board|Fan|400|RPM", "System|Sound Volume|7|%"}));
+    }
+
+    // A poll of some readings reads only where they are; the others are not
+    // counted as without a value meanwhile.
+    void pollOfSomeReadsOnlyThem()
+    {
+        FakeSensorLibrary &fake = FakeSensorLibrary::instance();
+        fake.add(0, 0, FakeSensorLibrary::record("Board", "Fan", 10, 0, 3, 100, "RPM"));
+        fake.add(0, 1, FakeSensorLibrary::record("Board", "Pump", 10, 0, 3, 900, "RPM"));
+        SensorHub hub(fixedSources());
+        QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
+        const QList<SensorItem> fan{allSensorItems.at(builtinCount)};
+
+        fake.reads = 0;
+        fake.readings[0].record.valid = fake.readings[1].record.valid = 0;
+        for (int poll = 0; poll < SensorHub::missedPollsBeforeUnavailable; ++poll)
+            hub.poll(fan);
+        QCOMPARE(fake.reads, SensorHub::missedPollsBeforeUnavailable);
+        QCOMPARE((QList<bool>{allSensorItems.at(builtinCount).available, allSensorItems.at(builtinCount + 1).available}),
+                 (QList<bool>{false, true}));
+
+        fake.readings[0].record.valid = 1;
+        fake.readings[0].record.value = 300;
+        hub.poll(fan);
+        QCOMPARE(listed(builtinCount), (QStringList{"Board|Fan|300|RPM", "Board|Pump|900|RPM"}));
     }
 
     // A reading offered without a value is listed, resolves nowhere and
