@@ -236,8 +236,9 @@ bool MainWindow::pollForView()
     // which are gone.
     if (workersStopped || (protocol && !protocol->isPaused()))
         return false;
-    // Nothing has polled since the frames stopped, maybe for hours, and
-    // nothing polls after this: a reading that reads nothing now is gone.
+    // These polls come far apart (when a view opens, once a second in the
+    // editor), not a moment apart as the frames' do: a reading that reads
+    // nothing is gone, as far as anyone can tell.
     sensors->pollWithoutGrace();
     sensors->refreshCpuClockSensors();
     sensors->refreshVolumeSensor();
