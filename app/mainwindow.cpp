@@ -225,7 +225,8 @@ void MainWindow::doUpdate(qint64 elapsedMs)
             FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
         frame = frameBuilder.frameAt(elapsedMs, sensorList, backlightOffTime, brightness);
     }
-    // Answered also with nothing, so that the worker asks again.
+    // Empty before the first frame is due and once the program ends: the
+    // worker sends nothing then.
     if (protocol)
         protocol->sendFrame(frame);
 }
