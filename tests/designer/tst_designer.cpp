@@ -939,11 +939,20 @@ private slots:
         QVERIFY(!told.isEmpty() && told.last().at(0).toString().contains("keeps the size of its picture"));
     }
 
+    void replacedPictureShownEverywhere_data()
+    {
+        QTest::addColumn<bool>("there"); // when the theme is opened
+        QTest::newRow("replaced") << true;
+        QTest::newRow("put in place after opening") << false;
+    }
+
     // Two elements naming one picture show the file as it now is when it is
-    // replaced on disk, and take its new size.
+    // replaced on disk (or comes at last), and take its new size.
     void replacedPictureShownEverywhere()
     {
+        QFETCH(bool, there);
         QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(40, 30), Qt::red));
+        QVERIFY(there || QFile::remove(dir.filePath("theme_t/images/logo.png")));
         QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), imageXml(0, 10, 10, 40, 30, "./images/logo.png"),
                                    imageXml(1, 100, 10, 40, 30, "./images/logo.png")}));
         Designer designer;
