@@ -650,8 +650,8 @@ private slots:
         });
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(shownDuringNotice, QList<QWidget *>{nullptr});
-        const QString told("2 elements are named \"StaticText 9\".\n\"Number 257\" is bound to Usage / CPU / Total, "
-                           "which this PC does not have; it keeps that binding until another is chosen.");
+        const QString told("2 elements are named \"StaticText 9\".\n\"Number 257\" is bound to cpu temperature / Usage / "
+                           "CPU / Total, which this PC does not have; it keeps that binding until another is chosen.");
         QCOMPARE(dialogs.messages.first().informativeText,
                  QString("\"StaticText 9\" has the id 0 of \"StaticText 0\", by which the display tells elements "
                          "apart; it gets a free one.\n"
