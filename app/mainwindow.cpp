@@ -124,7 +124,14 @@ MainWindow::MainWindow(QWidget *parent)
     });
 
     downloads = new DownloadControl(hid, protocol, this);
-    connect(downloads, &DownloadControl::statusMessage, this, &MainWindow::slotSetStatusBar);
+    // An exit asked for during a transfer stays said under the transfer's
+    // messages, which follow each other until it has ended.
+    connect(downloads, &DownloadControl::statusMessage, this, [this](const QString &text, int ms) {
+        slotSetStatusBar(exitAfterTransfer && !text.isEmpty()
+                             ? tr("%1 (the program ends when the transfer has ended)").arg(text)
+                             : text,
+                         ms);
+    });
     connect(downloads, &DownloadControl::connectionTextChanged, this,
             &MainWindow::setConnectionText);
     connect(downloads, &DownloadControl::busyChanged, this, &MainWindow::holdLinkWhileBusy);

@@ -559,11 +559,15 @@ private slots:
             device.enableYmodem(true);
             QTimer::singleShot(0, &window, &MainWindow::slotExit);
         });
+        QSignalSpy said(&window, &MainWindow::emitSetStatusBar);
         SteadyClock::setSpeed(20.0);
         window.slotDownload(workDir.filePath("update.bin"));
         SteadyClock::setSpeed(1.0);
         QTRY_VERIFY_WITH_TIMEOUT(!window.downloadControl()->isBusy(), deadlineMs);
         QVERIFY(device.ymodemFiles().value(0).complete && device.ymodemFiles().value(0).data == QByteArray(5000, 'f'));
+        // The transfer's progress, which follows the exit, keeps it said.
+        QVERIFY(!said.isEmpty());
+        QCOMPARE(said.constLast().constFirst().toString().section(' ', 2), QString("(the program ends when the transfer has ended)"));
         device.setWriteObserver({});
         // Ended: the display restarted from its loader is not taken back.
         QTest::qWait(4 * MainLoop::connectPeriodMs);
