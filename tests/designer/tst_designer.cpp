@@ -236,8 +236,8 @@ private slots:
     }
 
     // Themes whose names share the part before a dot, or the part that a
-    // backup's name keeps of them, share no backup; and no backup replaces
-    // another, not even one taken in the same second.
+    // backup's name keeps of them, share no backup; no backup replaces
+    // another, not even one taken in the same second; an empty file is none.
     void backupsBelongToTheirFile()
     {
         const QDateTime when(QDate(2026, 2, 3), QTime(9, 5, 7));
@@ -251,6 +251,9 @@ private slots:
             const QString second = ThemeBackup::writeBeside(folder + name, "<ui><b/></ui>", when);
             QCOMPARE(second, first.chopped(3) + "-2.ui");
             QCOMPARE(readTheme(first) + readTheme(second), QByteArray("<ui><a/></ui><ui><b/></ui>"));
+            QCOMPARE(ThemeBackup::newerThanTheme(folder + name), second);
+            // Left by a program that ended before it wrote into the file.
+            QVERIFY(writeFile(first.chopped(3) + "-3.ui", "") && age(first.chopped(3) + "-3.ui", -30));
             QCOMPARE(ThemeBackup::newerThanTheme(folder + name), second);
         }
         QCOMPARE(ThemeBackup::newerThanTheme(folder + themes.at(0)), QString());
@@ -647,8 +650,8 @@ private slots:
         });
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(shownDuringNotice, QList<QWidget *>{nullptr});
-        const QString told("2 elements are named \"StaticText 9\".\n\"Number 257\" is bound to Usage / CPU / Total, "
-                           "which this PC does not have; it keeps that binding until another is chosen.");
+        const QString told("2 elements are named \"StaticText 9\".\n\"Number 257\" is bound to cpu temperature / Usage / "
+                           "CPU / Total, which this PC does not have; it keeps that binding until another is chosen.");
         QCOMPARE(dialogs.messages.first().informativeText,
                  QString("\"StaticText 9\" has the id 0 of \"StaticText 0\", by which the display tells elements "
                          "apart; it gets a free one.\n"
