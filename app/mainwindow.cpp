@@ -734,6 +734,12 @@ void MainWindow::loadTheme(const QString &path)
 {
     shownTheme = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     dropStaleThemeMessage();
+    // What the last drawing said of its background may hold no longer.
+    if (themeMessageShown && !previewReason.isEmpty() && ui->label_msg->text() == previewReason) {
+        ui->label_msg->clear();
+        themeMessageShown = false;
+    }
+    previewReason.clear();
     // No theme chosen: nothing to read (and no empty file name to open).
     if (path.isEmpty()) {
         showThemeName();
@@ -751,8 +757,10 @@ void MainWindow::loadTheme(const QString &path)
     } else {
         ui->label_preview->setPixmap(preview);
         // Drawn without its background picture: why goes where messages go.
-        if (!why.isEmpty())
+        if (!why.isEmpty()) {
+            previewReason = why;
             showThemeMessage(why, shownTheme);
+        }
     }
 }
 

@@ -63,7 +63,7 @@ private slots:
     // written, with a word; a theme of far more elements than any display
     // holds is not drawn, and the preview says why; one whose background is
     // beyond what a theme may show is drawn without it, and the window says
-    // why.
+    // why for as long as it is so.
     void startsWhateverItsFiles_data()
     {
         QTest::addColumn<QString>("kind");
@@ -97,6 +97,10 @@ private slots:
             // why goes where messages go.
             QVERIFY(!widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
             QVERIFY(widget<QLabel>(window, "label_msg")->text().contains(shown));
+            // Drawn again with its picture in order, nothing is said of it any more.
+            QVERIFY(QImage(320, 240, QImage::Format_RGB32).save("bg.png"));
+            emit window.mainLoop()->deviceConnected();
+            QVERIFY(!widget<QLabel>(window, "label_msg")->text().contains("bg.png"));
             return;
         }
         QVERIFY(widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
