@@ -126,7 +126,14 @@ MainWindow::MainWindow(QWidget *parent)
     });
 
     downloads = new DownloadControl(hid, protocol, this);
-    connect(downloads, &DownloadControl::statusMessage, this, &MainWindow::slotSetStatusBar);
+    // An exit asked for during a transfer stays said under the transfer's
+    // messages, which follow each other until it has ended.
+    connect(downloads, &DownloadControl::statusMessage, this, [this](const QString &text, int ms) {
+        slotSetStatusBar(exitAfterTransfer && !text.isEmpty()
+                             ? tr("%1 (the program ends when the transfer has ended)").arg(text)
+                             : text,
+                         ms);
+    });
     connect(downloads, &DownloadControl::connectionTextChanged, this,
             &MainWindow::setConnectionText);
     connect(downloads, &DownloadControl::busyChanged, this, &MainWindow::holdLinkWhileBusy);
@@ -746,6 +753,12 @@ void MainWindow::loadTheme(const QString &path)
 {
     shownTheme = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     dropStaleThemeMessage();
+    // What the last drawing said of its background may hold no longer.
+    if (themeMessageShown && !previewReason.isEmpty() && ui->label_msg->text() == previewReason) {
+        ui->label_msg->clear();
+        themeMessageShown = false;
+    }
+    previewReason.clear();
     // No theme chosen: nothing to read (and no empty file name to open).
     if (path.isEmpty()) {
         showThemeName();
@@ -765,8 +778,10 @@ void MainWindow::loadTheme(const QString &path)
     } else {
         ui->label_preview->setPixmap(preview);
         // Drawn without its background picture: why goes where messages go.
-        if (!why.isEmpty())
+        if (!why.isEmpty()) {
+            previewReason = why;
             showThemeMessage(why, shownTheme);
+        }
     }
 }
 

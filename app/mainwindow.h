@@ -147,7 +147,8 @@ private:
     // about dialog through the link's receive signal.
     void requestDeviceModel();
     // A message about the theme shown: it stays until another theme is
-    // shown or another message takes its place.
+    // shown or another message takes its place (the preview's reason, also
+    // until the theme is drawn again).
     void showThemeMessage(const QString &text, const QString &themePath);
     void dropStaleThemeMessage();
     // Out of the way without ending: hidden when the tray can bring the
@@ -185,6 +186,7 @@ private:
     QString unsavedThemeTold;  // a shown theme config.ini could not take, said once
     bool themeMessageShown = false; // on the status line now
     QString themeMessagePath;       // the theme it is about
+    QString previewReason;          // why the preview lacks its background, when said
     bool workersStopped = false;
     bool requestingModel = false;
     bool exitAfterTransfer = false;

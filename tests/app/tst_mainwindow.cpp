@@ -64,7 +64,7 @@ private slots:
     // written, with a word; a theme of far more elements than any display
     // holds is not drawn, and the preview says why; one whose background is
     // beyond what a theme may show is drawn without it, and the window says
-    // why.
+    // why for as long as it is so.
     void startsWhateverItsFiles_data()
     {
         QTest::addColumn<QString>("kind");
@@ -98,6 +98,10 @@ private slots:
             // why goes where messages go.
             QVERIFY(!widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
             QVERIFY(widget<QLabel>(window, "label_msg")->text().contains(shown));
+            // Drawn again with its picture in order, nothing is said of it any more.
+            QVERIFY(QImage(320, 240, QImage::Format_RGB32).save("bg.png"));
+            emit window.mainLoop()->deviceConnected();
+            QVERIFY(!widget<QLabel>(window, "label_msg")->text().contains("bg.png"));
             return;
         }
         QVERIFY(widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
@@ -599,11 +603,15 @@ private slots:
             device.enableYmodem(true);
             QTimer::singleShot(0, &window, &MainWindow::slotExit);
         });
+        QSignalSpy said(&window, &MainWindow::emitSetStatusBar);
         SteadyClock::setSpeed(20.0);
         window.slotDownload(workDir.filePath("update.bin"));
         SteadyClock::setSpeed(1.0);
         QTRY_VERIFY_WITH_TIMEOUT(!window.downloadControl()->isBusy(), deadlineMs);
         QVERIFY(device.ymodemFiles().value(0).complete && device.ymodemFiles().value(0).data == QByteArray(5000, 'f'));
+        // The transfer's progress, which follows the exit, keeps it said.
+        QVERIFY(!said.isEmpty());
+        QCOMPARE(said.constLast().constFirst().toString().section(' ', 2), QString("(the program ends when the transfer has ended)"));
         device.setWriteObserver({});
         // Ended: the display restarted from its loader is not taken back.
         QTest::qWait(4 * MainLoop::connectPeriodMs);
