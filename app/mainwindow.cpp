@@ -51,6 +51,8 @@ namespace {
 constexpr int settleMs = 500;
 constexpr int reconnectSettleMs = 1000;
 constexpr int errorMessageMs = 5000;
+// While no frames poll, the theme editor's readings are polled this often.
+constexpr int viewPollMs = 1000;
 
 const char *const programTitle = QT_TRANSLATE_NOOP("MainWindow", "Corvane Basic");
 const QString programVersion = QStringLiteral("1.7");
@@ -230,19 +232,31 @@ void MainWindow::doUpdate(qint64 elapsedMs)
             FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
         frame = frameBuilder.frameAt(elapsedMs, sensorList, backlightOffTime, brightness);
     }
-    // Answered also with nothing, so that the worker asks again.
+    // Empty before the first frame is due and once the program ends: the
+    // worker sends nothing then.
     if (protocol)
         protocol->sendFrame(frame);
 }
 
-void MainWindow::readSensorsForView()
+bool MainWindow::pollForView()
 {
-    if (workersStopped)
-        return;
-    sensors->poll();
+    // While frames flow, their polls keep every reading current, and say
+    // which are gone.
+    if (workersStopped || (protocol && !protocol->isPaused()))
+        return false;
+    // These polls come far apart (when a view opens, once a second in the
+    // editor), not a moment apart as the frames' do: a reading that reads
+    // nothing is gone, as far as anyone can tell.
+    sensors->pollWithoutGrace();
     sensors->refreshCpuClockSensors();
     sensors->refreshVolumeSensor();
-    sensors->refreshSlowSensors();
+    return true;
+}
+
+void MainWindow::readSensorsForView()
+{
+    if (pollForView())
+        sensors->refreshSlowSensors();
 }
 
 void MainWindow::slotRefreshSensorList()
@@ -471,6 +485,11 @@ void MainWindow::on_pushButton_infoOutput_clicked()
 void MainWindow::on_pushButton_setStyle_clicked()
 {
     readSensorsForView();
+    // A number bound or a theme opened in the editor shows the reading of
+    // then, also while no frames poll.
+    QTimer readings;
+    connect(&readings, &QTimer::timeout, this, &MainWindow::pollForView);
+    readings.start(viewPollMs);
     Ide editor(nullptr, shownTheme);
     openEditor = &editor;
     connect(&editor, &Ide::emitDownload, this, &MainWindow::slotDownload);
@@ -748,7 +767,9 @@ void MainWindow::loadTheme(const QString &path)
     }
     configureShownTheme();
     showThemeName();
-    // A theme that cannot be drawn says why in the preview's place.
+    // A theme that cannot be drawn says why in the preview's place; its
+    // numbers show the readings of now.
+    readSensorsForView();
     QString why;
     const QPixmap preview = ThemePreview::render(path, ui->label_preview->size(), &why);
     if (preview.isNull()) {

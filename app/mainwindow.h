@@ -140,6 +140,9 @@ private:
     // Readings are polled for the frames; a window that shows them opens
     // with the values of now, also while no display takes frames.
     void readSensorsForView();
+    // The polls readSensorsForView() makes but for the disks; false when
+    // frames poll, and nothing was done.
+    bool pollForView();
     // Asks the device on the HID link for its model; the answer reaches the
     // about dialog through the link's receive signal.
     void requestDeviceModel();

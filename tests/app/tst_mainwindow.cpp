@@ -10,6 +10,7 @@
 #include "mainloop.h"
 #include "protocol.h"
 #include "pseudoterminal.h"
+#include "sensorcatalogue.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "themebuild.h"
@@ -256,6 +257,45 @@ private slots:
         QCOMPARE(line->text() != before, chosen.startsWith("missing/"));
         QCOMPARE(line->text().contains("info.txt cannot be written"), chosen.startsWith("missing/"));
         QFile::remove("info.txt");
+    }
+
+    // Without a display no frames poll: the export and the theme editor poll
+    // for themselves, and a reading that reads nothing then is gone at once.
+    void readingsShownWithoutADisplay()
+    {
+        QTemporaryDir root;
+        const QString input = root.filePath("sys/class/hwmon/hwmon0/temp1_input");
+        QVERIFY(writeFile(root.filePath("proc/stat"), "cpu  100 0 100 800 0 0 0 0 0 0\n")
+                && writeFile(root.filePath("sys/class/hwmon/hwmon0/name"), "nct6798\n") && writeFile(input, "40000\n"));
+        qputenv("CORVANE_SYSROOT", QFile::encodeName(root.path()));
+        MainWindow window;
+        qunsetenv("CORVANE_SYSROOT");
+        const auto shown = [] {
+            for (const SensorItem &item : qAsConst(allSensorItems))
+                if (item.sensorName == "nct6798" && item.readingName == "Temperature 1")
+                    return item.available ? QString::number(item.value) : QString("unavailable");
+            return QString("unlisted");
+        };
+        StandardDialogs::setSaveFileNameHook([](QWidget *, const QString &, const QString &, const QString &) { return QString(); });
+        const auto exported = [this, &window, &shown] {
+            widget<QPushButton>(window, "pushButton_infoOutput")->click();
+            return shown();
+        };
+        QVERIFY(writeFile(input, "50000\n"));
+        QCOMPARE(exported(), QString("50"));
+        QVERIFY(writeFile(input, ""));
+        QCOMPARE(exported(), QString("unavailable"));
+        StandardDialogs::setSaveFileNameHook({});
+
+        QString edited;
+        whenModal<QDialog>([&](QDialog *editor) {
+            QVERIFY(writeFile(input, "60000\n"));
+            QTRY_COMPARE_WITH_TIMEOUT(shown(), QString("60"), deadlineMs);
+            edited = shown();
+            editor->findChild<QPushButton *>("pushButton_exit")->click();
+        });
+        widget<QPushButton>(window, "pushButton_setStyle")->click();
+        QCOMPARE(edited, QString("60"));
     }
 
     void refusedDownload_data()
