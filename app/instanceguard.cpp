@@ -102,19 +102,23 @@ bool InstanceGuard::probe(const QString &argument)
         server->setSocketOptions(QLocalServer::UserAccessOption);
         connect(server, &QLocalServer::newConnection, this, &InstanceGuard::newLocalConnection);
     }
-    // A later folder is looked into only when the one before could not take
-    // the socket: a running instance of this user is listening in the first
-    // folder that could.
+    // A running instance of this user listens in the first folder that took
+    // the socket when it started, which need not be this start's first: it
+    // may have had no runtime folder. Each folder is asked before this start
+    // listens anywhere; handOver() trusts only this user's socket and program.
     const QStringList folders = socketFolders();
+    for (const QString &folder : folders) {
+        if (handOver(QDir(folder).filePath(name), argument)) {
+            running = true;
+            return true;
+        }
+    }
+    // A later folder is used only when the one before cannot take the socket.
     for (int index = 0; index < folders.size(); ++index) {
         const bool fallback = index == folders.size() - 1;
         if (!isPrivateFolder(folders.at(index), fallback))
             continue;
         const QString path = QDir(folders.at(index)).filePath(name);
-        if (handOver(path, argument)) {
-            running = true;
-            return true;
-        }
         if (listenAt(path))
             return false;
         qCDebug(lcApp) << "no single-instance socket at" << path << server->errorString();

@@ -90,13 +90,13 @@ void MainLoop::beat()
 {
     if (!running)
         return;
+    emit frameDue(elapsedMs());
+    if (isDue(&lastCheckMs, connectPeriodMs) && !suspended)
+        checkConnection();
     if (isDue(&lastFastMs, fastSensorPeriodMs))
         emit fastSensorsDue();
     if (isDue(&lastSlowMs, slowSensorPeriodMs))
         emit slowSensorsDue();
-    emit frameDue(elapsedMs());
-    if (isDue(&lastCheckMs, connectPeriodMs) && !suspended)
-        checkConnection();
 }
 
 void MainLoop::checkWhileIdle()

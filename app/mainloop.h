@@ -12,9 +12,9 @@ class uart;
 
 // The program's schedule. It wakes the window's thread only for work: the
 // protocol worker asks for a data frame every 250 ms while it sends, and each
-// of these beats asks for the frame (frameDue), after the fast sensors every
-// second (fastSensorsDue) and the slow ones every minute (slowSensorsDue) when
-// they are due; every second beat also runs the connection check. While no
+// of these beats asks for the frame (frameDue); every second beat then runs
+// the connection check, and the fast sensors every second (fastSensorsDue)
+// and the slow ones every minute (slowSensorsDue) follow when due. While no
 // frames flow (no link, or the worker paused) the check runs every 500 ms on
 // a timer of its own, the first 500 ms after start(). A link that goes down
 // pauses the worker: no frame is made for a display that is not there.

@@ -51,6 +51,8 @@ namespace {
 constexpr int settleMs = 500;
 constexpr int reconnectSettleMs = 1000;
 constexpr int errorMessageMs = 5000;
+// While no frames poll, the theme editor's readings are polled this often.
+constexpr int viewPollMs = 1000;
 
 const char *const programTitle = QT_TRANSLATE_NOOP("MainWindow", "Corvane Basic");
 const QString programVersion = QStringLiteral("1.7");
@@ -124,7 +126,14 @@ MainWindow::MainWindow(QWidget *parent)
     });
 
     downloads = new DownloadControl(hid, protocol, this);
-    connect(downloads, &DownloadControl::statusMessage, this, &MainWindow::slotSetStatusBar);
+    // An exit asked for during a transfer stays said under the transfer's
+    // messages, which follow each other until it has ended.
+    connect(downloads, &DownloadControl::statusMessage, this, [this](const QString &text, int ms) {
+        slotSetStatusBar(exitAfterTransfer && !text.isEmpty()
+                             ? tr("%1 (the program ends when the transfer has ended)").arg(text)
+                             : text,
+                         ms);
+    });
     connect(downloads, &DownloadControl::connectionTextChanged, this,
             &MainWindow::setConnectionText);
     connect(downloads, &DownloadControl::busyChanged, this, &MainWindow::holdLinkWhileBusy);
@@ -223,19 +232,31 @@ void MainWindow::doUpdate(qint64 elapsedMs)
             FrameBuilder::refreshBoundValues(sensorList, allSensorItems);
         frame = frameBuilder.frameAt(elapsedMs, sensorList, backlightOffTime, brightness);
     }
-    // Answered also with nothing, so that the worker asks again.
+    // Empty before the first frame is due and once the program ends: the
+    // worker sends nothing then.
     if (protocol)
         protocol->sendFrame(frame);
 }
 
-void MainWindow::readSensorsForView()
+bool MainWindow::pollForView()
 {
-    if (workersStopped)
-        return;
-    sensors->poll();
+    // While frames flow, their polls keep every reading current, and say
+    // which are gone.
+    if (workersStopped || (protocol && !protocol->isPaused()))
+        return false;
+    // These polls come far apart (when a view opens, once a second in the
+    // editor), not a moment apart as the frames' do: a reading that reads
+    // nothing is gone, as far as anyone can tell.
+    sensors->pollWithoutGrace();
     sensors->refreshCpuClockSensors();
     sensors->refreshVolumeSensor();
-    sensors->refreshSlowSensors();
+    return true;
+}
+
+void MainWindow::readSensorsForView()
+{
+    if (pollForView())
+        sensors->refreshSlowSensors();
 }
 
 void MainWindow::slotRefreshSensorList()
@@ -464,6 +485,11 @@ void MainWindow::on_pushButton_infoOutput_clicked()
 void MainWindow::on_pushButton_setStyle_clicked()
 {
     readSensorsForView();
+    // A number bound or a theme opened in the editor shows the reading of
+    // then, also while no frames poll.
+    QTimer readings;
+    connect(&readings, &QTimer::timeout, this, &MainWindow::pollForView);
+    readings.start(viewPollMs);
     Ide editor(nullptr, shownTheme);
     openEditor = &editor;
     connect(&editor, &Ide::emitDownload, this, &MainWindow::slotDownload);
@@ -728,6 +754,12 @@ void MainWindow::loadTheme(const QString &path)
 {
     shownTheme = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
     dropStaleThemeMessage();
+    // What the last drawing said of its background may hold no longer.
+    if (themeMessageShown && !previewReason.isEmpty() && ui->label_msg->text() == previewReason) {
+        ui->label_msg->clear();
+        themeMessageShown = false;
+    }
+    previewReason.clear();
     // No theme chosen: nothing to read (and no empty file name to open).
     if (path.isEmpty()) {
         showThemeName();
@@ -736,7 +768,9 @@ void MainWindow::loadTheme(const QString &path)
     }
     configureShownTheme();
     showThemeName();
-    // A theme that cannot be drawn says why in the preview's place.
+    // A theme that cannot be drawn says why in the preview's place; its
+    // numbers show the readings of now.
+    readSensorsForView();
     QString why;
     const QPixmap preview = ThemePreview::render(path, ui->label_preview->size(), &why);
     if (preview.isNull()) {
@@ -745,8 +779,10 @@ void MainWindow::loadTheme(const QString &path)
     } else {
         ui->label_preview->setPixmap(preview);
         // Drawn without its background picture: why goes where messages go.
-        if (!why.isEmpty())
+        if (!why.isEmpty()) {
+            previewReason = why;
             showThemeMessage(why, shownTheme);
+        }
     }
 }
 

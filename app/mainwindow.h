@@ -140,11 +140,15 @@ private:
     // Readings are polled for the frames; a window that shows them opens
     // with the values of now, also while no display takes frames.
     void readSensorsForView();
+    // The polls readSensorsForView() makes but for the disks; false when
+    // frames poll, and nothing was done.
+    bool pollForView();
     // Asks the device on the HID link for its model; the answer reaches the
     // about dialog through the link's receive signal.
     void requestDeviceModel();
     // A message about the theme shown: it stays until another theme is
-    // shown or another message takes its place.
+    // shown or another message takes its place (the preview's reason, also
+    // until the theme is drawn again).
     void showThemeMessage(const QString &text, const QString &themePath);
     void dropStaleThemeMessage();
     // Out of the way without ending: hidden when the tray can bring the
@@ -182,6 +186,7 @@ private:
     QString unsavedThemeTold;  // a shown theme config.ini could not take, said once
     bool themeMessageShown = false; // on the status line now
     QString themeMessagePath;       // the theme it is about
+    QString previewReason;          // why the preview lacks its background, when said
     bool workersStopped = false;
     bool requestingModel = false;
     bool exitAfterTransfer = false;

@@ -56,7 +56,9 @@ QList<SensorItem> fromDocument(const QDomDocument &document)
     for (QDomElement widget = document.documentElement().firstChildElement(QStringLiteral("widget"));
          !widget.isNull(); widget = widget.nextSiblingElement(QStringLiteral("widget"))) {
         const int kind = ThemeRecord::toInt(widget.attribute(QStringLiteral("type")));
-        if (kind != ProgressBarKind && kind != NumberKind)
+        // A hidden element is not built into img.dat: its reading would
+        // only take one of the frame's places.
+        if ((kind != ProgressBarKind && kind != NumberKind) || ThemeRecord::isHidden(widget))
             continue;
         SensorItem item;
         // As the build numbers the element on the device.

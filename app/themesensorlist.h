@@ -9,7 +9,8 @@
 #include <QString>
 
 // The sensors a theme shows: one item per number or progress bar of the theme
-// document, in document order, carrying the element's globalID + 1 and its
+// document that the display shows (not hidden by isHide, which the build
+// leaves out), in document order, carrying the element's globalID + 1 and its
 // binding. A binding to a fast sensor takes the names of the reading the key
 // resolves to, or of the reading it stands for while that one has no value
 // (its device away); a key that has no reading on this machine is left out.

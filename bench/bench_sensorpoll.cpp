@@ -1,5 +1,6 @@
-// One full sensor poll with the real config.dat: hardware count, update,
-// hardware x 512 x 6 reads and the merge into the item list. Measured on this
+// One full sensor poll with the real config.dat: hardware count, update, a
+// read of every listed reading (the library reads each source then, once)
+// and the merge into the item list. Measured on this
 // machine and on a fake /proc and /sys tree of a two-socket server with 64
 // CPUs and 22 network interfaces. Prints microseconds per poll; with
 // --export also the sensor list export of this machine.
@@ -104,21 +105,17 @@ int measure(const char *title, const SensorLibraryApi &api, SystemVolume *volume
         out.flush();
     }
 
-    // Reads 200 ms apart, as the program makes them, so that what is read
-    // at most once a second weighs in as it does there.
+    // Polls 200 ms apart (the program's come 250 ms apart at the closest),
+    // so that what is read at most once a second weighs in about as it does
+    // there.
     const int polls = 100;
     std::vector<double> pollMicros;
-    std::vector<double> updateMicros;
     QElapsedTimer timer;
     for (int i = 0; i < polls; ++i) {
-        QThread::msleep(100);
+        QThread::msleep(200);
         timer.start();
         hub.poll();
         pollMicros.push_back(timer.nsecsElapsed() / 1000.0);
-        QThread::msleep(100);
-        timer.start();
-        api.libUpdate();
-        updateMicros.push_back(timer.nsecsElapsed() / 1000.0);
     }
     const int hardwareCount = api.libHardwareCount();
     hub.shutdown();
@@ -132,8 +129,9 @@ int measure(const char *title, const SensorLibraryApi &api, SystemVolume *volume
                 median(pollMicros), sum / polls,
                 *std::min_element(pollMicros.begin(), pollMicros.end()),
                 *std::max_element(pollMicros.begin(), pollMicros.end()));
-    std::printf("  of which the library's update alone: median %.1f us\n", median(updateMicros));
-    std::printf("  at five polls a second: %.3f %% of one core\n", sum / polls * 5 / 1e4);
+    // The program polls for the frames that carry readings, at most one per
+    // frame sent.
+    std::printf("  at four polls a second: %.3f %% of one core\n", sum / polls * 4 / 1e4);
     return 0;
 }
 

@@ -1,8 +1,8 @@
 // Reading a theme against its size, on the window's thread: the designer
 // opening and saving themes of 25 to 200 static texts whose records hold as
-// many children as a record may (256: a font and 244 colours beside it, each
+// many children as a record may (256: a font and 246 colours beside it, each
 // of which the designer weighs against the font), and the refusal of one
-// text record of 20,000 colours (469 KB). Prints milliseconds and the cost
+// text record of 20,000 colours (606 KB). Prints milliseconds and the cost
 // per KB of theme: equal costs per KB mean the reading is linear in the size.
 
 #include "designer.h"
@@ -28,7 +28,7 @@ namespace {
 QString fullRecord(int id)
 {
     QString record = textXml(id, (id % 40) * 10, (id / 40) * 10, QStringLiteral("CPU"));
-    const int colours = maxThemeRecordChildren - 12; // beside its own children
+    const int colours = maxThemeRecordChildren - 10; // beside its own ten children
     return record.replace(QStringLiteral("<isHide>"),
                           QStringLiteral("<fontColor>ff00ff00</fontColor>").repeated(colours)
                               + QStringLiteral("<isHide>"));

@@ -76,14 +76,28 @@ int recordedBound(bool largest, Value value)
 
 using MoveRange = ThemeRecord::Span;
 
-// The moves along one axis that keep an element at pos, extent long, within
-// reach on a parent extent long. A move back toward the parent is always
-// allowed: an element already outside (a theme made elsewhere) can be
-// brought back.
-MoveRange keepingMoves(int pos, int extent, int parentExtent)
+// The steps along x and y that keep every widget, each moved from its start
+// position, within reach of its parent; a range whose low lies above its
+// high holds none. With returning, a step toward the parent is always among
+// them: an element already outside (a theme made elsewhere) can be brought
+// back.
+QPair<MoveRange, MoveRange> stepsWithinReach(const QList<QPair<QWidget *, QPoint>> &moves, bool returning)
 {
-    const ThemeRecord::Span reachable = ThemeRecord::reachablePositions(extent, parentExtent);
-    return {qMin(reachable.low - pos, 0), qMax(reachable.high - pos, 0)};
+    MoveRange x{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    MoveRange y = x;
+    const auto narrow = [returning](MoveRange &range, const ThemeRecord::Span &reachable, int start) {
+        const MoveRange steps{reachable.low - start, reachable.high - start};
+        range = {qMax(range.low, returning ? qMin(steps.low, 0) : steps.low),
+                 qMin(range.high, returning ? qMax(steps.high, 0) : steps.high)};
+    };
+    for (const auto &move : moves) {
+        const QWidget *parent = move.first->parentWidget();
+        if (!parent)
+            continue;
+        narrow(x, ThemeRecord::reachablePositions(qMax(1, move.first->width()), parent->width()), move.second.x());
+        narrow(y, ThemeRecord::reachablePositions(qMax(1, move.first->height()), parent->height()), move.second.y());
+    }
+    return {x, y};
 }
 
 // step, cut short where it would take any of the widgets (each from its
@@ -91,18 +105,9 @@ MoveRange keepingMoves(int pos, int extent, int parentExtent)
 // themselves.
 QPoint keptStep(QPoint step, const QList<QPair<QWidget *, QPoint>> &moves)
 {
-    MoveRange x{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    MoveRange y = x;
-    for (const auto &move : moves) {
-        const QWidget *parent = move.first->parentWidget();
-        if (!parent)
-            continue;
-        const MoveRange alongX = keepingMoves(move.second.x(), move.first->width(), parent->width());
-        const MoveRange alongY = keepingMoves(move.second.y(), move.first->height(), parent->height());
-        x = {qMax(x.low, alongX.low), qMin(x.high, alongX.high)};
-        y = {qMax(y.low, alongY.low), qMin(y.high, alongY.high)};
-    }
-    return QPoint(qBound(x.low, step.x(), x.high), qBound(y.low, step.y(), y.high));
+    const QPair<MoveRange, MoveRange> steps = stepsWithinReach(moves, true);
+    return QPoint(qBound(steps.first.low, step.x(), steps.first.high),
+                  qBound(steps.second.low, step.y(), steps.second.high));
 }
 
 // Moves each widget from its start by step, or by the nearest step that
@@ -111,23 +116,13 @@ QPoint keptStep(QPoint step, const QList<QPair<QWidget *, QPoint>> &moves)
 // spread wider than the canvas) each is brought within reach by itself.
 void placeWithinReach(const QList<QPair<QWidget *, QPoint>> &moves, QPoint step)
 {
-    MoveRange x{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
-    MoveRange y = x;
+    const QPair<MoveRange, MoveRange> steps = stepsWithinReach(moves, false);
+    const auto kept = [](const MoveRange &range, int wanted) {
+        return range.low <= range.high ? qBound(range.low, wanted, range.high) : wanted;
+    };
+    const QPoint shift(kept(steps.first, step.x()), kept(steps.second, step.y()));
     for (const auto &move : moves) {
-        const QWidget *parent = move.first->parentWidget();
-        if (!parent)
-            continue;
-        const ThemeRecord::Span alongX =
-            ThemeRecord::reachablePositions(qMax(1, move.first->width()), parent->width());
-        const ThemeRecord::Span alongY =
-            ThemeRecord::reachablePositions(qMax(1, move.first->height()), parent->height());
-        x = {qMax(x.low, alongX.low - move.second.x()), qMin(x.high, alongX.high - move.second.x())};
-        y = {qMax(y.low, alongY.low - move.second.y()), qMin(y.high, alongY.high - move.second.y())};
-    }
-    const QPoint kept(x.low <= x.high ? qBound(x.low, step.x(), x.high) : step.x(),
-                      y.low <= y.high ? qBound(y.low, step.y(), y.high) : step.y());
-    for (const auto &move : moves) {
-        const QRect placed(move.second + kept, move.first->size());
+        const QRect placed(move.second + shift, move.first->size());
         const QWidget *parent = move.first->parentWidget();
         move.first->setGeometry(parent ? ThemeRecord::reachableGeometry(placed, parent->size()) : placed);
     }

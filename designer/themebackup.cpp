@@ -3,18 +3,16 @@
 #include "designerlogging.h"
 #include "settingsfile.h"
 #include "themecipher.h"
+#include "wholefile.h"
 
 #include <QCryptographicHash>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace {
 
@@ -79,9 +77,7 @@ QString themeKey(const QString &themeFile)
 
 // Writes the backup under the first of its names that no file holds yet: no
 // backup replaces another, not even one that another instance of the
-// program writes in the same second. The file is made only where nothing
-// stands (a link included), and removed again when it cannot be written
-// whole.
+// program writes in the same second.
 QString writeInto(const QString &folder, const QString &themeFile, const QDateTime &when,
                   const QByteArray &document, QString *error)
 {
@@ -89,22 +85,17 @@ QString writeInto(const QString &folder, const QString &themeFile, const QDateTi
     cipherData(bytes);
     for (int copy = 1; copy <= maxCopiesInOneSecond; ++copy) {
         const QString path = QDir(folder).filePath(backupName(themeFile, when, copy));
-        QFile file(path);
-        const bool made = file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        if (!made && (QFileInfo::exists(path) || QFileInfo(path).isSymLink()))
+        QString reason;
+        switch (WholeFile::create(path, bytes, &reason)) {
+        case WholeFile::Creation::Written:
+            return path;
+        case WholeFile::Creation::Taken:
             continue;
-        if (made && file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0) {
-            file.close();
-            if (file.error() == QFileDevice::NoError)
-                return path;
+        case WholeFile::Creation::Failed:
+            if (error)
+                *error = ThemeBackup::tr("Cannot write %1: %2").arg(path, reason);
+            return QString();
         }
-        if (error)
-            *error = ThemeBackup::tr("Cannot write %1: %2").arg(path, file.errorString());
-        if (made) {
-            file.close(); // tries the rest again, in vain: the first reason is the one told
-            QFile::remove(path);
-        }
-        return QString();
     }
     if (error)
         *error = ThemeBackup::tr("More than %1 backups of the theme were taken in one second.")
@@ -196,7 +187,9 @@ QString ThemeBackup::newerThanTheme(const QString &themeFile)
                                      + QLatin1String(timePattern) + QLatin1Char('$'));
     const QFileInfoList beside = QDir(folderBeside(themeFile)).entryInfoList(QDir::Files);
     for (const QFileInfo &file : beside) {
-        if (ownName.match(file.fileName()).hasMatch())
+        // An empty one was made by a program that ended (or a machine that
+        // stopped) before the backup was written into it.
+        if (ownName.match(file.fileName()).hasMatch() && file.size() > 0)
             candidates << file;
     }
     const QString key = themeKey(themeFile);

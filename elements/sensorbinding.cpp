@@ -208,7 +208,11 @@ void SensorBinding::restore(const ThemeRecord::SensorFields &stored)
 
 QString SensorBinding::foreignNotice(const QString &elementName) const
 {
-    QStringList names{m_stored->typeName, m_stored->sensorName, m_stored->readingName};
+    // The quick sensor first: where one is set, it is what the values sent
+    // are looked up by, and a binding may name nothing else.
+    const QString quick =
+        m_stored->fastSensor > 0 ? quickSensorNames(configLanguage()).value(m_stored->fastSensor) : QString();
+    QStringList names{quick, m_stored->typeName, m_stored->sensorName, m_stored->readingName};
     names.removeAll(QString());
     return tr("\"%1\" is bound to %2, which this PC does not have; it keeps that binding until another is "
               "chosen.")

@@ -66,9 +66,11 @@ void voImage::takePicture(const QString &path, bool tellUser)
         return;
     case ElementPicture::Outcome::Missing:
     case ElementPicture::Outcome::Refused:
-        // The picture shown so far stays, with its path.
+        // The picture shown so far stays, with its path; one that is not
+        // there yet is shown once it is.
         if (m_image.isNull())
             showBox();
+        ElementPicture::watch(this, m_imagePath);
         return;
     case ElementPicture::Outcome::Adopted:
         break;

@@ -59,13 +59,17 @@ void voText::setIsTransparent(bool transparent)
 void voText::setHAlign(int hAlign)
 {
     m_style.hAlign = hAlign;
-    setAlignment(ElementLook::withHorizontal(alignment(), hAlign));
+    // A static text's record carries no alignment: the display draws its
+    // bitmap from the element's top left.
+    if (widgetType != TextKind)
+        setAlignment(ElementLook::withHorizontal(alignment(), hAlign));
 }
 
 void voText::setVAlign(int vAlign)
 {
     m_style.vAlign = vAlign;
-    setAlignment(ElementLook::withVertical(alignment(), vAlign));
+    if (widgetType != TextKind)
+        setAlignment(ElementLook::withVertical(alignment(), vAlign));
 }
 
 QString voText::showText() const

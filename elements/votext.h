@@ -55,6 +55,8 @@ public:
     // Repaints the background and re-selects the element, so the page is
     // rebuilt.
     void setIsTransparent(bool transparent);
+    // The alignments a number shows; a static text keeps them in its record
+    // and is shown from its top left, as the display draws it.
     enumAlignHType hAlign() const { return enumAlignHType(m_style.hAlign); }
     void setHAlign(int hAlign);
     enumAlignVType vAlign() const { return enumAlignVType(m_style.vAlign); }

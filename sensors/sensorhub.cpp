@@ -269,23 +269,29 @@ int SensorHub::mergeAt(Position &position, const SensorReading &record)
 
 void SensorHub::poll()
 {
-    if (!m_bound || m_shutDown)
-        return;
-    ++m_polls;
-    readListed(nullptr);
-    markStaleReadings();
+    pollListed(nullptr, missedPollsBeforeUnavailable);
 }
 
 void SensorHub::poll(const QList<SensorItem> &only)
 {
+    pollListed(&only, missedPollsBeforeUnavailable);
+}
+
+void SensorHub::pollWithoutGrace()
+{
+    pollListed(nullptr, 1);
+}
+
+void SensorHub::pollListed(const QList<SensorItem> *only, int missesBeforeUnavailable)
+{
     if (!m_bound || m_shutDown)
         return;
     ++m_polls;
-    readListed(&only);
-    markStaleReadings();
+    readListed(only);
+    markStaleReadings(missesBeforeUnavailable);
 }
 
-void SensorHub::markStaleReadings()
+void SensorHub::markStaleReadings(int missesBeforeUnavailable)
 {
     // A reading the library stopped giving values for is no reading: its
     // last value would show a gone drive's temperature or an offline core's
@@ -297,7 +303,7 @@ void SensorHub::markStaleReadings()
             continue;
         }
         // Not asked for this time, or still within a moment's grace.
-        if (m_readIn.at(i) != m_polls || ++m_misses[i] < missedPollsBeforeUnavailable
+        if (m_readIn.at(i) != m_polls || ++m_misses[i] < missesBeforeUnavailable
             || !allSensorItems.at(i).available)
             continue;
         SensorItem &item = allSensorItems[i];

@@ -56,6 +56,10 @@ public:
     // reading name and type): the library then reads only their sources.
     // The others keep their values and their count of polls without one.
     void poll(const QList<SensorItem> &only);
+    // A poll of every listed reading, far from any other (nothing polled for
+    // a while, or nothing polls again soon): a reading read without a value
+    // is unavailable at once, since no poll after it would say so in time.
+    void pollWithoutGrace();
 
     // Polls that read a reading without a value after which it is
     // unavailable: one failed read of a moment does not blank a number on
@@ -116,11 +120,12 @@ private:
     // Where the listed readings (all, or those of only) were offered,
     // merging their values.
     void readListed(const QList<SensorItem> *only);
+    void pollListed(const QList<SensorItem> *only, int missesBeforeUnavailable);
     static bool isAmong(const Position &position, const QList<SensorItem> &items);
     // The position of the item the record went to; -1 when none.
     int merge(const SensorReading &record);
     int mergeAt(Position &position, const SensorReading &record);
-    void markStaleReadings();
+    void markStaleReadings(int missesBeforeUnavailable);
     static void markUnavailable(SensorItem &item);
 
     SystemSensorSources m_sources;

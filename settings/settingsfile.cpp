@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -127,6 +128,32 @@ private:
     int fd = -1;
 };
 
+// A write's scratch folder beside the file: this prefix and six letters.
+QString draftFolderPrefix(const QFileInfo &target)
+{
+    return QStringLiteral(".") + target.fileName() + QStringLiteral(".draft-");
+}
+
+// Draft folders that writes killed midway left beside the file. Called under
+// the lock, when no writer has one: those of this user's go; another user's
+// are not this program's to remove.
+void removeStaleDrafts(const QFileInfo &target)
+{
+    const QString prefix = draftFolderPrefix(target);
+    const QDir folder = target.absoluteDir();
+    const QStringList names =
+        folder.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QString &name : names) {
+        if (!name.startsWith(prefix) || name.size() != prefix.size() + 6)
+            continue;
+        const QString path = folder.filePath(name);
+        struct stat info = {};
+        if (::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+            && info.st_uid == ::geteuid() && !QDir(path).removeRecursively())
+            qCWarning(lcSettings) << "cannot remove the stale draft folder" << path;
+    }
+}
+
 bool readAll(const QString &path, QByteArray &bytes, QString *reason = nullptr)
 {
     QFile file(path);
@@ -173,7 +200,8 @@ QVariant SettingsFile::value(const QString &group, const QString &key) const
 // QSettings writes through QSaveFile, which commits an empty or shortened
 // file when the disk fills up, and follows links to devices. So the change is
 // made on a draft in a scratch folder beside the file, on the disk that must
-// take the new file, shown to hold more than any draft of this content can
+// take the new file (a hidden folder, which the next write removes when a
+// kill left it), shown to hold more than any draft of this content can
 // take; the draft is read back under another name, and only when it holds
 // what was set do its bytes replace the file, whole. The draft is not
 // compared key by key with what QSettings meant: hand-edited keys (a trailing
@@ -220,8 +248,8 @@ bool SettingsFile::write(const QVector<Change> &changes, QString *reason) const
     if (before.exists() && !readAll(m_path, bytes, &why))
         return fail("cannot read it", QString());
 
-    const QTemporaryDir scratch(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                                + QStringLiteral(".draft-XXXXXX"));
+    removeStaleDrafts(target);
+    const QTemporaryDir scratch(target.absoluteDir().filePath(draftFolderPrefix(target) + QStringLiteral("XXXXXX")));
     if (!scratch.isValid()) {
         why = scratch.errorString();
         return fail("no draft folder beside it", QString());

@@ -10,10 +10,13 @@
 
 #include <initializer_list>
 
-// One group of an ini file, read as the file now stands (parsed again only
-// when it changed) and written whole or not at all. A file that is missing, or that is not a regular file (a fifo,
-// a device, a folder, or a link to one), reads as empty and is never written:
-// QSettings would block on a fifo and replace a link's target.
+// The groups of an ini file, read as the file now stands (parsed again only
+// when it changed) and written whole or not at all. A file that is missing,
+// or that is not a regular file (a fifo, a device, a folder, or a link to
+// one), reads as empty and is never written: QSettings would block on a fifo
+// and replace a link's target. Writers take turns on the kernel's lock of
+// "<name>.lock" beside the file, which stays in place, and draft the change
+// in a hidden folder beside it.
 class SettingsFile
 {
 public:

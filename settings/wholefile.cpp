@@ -32,7 +32,7 @@ QString writeFailure(const QFileDevice &file)
 
 // fsync on a file system that cannot sync (some FUSE mounts) is no failure
 // of the write itself; a full disk or an I/O error is.
-bool syncToDisk(QSaveFile &file, QString *reason)
+bool syncToDisk(QFileDevice &file, QString *reason)
 {
     if (::fsync(file.handle()) == 0 || errno == EINVAL || errno == EROFS)
         return true;
@@ -165,6 +165,36 @@ bool copy(const QString &source, const QString &target, QString *reason)
         }
     }
     return finish(out, target, reason);
+}
+
+Creation create(const QString &path, const QByteArray &bytes, QString *reason)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink())
+            return Creation::Taken;
+        setReason(reason, file.errorString());
+        return Creation::Failed;
+    }
+    errno = 0;
+    bool written = file.write(bytes) == bytes.size() && file.flush();
+    if (!written)
+        setReason(reason, writeFailure(file));
+    else
+        written = syncToDisk(file, reason);
+    if (written) {
+        file.close();
+        written = file.error() == QFileDevice::NoError;
+        if (!written)
+            setReason(reason, file.errorString());
+    }
+    if (written)
+        return Creation::Written;
+    qCWarning(lcSettings) << "cannot write" << path << (reason ? *reason : QString());
+    file.close();
+    QFile::remove(path);
+    return Creation::Failed;
 }
 
 } // namespace WholeFile

@@ -39,6 +39,13 @@ bool write(const QString &path, const QByteArray &bytes, QString *reason = nullp
 // guarantees as write(). An existing target is replaced.
 bool copy(const QString &source, const QString &target, QString *reason = nullptr);
 
+// Writes bytes as a new file at path, made only where nothing stands (not
+// even a link), so that no file is ever replaced: Taken when something does.
+// Flushed to the disk as write() does; a file that cannot be written whole
+// is removed again (Failed, with the reason).
+enum class Creation { Written, Taken, Failed };
+Creation create(const QString &path, const QByteArray &bytes, QString *reason = nullptr);
+
 } // namespace WholeFile
 
 #endif

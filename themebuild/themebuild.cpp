@@ -82,8 +82,9 @@ QList<DeviceRecord> readRecords(const QString &themeFilePath, const QString &the
         }
         if (element.tagName() != QLatin1String("widget"))
             continue;
-        // A hidden element is left out: the display would show it.
-        if (ThemeRecord::toFlag(ThemeRecord::childText(element, QStringLiteral("isHide"))))
+        // A hidden element is left out: the display, knowing no isHide,
+        // would show it.
+        if (ThemeRecord::isHidden(element))
             continue;
         if ((type == TextKind || type == NumberKind || type == DateTimeKind)
             && !holdsFontSize(element, error)) {

@@ -174,6 +174,11 @@ QString childText(const QDomElement &parent, const QString &tag)
     return parent.lastChildElement(tag).text();
 }
 
+bool isHidden(const QDomElement &record)
+{
+    return toFlag(childText(record, QStringLiteral("isHide")));
+}
+
 int truncatedToInt(double value)
 {
     if (std::isnan(value))

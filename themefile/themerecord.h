@@ -120,6 +120,9 @@ QString textOf(const QDomElement &element);
 
 // The text of parent's last child named tag; empty when there is none.
 QString childText(const QDomElement &parent, const QString &tag);
+// True for an element record whose isHide is set: the display does not show
+// it, so nothing of it is sent.
+bool isHidden(const QDomElement &record);
 
 // A double as an int, truncated toward zero after clamping to the int range
 // (NaN gives 0).

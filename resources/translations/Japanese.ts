@@ -734,6 +734,10 @@
         <source>The settings cannot be saved in %1: %2</source>
         <translation>設定を %1 に保存できません: %2</translation>
     </message>
+    <message>
+        <source>%1 (the program ends when the transfer has ended)</source>
+        <translation>%1（転送が終わるとプログラムは終了します）</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -734,6 +734,10 @@
         <source>The settings cannot be saved in %1: %2</source>
         <translation>설정을 %1에 저장할 수 없습니다: %2</translation>
     </message>
+    <message>
+        <source>%1 (the program ends when the transfer has ended)</source>
+        <translation>%1 (전송이 끝나면 프로그램이 종료됩니다)</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

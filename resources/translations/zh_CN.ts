@@ -734,6 +734,10 @@
         <source>The settings cannot be saved in %1: %2</source>
         <translation>无法将设置保存到 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 (the program ends when the transfer has ended)</source>
+        <translation>%1（传输结束后程序将退出）</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

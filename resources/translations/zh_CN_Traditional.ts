@@ -734,6 +734,10 @@
         <source>The settings cannot be saved in %1: %2</source>
         <translation>無法將設定儲存到 %1：%2</translation>
     </message>
+    <message>
+        <source>%1 (the program ends when the transfer has ended)</source>
+        <translation>%1（傳輸結束後程式將結束）</translation>
+    </message>
 </context>
 <context>
     <name>PictureFile</name>

@@ -11,6 +11,7 @@
 #include "protocol.h"
 #include "pseudoterminal.h"
 #include "scripteddialogs.h"
+#include "sensorcatalogue.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "themebuild.h"
@@ -70,7 +71,7 @@ private slots:
     // written, with a word; a theme of far more elements than any display
     // holds is not drawn, and the preview says why; one whose background is
     // beyond what a theme may show is drawn without it, and the window says
-    // why.
+    // why for as long as it is so.
     void startsWhateverItsFiles_data()
     {
         QTest::addColumn<QString>("kind");
@@ -104,6 +105,10 @@ private slots:
             // why goes where messages go.
             QVERIFY(!widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
             QVERIFY(widget<QLabel>(window, "label_msg")->text().contains(shown));
+            // Drawn again with its picture in order, nothing is said of it any more.
+            QVERIFY(QImage(320, 240, QImage::Format_RGB32).save("bg.png"));
+            emit window.mainLoop()->deviceConnected();
+            QVERIFY(!widget<QLabel>(window, "label_msg")->text().contains("bg.png"));
             return;
         }
         QVERIFY(widget<QLabel>(window, "label_preview")->pixmap(Qt::ReturnByValue).isNull());
@@ -250,6 +255,44 @@ private slots:
         QCOMPARE(line->text() != before, chosen.startsWith("missing/"));
         QCOMPARE(line->text().contains("info.txt cannot be written"), chosen.startsWith("missing/"));
         QFile::remove("info.txt");
+    }
+
+    // Without a display no frames poll: the export and the theme editor poll
+    // for themselves, and a reading that reads nothing then is gone at once.
+    void readingsShownWithoutADisplay()
+    {
+        QTemporaryDir root;
+        const QString input = root.filePath("sys/class/hwmon/hwmon0/temp1_input");
+        QVERIFY(writeFile(root.filePath("proc/stat"), "cpu  100 0 100 800 0 0 0 0 0 0\n")
+                && writeFile(root.filePath("sys/class/hwmon/hwmon0/name"), "nct6798\n") && writeFile(input, "40000\n"));
+        qputenv("CORVANE_SYSROOT", QFile::encodeName(root.path()));
+        MainWindow window;
+        qunsetenv("CORVANE_SYSROOT");
+        const auto shown = [] {
+            for (const SensorItem &item : qAsConst(allSensorItems))
+                if (item.sensorName == "nct6798" && item.readingName == "Temperature 1")
+                    return item.available ? QString::number(item.value) : QString("unavailable");
+            return QString("unlisted");
+        };
+        ScriptedDialogs cancelled; // the export's file dialog: the readings are read all the same
+        const auto exported = [this, &window, &shown] {
+            widget<QPushButton>(window, "pushButton_infoOutput")->click();
+            return shown();
+        };
+        QVERIFY(writeFile(input, "50000\n"));
+        QCOMPARE(exported(), QString("50"));
+        QVERIFY(writeFile(input, ""));
+        QCOMPARE(exported(), QString("unavailable"));
+
+        QString edited;
+        whenModal<QDialog>([&](QDialog *editor) {
+            QVERIFY(writeFile(input, "60000\n"));
+            QTRY_COMPARE_WITH_TIMEOUT(shown(), QString("60"), deadlineMs);
+            edited = shown();
+            editor->findChild<QPushButton *>("pushButton_exit")->click();
+        });
+        widget<QPushButton>(window, "pushButton_setStyle")->click();
+        QCOMPARE(edited, QString("60"));
     }
 
     void refusedDownload_data()
@@ -552,11 +595,15 @@ private slots:
             device.enableYmodem(true);
             QTimer::singleShot(0, &window, &MainWindow::slotExit);
         });
+        QSignalSpy said(&window, &MainWindow::emitSetStatusBar);
         SteadyClock::setSpeed(20.0);
         window.slotDownload(workDir.filePath("update.bin"));
         SteadyClock::setSpeed(1.0);
         QTRY_VERIFY_WITH_TIMEOUT(!window.downloadControl()->isBusy(), deadlineMs);
         QVERIFY(device.ymodemFiles().value(0).complete && device.ymodemFiles().value(0).data == QByteArray(5000, 'f'));
+        // The transfer's progress, which follows the exit, keeps it said.
+        QVERIFY(!said.isEmpty());
+        QCOMPARE(said.constLast().constFirst().toString().section(' ', 2), QString("(the program ends when the transfer has ended)"));
         device.setWriteObserver({});
         // Ended: the display restarted from its loader is not taken back.
         QTest::qWait(4 * MainLoop::connectPeriodMs);

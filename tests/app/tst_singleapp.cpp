@@ -39,6 +39,7 @@ private slots:
         QTest::newRow("another user's folder at this user's name") << "b" << "none" << "their folder" << false;
         QTest::newRow("another user's folder, runtime folder usable") << "c" << "" << "their folder" << true;
         QTest::newRow("another user's listener in this user's folder") << "d" << "none" << "moved in" << true;
+        QTest::newRow("runtime folder only for the second start") << "e" << "none" << "runtime later" << true;
     }
 
     void secondStartHandsOverItsArgument()
@@ -60,14 +61,15 @@ private slots:
         QTemporaryDir shared(QStringLiteral("/tmp/tst_singleapp-shared-XXXXXX"));
         QVERIFY(shared.isValid() && ::chmod(QFile::encodeName(shared.path()), 01777) == 0);
         qputenv("TMPDIR", QFile::encodeName(shared.path()));
+        const bool byNobody = !trap.isEmpty() && trap != "stale" && trap != "runtime later";
         if (trap == "stale")
             QVERIFY(QFile(InstanceGuard::socketFolders().constFirst() + "/guardtest").open(QIODevice::WriteOnly));
-        else if (!trap.isEmpty() && ::geteuid() != 0)
+        else if (byNobody && ::geteuid() != 0)
             QSKIP("another user's program needs root to start");
         const QString own = shared.filePath(QString("corvane-%1").arg(::getuid()));
         const QString theirPath = trap == "their folder" ? own + "/guardtest"
             : shared.filePath(trap == "old name" ? QString("localserver-%1").arg(::getuid()) : "theirs");
-        const pid_t theirs = trap.isEmpty() || trap == "stale" ? 0 : listenAsNobody(theirPath, trap == "their folder" ? own : "");
+        const pid_t theirs = !byNobody ? 0 : listenAsNobody(theirPath, trap == "their folder" ? own : "");
         const auto stop = qScopeGuard([theirs] {
             if (theirs > 0 && ::kill(theirs, SIGKILL) == 0)
                 ::waitpid(theirs, nullptr, 0);
@@ -82,6 +84,8 @@ private slots:
         QCOMPARE(first.isListening(), guarded);
         QCOMPARE(QFileInfo::exists(ownRuntimeDir + "/guardtest"), guarded && runtimeDir.isEmpty());
         QSignalSpy received(&first, &InstanceGuard::argumentReceived);
+        if (trap == "runtime later")
+            qputenv("XDG_RUNTIME_DIR", ownRuntimeDir);
         InstanceGuard second("guardtest");
         QCOMPARE(second.probe(argument), guarded);
         QCOMPARE(received.wait(2000), guarded);

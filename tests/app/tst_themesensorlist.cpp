@@ -86,6 +86,10 @@ private slots:
                      + numberWidget(5, 2, binding(21, "Other", "", ""))
                      + numberWidget(5, 3, binding(0, "Usage", "CPU", "Total CPU Usage")))
             << QStringList{"4 7 CPU/Total CPU Usage 0"};
+        QTest::newRow("hidden ones are not on the display")
+            << theme(numberWidget(5, 1, binding(0, "Usage", "CPU", "x") + "<isHide>1</isHide>")
+                     + numberWidget(3, 2, "<isHide>0</isHide>" + binding(0, "Usage", "CPU", "y")))
+            << QStringList{"3 7 CPU/y 0"};
         QTest::newRow("only direct children count")
             << ("<ui><group>" + numberWidget(5, 1, binding(0, "Usage", "CPU", "x")) + "</group></ui>")
             << QStringList();

@@ -231,8 +231,8 @@ private slots:
     }
 
     // Themes whose names share the part before a dot, or the part that a
-    // backup's name keeps of them, share no backup; and no backup replaces
-    // another, not even one taken in the same second.
+    // backup's name keeps of them, share no backup; no backup replaces
+    // another, not even one taken in the same second; an empty file is none.
     void backupsBelongToTheirFile()
     {
         const QDateTime when(QDate(2026, 2, 3), QTime(9, 5, 7));
@@ -246,6 +246,9 @@ private slots:
             const QString second = ThemeBackup::writeBeside(folder + name, "<ui><b/></ui>", when);
             QCOMPARE(second, first.chopped(3) + "-2.ui");
             QCOMPARE(readTheme(first) + readTheme(second), QByteArray("<ui><a/></ui><ui><b/></ui>"));
+            QCOMPARE(ThemeBackup::newerThanTheme(folder + name), second);
+            // Left by a program that ended before it wrote into the file.
+            QVERIFY(writeFile(first.chopped(3) + "-3.ui", "") && age(first.chopped(3) + "-3.ui", -30));
             QCOMPARE(ThemeBackup::newerThanTheme(folder + name), second);
         }
         QCOMPARE(ThemeBackup::newerThanTheme(folder + themes.at(0)), QString());
@@ -642,8 +645,8 @@ private slots:
         });
         QVERIFY(designer.slotOpenFile(theme));
         QCOMPARE(shownDuringNotice, QList<QWidget *>{nullptr});
-        const QString told("2 elements are named \"StaticText 9\".\n\"Number 257\" is bound to Usage / CPU / Total, "
-                           "which this PC does not have; it keeps that binding until another is chosen.");
+        const QString told("2 elements are named \"StaticText 9\".\n\"Number 257\" is bound to cpu temperature / Usage / "
+                           "CPU / Total, which this PC does not have; it keeps that binding until another is chosen.");
         QCOMPARE(dialogs.messages.first().informativeText,
                  QString("\"StaticText 9\" has the id 0 of \"StaticText 0\", by which the display tells elements "
                          "apart; it gets a free one.\n"
@@ -934,11 +937,20 @@ private slots:
         QVERIFY(!told.isEmpty() && told.last().at(0).toString().contains("keeps the size of its picture"));
     }
 
+    void replacedPictureShownEverywhere_data()
+    {
+        QTest::addColumn<bool>("there"); // when the theme is opened
+        QTest::newRow("replaced") << true;
+        QTest::newRow("put in place after opening") << false;
+    }
+
     // Two elements naming one picture show the file as it now is when it is
-    // replaced on disk, and take its new size.
+    // replaced on disk (or comes at last), and take its new size.
     void replacedPictureShownEverywhere()
     {
+        QFETCH(bool, there);
         QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(40, 30), Qt::red));
+        QVERIFY(there || QFile::remove(dir.filePath("theme_t/images/logo.png")));
         QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), imageXml(0, 10, 10, 40, 30, "./images/logo.png"),
                                    imageXml(1, 100, 10, 40, 30, "./images/logo.png")}));
         Designer designer;
@@ -952,14 +964,18 @@ private slots:
     {
         QTest::addColumn<QStringList>("desktop"); // none: here, at 96 dpi and scale 1
         QTest::addColumn<QString>("text");
-        QTest::newRow("96 dpi") << QStringList() << "Wy 42";
-        QTest::newRow("font dpi 144") << QStringList{"QT_FONT_DPI=144"} << "Wy 42";
-        QTest::newRow("scale 2") << QStringList{"QT_SCALE_FACTOR=2"} << "Wy 42";
-        QTest::newRow("a tab, to its tab stop") << QStringList() << "W\ty";
+        QTest::addColumn<QString>("alignment"); // kept in the record, which the display does not get
+        const QString topLeft("<hAlign>0</hAlign><vAlign>0</vAlign>");
+        QTest::newRow("96 dpi") << QStringList() << "Wy 42" << topLeft;
+        QTest::newRow("font dpi 144") << QStringList{"QT_FONT_DPI=144"} << "Wy 42" << topLeft;
+        QTest::newRow("scale 2") << QStringList{"QT_SCALE_FACTOR=2"} << "Wy 42" << topLeft;
+        QTest::newRow("a tab, to its tab stop") << QStringList() << "W\ty" << topLeft;
+        QTest::newRow("centred and low in its box") << QStringList() << "Wy 42" << "<hAlign>1</hAlign><vAlign>2</vAlign>";
     }
 
     // The canvas and the preview show a text where and as large as the build
-    // draws it, on each desktop (a child of this test).
+    // draws it (from the element's top left), on each desktop (a child of
+    // this test).
     void textsShownAtTheirBuiltSize()
     {
         QFETCH(QStringList, desktop);
@@ -969,8 +985,10 @@ private slots:
         if (!desktop.isEmpty() && !desktoprun::inChild())
             return;
         QFETCH(QString, text);
+        QFETCH(QString, alignment);
         QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), textXml(0, 10, 10, text, testFamily, 14, "ff000000")
-                                                                             .replace(geometryXml(10, 10, 80, 30), geometryXml(10, 10, 200, 30))}));
+                                                                             .replace(geometryXml(10, 10, 80, 30), geometryXml(10, 10, 200, 40))
+                                                                             .replace("<hAlign>0</hAlign><vAlign>0</vAlign>", alignment)}));
         const TextBitmap bitmap = renderTextGray(testFont(14), text);
         QImage built(bitmap.width, bitmap.height, QImage::Format_Grayscale8);
         for (int y = 0; y < bitmap.height; ++y)

@@ -28,7 +28,7 @@ public:
     void showProperty(PropertyBrowser *browser, QWidget *self) override;
     void warnUser(const QString &text, const QString &detail) override { told << text + '|' + detail; }
     void showNotice(const QString &text) override { told << text; }
-    void watchPicture(const QString &file) override { watched << file; }
+    void watchPicture(const QString &) override {}
 
     // The numbers taken under key, in ascending order.
     QList<int> usedNumbers(const QString &key) const;
@@ -37,7 +37,6 @@ public:
     QPointer<QWidget> lastAnnounced;
     int pageRequests = 0;
     QStringList told; // warnings ("text|detail") and notices, in order
-    QStringList watched; // picture files, as asked
     QList<QObject *> filtered;   // objects whose events reached eventFilter
     bool reselectOnResize = false; // as the designer's canvas does
 

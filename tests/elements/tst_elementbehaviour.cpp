@@ -112,13 +112,16 @@ private slots:
         QTest::addColumn<int>("column"); // where the text's middle lies: 0 left, 1 centre, 2 right
         QTest::addColumn<int>("row");
         for (const char *kind : {"StaticText", "Number", "DateTime"}) {
+            const int corner = QByteArray(kind) == "StaticText" ? 0 : 2;
             QTest::addRow("%s left top", kind) << kind << 0 << 0 << 0 << 0;
-            QTest::addRow("%s right bottom", kind) << kind << 2 << 2 << 2 << 2;
+            QTest::addRow("%s right bottom", kind) << kind << 2 << 2 << corner << corner;
         }
-        QTest::newRow("any other value centres") << "StaticText" << 7 << 1 << 1 << 1;
+        QTest::newRow("any other value centres") << "Number" << 7 << 1 << 1 << 1;
     }
 
-    // The text lies where its alignment says, painted in its text colour.
+    // The text lies where its alignment says (a static text's record has
+    // none: it lies at the top left, as on the display), painted in its text
+    // colour.
     void labelLook()
     {
         QFETCH(QString, kind);
@@ -171,7 +174,7 @@ private slots:
         QFETCH(int, hAlign);
         QFETCH(QString, text);
         TestCanvas canvas;
-        QWidget *label = createWidgetByName("StaticText", &canvas, QPoint(), &canvas, nullptr);
+        QWidget *label = createWidgetByName("Number", &canvas, QPoint(), &canvas, nullptr);
         label->resize(180, 60);
         label->setFont(QFont("DejaVu Sans", 14));
         QVERIFY(label->setProperty("showText", text));

@@ -151,6 +151,9 @@ private slots:
         const QString missing = " (not on this PC)";
         QTest::newRow("from another PC") << QStringList{"0", "Power", "PSU", "Output"} << Indexes{4, 0, 0} << ""
                                          << QStringList{"Power" + missing, "PSU" + missing, "Output" + missing};
+        QTest::newRow("from another PC, by a quick sensor this PC lacks")
+            << QStringList{"5", "Power", "PSU", "Output"} << Indexes{4, 0, 0} << ""
+            << QStringList{"Power" + missing, "PSU" + missing, "Output" + missing};
         QTest::newRow("unknown hardware") << QStringList{"0", "Frequency", "PSU", "Core Clock"} << Indexes{1, 1, 0}
                                           << "" << QStringList{"Frequency", "PSU" + missing, "Core Clock" + missing};
         QTest::newRow("quick sensor wins") << QStringList{key, "Other", "System", "Physical Memory Used"}
@@ -179,13 +182,18 @@ private slots:
             QTEST(indexesOf(element), "out");
             QTEST(element->property("readingUnits").toString(), "units");
             QCOMPARE(saved(element), stored);
-            QCOMPARE(dynamic_cast<SensorBoundElement *>(element)->binding().isForeign(),
-                     shown.join(' ').contains("not on this PC"));
+            const bool foreign = shown.join(' ').contains("not on this PC");
+            QCOMPARE(dynamic_cast<SensorBoundElement *>(element)->binding().isForeign(), foreign);
             browser.slotShowProperty(element);
             QStringList page;
             for (const char *row : {"Data Type", "Hardware", "Data Name"})
                 page << rowOf(browser, row)->valueText();
             QCOMPARE(page, shown);
+            if (foreign && stored.at(0) != "0") { // "none" drops the quick sensor alone
+                rowOf(browser, "Quick Sensor")->setValue(0);
+                browser.slotShowProperty(element);
+                QCOMPARE(saved(element), QStringList{"0"} + stored.mid(1));
+            }
             rowOf(browser, "Data Type")->setValue(2);
             browser.slotShowProperty(element); // as the canvas has it re-selected
             QCOMPARE(saved(element), (QStringList{"0", "Temperature", "CPU", "Package"}));

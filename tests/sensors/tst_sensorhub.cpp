@@ -173,7 +173,8 @@ private slots:
     }
 
     // A poll of some readings reads only where they are; the others are not
-    // counted as without a value meanwhile.
+    // counted as without a value meanwhile. A poll far from any other judges
+    // at once.
     void pollOfSomeReadsOnlyThem()
     {
         FakeSensorLibrary &fake = FakeSensorLibrary::instance();
@@ -182,19 +183,25 @@ private slots:
         SensorHub hub(fixedSources());
         QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
         const QList<SensorItem> fan{allSensorItems.at(builtinCount)};
+        const auto available = [] {
+            return QList<bool>{allSensorItems.at(builtinCount).available, allSensorItems.at(builtinCount + 1).available};
+        };
 
         fake.reads = 0;
         fake.readings[0].record.valid = fake.readings[1].record.valid = 0;
-        for (int poll = 0; poll < SensorHub::missedPollsBeforeUnavailable; ++poll)
+        for (int poll = 1; poll < SensorHub::missedPollsBeforeUnavailable; ++poll)
             hub.poll(fan);
+        QCOMPARE(available(), (QList<bool>{true, true}));
+        hub.poll(fan);
         QCOMPARE(fake.reads, SensorHub::missedPollsBeforeUnavailable);
-        QCOMPARE((QList<bool>{allSensorItems.at(builtinCount).available, allSensorItems.at(builtinCount + 1).available}),
-                 (QList<bool>{false, true}));
+        QCOMPARE(available(), (QList<bool>{false, true}));
+        hub.pollWithoutGrace();
+        QCOMPARE(available(), (QList<bool>{false, false}));
 
         fake.readings[0].record.valid = 1;
         fake.readings[0].record.value = 300;
         hub.poll(fan);
-        QCOMPARE(listed(builtinCount), (QStringList{"Board|Fan|300|RPM", "Board|Pump|900|RPM"}));
+        QCOMPARE(listed(builtinCount), (QStringList{"Board|Fan|300|RPM", "Board|Pump|0|RPM"}));
     }
 
     // A reading offered without a value is listed, resolves nowhere and

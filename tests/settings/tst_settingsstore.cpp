@@ -169,7 +169,8 @@ private slots:
 
     // A lock another program holds makes a write fail at once, saying so; a
     // lock whose writer died blocks no one, whoever's it was; the draft goes
-    // beside the file, whatever the temporary folder, and nothing is left.
+    // beside the file, whatever the temporary folder, and nothing is left,
+    // not even what a killed write of this user left.
     void writeWhateverTheLock_data()
     {
         QTest::addColumn<QString>("lock"); // "held", or the mode of root's lock left for nobody's write
@@ -188,6 +189,8 @@ private slots:
         const bool byAnotherUser = lock.startsWith('0');
         if (byAnotherUser && ::geteuid() != 0)
             QSKIP("another user's write needs root to start");
+        const QString stale = ".config.ini.draft-k1lled"; // left by a write that was killed
+        QVERIFY(QDir().mkpath(stale + "/sub") && writeFile(stale + "/draft.ini", "[setting]\n"));
         int holder = -1;
         if (lock == "held")
             QVERIFY((holder = ::open("config.ini.lock", O_RDWR | O_CREAT, 0644)) >= 0 && ::flock(holder, LOCK_EX) == 0);
@@ -205,8 +208,9 @@ private slots:
         QCOMPARE(reason, saved ? QString() : QString("Another program is saving it at this moment"));
         // A lock file anyone can lock stays as it is, under the writers that share it.
         QCOMPARE(QFileInfo("config.ini.lock").ownerId() == 0, lock != "0600");
-        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{"config.ini", "config.ini.lock"}));
+        // The next write of the same user removes it; nobody else's does.
+        const QStringList left = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(left, (lock.isEmpty() ? QStringList() : QStringList({stale})) + QStringList({"config.ini", "config.ini.lock"}));
     }
 
     void readBack_data()
