@@ -640,11 +640,11 @@ private slots:
         QTimer::singleShot(0, canvas, [this] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
+            const auto close = qScopeGuard([menu] { menu->close(); }); // also when a check fails
             QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{b});
             QCOMPARE(canvas->currentWidget(), b);
             QCursor::setPos(QPoint(-100, -100));
             menu->actions().at(1)->trigger(); // Paste
-            menu->close();
         });
         canvas->slotRightClicked(QPoint());
         QWidget *pasted = canvas->findChild<QWidget *>("StaticText 1");

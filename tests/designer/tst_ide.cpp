@@ -295,9 +295,10 @@ private slots:
         connect(&answer, &QTimer::timeout, &answer, [&shown] {
             if (auto *dialog = qobject_cast<ScalePictureDialog *>(QApplication::activeModalWidget())) {
                 shown = dialog->sourcePath() + QString(" %1").arg(dialog->height());
-                QVERIFY(dialog->width() >= 310);
+                const int width = dialog->width();
                 dialog->findChild<QPushButton *>("pushButton_fill")->click();
                 dialog->findChild<QPushButton *>("pushButton_ok")->click();
+                QVERIFY(width >= 310); // once the dialog is closed, so a failure does not wait on it
             }
         });
         answer.start(0);
