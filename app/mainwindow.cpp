@@ -5,6 +5,7 @@
 #include "autorun.h"
 #include "connectdialog.h"
 #include "corvaneresources.h"
+#include "deadline.h"
 #include "designer.h"
 #include "dialogabout.h"
 #include "downloadcontrol.h"
@@ -50,6 +51,7 @@
 namespace {
 constexpr int settleMs = 500;
 constexpr int reconnectSettleMs = 1000;
+constexpr int answerPollMs = 10;
 constexpr int errorMessageMs = 5000;
 // While no frames poll, the theme editor's readings are polled this often.
 constexpr int viewPollMs = 1000;
@@ -351,9 +353,11 @@ void MainWindow::requestDeviceModel()
     if (protocol)
         protocol->sendModel();
     delay(settleMs);
-    if (interrupted())
-        return;
-    hid->slotReadData();
+    // The display may take its whole answer time: the answer is looked for
+    // between short waits in which the window goes on answering.
+    const Deadline answer(HidUsb::ReadTimeoutMs);
+    while (!interrupted() && !hid->readReport(0) && !answer.hasExpired())
+        delay(answerPollMs);
 }
 
 void MainWindow::slotDownloadEnd()

@@ -8,7 +8,6 @@
 #include <hidapi.h>
 
 namespace {
-constexpr int ReadTimeoutMs = 3000;
 const QString HealthyText = QStringLiteral("Success");
 } // namespace
 
@@ -71,12 +70,19 @@ void HidUsb::slotSendData(QByteArray data)
 
 void HidUsb::slotReadData()
 {
+    readReport(ReadTimeoutMs);
+}
+
+bool HidUsb::readReport(int timeoutMs)
+{
     if (!handle)
-        return;
+        return false;
     unsigned char buffer[HidReports::ReportSize] = {};
-    const int count = hid_read_timeout(handle, buffer, sizeof buffer, ReadTimeoutMs);
-    if (count >= 1)
-        emit emitReceiveData(QByteArray(reinterpret_cast<const char *>(buffer), count));
+    const int count = hid_read_timeout(handle, buffer, sizeof buffer, timeoutMs);
+    if (count < 1)
+        return false;
+    emit emitReceiveData(QByteArray(reinterpret_cast<const char *>(buffer), count));
+    return true;
 }
 
 #include "moc_hidusb.cpp"

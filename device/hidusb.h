@@ -31,9 +31,15 @@ public:
     // Open and hidapi reads "Success".
     bool isConnected() const;
 
+    // How long the display may take to answer.
+    static constexpr int ReadTimeoutMs = 3000;
+    // Reads one report, waiting up to timeoutMs (0: only what is there);
+    // emits it and returns true when one arrived.
+    bool readReport(int timeoutMs);
+
 public slots:
     void slotSendData(QByteArray data);
-    // Reads one report, waiting up to 3000 ms; emits what arrived, if anything.
+    // Reads one report, waiting up to ReadTimeoutMs; emits what arrived, if anything.
     void slotReadData();
 
 signals:

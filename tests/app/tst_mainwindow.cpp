@@ -521,6 +521,28 @@ private slots:
         }
     }
 
+    // A display that does not answer the model request: the window goes on
+    // answering while the request waits for the answer.
+    void unansweredModelRequestKeepsTheWindowAnswering()
+    {
+        HidSimulator::instance().setOpenFails(false);
+        MainWindow window;
+        QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
+        QElapsedTimer sinceBeat;
+        qint64 longestGap = 0;
+        QTimer beat;
+        beat.setInterval(20);
+        connect(&beat, &QTimer::timeout, this, [&] { longestGap = qMax(longestGap, sinceBeat.restart()); });
+        sinceBeat.start();
+        beat.start();
+        SteadyClock::setSpeed(2.0); // the answer's 3 s take 1.5 s
+        window.slotGetDeviceModel();
+        SteadyClock::setSpeed(1.0);
+        longestGap = qMax(longestGap, sinceBeat.elapsed());
+        QVERIFY2(longestGap < 750, qPrintable(QString::number(longestGap)));
+        QVERIFY(HidSimulator::instance().writtenReports().join().contains("\x01model"));
+    }
+
     // A serial display that floods the program: once read, no answer is held
     // by anyone but its listener. A queued call to the protocol worker,
     // whose thread never returns to its event loop, would hold each for good.
