@@ -189,11 +189,11 @@ private slots:
 
         fake.reads = 0;
         fake.readings[0].record.valid = fake.readings[1].record.valid = 0;
-        for (int poll = 1; poll < SensorHub::missedPollsBeforeUnavailable; ++poll)
+        for (int poll = 1; poll < 3; ++poll) // unavailable at the third poll without a value
             hub.poll(fan);
         QCOMPARE(available(), (QList<bool>{true, true}));
         hub.poll(fan);
-        QCOMPARE(fake.reads, SensorHub::missedPollsBeforeUnavailable);
+        QCOMPARE(fake.reads, 3);
         QCOMPARE(available(), (QList<bool>{false, true}));
         hub.pollWithoutGrace();
         QCOMPARE(available(), (QList<bool>{false, false}));
