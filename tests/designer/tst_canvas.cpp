@@ -112,8 +112,11 @@ class tst_Canvas : public QObject
     Q_OBJECT
 
 private slots:
+    // A box that a test does not answer itself is answered (cancelled) and
+    // fails the test, instead of waiting on it until its time limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         canvas = new Canvas(nullptr, false);
         canvas->resize(240, 240);
         canvas->show();
@@ -126,6 +129,7 @@ private slots:
     void cleanup()
     {
         delete canvas;
+        failOnUnanswered(unasked);
         QVERIFY(Grid::selectionRecords().isEmpty());
     }
 
@@ -674,6 +678,7 @@ private:
     QWidget *a = nullptr;
     QWidget *b = nullptr;
     QWidget *c = nullptr;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Canvas)

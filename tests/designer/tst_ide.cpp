@@ -36,14 +36,18 @@ class tst_Ide : public QObject
 private slots:
     void initTestCase() { QVERIFY(loadTestFont()); }
 
+    // A box that a test does not answer itself is answered (cancelled) and
+    // fails the test, instead of waiting on it until its time limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QVERIFY(QDir::setCurrent(dir.path()));
         QFile::remove("config.ini");
     }
 
     void cleanup()
     {
+        failOnUnanswered(unasked);
         const QStringList entries = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &entry : entries)
             QDir(dir.filePath(entry)).removeRecursively();
@@ -601,6 +605,7 @@ private:
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Ide)
