@@ -744,8 +744,9 @@ void MainWindow::leaveOutGoneTheme(const QString &path)
         const QSignalBlocker quiet(ui->comboBox_defaultThemes);
         ui->comboBox_defaultThemes->removeItem(entry);
     }
-    // What was shown stays, unless it is the theme that went or went too.
-    if (ThemeList::isSameFile(path, shownTheme) || (!shownTheme.isEmpty() && !QFileInfo::exists(shownTheme)))
+    // What was shown stays, unless it went as well (it may be the theme that
+    // went).
+    if (!shownTheme.isEmpty() && !QFileInfo::exists(shownTheme))
         loadTheme(QString());
     selectThemeEntry(shownTheme);
     showThemeMessage(tr("The theme %1 is gone: its folder was removed or renamed.")

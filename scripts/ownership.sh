@@ -26,14 +26,14 @@ shell_words() {
 
 # Whether sudo runs commands as root for this user: at once (no password
 # needed, or one typed lately), or once the password is typed at the
-# terminal, before which the line why is said. Not where there is no sudo,
-# no terminal to ask on, or no sudo rights for this user (sudo says so).
+# terminal. Not where there is no sudo, no terminal to ask on, or no sudo
+# rights for this user: sudo -v says so at once, without asking. The line
+# why is sudo's prompt, so it shows only where sudo asks.
 sudo_works() {
   command -v sudo >/dev/null || return 1
   sudo -n true 2>/dev/null && return 0
   { : </dev/tty; } 2>/dev/null || return 1
-  echo "$1" >&2
-  sudo -v
+  sudo -p "${1//%/%%}"$'\n''[sudo] password for %u: ' -v
 }
 
 # The scripts that install packages (through setup.sh) and so ask for root

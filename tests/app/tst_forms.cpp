@@ -5,8 +5,8 @@
 #include "dialogabout.h"
 #include "filetraps.h"
 #include "sensorcatalogue.h"
+#include "scripteddialogs.h"
 #include "settingsstore.h"
-#include "standarddialogs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -92,12 +92,17 @@ private slots:
         QVERIFY(writeFile(firmwarePath, QByteArray(4096, '\x5a')));
     }
 
+    // A box that a test does not answer itself is answered (cancelled) and
+    // fails the test, instead of waiting on it until its time limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QFile::remove(dir.filePath(QStringLiteral("config.ini")));
         allSensorItems = {item("CPU", 11),       item("GPU Alpha", 13),       item("GPU Beta", 13),
                           item("Disk One", 15),  item("Network: eth0 ", 16),  item("Network: wlan0", 16)};
     }
+
+    void cleanup() { failOnUnanswered(unasked); }
 
     void backlightOffTime_data()
     {
@@ -316,6 +321,7 @@ private slots:
 private:
     QTemporaryDir dir;
     QString firmwarePath;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Forms)

@@ -197,7 +197,10 @@ private slots:
         QCOMPARE(texts.last().first().toString(), QString("connect"));
         QVERIFY(!protocol->isPaused());
 
+        // Unplugged, the port's node goes, as a USB port's does. (The
+        // terminal's own number may be given to another process at once.)
         terminal->hangUp();
+        QVERIFY(QFile::remove(name));
         QTRY_VERIFY_WITH_TIMEOUT(!serial->isOpen(), 20000);
         QVERIFY(!loop->isConnected());
         QCOMPARE(texts.last().first().toString(), QString("disconnect"));

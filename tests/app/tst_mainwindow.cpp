@@ -10,6 +10,7 @@
 #include "mainloop.h"
 #include "protocol.h"
 #include "pseudoterminal.h"
+#include "scripteddialogs.h"
 #include "sensorcatalogue.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
@@ -51,13 +52,19 @@ class tst_MainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    // A box that a test does not answer itself is answered here (cancelled)
+    // and fails the test, which would otherwise wait on it until its time
+    // limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QVERIFY(QDir::setCurrent(workDir.path()));
         QFile::remove("config.ini");
         HidSimulator::instance().reset();
         HidSimulator::instance().setOpenFails(true);
     }
+
+    void cleanup() { failOnUnanswered(unasked); }
 
     // Files that are not what they seem do not keep the window from coming
     // up: settings that are (or link to) a fifo read as empty and are not
@@ -233,25 +240,16 @@ private slots:
         QVERIFY(replace.isEmpty() || (file.open(QIODevice::WriteOnly) && file.write("old") == 3));
         file.close();
         MainWindow window;
-        QString asked;
-        StandardDialogs::setSaveFileNameHook(
-            [&](QWidget *, const QString &, const QString &proposed, const QString &filter) {
-                asked = proposed + '|' + filter;
-                return chosen;
-            });
-        QString question;
-        StandardDialogs::setMessageHook([&](const StandardDialogs::Message &message) {
-            question = message.text;
-            return replace == "yes" ? QMessageBox::Yes : QMessageBox::No;
-        });
+        ScriptedDialogs dialogs;
+        dialogs.fileAnswers << chosen;
+        dialogs.buttonAnswers << (replace == "yes" ? QMessageBox::Yes : QMessageBox::No);
         auto *line = widget<ElidedLabel>(window, "label_msg");
         const QString before = line->text();
         widget<QPushButton>(window, "pushButton_infoOutput")->click();
-        StandardDialogs::setSaveFileNameHook({});
-        StandardDialogs::setMessageHook({});
 
+        const QString asked = dialogs.fileCalls.value(0).mid(1).join('|'); // proposed file, filter
         QVERIFY2(asked.startsWith("./viVuzaDave ") && asked.endsWith("|info(*.txt)"), qPrintable(asked));
-        QCOMPARE(question.isEmpty(), replace.isEmpty());
+        QCOMPARE(dialogs.messages.isEmpty(), replace.isEmpty());
         QVERIFY(file.open(QIODevice::ReadOnly) || !written);
         QCOMPARE(file.readAll().startsWith("type: 008\nid:   000  System\n"), written);
         QCOMPARE(line->text() != before, chosen.startsWith("missing/"));
@@ -276,7 +274,7 @@ private slots:
                     return item.available ? QString::number(item.value) : QString("unavailable");
             return QString("unlisted");
         };
-        StandardDialogs::setSaveFileNameHook([](QWidget *, const QString &, const QString &, const QString &) { return QString(); });
+        ScriptedDialogs cancelled; // the export's file dialog: the readings are read all the same
         const auto exported = [this, &window, &shown] {
             widget<QPushButton>(window, "pushButton_infoOutput")->click();
             return shown();
@@ -285,7 +283,6 @@ private slots:
         QCOMPARE(exported(), QString("50"));
         QVERIFY(writeFile(input, ""));
         QCOMPARE(exported(), QString("unavailable"));
-        StandardDialogs::setSaveFileNameHook({});
 
         QString edited;
         whenModal<QDialog>([&](QDialog *editor) {
@@ -419,18 +416,13 @@ private slots:
         QVERIFY(writeFile(firmware, QByteArray(5000, 'f')));
         MainWindow window;
         QTRY_VERIFY_WITH_TIMEOUT(window.mainLoop()->isConnected(), deadlineMs);
-        QString told;
-        StandardDialogs::setMessageHook([&told](const StandardDialogs::Message &message) {
-            told = message.text + '|' + message.informativeText;
-            return QMessageBox::Ok;
-        });
-        StandardDialogs::setOpenFileNameHook([&firmware](QWidget *, const QString &, const QString &,
-                                                         const QString &) { return firmware; });
-        whenModal<DialogAbout>([&told](DialogAbout *dialog) {
+        ScriptedDialogs dialogs;
+        dialogs.fileAnswers << firmware;
+        whenModal<DialogAbout>([&dialogs](DialogAbout *dialog) {
             dialog->findChild<QToolButton *>("toolButton_updatePath")->click();
             dialog->slotReceiveData("CV-480");
             dialog->findChild<QPushButton *>("pushButton_2")->click();
-            QTRY_VERIFY_WITH_TIMEOUT(!told.isEmpty(), deadlineMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!dialogs.messages.isEmpty(), deadlineMs);
             QCOMPARE(dialog->findChild<QLabel *>("label_updateState")->text(), QString("Update failed"));
             QVERIFY(dialog->findChild<QLabel *>("label_deviceModel")->text().isEmpty());
             QObject::disconnect(dialog, &DialogAbout::emitDownload, nullptr, nullptr);
@@ -440,9 +432,9 @@ private slots:
             dialog->reject();
         });
         widget<QPushButton>(window, "pushButton_About")->click();
-        StandardDialogs::setMessageHook({});
-        StandardDialogs::setOpenFileNameHook({});
         SteadyClock::setSpeed(1.0);
+        QCOMPARE(dialogs.messages.size(), 1);
+        const QString told = dialogs.messages.first().text + '|' + dialogs.messages.first().informativeText;
         QCOMPARE(told, "The update with " + firmware + " failed: usb disconnect.|"
                        "The device may need the update again: press Update once the device is connected.");
         QCOMPARE(device.ymodemUnits().count(HidSimulator::Unit::DataBlock), 2);
@@ -676,6 +668,7 @@ private:
     }
 
     QTemporaryDir workDir;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_MainWindow)

@@ -12,12 +12,14 @@
 #include "hidsimulator.h"
 #include "ide.h"
 #include "mainloop.h"
+#include "scripteddialogs.h"
 #include "settingsstore.h"
 #include "standarddialogs.h"
 #include "steadyclock.h"
 #include "themebuild.h"
 #include "themefixture.h"
 #include "unixsignalwatcher.h"
+#include "whenmodal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -63,8 +65,12 @@ private slots:
         qputenv("XDG_DATA_HOME", userData.path().toUtf8());
     }
 
+    // A box that a test does not answer itself is answered here (cancelled)
+    // and fails the test, which would otherwise wait on it until its time
+    // limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QVERIFY(QDir::setCurrent(workDir.path()));
         QFile::remove("config.ini");
         QDir(programFolder() + "/theme_demo").removeRecursively();
@@ -76,6 +82,7 @@ private slots:
 
     void cleanup()
     {
+        failOnUnanswered(unasked);
         QDir(userData.filePath("corvane")).removeRecursively();
         QDir(programFolder() + "/theme_demo").removeRecursively();
         QDir(programFolder() + "/theme_other").removeRecursively();
@@ -84,6 +91,7 @@ private slots:
         QDir(programFolder() + "/theme_fresh").removeRecursively();
         QDir(programFolder() + "/theme_Other").removeRecursively();
         QDir(programFolder() + "/theme_").removeRecursively();
+        QDir(programFolder() + "/theme_third").removeRecursively();
         QFile::remove(themeImageFile());
     }
 
@@ -94,11 +102,8 @@ private slots:
         // The 320 x 240 theme fitted into the 480 x 480 picture.
         QCOMPARE(preview->pixmap(Qt::ReturnByValue).size(), QSize(480, 360));
 
-        // Acts on the editor once its exec() runs.
         bool ran = false;
-        QTimer::singleShot(0, &window, [&] {
-            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        whenModal<Ide>([&ran](Ide *editor) {
             ran = true;
             editor->designer()->resizeCanvas(QSize(240, 240));
             editor->findChild<QPushButton *>("pushButton_save")->click();
@@ -127,9 +132,7 @@ private slots:
         QCOMPARE(window.findChild<QLabel *>("label_preview")->pixmap(Qt::ReturnByValue).size(), QSize(480, 480));
 
         QString opened;
-        QTimer::singleShot(0, &window, [&opened] {
-            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        whenModal<Ide>([&opened](Ide *editor) {
             opened = editor->designer()->currentFilePath();
             editor->reject();
         });
@@ -168,14 +171,10 @@ private slots:
         MainWindow window;
         auto *themes = window.findChild<QComboBox *>("comboBox_defaultThemes");
         QCOMPARE(themes->currentText(), QString("demo"));
-        StandardDialogs::setSaveFileNameHook([this](QWidget *, const QString &, const QString &,
-                                                    const QString &) {
-            return programFolder() + "/fresh.ui";
-        });
+        ScriptedDialogs dialogs;
+        dialogs.fileAnswers << programFolder() + "/fresh.ui";
         bool ran = false;
-        QTimer::singleShot(0, &window, [&] {
-            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        whenModal<Ide>([&ran, themes](Ide *editor) {
             ran = true;
             editor->findChild<QPushButton *>("pushButton_new")->click();
             QCOMPARE(themes->count(), 3);
@@ -186,7 +185,6 @@ private slots:
             editor->findChild<QPushButton *>("pushButton_exit")->click();
         });
         window.findChild<QPushButton *>("pushButton_setStyle")->click();
-        StandardDialogs::setSaveFileNameHook({});
         QVERIFY(ran);
         QCOMPARE(configUiPath(), programFolder() + "/theme_fresh/fresh.ui");
     }
@@ -282,9 +280,7 @@ private slots:
             return QMessageBox::Ok;
         });
         QString edited;
-        QTimer::singleShot(0, &window, [&edited] {
-            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        whenModal<Ide>([&edited](Ide *editor) {
             edited = editor->designer()->currentFilePath();
             editor->findChild<QPushButton *>("pushButton_exit")->click();
         });
@@ -312,9 +308,7 @@ private slots:
         const QtMessageHandler previous = qInstallMessageHandler(captureWarning);
         {
             MainWindow window;
-            QTimer::singleShot(0, &window, [] {
-                QApplication::activeModalWidget()->findChild<QPushButton *>("pushButton_exit")->click();
-            });
+            whenModal<Ide>([](Ide *editor) { editor->findChild<QPushButton *>("pushButton_exit")->click(); });
             window.findChild<QPushButton *>("pushButton_setStyle")->click();
         }
         qInstallMessageHandler(previous);
@@ -327,16 +321,15 @@ private slots:
     void logOutBacksUpTheEditor()
     {
         MainWindow window;
-        QTimer::singleShot(0, &window, [&window] {
-            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        ScriptedDialogs dialogs;
+        dialogs.buttonAnswers << QMessageBox::No; // to saving the change
+        whenModal<Ide>([&window](Ide *editor) {
             typeText(editor, "typed");
             window.backUpOpenEditor();
-            StandardDialogs::setMessageHook([](const StandardDialogs::Message &) { return QMessageBox::No; });
             editor->reject();
         });
         window.findChild<QPushButton *>("pushButton_setStyle")->click();
-        StandardDialogs::setMessageHook({});
+        QCOMPARE(dialogs.messages.size(), 1);
         QCOMPARE(backupTexts(QFileInfo(theme).path() + "/backup"), QStringList{"typed"});
         QVERIFY(!readTheme(theme).contains("typed"));
     }
@@ -351,9 +344,7 @@ private slots:
         MainWindow window;
         UnixSignalWatcher watcher;
         connect(&watcher, &UnixSignalWatcher::received, &window, &MainWindow::slotExit);
-        QTimer::singleShot(0, &window, [this] {
-            auto *editor = qobject_cast<Ide *>(QApplication::activeModalWidget());
-            QVERIFY(editor);
+        whenModal<Ide>([this](Ide *editor) {
             typeText(editor, "typed");
             // The timed backup beside the theme goes with its folder.
             editor->designer()->slotBackupSave();
@@ -365,16 +356,14 @@ private slots:
         QCOMPARE(backupTexts(own.path()), QStringList{"typed"});
 
         QVERIFY(addLostThemeChanges("/gone/lost.ui"));
-        QStringList told;
-        StandardDialogs::setMessageHook([&told](const StandardDialogs::Message &message) {
-            told << message.informativeText;
-            return QMessageBox::Ok;
-        });
+        ScriptedDialogs dialogs;
         for (int start = 0; start < 2; ++start) {
             MainWindow next;
             QCoreApplication::processEvents();
         }
-        StandardDialogs::setMessageHook({});
+        QStringList told;
+        for (const StandardDialogs::Message &message : qAsConst(dialogs.messages))
+            told << message.informativeText;
         const QString moved = theme + ":\n    " + own.filePath(own.entryList({"demo.ui_*"}).value(0));
         QCOMPARE(told, (QStringList{"/gone/lost.ui", moved}));
     }
@@ -408,6 +397,7 @@ private:
     QTemporaryDir workDir;
     QTemporaryDir userData;
     QString theme;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_ThemeEditor)

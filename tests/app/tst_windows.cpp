@@ -9,6 +9,7 @@
 #include "ide.h"
 #include "mainwindow.h"
 #include "scalepicturedialog.h"
+#include "scripteddialogs.h"
 #include "settingsstore.h"
 #include "startupimagedialog.h"
 #include "themefixture.h"
@@ -73,8 +74,12 @@ private slots:
         QFont::insertSubstitution("Microsoft YaHei UI", fixture::testFamily);
     }
 
+    // A box that a test does not answer itself is answered here (cancelled)
+    // and fails the test, which would otherwise wait on it until its time
+    // limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QVERIFY(QDir::setCurrent(workDir.path()));
         HidSimulator::instance().reset();
         HidSimulator::instance().setOpenFails(true);
@@ -82,6 +87,8 @@ private slots:
         const QString theme = fixture::writeThemeFolder(workDir.path(), "demo", {fixture::textXml(0, 10, 10, "A")});
         QVERIFY(!theme.isEmpty() && setConfigUiPath(theme));
     }
+
+    void cleanup() { failOnUnanswered(unasked); }
 
     // The offscreen screen (800 x 600) is smaller than both windows' pictures.
     void windowsFitTheScreen()
@@ -194,6 +201,7 @@ private slots:
 
 private:
     QTemporaryDir workDir;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Windows)

@@ -112,8 +112,11 @@ class tst_Canvas : public QObject
     Q_OBJECT
 
 private slots:
+    // A box that a test does not answer itself is answered (cancelled) and
+    // fails the test, instead of waiting on it until its time limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         canvas = new Canvas(nullptr, false);
         canvas->resize(240, 240);
         canvas->show();
@@ -126,6 +129,7 @@ private slots:
     void cleanup()
     {
         delete canvas;
+        failOnUnanswered(unasked);
         QVERIFY(Grid::selectionRecords().isEmpty());
     }
 
@@ -640,11 +644,11 @@ private slots:
         QTimer::singleShot(0, canvas, [this] {
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
+            const auto close = qScopeGuard([menu] { menu->close(); }); // also when a check fails
             QCOMPARE(canvas->selection()->selectedWidgets(), QList<QWidget *>{b});
             QCOMPARE(canvas->currentWidget(), b);
             QCursor::setPos(QPoint(-100, -100));
             menu->actions().at(1)->trigger(); // Paste
-            menu->close();
         });
         canvas->slotRightClicked(QPoint());
         QWidget *pasted = canvas->findChild<QWidget *>("StaticText 1");
@@ -674,6 +678,7 @@ private:
     QWidget *a = nullptr;
     QWidget *b = nullptr;
     QWidget *c = nullptr;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Canvas)

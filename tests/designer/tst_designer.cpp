@@ -117,12 +117,7 @@ private slots:
         QVERIFY(!theme.isEmpty());
     }
 
-    void cleanup()
-    {
-        const std::unique_ptr<ScriptedDialogs> asked = std::move(unasked);
-        for (const StandardDialogs::Message &message : qAsConst(asked->messages))
-            QFAIL(qPrintable("unanswered: " + message.text + ' ' + message.informativeText));
-    }
+    void cleanup() { failOnUnanswered(unasked); }
 
     void modifiedMarkAndCtrlS()
     {

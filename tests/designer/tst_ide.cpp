@@ -36,14 +36,18 @@ class tst_Ide : public QObject
 private slots:
     void initTestCase() { QVERIFY(loadTestFont()); }
 
+    // A box that a test does not answer itself is answered (cancelled) and
+    // fails the test, instead of waiting on it until its time limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         QVERIFY(QDir::setCurrent(dir.path()));
         QFile::remove("config.ini");
     }
 
     void cleanup()
     {
+        failOnUnanswered(unasked);
         const QStringList entries = QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
         for (const QString &entry : entries)
             QDir(dir.filePath(entry)).removeRecursively();
@@ -295,9 +299,10 @@ private slots:
         connect(&answer, &QTimer::timeout, &answer, [&shown] {
             if (auto *dialog = qobject_cast<ScalePictureDialog *>(QApplication::activeModalWidget())) {
                 shown = dialog->sourcePath() + QString(" %1").arg(dialog->height());
-                QVERIFY(dialog->width() >= 310);
+                const int width = dialog->width();
                 dialog->findChild<QPushButton *>("pushButton_fill")->click();
                 dialog->findChild<QPushButton *>("pushButton_ok")->click();
+                QVERIFY(width >= 310); // once the dialog is closed, so a failure does not wait on it
             }
         });
         answer.start(0);
@@ -600,6 +605,7 @@ private:
     }
 
     QTemporaryDir dir;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_Ide)

@@ -28,14 +28,19 @@ class tst_PictureDialogs : public QObject
     Q_OBJECT
 
 private slots:
-    // A theme of its own for every case, holding images/boot.jpg.
+    // A theme of its own for every case, holding images/boot.jpg. A box
+    // that a test does not answer itself is answered (cancelled) and fails
+    // the test, instead of waiting on it until its time limit.
     void init()
     {
+        unasked = std::make_unique<ScriptedDialogs>();
         theme.reset(new QTemporaryDir);
         QVERIFY(theme->isValid());
         currentThemeFolder = theme->path() + "/";
         QVERIFY(fixture::writePicture(theme->filePath("images/boot.jpg"), QSize(4, 4), Qt::black));
     }
+
+    void cleanup() { failOnUnanswered(unasked); }
 
     // A stored picture that is not there resets the form (tst_ide
     // startupPicture and okReadsTheForm start from one that is).
@@ -294,6 +299,7 @@ private slots:
 
 private:
     QScopedPointer<QTemporaryDir> theme;
+    std::unique_ptr<ScriptedDialogs> unasked;
 };
 
 QTEST_MAIN(tst_PictureDialogs)

@@ -24,7 +24,7 @@ if [ "${2:-}" = plain ]; then
   install_display_rule "$1/resources/70-corvane.rules" "$work/locked" 2>"$work/said"
   [ -z "$display_rule_changed" ] || fail "a rule installed without rights"
   said "as root (then plug the display in again): install -m 0644 $1/resources/70-corvane.rules $work/locked/70-corvane.rules"
-  ! grep -v -e '^sudo -n true$' -e '^sudo -v$' "$work/sudo.log" || fail "sudo ran more than its checks"
+  ! grep -v -e '^sudo -n true$' -e '^sudo -p .* -v$' "$work/sudo.log" || fail "sudo ran more than its checks"
   # Rights without a password: sudo installs both.
   export SUDO_RIGHTS=all
   bash "$1/scripts/setup.sh" 2>"$work/said" || fail "setup.sh without its packages"
@@ -101,7 +101,7 @@ mkdir "$work/stubs"
 printf '#!/bin/sh\nexit 1\n' >"$work/stubs/dpkg-query" # every package missing
 cat >"$work/stubs/sudo" <<EOF
 #!/bin/sh
-echo "sudo \$*" >>"$work/sudo.log"
+echo "sudo \$*" | paste -sd ' ' >>"$work/sudo.log" # a prompt's lines on one
 [ "\$SUDO_RIGHTS" = all ] && exit 0
 [ "\$1" = -n ] || echo "\$(id -un) is not in the sudoers file." >&2
 exit 1

@@ -9,6 +9,7 @@
 #include "sensorexport.h"
 #include "sensorhub.h"
 #include "sensorresolution.h"
+#include "settingsstore.h"
 
 #include <QtTest>
 
@@ -188,11 +189,11 @@ private slots:
 
         fake.reads = 0;
         fake.readings[0].record.valid = fake.readings[1].record.valid = 0;
-        for (int poll = 1; poll < SensorHub::missedPollsBeforeUnavailable; ++poll)
+        for (int poll = 1; poll < 3; ++poll) // unavailable at the third poll without a value
             hub.poll(fan);
         QCOMPARE(available(), (QList<bool>{true, true}));
         hub.poll(fan);
-        QCOMPARE(fake.reads, SensorHub::missedPollsBeforeUnavailable);
+        QCOMPARE(fake.reads, 3);
         QCOMPARE(available(), (QList<bool>{false, true}));
         hub.pollWithoutGrace();
         QCOMPARE(available(), (QList<bool>{false, false}));
@@ -352,7 +353,6 @@ private slots:
         QFETCH(QStringList, stored);
         QFETCH(QStringList, selected);
         QFETCH(bool, written);
-        const QStringList keys = {"networkName", "gpuName", "diskName", "audioName"};
         for (const QString &name : present) {
             SensorItem item;
             item.sensorName = name.section('@', 0, 0);
@@ -360,19 +360,17 @@ private slots:
             item.available = !name.endsWith('!');
             allSensorItems << item;
         }
-        if (!stored.isEmpty()) {
-            QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
-            for (int i = 0; i < 4; ++i)
-                settings.setValue("defaultDeviceName/" + keys.at(i), stored.at(i));
-        }
+        QVERIFY(stored.isEmpty() || setDefaultDeviceNames(stored.at(0), stored.at(1), stored.at(2), stored.at(3)));
         const QByteArray content = readFile("config.ini");
 
         SensorHub(fixedSources()).initSystemInfoSensors();
         QCOMPARE((QStringList{selectedNetworkName, selectedGpuName, selectedDiskName, selectedAudioName}), selected);
-        QSettings settings(QStringLiteral("config.ini"), QSettings::IniFormat);
-        for (int i = 0; written && i < 4; ++i)
-            QCOMPARE(settings.value("defaultDeviceName/" + keys.at(i)).toString(), selected.at(i));
-        if (!written)
+        QString network, gpu, disk, audio;
+        defaultDeviceNames(network, gpu, disk, audio);
+        const QStringList saved{network, gpu, disk, audio};
+        if (written)
+            QCOMPARE(saved, selected);
+        else
             QCOMPARE(readFile("config.ini"), content);
     }
 

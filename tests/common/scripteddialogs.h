@@ -12,10 +12,11 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
-// Answers the designer's standard dialogs from a script for as long as it
+// Answers the windows' standard dialogs from a script for as long as it
 // lives, and records what they were asked; then the answers given before it
 // hold again. An empty script gives the cancelled answer (empty path,
 // invalid colour, the "No" or "Ok" button).
@@ -68,6 +69,17 @@ private:
     const StandardDialogs::ColorHook previousColor;
     const StandardDialogs::MessageHook previousMessage;
 };
+
+// Run in cleanup() where init() put a ScriptedDialogs in unasked: each
+// message box no test answered itself was answered (cancelled) there, and
+// fails the test, which would otherwise have waited on it until its time
+// limit.
+inline void failOnUnanswered(std::unique_ptr<ScriptedDialogs> &unasked)
+{
+    const std::unique_ptr<ScriptedDialogs> asked = std::move(unasked);
+    for (const StandardDialogs::Message &message : qAsConst(asked->messages))
+        QFAIL(qPrintable("unanswered: " + message.text + ' ' + message.informativeText));
+}
 
 // The child of parent with that object name.
 template <typename T = QAbstractButton>
