@@ -58,7 +58,7 @@ QSize storedPictureSize(const QDomElement &record, const QString &path, const QS
 {
     const QString stored = fieldText(record, path);
     const QString picture = toAbsolutePath(stored, themeFolder);
-    return !stored.isEmpty() && PictureFile::fitsLimits(picture) ? PictureFile::size(picture) : QSize();
+    return stored.isEmpty() ? QSize() : PictureFile::sizeWithinLimits(picture);
 }
 
 // True for a progress bar drawn from its pictures.
