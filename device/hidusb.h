@@ -39,8 +39,6 @@ public:
 
 public slots:
     void slotSendData(QByteArray data);
-    // Reads one report, waiting up to ReadTimeoutMs; emits what arrived, if anything.
-    void slotReadData();
 
 signals:
     void emitReceiveData(QByteArray data);
