@@ -205,22 +205,22 @@ private slots:
     }
 
     // A reading offered without a value is listed, resolves nowhere and
-    // takes the value a later poll brings.
+    // takes the value, and the unit, a later poll brings.
     void readingWithoutValueWaitsForOne()
     {
         FakeSensorLibrary &fake = FakeSensorLibrary::instance();
-        SensorReading asleep = FakeSensorLibrary::record("GPU", "GPU Temperature", 13, 10, 1, 0, "C");
+        SensorReading asleep = FakeSensorLibrary::record("GPU", "GPU Temperature", 13, 10, 1, 0, "");
         asleep.valid = 0;
         fake.add(0, 0, asleep);
         SensorHub hub(fixedSources());
         QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-        QCOMPARE(listed(builtinCount), QStringList{"GPU|GPU Temperature|0|C"});
+        QCOMPARE(listed(builtinCount), QStringList{"GPU|GPU Temperature|0|"});
         QVERIFY(!allSensorItems.last().available);
         QCOMPARE(findSensor("gpu temperature").type, 0);
 
-        fake.readings[0].record.valid = 1;
-        fake.readings[0].record.value = 48;
+        fake.readings[0].record = FakeSensorLibrary::record("GPU", "GPU Temperature", 13, 10, 1, 48, "C");
         hub.poll();
+        QCOMPARE(listed(builtinCount), QStringList{"GPU|GPU Temperature|48|C"});
         QVERIFY(allSensorItems.last().available);
         QCOMPARE(findSensor("gpu temperature").value, 48.0);
     }
