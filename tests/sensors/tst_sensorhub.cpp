@@ -309,6 +309,23 @@ private slots:
         QTEST(diskTotals(totalBytes, availableBytes), "expected");
     }
 
+    void diskMountPointsLeaveOutWhatIsNoDisk()
+    {
+        // Only the disks' places are asked for their sizes: a network mount
+        // whose server is gone would hold the poll until it answers.
+        const QByteArray table = "/dev/nvme0n1p2 / ext4 rw,relatime 0 0\n"
+                                 "proc /proc proc rw,nosuid 0 0\n"
+                                 "server:/export /net/home nfs4 rw,hard 0 0\n"
+                                 "tmpfs /run tmpfs rw,nosuid 0 0\n"
+                                 "/dev/loop3 /snap/core/1 squashfs ro,nodev 0 0\n"
+                                 "/dev/nvme0n1p2 /home/user/bound ext4 rw 0 0\n"
+                                 "/dev/sdb1 /media/user/My\\040Disk\\134x vfat rw,uid=1000 0 0\n"
+                                 "/dev/sdc1 /media/cdrom iso9660 ro 0 0\n"
+                                 "/dev/sdd1\n";
+        QCOMPARE(diskMountPoints(table),
+                 QStringList({"/", "/media/user/My Disk\\x"}));
+    }
+
     void builtinEntriesInOrderWithoutZeroSizes()
     {
         GpuInfo first;
