@@ -944,19 +944,22 @@ private slots:
         QTest::newRow("put in place after opening") << false;
     }
 
-    // Two elements naming one picture show the file as it now is when it is
-    // replaced on disk (or comes at last), and take its new size.
+    // Elements naming one picture (a bar's pictures too) show the file as it
+    // now is when it is replaced on disk (or comes at last), and take its new
+    // size.
     void replacedPictureShownEverywhere()
     {
         QFETCH(bool, there);
         QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(40, 30), Qt::red));
         QVERIFY(there || QFile::remove(dir.filePath("theme_t/images/logo.png")));
         QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), imageXml(0, 10, 10, 40, 30, "./images/logo.png"),
-                                   imageXml(1, 100, 10, 40, 30, "./images/logo.png")}));
+                                   imageXml(1, 100, 10, 40, 30, "./images/logo.png"),
+                                   progressBarXml(2, 200, 10, 40, 30, 1, "./images/logo.png", "./images/logo.png")}));
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
         QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(20, 10), Qt::blue));
-        QTRY_COMPARE(boxOf(designer.designCanvas()->grab().toImage(), Qt::blue), QRect(10, 10, 110, 10));
+        QTRY_COMPARE(boxOf(designer.designCanvas()->grab().toImage(), Qt::blue), QRect(10, 10, 210, 10));
+        QCOMPARE(designer.designCanvas()->findChild<QWidget *>("ProgressBar 2")->size(), QSize(20, 10));
         QVERIFY(designer.isModified());
     }
 
