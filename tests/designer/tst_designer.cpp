@@ -37,6 +37,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace fixture;
 
 namespace {
@@ -306,6 +310,8 @@ private slots:
         QTest::newRow("user's data folder unusable too") << "removed, data blocked" << "program";
         QTest::newRow("disk full everywhere") << "full" << "";
         QTest::newRow("nowhere to go: the loss is told") << "removed, data blocked, program blocked" << "";
+        QTest::newRow("config.ini held at the first ask: told all the same")
+            << "removed, data blocked, program blocked, config held" << "";
     }
 
     // The backup written as the program ends goes beside the theme, or to the
@@ -333,7 +339,11 @@ private slots:
         bool written = false;
         {
             std::unique_ptr<FileSizeLimit> disk(fault == "full" ? new FileSizeLimit(64) : nullptr);
+            const int holder = fault.contains("config held") ? ::open(qPrintable(configFilePath() + ".lock"), O_RDWR | O_CREAT, 0644) : -1;
+            QVERIFY(holder < 0 || ::flock(holder, LOCK_EX) == 0);
             written = designer.backUpBeforeExit();
+            if (holder >= 0)
+                ::close(holder); // another instance's save ends
             // The tray's exit and the editor's return both ask.
             QCOMPARE(designer.backUpBeforeExit(), written);
         }
