@@ -949,9 +949,10 @@ private slots:
 
     void replacedPictureShownEverywhere_data()
     {
-        QTest::addColumn<bool>("there"); // when the theme is opened
-        QTest::newRow("replaced") << true;
-        QTest::newRow("put in place after opening") << false;
+        QTest::addColumn<QString>("missing"); // when the theme is opened
+        QTest::newRow("replaced") << "";
+        QTest::newRow("put in place after opening") << "images/logo.png";
+        QTest::newRow("put in place with its folder") << "images";
     }
 
     // Elements naming one picture (a bar's pictures too) show the file as it
@@ -959,9 +960,10 @@ private slots:
     // size.
     void replacedPictureShownEverywhere()
     {
-        QFETCH(bool, there);
+        QFETCH(QString, missing);
         QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(40, 30), Qt::red));
-        QVERIFY(there || QFile::remove(dir.filePath("theme_t/images/logo.png")));
+        QVERIFY(missing.isEmpty() || QFile::remove(dir.filePath("theme_t/images/logo.png")));
+        QVERIFY(missing != "images" || QDir(dir.filePath("theme_t/images")).removeRecursively());
         QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), imageXml(0, 10, 10, 40, 30, "./images/logo.png"),
                                    imageXml(1, 100, 10, 40, 30, "./images/logo.png"),
                                    progressBarXml(2, 200, 10, 40, 30, 1, "./images/logo.png", "./images/logo.png")}));
