@@ -23,29 +23,17 @@ void readBinding(const QDomElement &widget, SensorItem *item)
     item->readingName = sensor.readingName;
 }
 
-// False when the key has no reading on this machine.
+// False when the key has no reading on this machine. A reading whose device
+// is away now keeps its place in the list: it is sent as 00 00 and carries
+// its value again once it is back.
 bool resolveFastSensor(SensorItem *item)
 {
-    int key = item->valid;
-    int sensorIndex = 0, typeIndex = 0, readingIndex = 0;
-    QString unit;
-    QStringList sensorNames, typeNames, readingNames, units;
-    sensorListsForKey(&key, &sensorIndex, &typeIndex, &readingIndex, &unit, &sensorNames,
-                      &typeNames, &readingNames, &units);
-    if (!unit.isEmpty()) {
-        item->sensorName = sensorNames.value(sensorIndex);
-        item->readingName = readingNames.value(readingIndex);
-        item->type = sensorTypeNames.indexOf(typeNames.value(typeIndex));
-        return true;
-    }
-    // A reading whose device is away now keeps its place in the list: it is
-    // sent as 00 00 and carries its value again once it is back.
-    const SensorItem away = findListedSensor(sensorItemNamesEn.value(item->valid));
-    if (away.type == codeOf(SensorType::None))
+    const SensorItem reading = findListedSensor(sensorItemNamesEn.value(item->valid));
+    if (reading.type == codeOf(SensorType::None))
         return false;
-    item->sensorName = away.sensorName;
-    item->readingName = away.readingName;
-    item->type = away.type;
+    item->sensorName = reading.sensorName;
+    item->readingName = reading.readingName;
+    item->type = reading.type;
     return true;
 }
 }

@@ -299,8 +299,12 @@ void Canvas::watchPicture(const QString &file)
         return;
     m_watchedPictures.insert(file);
     // The folder too: a file written anew under its name (or removed and
-    // put back) is a new file, no longer watched under that name.
-    const QString folder = QFileInfo(file).absolutePath();
+    // put back) is a new file, no longer watched under that name. While the
+    // folder is not there (a theme copied without its pictures), the nearest
+    // one above it that is.
+    QString folder = QFileInfo(file).absolutePath();
+    while (!QFileInfo::exists(folder) && QFileInfo(folder).absolutePath() != folder)
+        folder = QFileInfo(folder).absolutePath();
     for (const QString &path : {file, folder}) {
         if (QFileInfo::exists(path) && !m_pictureWatch->files().contains(path)
             && !m_pictureWatch->directories().contains(path))
@@ -315,13 +319,18 @@ void Canvas::slotWatchedPathChanged(const QString &path)
         showPictureAgain(path);
         return;
     }
-    // A folder changed: a picture that came back is watched and shown again.
+    // A folder changed: a picture inside it that came back (or whose folder
+    // did) is watched and shown again. A copy: showing a picture again may
+    // watch more.
     const QStringList watched = m_pictureWatch->files();
-    for (const QString &file : qAsConst(m_watchedPictures)) {
-        if (QFileInfo(file).absolutePath() == path && !watched.contains(file) && QFileInfo::exists(file)) {
-            watchPicture(file);
+    const QString inside = path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+    const QSet<QString> pictures = m_watchedPictures;
+    for (const QString &file : pictures) {
+        if (!file.startsWith(inside) || watched.contains(file))
+            continue;
+        watchPicture(file);
+        if (QFileInfo::exists(file))
             showPictureAgain(file);
-        }
     }
 }
 

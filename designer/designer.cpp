@@ -349,10 +349,14 @@ bool Designer::backUpBeforeExit()
     if (written.isEmpty()) {
         qCWarning(lcDesigner) << "the unsaved changes of" << filePath << "cannot be backed up:" << error;
         // The program is ending: the next start says what was lost, once,
-        // however many ways of ending ask for the backup.
-        if (!lossRecorded && !addLostThemeChanges(filePath))
-            qCWarning(lcDesigner) << "the loss cannot be recorded either";
-        lossRecorded = true;
+        // however many ways of ending ask for the backup. A record that
+        // failed (another instance ending at the same moment held
+        // config.ini) is tried again at the next ask.
+        if (!lossRecorded) {
+            lossRecorded = addLostThemeChanges(filePath);
+            if (!lossRecorded)
+                qCWarning(lcDesigner) << "the loss cannot be recorded either";
+        }
         return false;
     }
     qCDebug(lcDesigner) << "unsaved changes of" << filePath << "backed up to" << written;

@@ -68,11 +68,6 @@ void HidUsb::slotSendData(QByteArray data)
     HidReports::write(handle, data.constData(), data.size());
 }
 
-void HidUsb::slotReadData()
-{
-    readReport(ReadTimeoutMs);
-}
-
 bool HidUsb::readReport(int timeoutMs)
 {
     if (!handle)

@@ -13,7 +13,7 @@
 // report on request. A link whose hidapi error text is anything but
 // "Success" is broken: a write then emits emitError(), whose receiver is
 // expected to close the link so that it can be opened again later.
-// Lives on the GUI thread; frames from other threads arrive queued.
+// Lives on the GUI thread, as does the protocol worker that writes the frames.
 class HidUsb : public QObject
 {
     Q_OBJECT
@@ -39,8 +39,6 @@ public:
 
 public slots:
     void slotSendData(QByteArray data);
-    // Reads one report, waiting up to ReadTimeoutMs; emits what arrived, if anything.
-    void slotReadData();
 
 signals:
     void emitReceiveData(QByteArray data);

@@ -54,8 +54,7 @@ bool adoptInto(QWidget *element, QString &field, const QString &path)
 // The size of the picture at a stored path; invalid without one to show.
 QSize pictureSize(const QString &storedPath)
 {
-    const QString file = toAbsolutePath(storedPath);
-    return !storedPath.isEmpty() && PictureFile::fitsLimits(file) ? PictureFile::size(file) : QSize();
+    return storedPath.isEmpty() ? QSize() : PictureFile::sizeWithinLimits(toAbsolutePath(storedPath));
 }
 
 } // namespace

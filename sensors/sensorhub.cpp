@@ -255,16 +255,10 @@ int SensorHub::mergeAt(Position &position, const SensorReading &record)
     // converted once, not three times per poll.
     if (!isValidType(record.type))
         return -1;
-    const int at = m_index.find(
-        allSensorItems, keptFieldText(record.sensorName, &position.sensorBytes, &position.sensorName),
-        keptFieldText(record.readingName, &position.readingBytes, &position.readingName), int(record.type));
-    if (at < 0)
-        return -1;
-    SensorItem &item = allSensorItems[at];
-    item.value = record.value;
-    item.unit = keptFieldText(record.unit, &position.unitBytes, &position.unit);
-    item.available = true;
-    return at;
+    return mergeNamed(record,
+                      keptFieldText(record.sensorName, &position.sensorBytes, &position.sensorName),
+                      keptFieldText(record.readingName, &position.readingBytes, &position.readingName),
+                      keptFieldText(record.unit, &position.unitBytes, &position.unit));
 }
 
 void SensorHub::poll()
@@ -398,13 +392,19 @@ int SensorHub::merge(const SensorReading &record)
 {
     if (!isValidType(record.type))
         return -1;
-    const int at = m_index.find(allSensorItems, fieldText(record.sensorName),
-                                fieldText(record.readingName), int(record.type));
+    return mergeNamed(record, fieldText(record.sensorName), fieldText(record.readingName),
+                      fieldText(record.unit));
+}
+
+int SensorHub::mergeNamed(const SensorReading &record, const QString &sensorName,
+                          const QString &readingName, const QString &unit)
+{
+    const int at = m_index.find(allSensorItems, sensorName, readingName, int(record.type));
     if (at < 0)
         return -1;
     SensorItem &item = allSensorItems[at];
     item.value = record.value;
-    item.unit = fieldText(record.unit);
+    item.unit = unit;
     item.available = true;
     return at;
 }

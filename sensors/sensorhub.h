@@ -125,6 +125,9 @@ private:
     // The position of the item the record went to; -1 when none.
     int merge(const SensorReading &record);
     int mergeAt(Position &position, const SensorReading &record);
+    // The record's value, under the texts taken from it.
+    int mergeNamed(const SensorReading &record, const QString &sensorName,
+                   const QString &readingName, const QString &unit);
     void markStaleReadings(int missesBeforeUnavailable);
     static void markUnavailable(SensorItem &item);
 

@@ -2,9 +2,9 @@
 #define CORVANE_SETTINGSSTORE_H
 
 // The program's settings in "./config.ini" (relative to the working
-// directory, which main() sets to the program's folder). Nothing is cached:
-// every call opens the file afresh, so a write is seen by the next read
-// anywhere. Missing keys read as "", 0 or false. Setters return false when
+// directory, which main() sets to the program's folder). Every call reads
+// the file as it now stands (parsed again only when it changed on disk), so
+// a write, this program's or another's, is seen by the next read anywhere. Missing keys read as "", 0 or false. Setters return false when
 // the file could not be written, with the reason in *reason (translated,
 // without the file's name: configFilePath() names it).
 

@@ -45,8 +45,13 @@ QSize PictureFile::size(const QString &path)
 
 bool PictureFile::fitsLimits(const QString &path, int sideLimit)
 {
+    return sizeWithinLimits(path, sideLimit).isValid();
+}
+
+QSize PictureFile::sizeWithinLimits(const QString &path, int sideLimit)
+{
     const QSize found = size(path);
-    return found.isValid() && fits(found, sideLimit);
+    return found.isValid() && fits(found, sideLimit) ? found : QSize();
 }
 
 QImage PictureFile::read(const QString &path, QString *reason, int sideLimit)

@@ -34,6 +34,9 @@ public:
     // and maxPixels in all: one that may be handed to code that loads it on
     // its own (a style sheet's url()).
     static bool fitsLimits(const QString &path, int sideLimit = maxSide);
+    // size() of a picture that fitsLimits(); an invalid size otherwise. The
+    // header is read once.
+    static QSize sizeWithinLimits(const QString &path, int sideLimit = maxSide);
 
     // Reads the picture at path when it is a regular file whose picture is
     // at most sideLimit pixels on a side and maxPixels in all. Otherwise a

@@ -58,7 +58,7 @@ QSize storedPictureSize(const QDomElement &record, const QString &path, const QS
 {
     const QString stored = fieldText(record, path);
     const QString picture = toAbsolutePath(stored, themeFolder);
-    return !stored.isEmpty() && PictureFile::fitsLimits(picture) ? PictureFile::size(picture) : QSize();
+    return stored.isEmpty() ? QSize() : PictureFile::sizeWithinLimits(picture);
 }
 
 // True for a progress bar drawn from its pictures.
@@ -265,12 +265,14 @@ QStringList ThemeFile::openingChanges(const QDomDocument &document, const QStrin
             const QSize size = storedPictureSize(
                 record, kind == ImageKind ? QStringLiteral("imagePath") : QStringLiteral("style/bgImagePath"),
                 themeFolder);
-            const QString foregroundPath = QStringLiteral("style/fgImagePath");
-            const QString foreground = foregroundSizeNote(
-                nameOf(record), fieldText(record, foregroundPath),
-                storedPictureSize(record, foregroundPath, themeFolder), size.isValid() ? size : opened.size());
-            if (kind != ImageKind && !foreground.isEmpty())
-                changes << foreground;
+            if (kind != ImageKind) {
+                const QString foregroundPath = QStringLiteral("style/fgImagePath");
+                const QString foreground = foregroundSizeNote(
+                    nameOf(record), fieldText(record, foregroundPath),
+                    storedPictureSize(record, foregroundPath, themeFolder), size.isValid() ? size : opened.size());
+                if (!foreground.isEmpty())
+                    changes << foreground;
+            }
             if (size.isValid() && size != opened.size()) {
                 changes << tr("\"%1\" takes the size of its picture, %2 x %3.")
                                .arg(nameOf(record))

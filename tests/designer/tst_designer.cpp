@@ -37,6 +37,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 using namespace fixture;
 
 namespace {
@@ -306,6 +310,8 @@ private slots:
         QTest::newRow("user's data folder unusable too") << "removed, data blocked" << "program";
         QTest::newRow("disk full everywhere") << "full" << "";
         QTest::newRow("nowhere to go: the loss is told") << "removed, data blocked, program blocked" << "";
+        QTest::newRow("config.ini held at the first ask: told all the same")
+            << "removed, data blocked, program blocked, config held" << "";
     }
 
     // The backup written as the program ends goes beside the theme, or to the
@@ -333,7 +339,11 @@ private slots:
         bool written = false;
         {
             std::unique_ptr<FileSizeLimit> disk(fault == "full" ? new FileSizeLimit(64) : nullptr);
+            const int holder = fault.contains("config held") ? ::open(qPrintable(configFilePath() + ".lock"), O_RDWR | O_CREAT, 0644) : -1;
+            QVERIFY(holder < 0 || ::flock(holder, LOCK_EX) == 0);
             written = designer.backUpBeforeExit();
+            if (holder >= 0)
+                ::close(holder); // another instance's save ends
             // The tray's exit and the editor's return both ask.
             QCOMPARE(designer.backUpBeforeExit(), written);
         }
@@ -939,24 +949,29 @@ private slots:
 
     void replacedPictureShownEverywhere_data()
     {
-        QTest::addColumn<bool>("there"); // when the theme is opened
-        QTest::newRow("replaced") << true;
-        QTest::newRow("put in place after opening") << false;
+        QTest::addColumn<QString>("missing"); // when the theme is opened
+        QTest::newRow("replaced") << "";
+        QTest::newRow("put in place after opening") << "images/logo.png";
+        QTest::newRow("put in place with its folder") << "images";
     }
 
-    // Two elements naming one picture show the file as it now is when it is
-    // replaced on disk (or comes at last), and take its new size.
+    // Elements naming one picture (a bar's pictures too) show the file as it
+    // now is when it is replaced on disk (or comes at last), and take its new
+    // size.
     void replacedPictureShownEverywhere()
     {
-        QFETCH(bool, there);
+        QFETCH(QString, missing);
         QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(40, 30), Qt::red));
-        QVERIFY(there || QFile::remove(dir.filePath("theme_t/images/logo.png")));
+        QVERIFY(missing.isEmpty() || QFile::remove(dir.filePath("theme_t/images/logo.png")));
+        QVERIFY(missing != "images" || QDir(dir.filePath("theme_t/images")).removeRecursively());
         QVERIFY(writeTheme(theme, {canvasXml(320, 240, 0, "ffffffff"), imageXml(0, 10, 10, 40, 30, "./images/logo.png"),
-                                   imageXml(1, 100, 10, 40, 30, "./images/logo.png")}));
+                                   imageXml(1, 100, 10, 40, 30, "./images/logo.png"),
+                                   progressBarXml(2, 200, 10, 40, 30, 1, "./images/logo.png", "./images/logo.png")}));
         Designer designer;
         QVERIFY(designer.slotOpenFile(theme));
         QVERIFY(writePicture(dir.filePath("theme_t/images/logo.png"), QSize(20, 10), Qt::blue));
-        QTRY_COMPARE(boxOf(designer.designCanvas()->grab().toImage(), Qt::blue), QRect(10, 10, 110, 10));
+        QTRY_COMPARE(boxOf(designer.designCanvas()->grab().toImage(), Qt::blue), QRect(10, 10, 210, 10));
+        QCOMPARE(designer.designCanvas()->findChild<QWidget *>("ProgressBar 2")->size(), QSize(20, 10));
         QVERIFY(designer.isModified());
     }
 

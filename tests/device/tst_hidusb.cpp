@@ -127,11 +127,11 @@ private slots:
         HidSimulator::instance().queueReport(answer);
         HidUsb hid;
         QSignalSpy received(&hid, &HidUsb::emitReceiveData);
-        hid.slotReadData();
+        QVERIFY(!hid.readReport(HidUsb::ReadTimeoutMs));
         QCOMPARE(HidSimulator::instance().readCallCount(), 0);
         QVERIFY(hid.open());
-        hid.slotReadData();
-        hid.slotReadData();
+        QVERIFY(hid.readReport(HidUsb::ReadTimeoutMs));
+        QVERIFY(!hid.readReport(HidUsb::ReadTimeoutMs));
         QCOMPARE(HidSimulator::instance().readCallCount(), 2);
         QCOMPARE(received.count(), 1);
         QCOMPARE(received.first().first().toByteArray(), answer);

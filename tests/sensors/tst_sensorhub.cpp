@@ -205,22 +205,22 @@ private slots:
     }
 
     // A reading offered without a value is listed, resolves nowhere and
-    // takes the value a later poll brings.
+    // takes the value, and the unit, a later poll brings.
     void readingWithoutValueWaitsForOne()
     {
         FakeSensorLibrary &fake = FakeSensorLibrary::instance();
-        SensorReading asleep = FakeSensorLibrary::record("GPU", "GPU Temperature", 13, 10, 1, 0, "C");
+        SensorReading asleep = FakeSensorLibrary::record("GPU", "GPU Temperature", 13, 10, 1, 0, "");
         asleep.valid = 0;
         fake.add(0, 0, asleep);
         SensorHub hub(fixedSources());
         QVERIFY(hub.loadSensorLibrary(FakeSensorLibrary::api()));
-        QCOMPARE(listed(builtinCount), QStringList{"GPU|GPU Temperature|0|C"});
+        QCOMPARE(listed(builtinCount), QStringList{"GPU|GPU Temperature|0|"});
         QVERIFY(!allSensorItems.last().available);
         QCOMPARE(findSensor("gpu temperature").type, 0);
 
-        fake.readings[0].record.valid = 1;
-        fake.readings[0].record.value = 48;
+        fake.readings[0].record = FakeSensorLibrary::record("GPU", "GPU Temperature", 13, 10, 1, 48, "C");
         hub.poll();
+        QCOMPARE(listed(builtinCount), QStringList{"GPU|GPU Temperature|48|C"});
         QVERIFY(allSensorItems.last().available);
         QCOMPARE(findSensor("gpu temperature").value, 48.0);
     }
@@ -307,6 +307,23 @@ private slots:
         QFETCH(quint64, totalBytes);
         QFETCH(quint64, availableBytes);
         QTEST(diskTotals(totalBytes, availableBytes), "expected");
+    }
+
+    void diskMountPointsLeaveOutWhatIsNoDisk()
+    {
+        // Only the disks' places are asked for their sizes: a network mount
+        // whose server is gone would hold the poll until it answers.
+        const QByteArray table = "/dev/nvme0n1p2 / ext4 rw,relatime 0 0\n"
+                                 "proc /proc proc rw,nosuid 0 0\n"
+                                 "server:/export /net/home nfs4 rw,hard 0 0\n"
+                                 "tmpfs /run tmpfs rw,nosuid 0 0\n"
+                                 "/dev/loop3 /snap/core/1 squashfs ro,nodev 0 0\n"
+                                 "/dev/nvme0n1p2 /home/user/bound ext4 rw 0 0\n"
+                                 "/dev/sdb1 /media/user/My\\040Disk\\134x vfat rw,uid=1000 0 0\n"
+                                 "/dev/sdc1 /media/cdrom iso9660 ro 0 0\n"
+                                 "/dev/sdd1\n";
+        QCOMPARE(diskMountPoints(table),
+                 QStringList({"/", "/media/user/My Disk\\x"}));
     }
 
     void builtinEntriesInOrderWithoutZeroSizes()

@@ -120,6 +120,14 @@ private slots:
         QTest::newRow("external definitions")
             << "<!DOCTYPE ui SYSTEM \"theme.dtd\"><ui>" + canvas() + "</ui>" << true << int(F::ExternalDefinitions)
             << "names the document type definition theme.dtd outside the file";
+        QTest::newRow("an entity from a file outside it")
+            << "<!DOCTYPE ui [<!ENTITY deg SYSTEM \"deg.txt\">]><ui>" + canvas() + "</ui>" << true
+            << int(F::ExternalDefinitions) << "its document type definition names files outside it";
+        QTest::newRow("an entity its type definition leaves to another")
+            << "<!DOCTYPE ui [<!ENTITY % e \"\"> %e;]><ui>" + canvas() + "<n>&deg;</n></ui>" << true
+            << int(F::ExternalDefinitions) << "the entity &deg; (line 1) is declared outside the file";
+        QTest::newRow("an entity declared inside it")
+            << "<!DOCTYPE ui [<!ENTITY deg \"&#176;\">]><ui>" + canvas() + "</ui>" << true << int(F::None) << "";
         QTest::newRow("UTF-16 with a byte order mark")
             << QTextCodec::codecForName("UTF-16LE")->fromUnicode(QString::fromUtf8("<ui>" + canvas() + "</ui>"))
             << true << int(F::None) << "";
